@@ -1,0 +1,105 @@
+#include "clicommon.h"
+
+#include <cstdio>
+
+namespace tallow::cli {
+
+std::optional<QString> Args::option(const QString &name)
+{
+    const QString dashed = QStringLiteral("--") + name;
+    for (qsizetype i = 0; i < m_args.size(); ++i) {
+        if (m_args[i] == dashed && i + 1 < m_args.size()) {
+            const QString value = m_args[i + 1];
+            m_args.remove(i, 2);
+            return value;
+        }
+        if (m_args[i].startsWith(dashed + u'=')) {
+            const QString value = m_args[i].mid(dashed.size() + 1);
+            m_args.remove(i);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Args::flag(const QString &name)
+{
+    return m_args.removeOne(QStringLiteral("--") + name);
+}
+
+std::optional<QString> Args::unknownOption() const
+{
+    for (const QString &a : m_args)
+        if (a.startsWith(QLatin1String("--")))
+            return a;
+    return std::nullopt;
+}
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+std::optional<QString> connectionString(Args &args)
+{
+    if (auto cs = args.option(QStringLiteral("connection")))
+        return cs;
+    if (auto file = args.option(QStringLiteral("database")))
+        return QStringLiteral("Driver=SQLite;Database=") + *file;
+    const QString env = qEnvironmentVariable("TALLOW_CONNECTION");
+    if (!env.isEmpty())
+        return env;
+    return std::nullopt;
+}
+
+namespace {
+
+QString tsvCell(QString text)
+{
+    text.replace(u'\t', u' ');
+    text.replace(u'\n', u' ');
+    text.remove(u'\r');
+    return text;
+}
+
+} // namespace
+
+bool writeTsv(Recordset &rs, QTextStream &stream)
+{
+    QStringList header;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        header << tsvCell(rs.fieldName(i));
+    stream << header.join(u'\t') << '\n';
+    const int n = rs.fieldCount();
+    while (rs.next()) {
+        for (int i = 0; i < n; ++i) {
+            if (i)
+                stream << '\t';
+            stream << tsvCell(rs.text(i));
+        }
+        stream << '\n';
+    }
+    stream.flush();
+    if (rs.failed()) {
+        err() << rs.error().description() << '\n' << rs.error().statement << '\n';
+        err().flush();
+        return false;
+    }
+    return true;
+}
+
+int fail(const QString &message)
+{
+    err() << message << '\n';
+    err().flush();
+    return 1;
+}
+
+} // namespace tallow::cli

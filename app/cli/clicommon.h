@@ -1,0 +1,42 @@
+// Shared pieces of the command-line runner: argument lists and output.
+#pragma once
+
+#include "session/recordset.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+namespace tallow::cli {
+
+// Arguments after the command word; options are taken out as they are read.
+class Args
+{
+public:
+    explicit Args(QStringList args) : m_args(std::move(args)) {}
+    // The value of --name VALUE or --name=VALUE, removed from the list.
+    std::optional<QString> option(const QString &name);
+    bool flag(const QString &name);
+    // Whatever is left, in order (positional arguments).
+    const QStringList &rest() const { return m_args; }
+    // An option left over that no command knows.
+    std::optional<QString> unknownOption() const;
+
+private:
+    QStringList m_args;
+};
+
+QTextStream &out();
+QTextStream &err();
+
+// The connection string from --connection, --database FILE or TALLOW_CONNECTION.
+std::optional<QString> connectionString(Args &args);
+
+// Writes a row set as TSV with a header line; false (and the error on stderr) when reading failed.
+bool writeTsv(Recordset &rs, QTextStream &stream);
+
+// Prints an error to stderr and gives the exit status for a failure.
+int fail(const QString &message);
+
+} // namespace tallow::cli

@@ -1,0 +1,96 @@
+#include "dbcommands.h"
+
+#include "session/connection.h"
+#include "session/procedurecatalog.h"
+#include "session/schema.h"
+
+namespace tallow::cli {
+
+namespace {
+
+DbResult<std::unique_ptr<Connection>> openFrom(Args &args)
+{
+    const auto cs = connectionString(args);
+    if (!cs)
+        return DbError{QStringLiteral("没有数据库连接：请用 --connection CS、--database FILE 或环境变量 TALLOW_CONNECTION 指定。"),
+                       QString()};
+    return Connection::open(*cs);
+}
+
+int reportError(const DbError &e)
+{
+    err() << e.description() << '\n';
+    if (!e.statement.isEmpty())
+        err() << "语句：" << e.statement << '\n';
+    err().flush();
+    return 1;
+}
+
+} // namespace
+
+int queryCommand(Args args)
+{
+    auto db = openFrom(args);
+    if (auto unknown = args.unknownOption())
+        return fail(QStringLiteral("未知选项 %1").arg(*unknown));
+    if (args.rest().size() != 1)
+        return fail(QStringLiteral("用法：tallow-report query --connection CS \"SQL\""));
+    if (!db)
+        return reportError(db.error());
+    auto rs = db.value()->query(args.rest().first());
+    if (!rs)
+        return reportError(rs.error());
+    return writeTsv(rs.value(), out()) ? 0 : 1;
+}
+
+int callCommand(Args args)
+{
+    auto db = openFrom(args);
+    if (auto unknown = args.unknownOption())
+        return fail(QStringLiteral("未知选项 %1").arg(*unknown));
+    if (args.rest().isEmpty())
+        return fail(QStringLiteral("用法：tallow-report call --connection CS PROCEDURE name=value ..."));
+    const QString name = args.rest().first();
+    const ProcedureSignature *sig = findProcedure(name);
+    if (!sig)
+        return fail(QStringLiteral("没有名为“%1”的存储过程。可用的有：%2").arg(name, [] {
+            QStringList names;
+            for (const auto &p : procedureSignatures())
+                names << p.name;
+            return names.join(QStringLiteral(", "));
+        }()));
+    // Every declared parameter is passed; one not given on the command line is empty (0 for numbers).
+    QList<ProcedureParameter> params;
+    for (const ParameterDecl &d : sig->parameters)
+        params.append({d.name, d.type, d.size, d.type == ParamType::BigInt ? QVariant(0) : QVariant(QString())});
+    for (const QString &arg : args.rest().mid(1)) {
+        const qsizetype eq = arg.indexOf(u'=');
+        if (eq <= 0)
+            return fail(QStringLiteral("参数“%1”不是 name=value 的形式。").arg(arg));
+        const QString pname = arg.left(eq);
+        auto it = std::find_if(params.begin(), params.end(),
+                               [&](const ProcedureParameter &p) { return p.name.compare(pname, Qt::CaseInsensitive) == 0; });
+        if (it == params.end())
+            return fail(QStringLiteral("过程 %1 没有参数“%2”。").arg(sig->name, pname));
+        it->value = arg.mid(eq + 1);
+    }
+    if (!db)
+        return reportError(db.error());
+    auto rs = db.value()->callProcedure(sig->name, params);
+    if (!rs)
+        return reportError(rs.error());
+    return writeTsv(rs.value(), out()) ? 0 : 1;
+}
+
+int schemaCommand(Args args)
+{
+    const QString backend = args.option(QStringLiteral("backend")).value_or(QStringLiteral("sqlite"));
+    if (backend != QLatin1String("sqlite"))
+        return fail(QStringLiteral("这一版本只有 SQLite 的数据库脚本。"));
+    for (const char *part : {"schema", "views", "seed"})
+        out() << schemaResource(Backend::Sqlite, QString::fromLatin1(part)) << '\n';
+    out().flush();
+    return 0;
+}
+
+} // namespace tallow::cli

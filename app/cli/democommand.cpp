@@ -1,0 +1,61 @@
+#include "dbcommands.h"
+
+#include "db/demo/demogenerator.h"
+
+#include <QElapsedTimer>
+
+namespace tallow::cli {
+
+int demoCommand(Args args)
+{
+    DemoOptions options;
+    if (auto s = args.option(QStringLiteral("scale"))) {
+        bool ok = false;
+        options.scale = s->toInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("--scale 需要一个整数，而不是“%1”。").arg(*s));
+    }
+    if (auto s = args.option(QStringLiteral("seed"))) {
+        bool ok = false;
+        options.seed = s->toULongLong(&ok);
+        if (!ok)
+            return fail(QStringLiteral("--seed 需要一个非负整数，而不是“%1”。").arg(*s));
+    }
+    if (auto s = args.option(QStringLiteral("until"))) {
+        options.until = QDate::fromString(*s, Qt::ISODate);
+        if (!options.until.isValid())
+            return fail(QStringLiteral("--until 需要 yyyy-MM-dd 形式的日期，而不是“%1”。").arg(*s));
+    }
+    const bool quiet = args.flag(QStringLiteral("quiet"));
+    if (auto unknown = args.unknownOption())
+        return fail(QStringLiteral("未知选项 %1").arg(*unknown));
+    if (args.rest().size() != 2 || args.rest().first() != QLatin1String("create"))
+        return fail(QStringLiteral("用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd]"));
+    QElapsedTimer timer;
+    timer.start();
+    auto progress = [&](const QString &line) {
+        if (!quiet) {
+            err() << line << '\n';
+            err().flush();
+        }
+    };
+    auto result = createDemoDatabase(args.rest().at(1), options, progress);
+    if (!result)
+        return fail(result.error().description());
+    const DemoSummary &s = result.value();
+    out() << QStringLiteral("已创建 %1：%2 个物料，%3 个客户，%4 个供应商，%5 张库存单据 %6 条分录，%7 条销售分录，%8 张往来单据，用时 %9 秒")
+                 .arg(args.rest().at(1))
+                 .arg(s.items)
+                 .arg(s.customers)
+                 .arg(s.suppliers)
+                 .arg(s.stockBills)
+                 .arg(s.stockLines)
+                 .arg(s.saleLines)
+                 .arg(s.moneyDocuments)
+                 .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
+          << '\n';
+    out().flush();
+    return 0;
+}
+
+} // namespace tallow::cli

@@ -1,0 +1,49 @@
+// tallow-report: runs the component headless. Developer commands for now:
+// creating a demo database, running SQL and stored procedures.
+#include "dbcommands.h"
+
+#include <QCoreApplication>
+
+using namespace tallow::cli;
+
+namespace {
+
+const char *usage = R"(用法：tallow-report COMMAND [选项]
+
+  demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--quiet]
+        新建演示数据库（规模 1 约 2 万条库存单据分录，50 约 100 万条）
+  query [--connection CS | --database FILE] "SQL"
+        执行查询，以 TSV 输出结果（第一行为字段名）
+  call [--connection CS | --database FILE] PROCEDURE name=value ...
+        调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
+  schema [--backend sqlite]
+        输出数据库的表、视图和初始数据脚本
+
+连接字符串也可以来自环境变量 TALLOW_CONNECTION，例如
+  Driver=SQLite;Database=/path/demo.db
+)";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        out() << QString::fromUtf8(usage);
+        out().flush();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("demo"))
+        return demoCommand(Args(args));
+    if (command == QLatin1String("query"))
+        return queryCommand(Args(args));
+    if (command == QLatin1String("call"))
+        return callCommand(Args(args));
+    if (command == QLatin1String("schema"))
+        return schemaCommand(Args(args));
+    err() << QStringLiteral("未知命令“%1”。\n\n").arg(command) << QString::fromUtf8(usage);
+    err().flush();
+    return 2;
+}

@@ -1,0 +1,36 @@
+// The demo database: realistic master data and a year of bills, generated
+// from a seed so the same options always give the same database.
+#pragma once
+
+#include "../../src/session/dbresult.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace tallow {
+
+struct DemoOptions
+{
+    int scale = 1;                   // about 20,000 stock bill lines per unit of scale
+    quint64 seed = 20261212;
+    QDate until = QDate::currentDate(); // the year of bills ends on this day
+};
+
+struct DemoSummary
+{
+    int items = 0;
+    int customers = 0;
+    int suppliers = 0;
+    qint64 stockBills = 0;
+    qint64 stockLines = 0;
+    qint64 saleLines = 0;
+    qint64 moneyDocuments = 0;
+};
+
+// Creates FILE with the schema and the demo data. An existing file is refused.
+DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions &options,
+                                         const std::function<void(const QString &)> &progress = {});
+
+} // namespace tallow

@@ -1,0 +1,41 @@
+-- Aging of each {{party}}'s open balance at :fdate. Payments settle the oldest
+-- invoices first; what stays open of an invoice is aged in days from its date
+-- to :fdate and summed into the buckets of tblMoneyAgeSetup as f2, f3, ...
+-- f1 is the open balance; parties whose balance is 0 are left out.
+-- {{strSql}} filters on the party's code, fcustomeridnumber.
+with docs as (
+    select fcustid, fdate, ftype, famount, finterid as fseq
+    from tblMoneyBill where fcusttype = {{custtype}} and fdate <= :fdate
+    union all
+    select fcustid, fdate, 1, famount, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
+),
+paid as (
+    select fcustid, sum(famount) as fpaid from docs where ftype = 2 group by fcustid
+),
+invoices as (
+    select fcustid, fdate, famount,
+           sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
+    from docs where ftype = 1
+),
+openitems as (
+    select i.fcustid, julianday(:fdate) - julianday(i.fdate) as fage,
+           max(0, min(i.famount, i.fcumulative - coalesce(pd.fpaid, 0))) as fopen
+    from invoices i left join paid pd on pd.fcustid = i.fcustid
+),
+aged as (
+    select fcustid {{bucketSums}} from openitems group by fcustid
+),
+balance as (
+    select fcustid, round(sum(case when ftype = 1 then famount else -famount end), 2) as f1
+    from docs group by fcustid
+)
+select * from (
+    select b.fitemid as fcustomerid, b.fnumber as fcustomeridNumber, b.fname as fcustomeridName,
+           b.fxyqx, b.fxyed, bal.f1 {{bucketColumns}}
+    from balance bal
+    join {{party}} b on b.fitemid = bal.fcustid
+    left join aged ag on ag.fcustid = bal.fcustid
+    where bal.f1 <> 0
+) as t
+where 1=1 {{strSql}}
+order by fcustomeridNumber

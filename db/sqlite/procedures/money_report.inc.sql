@@ -1,0 +1,29 @@
+-- Statement of account up to the cut-off date :fdate for every {{party}} with
+-- documents or an opening balance: balance at the start of the period that
+-- holds :fdate, invoiced and received (paid) from its start to :fdate, and the
+-- balance at :fdate. {{strSql}} filters the {{party}} table as b.
+with p as (
+    select coalesce((select fstartdate from tblPeriod where fstartdate <= :fdate and fenddate >= :fdate),
+                    date(:fdate, 'start of month')) as fstart
+),
+docs as (
+    select fcustid, fdate,
+           case when ftype = 1 then famount else 0 end as finv,
+           case when ftype = 2 then famount else 0 end as fpay
+    from tblMoneyBill where fcusttype = {{custtype}} and fdate <= :fdate
+    union all
+    select fcustid, fdate, famount, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
+),
+sums as (
+    select b.fitemid as fcustid, b.fnumber, b.fname as fCustIdName,
+           round(sum(case when d.fdate < p.fstart then d.finv - d.fpay else 0 end), 2) as famount1,
+           round(sum(case when d.fdate >= p.fstart then d.finv else 0 end), 2) as famount2,
+           round(sum(case when d.fdate >= p.fstart then d.fpay else 0 end), 2) as famount3
+    from docs d join {{party}} b on b.fitemid = d.fcustid cross join p
+    where 1=1 {{strSql}}
+    group by b.fitemid, b.fnumber, b.fname
+)
+select fcustid, fCustIdName, famount1, famount2, famount3,
+       round(famount1 + famount2 - famount3, 2) as famount4
+from sums
+order by fnumber

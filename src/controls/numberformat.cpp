@@ -1,0 +1,212 @@
+// Decimal formatting done on digit strings, so 1.005 rounds to 1.01 as a clerk expects.
+#include "numberformat.h"
+
+#include <cmath>
+
+namespace tallow {
+
+namespace {
+
+struct Decimal
+{
+    bool negative = false;
+    QString intDigits;  // no leading zeros except a single "0"
+    QString fracDigits; // may be empty
+};
+
+bool parseDecimal(QStringView raw, Decimal &out)
+{
+    const QStringView text = raw.trimmed();
+    if (text.isEmpty())
+        return false;
+    qsizetype i = 0;
+    if (text[0] == u'-' || text[0] == u'+') {
+        out.negative = text[0] == u'-';
+        ++i;
+    }
+    QString intPart, fracPart;
+    bool seenPoint = false;
+    bool anyDigit = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            (seenPoint ? fracPart : intPart).append(c);
+            anyDigit = true;
+        } else if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            return false;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    qsizetype lead = 0;
+    while (lead < intPart.size() - 1 && intPart[lead] == u'0')
+        ++lead;
+    out.intDigits = intPart.isEmpty() ? QStringLiteral("0") : intPart.mid(lead);
+    out.fracDigits = fracPart;
+    return true;
+}
+
+// Adds one unit in the last place of a digit string; returns true on carry out.
+bool incrementDigits(QString &digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] == u'9') {
+            digits[i] = u'0';
+        } else {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+void roundTo(Decimal &d, int decimals)
+{
+    if (d.fracDigits.size() <= decimals) {
+        return;
+    }
+    const bool up = d.fracDigits[decimals] >= u'5';
+    QString kept = d.fracDigits.left(decimals);
+    if (up) {
+        if (incrementDigits(kept)) {
+            if (incrementDigits(d.intDigits))
+                d.intDigits.prepend(u'1');
+        }
+    }
+    d.fracDigits = kept;
+}
+
+bool isZero(const Decimal &d)
+{
+    for (QChar c : d.intDigits)
+        if (c != u'0')
+            return false;
+    for (QChar c : d.fracDigits)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
+QString group(const QString &digits)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out.append(u',');
+        out.append(digits[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+QString numberToText(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0)
+        return QStringLiteral("0");
+    // 15 significant digits in scientific form, then laid out in fixed notation.
+    const QString sci = QString::number(value, 'e', 14); // -d.dddddddddddddde+XX
+    const qsizetype ePos = sci.indexOf(u'e');
+    QString mantissa = sci.left(ePos);
+    const int exponent = sci.mid(ePos + 1).toInt();
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative)
+        mantissa.remove(0, 1);
+    mantissa.remove(u'.');
+    while (mantissa.size() > 1 && mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    QString intPart, fracPart;
+    if (exponent >= 0) {
+        if (mantissa.size() <= exponent + 1) {
+            intPart = mantissa + QString(exponent + 1 - mantissa.size(), u'0');
+        } else {
+            intPart = mantissa.left(exponent + 1);
+            fracPart = mantissa.mid(exponent + 1);
+        }
+    } else {
+        intPart = QStringLiteral("0");
+        fracPart = QString(-exponent - 1, u'0') + mantissa;
+    }
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += intPart;
+    if (!fracPart.isEmpty())
+        out += u'.' + fracPart;
+    return out;
+}
+
+bool isNumericText(QStringView text)
+{
+    Decimal d;
+    return parseDecimal(text, d);
+}
+
+double textToNumber(QStringView text)
+{
+    Decimal d;
+    if (!parseDecimal(text, d))
+        return 0;
+    return text.trimmed().toDouble();
+}
+
+QString formatNumber(QStringView text, QStringView format)
+{
+    Decimal d;
+    if (!parseDecimal(text, d))
+        return text.toString();
+
+    QStringView fmt = format;
+    const bool percent = fmt.endsWith(u'%');
+    if (percent) {
+        fmt.chop(1);
+        // Multiply by 100: move two fraction digits into the integer part.
+        QString frac = d.fracDigits + QStringLiteral("00");
+        d.intDigits += frac.left(2);
+        d.fracDigits = frac.mid(2);
+        while (d.fracDigits.endsWith(u'0'))
+            d.fracDigits.chop(1);
+        qsizetype lead = 0;
+        while (lead < d.intDigits.size() - 1 && d.intDigits[lead] == u'0')
+            ++lead;
+        d.intDigits = d.intDigits.mid(lead);
+    }
+
+    const qsizetype point = fmt.indexOf(u'.');
+    const QStringView intFmt = point < 0 ? fmt : fmt.left(point);
+    const QStringView fracFmt = point < 0 ? QStringView() : fmt.mid(point + 1);
+    const bool grouping = intFmt.contains(u',');
+    int required = 0;
+    for (QChar c : fracFmt)
+        if (c == u'0')
+            ++required;
+    const int maxDecimals = int(fracFmt.count(u'0') + fracFmt.count(u'#'));
+    int minIntDigits = int(intFmt.count(u'0'));
+
+    roundTo(d, maxDecimals);
+    while (d.fracDigits.size() > required && d.fracDigits.endsWith(u'0'))
+        d.fracDigits.chop(1);
+    while (d.fracDigits.size() < required)
+        d.fracDigits.append(u'0');
+
+    QString intDigits = d.intDigits;
+    // A leading zero is always shown: "0.5", never ".5"; zero shows "0".
+    minIntDigits = std::max(minIntDigits, 1);
+    while (intDigits.size() < minIntDigits)
+        intDigits.prepend(u'0');
+
+    QString out;
+    if (d.negative && !isZero(d))
+        out.append(u'-');
+    out += grouping ? group(intDigits) : intDigits;
+    if (!d.fracDigits.isEmpty())
+        out += u'.' + d.fracDigits;
+    if (percent)
+        out.append(u'%');
+    return out;
+}
+
+} // namespace tallow

@@ -1,0 +1,40 @@
+// Component-wide values every window reads: the settings loaded at creation,
+// the shared connection, the INI file, and the few values one window writes
+// for another (condition set, report type id, embedded call mode, the money
+// reports' criteria texts).
+#pragma once
+
+#include "../session/profile.h"
+#include "../session/sharedconnection.h"
+#include "sessionsettings.h"
+
+namespace tallow {
+
+class Session
+{
+public:
+    explicit Session(SessionSettings settings)
+        : m_settings(std::move(settings))
+        , db([this] { return m_settings.DBConnectionString; })
+    {
+    }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    const SessionSettings &settings() const { return m_settings; }
+
+    qint16 conditionSetId = 1;
+    QString pickerItemClassFilter = QStringLiteral(",A01,A02,A03,");
+    qint16 embeddedCallMode = 0;
+    qint16 reportTypeId = 0;
+    QString cutoffDateText;
+    QString codeRangeText;
+
+    SharedConnection db;
+    Profile profile;
+
+private:
+    SessionSettings m_settings;
+};
+
+} // namespace tallow

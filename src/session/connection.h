@@ -1,0 +1,108 @@
+// One database connection over the backend that its connection string names.
+// Statements pass through the backend's dialect; values bound as parameters
+// never touch the SQL text.
+#pragma once
+
+#include "connectionstring.h"
+#include "dbresult.h"
+#include "dialect.h"
+#include "recordset.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <memory>
+
+namespace tallow {
+
+enum class ParamType { VarChar, BigInt, DateTime };
+
+// A named, typed, sized input parameter of a stored-procedure call.
+struct ProcedureParameter
+{
+    QString name;
+    ParamType type = ParamType::VarChar;
+    int size = 0;
+    QVariant value;
+};
+
+// A statement prepared once and run many times with new values (bulk writes).
+class PreparedStatement
+{
+public:
+    virtual ~PreparedStatement() = default;
+    virtual DbStatus execute(const QVariantList &params) = 0;
+};
+
+class DbBackend
+{
+public:
+    virtual ~DbBackend() = default;
+    virtual DbResult<std::unique_ptr<Cursor>> query(const QString &sql, const QVariantList &params) = 0;
+    virtual DbResult<qint64> execute(const QString &sql, const QVariantList &params) = 0;
+    virtual DbStatus executeScript(const QString &sql) = 0;
+    virtual DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql) = 0;
+    virtual DbStatus begin() = 0;
+    virtual DbStatus commit() = 0;
+    virtual DbStatus rollback() = 0;
+    virtual DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
+                                                            const QList<ProcedureParameter> &params) = 0;
+};
+
+enum class OpenMode { ExistingOnly, CreateIfMissing };
+
+class Connection
+{
+public:
+    static DbResult<std::unique_ptr<Connection>> open(const QString &connectionString,
+                                                      OpenMode mode = OpenMode::ExistingOnly);
+    ~Connection();
+
+    const Dialect &dialect() const { return m_dialect; }
+
+    // A row set for a query; params bind to ? placeholders in order.
+    DbResult<Recordset> query(const QString &sql, const QVariantList &params = {});
+    // Runs a statement that changes data; gives the number of rows changed.
+    DbResult<qint64> execute(const QString &sql, const QVariantList &params = {});
+    // Runs several statements separated by semicolons (schema scripts), no dialect rewrite.
+    DbStatus executeScript(const QString &sql);
+    // A statement to run many times; no dialect rewrite.
+    DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql) { return m_backend->prepare(sql); }
+
+    // Transactions take the write lock at once, so a counter read inside one is
+    // never read by a second writer at the same time.
+    DbStatus beginTransaction();
+    DbStatus commit();
+    DbStatus rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Calls a stored procedure with its parameters in order; a value longer
+    // than its declared size is refused before anything runs.
+    DbResult<Recordset> callProcedure(const QString &name, const QList<ProcedureParameter> &params);
+
+private:
+    Connection(std::unique_ptr<DbBackend> backend, Backend kind);
+
+    std::unique_ptr<DbBackend> m_backend;
+    Dialect m_dialect;
+    bool m_inTransaction = false;
+};
+
+// Builds a procedure call parameter by parameter, as the reports do.
+class Command
+{
+public:
+    explicit Command(QString procedure) : m_procedure(std::move(procedure)) {}
+    Command &addParameter(const QString &name, ParamType type, int size, const QVariant &value);
+    DbResult<Recordset> execute(Connection &connection) const;
+    const QList<ProcedureParameter> &parameters() const { return m_params; }
+
+private:
+    QString m_procedure;
+    QList<ProcedureParameter> m_params;
+};
+
+// The error a parameter value gets when it is longer than its declared size, or empty when it fits.
+std::optional<DbError> checkParameter(const QString &procedure, const ProcedureParameter &param);
+
+} // namespace tallow

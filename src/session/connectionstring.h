@@ -1,0 +1,31 @@
+// Connection strings: semicolon-separated key=value pairs, keys case-insensitive.
+//   Driver=SQLite;Database=/path/demo.db
+//   Driver=PostgreSQL;Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=...
+#pragma once
+
+#include "dialect.h"
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+namespace tallow {
+
+class ConnectionString
+{
+public:
+    // Parses the text; on failure returns nothing and sets *error to a message naming the fault.
+    static std::optional<ConnectionString> parse(const QString &text, QString *error);
+
+    Backend backend() const { return m_backend; }
+    // Value of a key (case-insensitive), empty when absent.
+    QString value(const QString &key) const;
+    bool contains(const QString &key) const;
+
+private:
+    Backend m_backend = Backend::Sqlite;
+    QMap<QString, QString> m_values; // lower-case keys
+};
+
+} // namespace tallow

@@ -1,0 +1,58 @@
+// Results of the database layer: a value or an error that carries the
+// driver's own text and the statement that failed. Only the user interface
+// decides how an error is shown.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace tallow {
+
+struct DbError
+{
+    QString driverText; // the database's (or the layer's) own words
+    QString statement;  // the statement or procedure call that failed, may be empty
+
+    // What a message box shows: the driver's text.
+    QString description() const { return driverText; }
+};
+
+class DbStatus
+{
+public:
+    DbStatus() = default;
+    DbStatus(DbError error) : m_error(std::move(error)) {}
+    static DbStatus success() { return {}; }
+
+    bool ok() const { return !m_error.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const DbError &error() const { return *m_error; }
+
+private:
+    std::optional<DbError> m_error;
+};
+
+template <typename T>
+class DbResult
+{
+public:
+    DbResult(T value) : m_value(std::move(value)) {}
+    DbResult(DbError error) : m_error(std::move(error)) {}
+
+    bool ok() const { return m_value.has_value(); }
+    explicit operator bool() const { return ok(); }
+    T &value() { return *m_value; }
+    const T &value() const { return *m_value; }
+    T &operator*() { return *m_value; }
+    T *operator->() { return &*m_value; }
+    const DbError &error() const { return *m_error; }
+    DbStatus status() const { return ok() ? DbStatus() : DbStatus(*m_error); }
+
+private:
+    std::optional<T> m_value;
+    std::optional<DbError> m_error;
+};
+
+} // namespace tallow

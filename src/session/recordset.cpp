@@ -1,0 +1,61 @@
+#include "recordset.h"
+
+namespace tallow {
+
+Recordset::Recordset(std::unique_ptr<Cursor> cursor)
+    : m_cursor(std::move(cursor))
+{
+    const int n = m_cursor->columnCount();
+    for (int i = 0; i < n; ++i) {
+        const QString key = m_cursor->columnName(i).toLower();
+        if (!m_index.contains(key))
+            m_index.insert(key, i);
+    }
+}
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < fieldCount(); ++i)
+        names << fieldName(i);
+    return names;
+}
+
+int Recordset::indexOf(QStringView name) const
+{
+    return m_index.value(name.toString().toLower(), -1);
+}
+
+DbResult<int> Recordset::field(QStringView name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        return DbError{QStringLiteral("在记录集中找不到字段“%1”。").arg(name), QString()};
+    return i;
+}
+
+bool Recordset::isNull(QStringView name) const
+{
+    const int i = indexOf(name);
+    return i < 0 || isNull(i);
+}
+
+QString Recordset::text(QStringView name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? QString() : text(i);
+}
+
+double Recordset::number(QStringView name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? 0.0 : number(i);
+}
+
+qint64 Recordset::integer(QStringView name) const
+{
+    const int i = indexOf(name);
+    return i < 0 ? 0 : integer(i);
+}
+
+} // namespace tallow

@@ -1,0 +1,71 @@
+// A forward-only row set streamed from the database: fills read it once from
+// first to last. Fields are found by name without regard to case.
+#pragma once
+
+#include "dbresult.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tallow {
+
+// What a backend implements for one executing statement.
+class Cursor
+{
+public:
+    virtual ~Cursor() = default;
+    // Advances to the next row; false at the end or on an error (see error()).
+    virtual bool next() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    virtual bool isNull(int column) const = 0;
+    virtual QString text(int column) const = 0;
+    virtual double number(int column) const = 0;
+    virtual qint64 integer(int column) const = 0;
+    virtual QByteArray bytes(int column) const = 0;
+    virtual const std::optional<DbError> &error() const = 0;
+};
+
+class Recordset
+{
+public:
+    explicit Recordset(std::unique_ptr<Cursor> cursor);
+    Recordset(Recordset &&) noexcept = default;
+    Recordset &operator=(Recordset &&) noexcept = default;
+
+    bool next() { return m_cursor->next(); }
+    // Set when next() stopped because of an error rather than at the end.
+    bool failed() const { return m_cursor->error().has_value(); }
+    const DbError &error() const { return *m_cursor->error(); }
+
+    int fieldCount() const { return m_cursor->columnCount(); }
+    QString fieldName(int column) const { return m_cursor->columnName(column); }
+    QStringList fieldNames() const;
+    // Index of a field by name (any case), -1 when the row set has no such field.
+    int indexOf(QStringView name) const;
+    // As indexOf, but a missing field is an error naming the field.
+    DbResult<int> field(QStringView name) const;
+
+    bool isNull(int column) const { return m_cursor->isNull(column); }
+    // Text of a value: empty for null, numbers without exponent or binary noise.
+    QString text(int column) const { return m_cursor->text(column); }
+    double number(int column) const { return m_cursor->number(column); }
+    qint64 integer(int column) const { return m_cursor->integer(column); }
+    QByteArray bytes(int column) const { return m_cursor->bytes(column); }
+
+    // By-name forms; an unknown name reads as null.
+    bool isNull(QStringView name) const;
+    QString text(QStringView name) const;
+    double number(QStringView name) const;
+    qint64 integer(QStringView name) const;
+
+private:
+    std::unique_ptr<Cursor> m_cursor;
+    QHash<QString, int> m_index; // lower-case name -> first column of that name
+};
+
+} // namespace tallow

@@ -1,0 +1,267 @@
+#include "sqlitebackend.h"
+
+#include "../controls/numberformat.h"
+#include "sqliteprocedures.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace tallow {
+
+namespace {
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+class SqliteCursor final : public Cursor
+{
+public:
+    SqliteCursor(sqlite3 *db, sqlite3_stmt *stmt, QString sql)
+        : m_db(db)
+        , m_stmt(stmt)
+        , m_sql(std::move(sql))
+    {
+    }
+    ~SqliteCursor() override { sqlite3_finalize(m_stmt); }
+
+    bool next() override
+    {
+        if (m_done)
+            return false;
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        m_done = true;
+        if (rc != SQLITE_DONE)
+            m_error = DbError{utf8(sqlite3_errmsg(m_db)), m_sql};
+        return false;
+    }
+    int columnCount() const override { return sqlite3_column_count(m_stmt); }
+    QString columnName(int column) const override { return utf8(sqlite3_column_name(m_stmt, column)); }
+    bool isNull(int column) const override { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    QString text(int column) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_column_int64(m_stmt, column));
+        case SQLITE_FLOAT:
+            return numberToText(sqlite3_column_double(m_stmt, column));
+        default: {
+            const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+            return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+        }
+        }
+    }
+    double number(int column) const override { return sqlite3_column_double(m_stmt, column); }
+    qint64 integer(int column) const override { return sqlite3_column_int64(m_stmt, column); }
+    QByteArray bytes(int column) const override
+    {
+        const void *data = sqlite3_column_blob(m_stmt, column);
+        return QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(m_stmt, column));
+    }
+    const std::optional<DbError> &error() const override { return m_error; }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt;
+    QString m_sql;
+    bool m_done = false;
+    std::optional<DbError> m_error;
+};
+
+int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(stmt, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::QDate:
+        return sqlite3_bind_text(stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                                 SQLITE_TRANSIENT);
+    case QMetaType::QDateTime:
+        return sqlite3_bind_text(stmt, index,
+                                 value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
+                                 -1, SQLITE_TRANSIENT);
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+class SqlitePrepared final : public PreparedStatement
+{
+public:
+    SqlitePrepared(sqlite3 *db, sqlite3_stmt *stmt, QString sql)
+        : m_db(db)
+        , m_stmt(stmt)
+        , m_sql(std::move(sql))
+    {
+    }
+    ~SqlitePrepared() override { sqlite3_finalize(m_stmt); }
+
+    DbStatus execute(const QVariantList &params) override
+    {
+        sqlite3_reset(m_stmt);
+        for (int i = 0; i < params.size(); ++i) {
+            if (bindValue(m_stmt, i + 1, params[i]) != SQLITE_OK)
+                return DbError{utf8(sqlite3_errmsg(m_db)), m_sql};
+        }
+        int rc;
+        while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            return DbError{utf8(sqlite3_errmsg(m_db)), m_sql};
+        return DbStatus::success();
+    }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt;
+    QString m_sql;
+};
+
+} // namespace
+
+DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, OpenMode mode)
+{
+    if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
+        return DbError{QStringLiteral("数据库文件不存在：%1").arg(path), QString()};
+    sqlite3 *db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (mode == OpenMode::CreateIfMissing)
+        flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError err{QStringLiteral("无法打开数据库文件 %1：%2").arg(path, utf8(sqlite3_errmsg(db))), QString()};
+        sqlite3_close(db);
+        return err;
+    }
+    sqlite3_busy_timeout(db, 15000);
+    sqlite3_extended_result_codes(db, 0);
+    // Reading the schema is what tells a database from any other file.
+    char *message = nullptr;
+    if (sqlite3_exec(db, "select count(*) from sqlite_master; pragma journal_mode=wal;", nullptr, nullptr,
+                     &message)
+        != SQLITE_OK) {
+        DbError err{QStringLiteral("%1 不是可用的 SQLite 数据库：%2").arg(path, utf8(message)), QString()};
+        sqlite3_free(message);
+        sqlite3_close(db);
+        return err;
+    }
+    return std::unique_ptr<DbBackend>(new SqliteBackend(db));
+}
+
+SqliteBackend::~SqliteBackend()
+{
+    sqlite3_close_v2(m_db);
+}
+
+DbError SqliteBackend::lastError(const QString &statement) const
+{
+    return DbError{utf8(sqlite3_errmsg(m_db)), statement};
+}
+
+DbResult<std::unique_ptr<Cursor>> SqliteBackend::query(const QString &sql, const QVariantList &params)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        return lastError(sql);
+    if (!stmt)
+        return DbError{QStringLiteral("语句为空。"), sql};
+    if (sqlite3_bind_parameter_count(stmt) != params.size()) {
+        sqlite3_finalize(stmt);
+        return DbError{QStringLiteral("语句需要 %1 个参数，实际给出 %2 个。")
+                           .arg(sqlite3_bind_parameter_count(stmt))
+                           .arg(params.size()),
+                       sql};
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        if (bindValue(stmt, i + 1, params[i]) != SQLITE_OK) {
+            DbError err = lastError(sql);
+            sqlite3_finalize(stmt);
+            return err;
+        }
+    }
+    return std::unique_ptr<Cursor>(new SqliteCursor(m_db, stmt, sql));
+}
+
+DbResult<qint64> SqliteBackend::execute(const QString &sql, const QVariantList &params)
+{
+    auto cursor = query(sql, params);
+    if (!cursor)
+        return cursor.error();
+    while (cursor.value()->next()) {
+    }
+    if (cursor.value()->error())
+        return *cursor.value()->error();
+    return qint64(sqlite3_changes64(m_db));
+}
+
+DbStatus SqliteBackend::executeScript(const QString &sql)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        DbError err{utf8(message), sql.left(2000)};
+        sqlite3_free(message);
+        return err;
+    }
+    return DbStatus::success();
+}
+
+DbResult<std::unique_ptr<PreparedStatement>> SqliteBackend::prepare(const QString &sql)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        return lastError(sql);
+    return std::unique_ptr<PreparedStatement>(new SqlitePrepared(m_db, stmt, sql));
+}
+
+DbStatus SqliteBackend::begin()
+{
+    return executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+DbStatus SqliteBackend::commit()
+{
+    return executeScript(QStringLiteral("COMMIT"));
+}
+
+DbStatus SqliteBackend::rollback()
+{
+    return executeScript(QStringLiteral("ROLLBACK"));
+}
+
+DbResult<std::unique_ptr<Cursor>> SqliteBackend::callProcedure(const QString &name,
+                                                               const QList<ProcedureParameter> &params)
+{
+    auto reader = [this](const QString &sql) { return query(Dialect(Backend::Sqlite).rewrite(sql), {}); };
+    auto statement = SqliteProcedures::build(name, params, reader);
+    if (!statement)
+        return statement.error();
+    return query(Dialect(Backend::Sqlite).rewrite(statement->sql), statement->bindings);
+}
+
+} // namespace tallow

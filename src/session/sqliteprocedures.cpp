@@ -1,0 +1,184 @@
+#include "sqliteprocedures.h"
+
+#include "sqltext.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace tallow {
+
+namespace {
+
+struct ProcedureDef
+{
+    const char *name;
+    const char *resource;                          // file under procedures/, without .sql
+    QList<std::pair<QString, QString>> fixedParts; // {{key}} -> text
+};
+
+const QList<ProcedureDef> &definitions()
+{
+    static const QList<ProcedureDef> defs = {
+        {"sp_GS_timeStock", "sp_GS_timeStock", {}},
+        {"sp_GS_sumInOutReport", "sp_GS_sumInOutReport", {}},
+        {"sp_GS_DailyInOutReport", "sp_GS_DailyInOutReport", {}},
+        {"sp_GS_saleDetailByCustomer", "sp_GS_saleDetailByCustomer", {}},
+        {"sp_GS_saleSumByCustomer", "sp_GS_saleSumByCustomer", {}},
+        {"sp_GS_MoneyReport1", "money_report.inc", {{"party", "tblCustomer"}, {"custtype", "1"}}},
+        {"sp_GS_MoneyReportA1", "money_report.inc", {{"party", "tblSupplier"}, {"custtype", "2"}}},
+        {"sp_GS_MoneyAge", "money_age.inc", {{"party", "tblCustomer"}, {"custtype", "1"}}},
+        {"sp_GS_MoneyAgeA1", "money_age.inc", {{"party", "tblSupplier"}, {"custtype", "2"}}},
+    };
+    return defs;
+}
+
+QString readResource(const QString &name)
+{
+    QFile file(QStringLiteral(":/tallow/sqlite/procedures/%1.sql").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    // Comment lines go: their words would read as placeholders or quotes.
+    QString out;
+    const auto lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            out += line + u'\n';
+    }
+    return out;
+}
+
+QString withIncludes(QString sql)
+{
+    static const QRegularExpression include(QStringLiteral("\\{\\{include (\\w+)\\}\\}"));
+    QRegularExpressionMatch m;
+    while ((m = include.match(sql)).hasMatch())
+        sql.replace(m.capturedStart(), m.capturedLength(), readResource(m.captured(1) + QStringLiteral(".inc")));
+    return sql;
+}
+
+// The age-bucket columns f2, f3, ... read from tblMoneyAgeSetup at call time.
+DbStatus expandBuckets(QString &sql, const SqliteProcedures::Reader &reader)
+{
+    if (!sql.contains(QLatin1String("{{bucketSums}}")))
+        return DbStatus::success();
+    auto cursor = reader(QStringLiteral("select fday1, fday2 from tblMoneyAgeSetup order by noid"));
+    if (!cursor)
+        return cursor.error();
+    QString sums, columns;
+    int n = 2;
+    while (cursor.value()->next()) {
+        const qint64 day1 = cursor.value()->integer(0);
+        const qint64 day2 = cursor.value()->integer(1);
+        sums += QStringLiteral(", round(sum(case when fage between %1 and %2 then fopen else 0 end), 2) as f%3")
+                    .arg(day1)
+                    .arg(day2)
+                    .arg(n);
+        columns += QStringLiteral(", coalesce(ag.f%1, 0) as f%1").arg(n);
+        ++n;
+    }
+    if (cursor.value()->error())
+        return *cursor.value()->error();
+    if (n == 2)
+        sums = QStringLiteral(", 0 as fnone");
+    sql.replace(QLatin1String("{{bucketSums}}"), sums);
+    sql.replace(QLatin1String("{{bucketColumns}}"), columns);
+    return DbStatus::success();
+}
+
+} // namespace
+
+QStringList SqliteProcedures::names()
+{
+    QStringList out;
+    for (const auto &d : definitions())
+        out << QString::fromLatin1(d.name);
+    return out;
+}
+
+DbResult<ProcedureStatement> SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &params,
+                                                     const Reader &reader)
+{
+    const ProcedureDef *def = nullptr;
+    for (const auto &d : definitions()) {
+        if (name.compare(QLatin1String(d.name), Qt::CaseInsensitive) == 0)
+            def = &d;
+    }
+    const QString call = QStringLiteral("exec %1").arg(name);
+    if (!def)
+        return DbError{QStringLiteral("找不到存储过程“%1”。").arg(name), call};
+
+    QString sql = withIncludes(readResource(QString::fromLatin1(def->resource)));
+    for (const auto &[key, text] : def->fixedParts)
+        sql.replace(QStringLiteral("{{%1}}").arg(key), text);
+    if (DbStatus st = expandBuckets(sql, reader); !st)
+        return st.error();
+
+    auto findParam = [&](const QString &pname) -> const ProcedureParameter * {
+        for (const auto &p : params)
+            if (p.name.compare(pname, Qt::CaseInsensitive) == 0)
+                return &p;
+        return nullptr;
+    };
+
+    // Text parameters spliced into the statement: the caller's condition.
+    static const QRegularExpression spliced(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
+    QStringList used;
+    QRegularExpressionMatch m;
+    while ((m = spliced.match(sql)).hasMatch()) {
+        const ProcedureParameter *p = findParam(m.captured(1));
+        if (!p)
+            return DbError{QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, m.captured(1)), call};
+        used << p->name.toLower();
+        sql.replace(m.capturedStart(), m.capturedLength(), p->value.toString());
+    }
+
+    // Bound parameters: :name outside string literals becomes ?.
+    static const QRegularExpression bound(QStringLiteral("(?<![:\\w]):([A-Za-z_]\\w*)"));
+    ProcedureStatement out;
+    QString rebuilt;
+    std::optional<DbError> missing;
+    forEachSqlSegment(sql, [&](QStringView segment, bool literal) {
+        if (literal) {
+            rebuilt += segment;
+            return;
+        }
+        const QString piece = segment.toString();
+        qsizetype last = 0;
+        auto it = bound.globalMatch(piece);
+        while (it.hasNext()) {
+            const auto match = it.next();
+            const ProcedureParameter *p = findParam(match.captured(1));
+            if (!p) {
+                if (!missing)
+                    missing = DbError{QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。")
+                                          .arg(name, match.captured(1)),
+                                      call};
+                continue;
+            }
+            used << p->name.toLower();
+            rebuilt += piece.mid(last, match.capturedStart() - last);
+            rebuilt += u'?';
+            last = match.capturedEnd();
+            QVariant value = p->value;
+            if (p->type == ParamType::DateTime)
+                value = value.toDate().toString(Qt::ISODate);
+            else if (p->type == ParamType::BigInt)
+                value = value.toString().trimmed().toLongLong();
+            else
+                value = value.toString();
+            out.bindings << value;
+        }
+        rebuilt += piece.mid(last);
+    });
+    if (missing)
+        return *missing;
+    for (const auto &p : params) {
+        if (!used.contains(p.name.toLower()))
+            return DbError{QStringLiteral("过程“%1”没有名为“%2”的参数。").arg(name, p.name), call};
+    }
+    out.sql = rebuilt;
+    return out;
+}
+
+} // namespace tallow

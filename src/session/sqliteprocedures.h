@@ -1,0 +1,30 @@
+// Stored procedures of the embedded backend. Each is a SQL text kept as a
+// resource: :name placeholders are bound to the call's parameters, and
+// {{strSql}} takes the caller's condition text, as the server procedures
+// splice it into their own query.
+#pragma once
+
+#include "connection.h"
+
+#include <functional>
+
+namespace tallow {
+
+struct ProcedureStatement
+{
+    QString sql;
+    QVariantList bindings; // in the order of the ? placeholders
+};
+
+class SqliteProcedures
+{
+public:
+    // Runs a query the procedure needs while it is being built (the age buckets).
+    using Reader = std::function<DbResult<std::unique_ptr<Cursor>>(const QString &sql)>;
+
+    static QStringList names();
+    static DbResult<ProcedureStatement> build(const QString &name, const QList<ProcedureParameter> &params,
+                                              const Reader &reader);
+};
+
+} // namespace tallow

@@ -1,0 +1,71 @@
+#include "controls/numberformat.h"
+
+#include <QTest>
+
+using namespace tallow;
+
+class tst_NumberFormat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void numberToText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction") << 1234.5 << "1234.5";
+        QTest::newRow("million without exponent") << 1e6 << "1000000";
+        QTest::newRow("binary noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative") << -0.25 << "-0.25";
+        QTest::newRow("small") << 0.00001234 << "0.00001234";
+        QTest::newRow("large") << 123456789012.0 << "123456789012";
+        QTest::newRow("huge") << 1e20 << "100000000000000000000";
+    }
+    void numberToText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(tallow::numberToText(value), text);
+    }
+
+    void formatNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        // The table every report's number columns rely on.
+        const QStringList values{"1234.5", "0", "0.5", "-1234.567", "0.2"};
+        const QList<std::pair<QString, QStringList>> table = {
+            {"#,###0.##", {"1,234.5", "0", "0.5", "-1,234.57", "0.2"}},
+            {"#,###", {"1,235", "0", "1", "-1,235", "0"}},
+            {"#,###.##", {"1,234.5", "0", "0.5", "-1,234.57", "0.2"}},
+            {"#,##0.00", {"1,234.50", "0.00", "0.50", "-1,234.57", "0.20"}},
+            {"#,###.######", {"1,234.5", "0", "0.5", "-1,234.567", "0.2"}},
+            {"#,###.##%", {"123,450%", "0%", "50%", "-123,456.7%", "20%"}},
+        };
+        for (const auto &[format, shown] : table)
+            for (int i = 0; i < values.size(); ++i)
+                QTest::addRow("%s %s", qPrintable(format), qPrintable(values[i])) << values[i] << format << shown[i];
+        QTest::newRow("decimal rounding") << "1.005" << "#,###0.##" << "1.01";
+        QTest::newRow("carry into a new digit") << "999.995" << "#,##0.00" << "1,000.00";
+        QTest::newRow("half away from zero") << "-2.5" << "#,###" << "-3";
+        QTest::newRow("negative rounding to zero") << "-0.2" << "#,###" << "0";
+        QTest::newRow("text stays as it is") << "合计" << "#,###.##" << "合计";
+        QTest::newRow("empty stays empty") << "" << "#,###.##" << "";
+        QTest::newRow("leading point") << ".5" << "#,###0.##" << "0.5";
+        QTest::newRow("blanks around") << " 12 " << "#,###" << "12";
+        QTest::newRow("grouping millions") << "1234567.891" << "#,###0.##" << "1,234,567.89";
+        QTest::newRow("three optional decimals") << "2.1" << "#,###0.###" << "2.1";
+    }
+    void formatNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QCOMPARE(tallow::formatNumber(text, format), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_NumberFormat)
+#include "tst_numberformat.moc"

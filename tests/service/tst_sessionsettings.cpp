@@ -1,0 +1,100 @@
+#include "memorysettingsstore.h"
+#include "service/sessionsettings.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_SessionSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultsWhenNothingIsStored()
+    {
+        MemorySettingsStore store;
+        QString error;
+        const auto s = SessionSettings::load(store, &error);
+        QVERIFY2(s, qPrintable(error));
+        QCOMPARE(s->msgTitle, QStringLiteral("塔洛进销存"));
+        QCOMPARE(s->DBConnectionString, QString());
+        QCOMPARE(s->gLoginUserId, QStringLiteral("0"));
+        QCOMPARE(s->intPriceNumber, qint16(6));
+        QCOMPARE(s->intZeroNumber, qint16(0));
+        QCOMPARE(s->gCurrentYear, qint16(0));
+    }
+
+    void storedValuesAreRead()
+    {
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "SystemSetup", "msgTitle", "测试账套");
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", "Driver=SQLite;Database=x.db");
+        store.setValue("TallowStock", "SystemLogin", "gLoginUserId", "7");
+        store.setValue("TallowStock", "systemsetup", "GCURRENTYEAR", " 2026 ");
+        store.setValue("TallowStock", "SystemSetup", "intZeroNumber", "2.5");
+        QString error;
+        const auto s = SessionSettings::load(store, &error);
+        QVERIFY2(s, qPrintable(error));
+        QCOMPARE(s->msgTitle, QStringLiteral("测试账套"));
+        QCOMPARE(s->DBConnectionString, QStringLiteral("Driver=SQLite;Database=x.db"));
+        QCOMPARE(s->gLoginUserId, QStringLiteral("7"));
+        QCOMPARE(s->gCurrentYear, qint16(2026));
+        QCOMPARE(s->intZeroNumber, qint16(2)); // half to even
+    }
+
+    void badNumberFailsNamingKeyAndValue_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("not a number") << "gCurrentYear" << "二〇二六";
+        QTest::newRow("too large") << "intPriceNumber" << "40000";
+        QTest::newRow("empty") << "gCurrentPeriod" << "";
+        QTest::newRow("exponent") << "intZeroNumber" << "1e2";
+    }
+    void badNumberFailsNamingKeyAndValue()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "SystemSetup", key, value);
+        QString error;
+        QVERIFY(!SessionSettings::load(store, &error));
+        QVERIFY2(error.contains(key), qPrintable(error));
+        QVERIFY2(error.contains(u'“' + value + u'”'), qPrintable(error));
+    }
+
+    // The host writes the settings through the INI store and the component reads them back.
+    void iniStoreRoundTrip()
+    {
+        QTemporaryDir dir;
+        IniSettingsStore store(dir.filePath("TallowStock.ini"));
+        SessionSettings s;
+        s.DBConnectionString = "Driver=SQLite;Database=/tmp/a.db";
+        s.gLoginUserName = "张三";
+        s.gCurrentYear = 2026;
+        s.intPriceNumber = 4;
+        QVERIFY(s.save(store));
+        QString error;
+        const auto back = SessionSettings::load(store, &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->DBConnectionString, s.DBConnectionString);
+        QCOMPARE(back->gLoginUserName, s.gLoginUserName);
+        QCOMPARE(back->gCurrentYear, qint16(2026));
+        QCOMPARE(back->intPriceNumber, qint16(4));
+    }
+
+    void iniStoreFollowsTheEnvironment()
+    {
+        QTemporaryDir dir;
+        qputenv("TALLOW_SETTINGS", dir.filePath("elsewhere.ini").toUtf8());
+        QCOMPARE(IniSettingsStore().filePath("TallowStock"), dir.filePath("elsewhere.ini"));
+        qunsetenv("TALLOW_SETTINGS");
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        QCOMPARE(IniSettingsStore().filePath("TallowStock"), dir.filePath("TallowStock/TallowStock.ini"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SessionSettings)
+#include "tst_sessionsettings.moc"
