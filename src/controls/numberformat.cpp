@@ -109,6 +109,12 @@ QString numberToText(double value)
         return QString();
     if (value == 0)
         return QStringLiteral("0");
+    // Whole numbers and the usual magnitudes take the short ways.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
+    QString shortest = QString::number(value, 'g', 15);
+    if (!shortest.contains(u'e'))
+        return shortest;
     // 15 significant digits in scientific form, then laid out in fixed notation.
     const QString sci = QString::number(value, 'e', 14); // -d.dddddddddddddde+XX
     const qsizetype ePos = sci.indexOf(u'e');
