@@ -8,6 +8,7 @@
 #include "demomasters.h"
 #include "demorandom.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -741,7 +742,19 @@ DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions 
     auto opened = Connection::open(QStringLiteral("Driver=SQLite;Database=") + path, OpenMode::CreateIfMissing);
     if (!opened)
         return opened.error();
-    Connection &db = *opened.value();
+    auto result = fillDemoDatabase(*opened.value(), options, progress);
+    if (!result) {
+        // A half-made demo database is no use to anyone: it goes.
+        opened.value().reset();
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QString::fromLatin1(suffix));
+    }
+    return result;
+}
+
+DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &options,
+                                       const std::function<void(const QString &)> &progress)
+{
     if (DbStatus st = db.executeScript(QStringLiteral("pragma synchronous=off;")); !st)
         return st.error();
     if (DbStatus st = createSchema(db); !st)

@@ -29,8 +29,14 @@ struct DemoSummary
     qint64 moneyDocuments = 0;
 };
 
+class Connection;
+
 // Creates FILE with the schema and the demo data. An existing file is refused.
 DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions &options,
                                          const std::function<void(const QString &)> &progress = {});
+
+// Writes the schema and the demo data into an empty database.
+DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &options,
+                                       const std::function<void(const QString &)> &progress = {});
 
 } // namespace tallow
