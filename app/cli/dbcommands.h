@@ -9,5 +9,6 @@ int queryCommand(Args args);
 int callCommand(Args args);
 int schemaCommand(Args args);
 int demoCommand(Args args);
+int runCommand(Args args);
 
 } // namespace tallow::cli

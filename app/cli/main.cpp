@@ -16,6 +16,8 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
         执行查询，以 TSV 输出结果（第一行为字段名）
   call [--connection CS | --database FILE] PROCEDURE name=value ...
         调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
+  run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json] [--output FILE]
+        运行报表（名称同 clsReport 的方法，如 customerSaleDetail）；run --help 列出报表和控件
   schema [--backend sqlite]
         输出数据库的表、视图和初始数据脚本
 
@@ -41,6 +43,8 @@ int main(int argc, char *argv[])
         return queryCommand(Args(args));
     if (command == QLatin1String("call"))
         return callCommand(Args(args));
+    if (command == QLatin1String("run"))
+        return runCommand(Args(args));
     if (command == QLatin1String("schema"))
         return schemaCommand(Args(args));
     err() << QStringLiteral("未知命令“%1”。\n\n").arg(command) << QString::fromUtf8(usage);

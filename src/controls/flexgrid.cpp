@@ -1,0 +1,271 @@
+#include "flexgrid.h"
+
+#include "numberformat.h"
+
+namespace tallow {
+
+namespace {
+quint64 cellKey(int row, int col)
+{
+    return (quint64(quint32(row)) << 32) | quint32(col);
+}
+} // namespace
+
+FlexGrid::FlexGrid(int rows, int cols)
+    : m_cols(std::max(1, cols))
+{
+    setRows(rows);
+}
+
+void FlexGrid::setRows(int rows)
+{
+    rows = std::max(0, rows);
+    m_lines.resize(size_t(rows), emptyLine());
+    trimStyles();
+}
+
+void FlexGrid::trimStyles()
+{
+    const size_t n = m_lines.size();
+    if (m_rowBack.size() > n)
+        m_rowBack.resize(n);
+    if (m_rowFore.size() > n)
+        m_rowFore.resize(n);
+    if (m_rowBorder.size() > n)
+        m_rowBorder.resize(n);
+    for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
+        if (int(it.key() >> 32) >= int(n))
+            it = m_cellBack.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = m_rowHeight.begin(); it != m_rowHeight.end();) {
+        if (it.key() >= int(n) && it.key() >= m_fixedRows)
+            it = m_rowHeight.erase(it);
+        else
+            ++it;
+    }
+}
+
+void FlexGrid::clearRows(int keep)
+{
+    setRows(keep);
+}
+
+void FlexGrid::setCols(int cols)
+{
+    cols = std::max(1, cols);
+    for (QByteArray &line : m_lines) {
+        QList<QByteArray> parts = line.split('\t');
+        while (parts.size() < cols)
+            parts.append(QByteArray());
+        parts.resize(cols);
+        line = parts.join('\t');
+    }
+    m_cols = cols;
+}
+
+QList<QByteArrayView> FlexGrid::split(const QByteArray &line)
+{
+    QList<QByteArrayView> out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            out.append(QByteArrayView(line.constData() + start, i - start));
+            start = i + 1;
+        }
+    }
+    out.append(QByteArrayView(line.constData() + start, line.size() - start));
+    return out;
+}
+
+QString FlexGrid::text(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return QString();
+    const QByteArray &line = m_lines[size_t(row)];
+    qsizetype start = 0;
+    for (int c = 0; c < col; ++c) {
+        start = line.indexOf('\t', start);
+        if (start < 0)
+            return QString();
+        ++start;
+    }
+    qsizetype end = line.indexOf('\t', start);
+    if (end < 0)
+        end = line.size();
+    return QString::fromUtf8(line.constData() + start, end - start);
+}
+
+QStringList FlexGrid::rowTexts(int row) const
+{
+    QStringList out;
+    if (row < 0 || row >= rows())
+        return out;
+    for (const QByteArrayView &v : split(m_lines[size_t(row)]))
+        out << QString::fromUtf8(v);
+    return out;
+}
+
+void FlexGrid::setText(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return;
+    QByteArray &line = m_lines[size_t(row)];
+    qsizetype start = 0;
+    for (int c = 0; c < col; ++c)
+        start = line.indexOf('\t', start) + 1;
+    qsizetype end = line.indexOf('\t', start);
+    if (end < 0)
+        end = line.size();
+    QByteArray value = text.toUtf8();
+    value.replace('\t', ' ');
+    line.replace(start, end - start, value);
+}
+
+QString FlexGrid::shownText(int row, int col) const
+{
+    const QString t = text(row, col);
+    const QString format = colFormat(col);
+    if (format.isEmpty() || row < m_fixedRows)
+        return t;
+    return formatNumber(t, format);
+}
+
+void FlexGrid::addItem(const QString &line)
+{
+    QByteArray bytes = line.toUtf8();
+    bytes.replace('\r', "");
+    bytes.replace('\n', ' ');
+    int tabs = int(bytes.count('\t'));
+    if (tabs > m_cols - 1) {
+        qsizetype pos = -1;
+        for (int i = 0; i < m_cols; ++i)
+            pos = bytes.indexOf('\t', pos + 1);
+        bytes.truncate(pos);
+    } else if (tabs < m_cols - 1) {
+        bytes.append(QByteArray(m_cols - 1 - tabs, '\t'));
+    }
+    m_lines.push_back(std::move(bytes));
+}
+
+double FlexGrid::number(int row, int col) const
+{
+    return textToNumber(text(row, col));
+}
+
+int FlexGrid::rowHeight(int row) const
+{
+    const int h = m_rowHeight.value(row);
+    return h > 0 ? h : defaultRowHeight;
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    m_rowHeight[row] = twips;
+}
+
+void FlexGrid::setRowBackColor(int row, const QColor &c)
+{
+    if (row < 0 || row >= rows())
+        return;
+    if (m_rowBack.size() <= size_t(row))
+        m_rowBack.resize(size_t(row) + 1, 0);
+    m_rowBack[size_t(row)] = c.isValid() ? (c.rgb() | 0xFF000000u) : 0;
+}
+
+void FlexGrid::setRowForeColor(int row, const QColor &c)
+{
+    if (row < 0 || row >= rows())
+        return;
+    if (m_rowFore.size() <= size_t(row))
+        m_rowFore.resize(size_t(row) + 1, 0);
+    m_rowFore[size_t(row)] = c.isValid() ? (c.rgb() | 0xFF000000u) : 0;
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor &c)
+{
+    if (c.isValid())
+        m_cellBack.insert(cellKey(row, col), c);
+    else
+        m_cellBack.remove(cellKey(row, col));
+}
+
+QColor FlexGrid::backColor(int row, int col) const
+{
+    const auto it = m_cellBack.find(cellKey(row, col));
+    if (it != m_cellBack.end())
+        return *it;
+    if (size_t(row) < m_rowBack.size() && m_rowBack[size_t(row)])
+        return QColor::fromRgb(m_rowBack[size_t(row)]);
+    return QColor();
+}
+
+QColor FlexGrid::rowBackColor(int row) const
+{
+    if (size_t(row) < m_rowBack.size() && m_rowBack[size_t(row)])
+        return QColor::fromRgb(m_rowBack[size_t(row)]);
+    return QColor();
+}
+
+QColor FlexGrid::foreColor(int row, int col) const
+{
+    Q_UNUSED(col);
+    if (size_t(row) < m_rowFore.size() && m_rowFore[size_t(row)])
+        return QColor::fromRgb(m_rowFore[size_t(row)]);
+    return QColor();
+}
+
+void FlexGrid::setBorder(int row1, int row2, const QColor &color, bool left, bool top, bool right, bool bottom,
+                         bool innerVertical, bool innerHorizontal)
+{
+    if (row1 > row2)
+        std::swap(row1, row2);
+    row1 = std::max(0, row1);
+    row2 = std::min(rows() - 1, row2);
+    if (row1 > row2)
+        return;
+    if (m_rowBorder.size() <= size_t(row2))
+        m_rowBorder.resize(size_t(row2) + 1, -1);
+    for (int r = row1; r <= row2; ++r) {
+        RowBorder b;
+        b.color = color;
+        b.left = left;
+        b.right = right;
+        b.innerVertical = innerVertical;
+        b.top = r == row1 ? top : innerHorizontal;
+        b.bottom = r == row2 ? bottom : innerHorizontal;
+        // Styles repeat row after row: share them.
+        qint32 index = -1;
+        for (size_t i = 0; i < m_borders.size(); ++i) {
+            const RowBorder &o = m_borders[i];
+            if (o.color == b.color && o.left == b.left && o.top == b.top && o.right == b.right && o.bottom == b.bottom
+                && o.innerVertical == b.innerVertical) {
+                index = qint32(i);
+                break;
+            }
+        }
+        if (index < 0) {
+            m_borders.push_back(b);
+            index = qint32(m_borders.size() - 1);
+        }
+        m_rowBorder[size_t(r)] = index;
+    }
+}
+
+const RowBorder *FlexGrid::rowBorder(int row) const
+{
+    if (row < 0 || size_t(row) >= m_rowBorder.size() || m_rowBorder[size_t(row)] < 0)
+        return nullptr;
+    return &m_borders[size_t(m_rowBorder[size_t(row)])];
+}
+
+double FlexGrid::sum(int col, int from, int to) const
+{
+    double total = 0;
+    for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r)
+        total += number(r, col);
+    return total;
+}
+
+} // namespace tallow

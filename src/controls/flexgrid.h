@@ -1,0 +1,123 @@
+// FlexGrid: the headless grid every report fills and every output (screen,
+// print, xlsx, CLI) reads. Cells hold text as written; the column format
+// applies when a cell is shown. Rows are kept as tab-separated UTF-8 lines,
+// so a million rows fit in memory.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tallow {
+
+enum class CellAlignment { General, Left, Center, Right };
+
+// Lines drawn around and inside one row, in one colour.
+struct RowBorder
+{
+    QColor color;
+    bool left = false, top = false, right = false, bottom = false, innerVertical = false;
+};
+
+class FlexGrid
+{
+public:
+    FlexGrid(int rows = 1, int cols = 2);
+
+    int rows() const { return int(m_lines.size()); }
+    int cols() const { return m_cols; }
+    int fixedRows() const { return m_fixedRows; }
+    // Rows beyond the new count are dropped, new rows are empty; styles of dropped rows go too.
+    void setRows(int rows);
+    // Columns beyond the new count are dropped from every row, new ones are empty.
+    void setCols(int cols);
+    void setFixedRows(int rows) { m_fixedRows = rows; }
+
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString &text);
+    QStringList rowTexts(int row) const;
+    // The cell as the user sees it: numbers through the column format.
+    QString shownText(int row, int col) const;
+    // Appends a row from a tab-separated line; missing cells are empty, extra ones dropped.
+    void addItem(const QString &line);
+    // The cell as a number (empty or non-numeric: 0).
+    double number(int row, int col) const;
+
+    int colWidth(int col) const { return m_colWidth.value(col); }
+    void setColWidth(int col, int twips) { m_colWidth[col] = twips; }
+    bool colHidden(int col) const { return m_colHidden.value(col); }
+    void setColHidden(int col, bool hidden) { m_colHidden[col] = hidden; }
+    CellAlignment colAlignment(int col) const { return m_colAlignment.value(col); }
+    void setColAlignment(int col, CellAlignment a) { m_colAlignment[col] = a; }
+    // Alignment of the column's cells in the fixed rows.
+    CellAlignment fixedAlignment(int col) const { return m_fixedAlignment.value(col, CellAlignment::Center); }
+    void setFixedAlignment(int col, CellAlignment a) { m_fixedAlignment[col] = a; }
+    QString colFormat(int col) const { return m_colFormat.value(col); }
+    void setColFormat(int col, const QString &format) { m_colFormat[col] = format; }
+
+    // Row heights in twips; 0 means the default height.
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    static constexpr int defaultRowHeight = 300;
+    static constexpr int defaultColWidth = 900;
+
+    QColor backColorFixed() const { return m_backColorFixed; }
+    void setBackColorFixed(const QColor &c) { m_backColorFixed = c; }
+
+    // Colours of cells: a whole row, or one cell (the cell wins); invalid means the default.
+    void setRowBackColor(int row, const QColor &c);
+    void setRowForeColor(int row, const QColor &c);
+    void setCellBackColor(int row, int col, const QColor &c);
+    QColor backColor(int row, int col) const;
+    // The colour given to the whole row, invalid when none.
+    QColor rowBackColor(int row) const;
+    QColor foreColor(int row, int col) const;
+
+    // Borders of a block of whole rows: left, top, right and bottom edges of
+    // the block, and lines between its columns and between its rows.
+    void setBorder(int row1, int row2, const QColor &color, bool left, bool top, bool right, bool bottom,
+                   bool innerVertical, bool innerHorizontal);
+    const RowBorder *rowBorder(int row) const;
+
+    // Merging of fixed cells: equal neighbours in the merged fixed rows join
+    // across columns; in the merged columns equal cells join down the fixed rows.
+    void setMergeRow(int row, bool merge) { m_mergeRows[row] = merge; }
+    bool mergeRow(int row) const { return m_mergeRows.value(row); }
+    void setMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
+    bool mergeCol(int col) const { return m_mergeCols.value(col); }
+
+    // Sum of a column over rows [from, to], empty cells counting 0.
+    double sum(int col, int from, int to) const;
+
+    // Clears rows, styles and borders but keeps the column set-up.
+    void clearRows(int keep);
+
+private:
+    static QList<QByteArrayView> split(const QByteArray &line);
+    QByteArray emptyLine() const { return QByteArray(m_cols - 1, '\t'); }
+    void trimStyles();
+
+    int m_cols;
+    int m_fixedRows = 1;
+    std::vector<QByteArray> m_lines;
+    QHash<int, int> m_colWidth;
+    QHash<int, bool> m_colHidden;
+    QHash<int, CellAlignment> m_colAlignment;
+    QHash<int, CellAlignment> m_fixedAlignment;
+    QHash<int, QString> m_colFormat;
+    QHash<int, int> m_rowHeight;
+    QHash<int, bool> m_mergeRows;
+    QHash<int, bool> m_mergeCols;
+    QColor m_backColorFixed = QColor(212, 208, 200);
+    std::vector<QRgb> m_rowBack, m_rowFore; // 0: none
+    QHash<quint64, QColor> m_cellBack;
+    std::vector<qint32> m_rowBorder; // index into m_borders, -1 none
+    std::vector<RowBorder> m_borders;
+};
+
+} // namespace tallow

@@ -1,0 +1,166 @@
+#include "gridpainter.h"
+
+namespace tallow {
+
+GridPainter::GridPainter(const FlexGrid &grid, qreal dpiX, qreal dpiY)
+    : m_grid(grid)
+    , m_dpiX(dpiX)
+    , m_dpiY(dpiY)
+{
+}
+
+int GridPainter::colWidth(int col) const
+{
+    if (m_grid.colHidden(col))
+        return 0;
+    const int twips = m_grid.colWidth(col) > 0 ? m_grid.colWidth(col) : FlexGrid::defaultColWidth;
+    return qRound(twips * m_dpiX / 1440.0);
+}
+
+int GridPainter::rowHeight(int row) const
+{
+    return std::max(1, qRound(m_grid.rowHeight(row) * m_dpiY / 1440.0));
+}
+
+int GridPainter::totalWidth() const
+{
+    int w = 0;
+    for (int c = 0; c < m_grid.cols(); ++c)
+        w += colWidth(c);
+    return w;
+}
+
+int GridPainter::twipsFromPixels(int px) const
+{
+    return qRound(px * 1440.0 / m_dpiX);
+}
+
+std::pair<int, int> GridPainter::mergedSpan(int row, int col) const
+{
+    if (row >= m_grid.fixedRows() || !m_grid.mergeRow(row))
+        return {col, col};
+    const QString t = m_grid.text(row, col);
+    int first = col, last = col;
+    while (first > 0 && !m_grid.colHidden(first - 1) && m_grid.text(row, first - 1) == t)
+        --first;
+    while (last + 1 < m_grid.cols() && !m_grid.colHidden(last + 1) && m_grid.text(row, last + 1) == t)
+        ++last;
+    return {first, last};
+}
+
+void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text,
+                            const QColor &fixedBack) const
+{
+    const bool fixed = row < m_grid.fixedRows();
+    QColor back = m_grid.backColor(row, col);
+    if (!back.isValid())
+        back = fixed ? (fixedBack.isValid() ? fixedBack : m_grid.backColorFixed()) : QColor(Qt::white);
+    QColor fore = m_grid.foreColor(row, col);
+    if (!fore.isValid())
+        fore = Qt::black;
+    if (!fixed && row == selectedRow) {
+        back = selectionBack;
+        fore = Qt::white;
+    }
+    p.fillRect(r, back);
+    p.setPen(gridLineColor);
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (text.isEmpty())
+        return;
+    const CellAlignment a = fixed ? m_grid.fixedAlignment(col) : m_grid.colAlignment(col);
+    Qt::Alignment flags = Qt::AlignVCenter;
+    switch (a) {
+    case CellAlignment::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case CellAlignment::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case CellAlignment::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case CellAlignment::General:
+        // Numbers to the right, text to the left, as the vendor grid did.
+        flags |= m_grid.colFormat(col).isEmpty() || text.at(0).isLetter() ? Qt::AlignLeft : Qt::AlignRight;
+        break;
+    }
+    const int pad = std::max(2, qRound(m_dpiX / 32.0));
+    const QRect inner = r.adjusted(pad, 0, -pad, 0);
+    p.setPen(fore);
+    p.drawText(inner, int(flags), p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+}
+
+void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y, const QRect &clip,
+                            const QColor &fixedBack) const
+{
+    const int cols = m_grid.cols();
+    for (int row = firstRow; row <= lastRow && row < m_grid.rows(); ++row) {
+        const int h = rowHeight(row);
+        if (y > clip.bottom())
+            break;
+        if (y + h >= clip.top()) {
+            const bool fixed = row < m_grid.fixedRows();
+            const QStringList texts = m_grid.rowTexts(row);
+            int cx = x;
+            for (int col = 0; col < cols; ++col) {
+                const int w = colWidth(col);
+                if (w == 0)
+                    continue;
+                if (cx > clip.right())
+                    break;
+                if (fixed) {
+                    // Merged fixed cells: painted once, by the first column of the span.
+                    const auto [first, last] = mergedSpan(row, col);
+                    bool vertical = m_grid.mergeCol(col);
+                    if (vertical && row > 0 && m_grid.text(row - 1, col) == texts.value(col)) {
+                        cx += w;
+                        continue; // painted by the row above
+                    }
+                    if (first < col) {
+                        cx += w;
+                        continue;
+                    }
+                    int spanW = 0;
+                    for (int c = first; c <= last; ++c)
+                        spanW += colWidth(c);
+                    int spanH = h;
+                    if (vertical && first == last) {
+                        for (int r = row + 1; r < m_grid.fixedRows() && m_grid.text(r, col) == texts.value(col); ++r)
+                            spanH += rowHeight(r);
+                    }
+                    if (cx + spanW >= clip.left())
+                        paintCell(p, QRect(cx, y, spanW, spanH), row, col, texts.value(col), fixedBack);
+                } else if (cx + w >= clip.left()) {
+                    paintCell(p, QRect(cx, y, w, h), row, col, m_grid.shownText(row, col), fixedBack);
+                }
+                cx += w;
+            }
+            if (const RowBorder *b = m_grid.rowBorder(row)) {
+                QPen pen(b->color);
+                pen.setWidth(1);
+                p.setPen(pen);
+                const int right = x + totalWidth() - 1;
+                if (b->top)
+                    p.drawLine(x, y, right, y);
+                if (b->bottom)
+                    p.drawLine(x, y + h - 1, right, y + h - 1);
+                if (b->left)
+                    p.drawLine(x, y, x, y + h - 1);
+                if (b->right)
+                    p.drawLine(right, y, right, y + h - 1);
+                if (b->innerVertical) {
+                    int vx = x;
+                    for (int col = 0; col < cols - 1; ++col) {
+                        vx += colWidth(col);
+                        if (colWidth(col) > 0)
+                            p.drawLine(vx - 1, y, vx - 1, y + h - 1);
+                    }
+                }
+            }
+        }
+        y += h;
+    }
+}
+
+} // namespace tallow

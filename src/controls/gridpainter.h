@@ -1,0 +1,42 @@
+// Paints a FlexGrid onto any QPainter: the screen view and printed pages use
+// the same code, so what is printed is what was shown.
+#pragma once
+
+#include "flexgrid.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace tallow {
+
+class GridPainter
+{
+public:
+    // dpi converts the grid's twips into device pixels.
+    GridPainter(const FlexGrid &grid, qreal dpiX, qreal dpiY);
+
+    int colWidth(int col) const;  // device pixels; 0 for a hidden column
+    int rowHeight(int row) const; // device pixels
+    int totalWidth() const;
+    int twipsFromPixels(int px) const;
+
+    // Paints the rows [firstRow, lastRow] one below the other from y, the
+    // columns from x (x is where column 0 would start). Fixed rows take the
+    // fixed back colour unless fixedBack is given.
+    void paintRows(QPainter &p, int firstRow, int lastRow, int x, int y, const QRect &clip,
+                   const QColor &fixedBack = QColor()) const;
+
+    QColor gridLineColor = QColor(192, 192, 192);
+    QColor selectionBack = QColor(49, 106, 197);
+    int selectedRow = -1; // painted as selected (screen only)
+
+private:
+    void paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text, const QColor &fixedBack) const;
+    // Columns of a fixed row merged with col, as [first, last].
+    std::pair<int, int> mergedSpan(int row, int col) const;
+
+    const FlexGrid &m_grid;
+    qreal m_dpiX, m_dpiY;
+};
+
+} // namespace tallow

@@ -1,0 +1,21 @@
+// The host's records of one item class, as the stand-in picker lists them.
+#pragma once
+
+#include "../session/connection.h"
+
+namespace tallow {
+
+struct BasicInfoRecord
+{
+    QString number; // fNumber, what a pick returns
+    QString name;
+    QString model; // items only
+    QString unit;  // items only
+};
+
+// Records of the class in code order; an unknown class is an error naming it.
+DbResult<QList<BasicInfoRecord>> loadBasicInfo(Connection &connection, int itemClass);
+// The class's name as the picker's title shows it (客户, 物料, ...).
+QString itemClassName(int itemClass);
+
+} // namespace tallow

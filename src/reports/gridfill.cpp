@@ -1,0 +1,57 @@
+#include "gridfill.h"
+
+#include "../controls/numberformat.h"
+
+namespace tallow {
+
+void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
+                 const QSet<int> &skipRows)
+{
+    if (grid.rows() <= firstDataRow)
+        return;
+    const int last = grid.rows() - 1;
+    grid.addItem(u'\t' + caption);
+    const int total = grid.rows() - 1;
+    grid.setBorder(total, total, GridLook::buttonFace, false, true, false, false, false, false);
+    for (int col : columns) {
+        double sum = 0;
+        for (int r = firstDataRow; r <= last; ++r) {
+            if (!skipRows.contains(r))
+                sum += grid.number(r, col);
+        }
+        grid.setText(total, col, numberToText(sum));
+    }
+}
+
+QString joinLine(const QStringList &cells)
+{
+    return cells.join(u'\t');
+}
+
+void layoutGrid(FlexGrid &grid, const QList<ColumnSpec> &columns)
+{
+    grid.setCols(int(columns.size()));
+    grid.setRows(1);
+    grid.setFixedRows(1);
+    for (int c = 0; c < columns.size(); ++c) {
+        grid.setText(0, c, columns[c].heading);
+        grid.setFixedAlignment(c, CellAlignment::Center);
+        grid.setColAlignment(c, columns[c].alignment);
+        if (grid.colWidth(c) == 0)
+            grid.setColWidth(c, columns[c].width);
+    }
+}
+
+DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names)
+{
+    QList<int> out;
+    for (const QString &name : names) {
+        auto index = rs.field(name);
+        if (!index)
+            return index.error();
+        out << index.value();
+    }
+    return out;
+}
+
+} // namespace tallow

@@ -1,0 +1,42 @@
+// Pieces every report fill shares: the total row and the stock and money grids' look.
+#pragma once
+
+#include "../controls/flexgrid.h"
+#include "../session/recordset.h"
+
+#include <QSet>
+
+namespace tallow {
+
+namespace GridLook {
+inline const QColor buttonFace = QColor(212, 208, 200); // the system button-face colour
+inline const QColor border = QColor(162, 162, 162);
+inline const QColor dataRow = QColor(255, 255, 218);
+inline const QColor totalRow = QColor(251, 233, 138);
+inline const QColor fixedCells = QColor(174, 198, 230);
+} // namespace GridLook
+
+// Appends the total row (caption in column 1) with a one-pixel top border in
+// the button-face colour, and writes into each listed column the sum of the
+// rows from firstDataRow to the row before the total, leaving out the rows in
+// skipRows (subtotals). Does nothing when there is no data row.
+void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
+                 const QSet<int> &skipRows = {});
+
+// Tab-joined cells for FlexGrid::addItem.
+QString joinLine(const QStringList &cells);
+
+struct ColumnSpec
+{
+    QString heading;
+    int width; // twips, used while the grid has no width of its own for the column
+    CellAlignment alignment;
+};
+
+// One heading row with the columns' headings centred, widths and alignments.
+void layoutGrid(FlexGrid &grid, const QList<ColumnSpec> &columns);
+
+// The indexes of the named fields, or an error naming the first one missing.
+DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names);
+
+} // namespace tallow

@@ -1,0 +1,24 @@
+// Customer sales detail: sales lines per customer with group subtotals and a
+// total, from sp_GS_saleDetailByCustomer.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+namespace tallow::CustomerSaleDetail {
+
+inline const QString formName = QStringLiteral("customerSaleDetailResult");
+inline const QString layoutKey = QStringLiteral("R") + formName;
+inline const QString title = QStringLiteral("客户销售情况明细表");
+inline constexpr qint16 reportTypeId = 200;
+inline const QColor subtotalColor = QColor(233, 233, 180);
+
+// Lays out the grid: 12 columns, the heading row only.
+void setupGrid(FlexGrid &grid, int quantityDecimals);
+
+// Runs the procedure with the condition and fills bill lines, subtotal rows
+// (when wanted) and the total row. The total sums bill lines only, so no
+// amount is counted twice.
+DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, bool subtotals);
+
+} // namespace tallow::CustomerSaleDetail

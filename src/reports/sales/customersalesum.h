@@ -1,0 +1,17 @@
+// Customer sales summary: sales per customer and item with a total, from sp_GS_saleSumByCustomer.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+namespace tallow::CustomerSaleSum {
+
+inline const QString formName = QStringLiteral("customerSaleSumResult");
+inline const QString layoutKey = QStringLiteral("R") + formName;
+inline const QString title = QStringLiteral("客户销售情况汇总表");
+inline constexpr qint16 reportTypeId = 201;
+
+void setupGrid(FlexGrid &grid, int quantityDecimals);
+DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition);
+
+} // namespace tallow::CustomerSaleSum

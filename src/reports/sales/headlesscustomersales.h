@@ -1,0 +1,29 @@
+// The two customer sales reports run from control values.
+#pragma once
+
+#include "../headlessreport.h"
+#include "customersalecriteria.h"
+
+namespace tallow {
+
+class HeadlessCustomerSales final : public HeadlessReport
+{
+public:
+    explicit HeadlessCustomerSales(bool detail) : m_detail(detail) {}
+
+    QString name() const override;
+    QStringList controls() const override;
+    std::optional<QString> set(const QString &control, const QString &value) override;
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    // The sales method is a list read from the database: resolved when the text is built.
+    DbStatus resolveSaleMethod(Connection &connection);
+
+    bool m_detail;
+    CustomerSaleCriteria m_criteria;
+    QString m_saleMethod; // PC(2) as given, caption or code
+};
+
+} // namespace tallow

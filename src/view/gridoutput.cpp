@@ -1,0 +1,94 @@
+#include "gridoutput.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tallow {
+
+namespace {
+
+int displayWidth(const QString &text)
+{
+    int w = 0;
+    for (QChar c : text)
+        w += c.unicode() >= 0x1100 ? 2 : 1; // CJK and full-width forms take two columns
+    return w;
+}
+
+QString pad(const QString &text, int width, bool right)
+{
+    const QString fill(std::max(0, width - displayWidth(text)), u' ');
+    return right ? fill + text : text + fill;
+}
+
+} // namespace
+
+QString gridToText(const FlexGrid &grid)
+{
+    QList<int> cols;
+    for (int c = 0; c < grid.cols(); ++c)
+        if (!grid.colHidden(c))
+            cols << c;
+    QList<int> widths(cols.size(), 0);
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int i = 0; i < cols.size(); ++i)
+            widths[i] = std::max(widths[i], displayWidth(grid.shownText(r, cols[i])));
+    QString out;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int i = 0; i < cols.size(); ++i) {
+            const bool right = r >= grid.fixedRows() && grid.colAlignment(cols[i]) == CellAlignment::Right;
+            cells << pad(grid.shownText(r, cols[i]), widths[i], right);
+        }
+        QString line = cells.join(QStringLiteral("  "));
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out += line + u'\n';
+    }
+    return out;
+}
+
+QString gridToTsv(const FlexGrid &grid)
+{
+    QString out;
+    for (int r = 0; r < grid.rows(); ++r)
+        out += grid.rowTexts(r).join(u'\t') + u'\n';
+    return out;
+}
+
+QByteArray gridToJson(const FlexGrid &grid)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("rows"), grid.rows());
+    o.insert(QStringLiteral("cols"), grid.cols());
+    o.insert(QStringLiteral("fixedRows"), grid.fixedRows());
+    QJsonArray hidden, formats;
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.colHidden(c))
+            hidden.append(c);
+        formats.append(grid.colFormat(c));
+    }
+    o.insert(QStringLiteral("hiddenCols"), hidden);
+    o.insert(QStringLiteral("formats"), formats);
+    QJsonArray stored, shown;
+    QJsonObject colours;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QJsonArray s, v;
+        for (int c = 0; c < grid.cols(); ++c) {
+            s.append(grid.text(r, c));
+            v.append(grid.shownText(r, c));
+        }
+        stored.append(s);
+        shown.append(v);
+        const QColor back = grid.rowBackColor(r);
+        if (back.isValid())
+            colours.insert(QString::number(r), back.name());
+    }
+    o.insert(QStringLiteral("text"), stored);
+    o.insert(QStringLiteral("shown"), shown);
+    o.insert(QStringLiteral("rowBackColors"), colours);
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+} // namespace tallow

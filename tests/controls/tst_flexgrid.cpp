@@ -1,0 +1,82 @@
+#include "controls/flexgrid.h"
+
+#include <QTest>
+
+using namespace tallow;
+
+class tst_FlexGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addItemFitsTheLineToTheColumns_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("exact") << "a\tb\tc" << QStringList{"a", "b", "c"};
+        QTest::newRow("short") << "\t合计" << QStringList{"", "合计", ""};
+        QTest::newRow("long") << "a\tb\tc\td\te" << QStringList{"a", "b", "c"};
+        QTest::newRow("newline in a value") << "a\tb\nc\td" << QStringList{"a", "b c", "d"};
+    }
+    void addItemFitsTheLineToTheColumns()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, cells);
+        FlexGrid g(1, 3);
+        g.addItem(line);
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(g.rowTexts(1), cells);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(g.text(1, c), cells[c]);
+    }
+
+    void cellsAndColumns()
+    {
+        FlexGrid g(2, 3);
+        g.setText(1, 1, "中文\t值");
+        QCOMPARE(g.text(1, 1), QStringLiteral("中文 值"));
+        g.setText(1, 2, "1234.5");
+        g.setColFormat(2, "#,###0.##");
+        QCOMPARE(g.shownText(1, 2), QStringLiteral("1,234.5"));
+        g.setText(0, 2, "1234.5");
+        QCOMPARE(g.shownText(0, 2), QStringLiteral("1234.5")); // fixed rows are not formatted
+        QCOMPARE(g.text(5, 0), QString());
+        g.setCols(4);
+        QCOMPARE(g.rowTexts(1), (QStringList{"", "中文 值", "1234.5", ""}));
+        g.setCols(2);
+        QCOMPARE(g.rowTexts(1), (QStringList{"", "中文 值"}));
+        QCOMPARE(g.colWidth(1), 0);
+    }
+
+    void rowsAndTheirStyles()
+    {
+        FlexGrid g(1, 3);
+        for (int i = 1; i <= 3; ++i)
+            g.addItem(QStringLiteral("\t%1\t%2").arg(i).arg(i * 1.5));
+        g.setRowBackColor(2, QColor(233, 233, 180));
+        g.setCellBackColor(2, 0, Qt::red);
+        QCOMPARE(g.backColor(2, 1), QColor(233, 233, 180));
+        QCOMPARE(g.backColor(2, 0), QColor(Qt::red));
+        QVERIFY(!g.backColor(1, 1).isValid());
+        QCOMPARE(g.sum(2, 1, 3), 9.0);
+        g.setRows(2);
+        QCOMPARE(g.rows(), 2);
+        g.addItem("\tx");
+        QVERIFY(!g.backColor(2, 1).isValid()); // a dropped row takes its colour with it
+    }
+
+    void bordersOfABlock()
+    {
+        FlexGrid g(3, 2);
+        g.setBorder(0, 1, Qt::gray, true, true, true, false, true, false);
+        const RowBorder *first = g.rowBorder(0);
+        const RowBorder *second = g.rowBorder(1);
+        QVERIFY(first && second);
+        QVERIFY(first->top && first->left && first->innerVertical && !first->bottom);
+        QVERIFY(!second->top && !second->bottom && second->right);
+        QVERIFY(!g.rowBorder(2));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FlexGrid)
+#include "tst_flexgrid.moc"

@@ -1,0 +1,93 @@
+#include "fixturedb.h"
+#include "reports/sales/customersaledetail.h"
+
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_CustomerSaleDetail : public QObject
+{
+    Q_OBJECT
+
+    static QStringList visibleRows(const FlexGrid &g)
+    {
+        QStringList out;
+        for (int r = 0; r < g.rows(); ++r) {
+            QStringList cells;
+            for (int c : {1, 2, 3, 5, 9, 10, 11})
+                cells << g.shownText(r, c);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void subtotalsColouredAndTotalOfLinesOnly()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        CustomerSaleDetail::setupGrid(g, 2);
+        QVERIFY(CustomerSaleDetail::fill(db.connection(), g, " and a.fdate>='2026-11-01' and a.fdate<='2026-11-30' ", true));
+        QCOMPARE(visibleRows(g), (QStringList{
+                                     "日期|客户代码|客户名称|产品代码|销售数量|计量单位|销售金额",
+                                     "2026-11-02|01.01.001|甲公司|A01|10|个|22.60",
+                                     "2026-11-02|01.01.001|甲公司|B01|5|千克|56.50",
+                                     "2026-11-05|01.01.002|乙公司|A01|4|个|9.04",
+                                     "|01.01(小计)|上海||19||88.14",
+                                     "|01(小计)|华东区||19||88.14",
+                                     "2026-11-08|02.001|丙公司|B01|1|千克|11.30",
+                                     "|02(小计)|华南区||1||11.30",
+                                     "合计||||20||99.44",
+                                 }));
+        QCOMPARE(g.text(1, 0), QStringLiteral("1"));
+        QVERIFY(g.colHidden(0));
+        for (int r : {4, 5, 7})
+            QCOMPARE(g.backColor(r, 6), QColor(233, 233, 180));
+        for (int r : {1, 6, 8})
+            QVERIFY(!g.backColor(r, 6).isValid());
+        QVERIFY(g.rowBorder(8) && g.rowBorder(8)->top);
+    }
+
+    void withoutSubtotals()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        CustomerSaleDetail::setupGrid(g, 0);
+        QVERIFY(CustomerSaleDetail::fill(db.connection(), g, " and a.fdate>='2026-11-01'", false));
+        QCOMPARE(g.rows(), 6);
+        for (int r = 1; r < g.rows(); ++r)
+            QVERIFY(!g.backColor(r, 1).isValid());
+        QCOMPARE(g.text(5, 1), QStringLiteral("合计"));
+        QCOMPARE(g.text(5, 9), QStringLiteral("20"));
+        QCOMPARE(g.shownText(5, 11), QStringLiteral("99.44"));
+    }
+
+    void noRecordsHeadingOnly()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        CustomerSaleDetail::setupGrid(g, 3);
+        QCOMPARE(g.colFormat(9), QStringLiteral("#,###0.###"));
+        QVERIFY(CustomerSaleDetail::fill(db.connection(), g, " and a.fdate>='2030-01-01'", true));
+        QCOMPARE(g.rows(), 1);
+    }
+
+    void procedureErrorsComeBack()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        CustomerSaleDetail::setupGrid(g, 0);
+        const DbStatus st = CustomerSaleDetail::fill(db.connection(), g, QString(501, u' '), true);
+        QVERIFY(!st);
+        QVERIFY(st.error().description().contains("501"));
+        QCOMPARE(g.rows(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CustomerSaleDetail)
+#include "tst_customersaledetail.moc"

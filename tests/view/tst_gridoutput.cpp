@@ -1,0 +1,51 @@
+#include "view/gridoutput.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace tallow;
+
+class tst_GridOutput : public QObject
+{
+    Q_OBJECT
+
+    static FlexGrid sample()
+    {
+        FlexGrid g(1, 3);
+        g.setText(0, 0, "id");
+        g.setText(0, 1, "名称");
+        g.setText(0, 2, "金额");
+        g.setColHidden(0, true);
+        g.setColFormat(2, "#,##0.00");
+        g.setColAlignment(2, CellAlignment::Right);
+        g.addItem("7\t螺栓\t1234.5");
+        g.addItem("\t合计\t1234.5");
+        g.setRowBackColor(2, QColor(233, 233, 180));
+        return g;
+    }
+
+private Q_SLOTS:
+    void text()
+    {
+        QCOMPARE(gridToText(sample()), QStringLiteral("名称  金额\n螺栓  1,234.50\n合计  1,234.50\n"));
+    }
+    void tsv()
+    {
+        QCOMPARE(gridToTsv(sample()), QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n"));
+    }
+    void json()
+    {
+        const QJsonObject o = QJsonDocument::fromJson(gridToJson(sample())).object();
+        QCOMPARE(o["rows"].toInt(), 3);
+        QCOMPARE(o["fixedRows"].toInt(), 1);
+        QCOMPARE(o["hiddenCols"].toArray().first().toInt(), 0);
+        QCOMPARE(o["shown"].toArray()[1].toArray()[2].toString(), QStringLiteral("1,234.50"));
+        QCOMPARE(o["text"].toArray()[1].toArray()[0].toString(), QStringLiteral("7"));
+        QCOMPARE(o["rowBackColors"].toObject()["2"].toString(), QStringLiteral("#e9e9b4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_GridOutput)
+#include "tst_gridoutput.moc"
