@@ -2,17 +2,14 @@
 // no connection string it creates the embedded demo database in the user's
 // data folder and stores its connection string in the settings store.
 #include "db/demo/demogenerator.h"
-#include "service/sessionsettings.h"
+#include "hostwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStandardPaths>
-#include <QStatusBar>
 
 using namespace tallow;
 
@@ -21,19 +18,24 @@ namespace {
 // Makes sure the settings name a database; creates the demo one when none is set.
 bool ensureDatabase(IniSettingsStore &store, QString *message)
 {
-    QString error;
-    auto settings = SessionSettings::load(store, &error);
-    if (!settings) {
-        *message = error;
+    auto settings = SessionSettings::load(store, message);
+    if (!settings)
         return false;
-    }
     if (!settings->DBConnectionString.isEmpty())
         return true;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(QStringLiteral("demo.db"));
     if (!QFileInfo::exists(path)) {
-        auto created = createDemoDatabase(path, DemoOptions());
+        QProgressDialog progress(QStringLiteral("正在创建演示数据库……"), QString(), 0, 0);
+        progress.setWindowTitle(settings->msgTitle);
+        progress.setMinimumDuration(0);
+        progress.show();
+        QApplication::processEvents();
+        auto created = createDemoDatabase(path, DemoOptions(), [&](const QString &line) {
+            progress.setLabelText(line);
+            QApplication::processEvents();
+        });
         if (!created) {
             *message = created.error().description();
             return false;
@@ -60,27 +62,14 @@ bool ensureDatabase(IniSettingsStore &store, QString *message)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("TallowStock"));
     QApplication::setApplicationName(QStringLiteral("TallowStock"));
 
     IniSettingsStore store;
     QString message;
-    const bool ready = ensureDatabase(store, &message);
-    QString error;
-    const auto settings = SessionSettings::load(store, &error);
-    const QString title = settings ? settings->msgTitle : SessionSettings().msgTitle;
-
-    QMainWindow window;
-    window.setWindowTitle(title);
-    window.resize(900, 600);
-    window.menuBar()->addMenu(QStringLiteral("报表(&R)"));
-    auto *label = new QLabel(&window);
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(ready ? QStringLiteral("数据库：%1").arg(settings->DBConnectionString) : message);
-    window.setCentralWidget(label);
-    window.statusBar()->showMessage(store.filePath(QString::fromLatin1(SessionSettings::appName)));
+    if (!ensureDatabase(store, &message))
+        QMessageBox::critical(nullptr, SessionSettings().msgTitle, message);
+    HostWindow window(store);
     window.show();
-    if (!ready)
-        QMessageBox::critical(&window, title, message);
+    window.createComponent();
     return app.exec();
 }

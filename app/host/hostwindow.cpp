@@ -1,0 +1,82 @@
+#include "hostwindow.h"
+
+#include "settingsdialog.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+using namespace tallow;
+
+HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
+    : QMainWindow(parent)
+    , m_store(store)
+    , m_info(new QLabel(this))
+{
+    resize(960, 600);
+    QMenu *reports = menuBar()->addMenu(QStringLiteral("报表(&R)"));
+    reports->setObjectName(QStringLiteral("reportMenu"));
+    QAction *detail = reports->addAction(QStringLiteral("客户销售情况明细表"), this, [this] {
+        if (m_report)
+            m_report->customerSaleDetail();
+    });
+    detail->setObjectName(QStringLiteral("customerSaleDetail"));
+    QAction *sum = reports->addAction(QStringLiteral("客户销售情况汇总表"), this, [this] {
+        if (m_report)
+            m_report->customerSaleSum();
+    });
+    sum->setObjectName(QStringLiteral("customerSaleSum"));
+    QMenu *system = menuBar()->addMenu(QStringLiteral("系统(&S)"));
+    system->addAction(QStringLiteral("系统设置"), this, &HostWindow::editSettings);
+    system->addSeparator();
+    system->addAction(QStringLiteral("退出"), this, &QWidget::close);
+
+    m_info->setAlignment(Qt::AlignCenter);
+    m_info->setWordWrap(true);
+    setCentralWidget(m_info);
+}
+
+HostWindow::~HostWindow() = default;
+
+bool HostWindow::createComponent()
+{
+    m_report.reset();
+    QString error;
+    m_report = clsReport::create(m_store, &error);
+    if (!m_report) {
+        setWindowTitle(SessionSettings().msgTitle);
+        m_info->setText(error);
+        QMessageBox::critical(this, windowTitle(), error);
+        return false;
+    }
+    showStatus();
+    return true;
+}
+
+void HostWindow::showStatus()
+{
+    const SessionSettings &s = m_report->session().settings();
+    setWindowTitle(s.msgTitle);
+    m_info->setText(QStringLiteral("<p style='font-size:15pt'>%1</p><p>从“报表”菜单打开报表。</p>"
+                                   "<p>数据库：%2<br>用户：%3（%4）　会计期间：%5 年 %6 期</p>")
+                        .arg(s.msgTitle, s.DBConnectionString.toHtmlEscaped(), s.gLoginUserName.toHtmlEscaped(),
+                             s.gLoginUserId.toHtmlEscaped())
+                        .arg(s.gCurrentYear)
+                        .arg(s.gCurrentPeriod));
+    statusBar()->showMessage(QStringLiteral("设置文件：%1").arg(m_store.filePath(QString::fromLatin1(SessionSettings::appName))));
+}
+
+void HostWindow::editSettings()
+{
+    QString error;
+    const auto current = SessionSettings::load(m_store, &error);
+    SettingsDialog dialog(current.value_or(SessionSettings()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!dialog.settings().save(m_store)) {
+        QMessageBox::critical(this, windowTitle(), QStringLiteral("无法写入设置文件。"));
+        return;
+    }
+    createComponent();
+}

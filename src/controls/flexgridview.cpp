@@ -1,0 +1,253 @@
+#include "flexgridview.h"
+
+#include "gridpainter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tallow {
+
+FlexGridView::FlexGridView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+}
+
+void FlexGridView::setGrid(FlexGrid *grid)
+{
+    m_grid = grid;
+    m_row = m_col = -1;
+    gridChanged();
+}
+
+GridPainter FlexGridView::painter() const
+{
+    return GridPainter(*m_grid, logicalDpiX(), logicalDpiY());
+}
+
+int FlexGridView::fixedHeight() const
+{
+    int h = 0;
+    const GridPainter p = painter();
+    for (int r = 0; r < std::min(m_grid->fixedRows(), m_grid->rows()); ++r)
+        h += p.rowHeight(r);
+    return h;
+}
+
+int FlexGridView::dataRowHeight() const
+{
+    return painter().rowHeight(m_grid->fixedRows());
+}
+
+int FlexGridView::visibleDataRows() const
+{
+    return std::max(1, (viewport()->height() - fixedHeight()) / std::max(1, dataRowHeight()));
+}
+
+void FlexGridView::gridChanged()
+{
+    if (m_grid && m_row >= m_grid->rows())
+        m_row = m_grid->rows() - 1;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void FlexGridView::updateScrollBars()
+{
+    if (!m_grid)
+        return;
+    const int dataRows = std::max(0, m_grid->rows() - m_grid->fixedRows());
+    const int rowH = dataRowHeight();
+    const int content = dataRows * rowH;
+    const int room = std::max(0, viewport()->height() - fixedHeight());
+    verticalScrollBar()->setRange(0, std::max(0, content - room));
+    verticalScrollBar()->setPageStep(room);
+    verticalScrollBar()->setSingleStep(std::max(1, rowH / 2));
+    const int width = painter().totalWidth();
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(20);
+}
+
+void FlexGridView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void FlexGridView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void FlexGridView::paintEvent(QPaintEvent *event)
+{
+    QPainter p(viewport());
+    p.fillRect(event->rect(), palette().color(QPalette::Base));
+    if (!m_grid)
+        return;
+    GridPainter gp = painter();
+    gp.selectedRow = m_row;
+    const int x = -horizontalScrollBar()->value();
+    const int fixedH = fixedHeight();
+    const int rowH = std::max(1, dataRowHeight());
+    const int offset = verticalScrollBar()->value();
+    const int first = m_grid->fixedRows() + offset / rowH;
+    const int last = first + (viewport()->height() - fixedH) / rowH + 1;
+    p.save();
+    p.setClipRect(0, fixedH, viewport()->width(), viewport()->height() - fixedH);
+    gp.paintRows(p, first, last, x, fixedH - offset % rowH, event->rect());
+    p.restore();
+    gp.paintRows(p, 0, m_grid->fixedRows() - 1, x, 0, event->rect());
+}
+
+int FlexGridView::resizeHandleAt(int x) const
+{
+    if (!m_grid)
+        return -1;
+    const GridPainter gp = painter();
+    int edge = -horizontalScrollBar()->value();
+    for (int c = 0; c < m_grid->cols(); ++c) {
+        const int w = gp.colWidth(c);
+        if (w == 0)
+            continue;
+        edge += w;
+        if (std::abs(x - edge) <= 3)
+            return c;
+    }
+    return -1;
+}
+
+int FlexGridView::colAt(int x) const
+{
+    const GridPainter gp = painter();
+    int left = -horizontalScrollBar()->value();
+    for (int c = 0; c < m_grid->cols(); ++c) {
+        const int w = gp.colWidth(c);
+        if (x >= left && x < left + w)
+            return c;
+        left += w;
+    }
+    return -1;
+}
+
+void FlexGridView::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_grid || event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (pos.y() < fixedHeight()) {
+        m_resizing = resizeHandleAt(pos.x());
+        if (m_resizing >= 0) {
+            m_resizeStartX = pos.x();
+            m_resizeStartWidth = painter().colWidth(m_resizing);
+        }
+        return;
+    }
+    const int rowH = std::max(1, dataRowHeight());
+    const int row = m_grid->fixedRows() + (pos.y() - fixedHeight() + verticalScrollBar()->value()) / rowH;
+    const int col = colAt(pos.x());
+    if (row < m_grid->rows() && col >= 0)
+        setCurrentCell(row, col);
+}
+
+void FlexGridView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_resizing >= 0) {
+        const int px = std::max(0, m_resizeStartWidth + pos.x() - m_resizeStartX);
+        m_grid->setColWidth(m_resizing, std::max(1, painter().twipsFromPixels(px)));
+        updateScrollBars();
+        viewport()->update();
+        return;
+    }
+    const bool onHandle = m_grid && pos.y() < fixedHeight() && resizeHandleAt(pos.x()) >= 0;
+    viewport()->setCursor(onHandle ? Qt::SplitHCursor : Qt::ArrowCursor);
+}
+
+void FlexGridView::mouseReleaseEvent(QMouseEvent *)
+{
+    if (m_resizing >= 0)
+        Q_EMIT columnResized(m_resizing, m_grid->colWidth(m_resizing));
+    m_resizing = -1;
+}
+
+void FlexGridView::setCurrentCell(int row, int col)
+{
+    if (!m_grid || m_grid->rows() <= m_grid->fixedRows())
+        return;
+    row = std::clamp(row, m_grid->fixedRows(), m_grid->rows() - 1);
+    col = std::clamp(col, 0, m_grid->cols() - 1);
+    if (row == m_row && col == m_col)
+        return;
+    m_row = row;
+    m_col = col;
+    ensureVisible(row, col);
+    viewport()->update();
+    Q_EMIT currentCellChanged(row, col);
+}
+
+void FlexGridView::ensureVisible(int row, int col)
+{
+    const int rowH = std::max(1, dataRowHeight());
+    const int top = (row - m_grid->fixedRows()) * rowH;
+    const int room = viewport()->height() - fixedHeight();
+    QScrollBar *v = verticalScrollBar();
+    if (top < v->value())
+        v->setValue(top);
+    else if (top + rowH > v->value() + room)
+        v->setValue(top + rowH - room);
+    const GridPainter gp = painter();
+    int left = 0;
+    for (int c = 0; c < col; ++c)
+        left += gp.colWidth(c);
+    QScrollBar *h = horizontalScrollBar();
+    if (left < h->value())
+        h->setValue(left);
+    else if (left + gp.colWidth(col) > h->value() + viewport()->width())
+        h->setValue(left + gp.colWidth(col) - viewport()->width());
+}
+
+void FlexGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_grid) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    int row = m_row < 0 ? m_grid->fixedRows() : m_row;
+    int col = m_col < 0 ? 1 : m_col;
+    auto nextVisible = [&](int from, int step) {
+        for (int c = from + step; c >= 0 && c < m_grid->cols(); c += step)
+            if (!m_grid->colHidden(c))
+                return c;
+        return from;
+    };
+    switch (event->key()) {
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_PageUp: row -= visibleDataRows(); break;
+    case Qt::Key_PageDown: row += visibleDataRows(); break;
+    case Qt::Key_Left: col = nextVisible(col, -1); break;
+    case Qt::Key_Right: col = nextVisible(col, 1); break;
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier)
+            row = m_grid->fixedRows();
+        col = nextVisible(-1, 1);
+        break;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier)
+            row = m_grid->rows() - 1;
+        col = nextVisible(m_grid->cols(), -1);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    setCurrentCell(row, col);
+}
+
+} // namespace tallow

@@ -1,0 +1,129 @@
+#include "criteriadialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tallow {
+
+namespace {
+
+// The small magnifier of the search buttons.
+QIcon seekIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 70, 130), 2));
+        p.drawEllipse(QRectF(2, 2, 8, 8));
+        p.drawLine(QPointF(9, 9), QPointF(14, 14));
+        return QIcon(pm);
+    }();
+    return icon;
+}
+
+} // namespace
+
+CriteriaDialog::CriteriaDialog(ReportContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    cmdXPOK = new QPushButton(QStringLiteral("确定(&Q)"), this);
+    cmdXPOK->setObjectName(QStringLiteral("cmdXPOK"));
+    cmdXPClose = new QPushButton(QStringLiteral("取消(&E)"), this);
+    cmdXPClose->setObjectName(QStringLiteral("cmdXPClose"));
+    cmdXPOK->setAutoDefault(false);
+    cmdXPClose->setAutoDefault(false);
+    connect(cmdXPClose, &QPushButton::clicked, this, &CriteriaDialog::cmdXPClose_Click);
+}
+
+QLineEdit *CriteriaDialog::addCodeBox(const QString &boxArray, int index, int itemClass)
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("%1(%2)").arg(boxArray).arg(index));
+    box->installEventFilter(this);
+    m_boxes.insert(index, box);
+    m_itemClass.insert(index, itemClass);
+    auto *seek = new QToolButton(this);
+    seek->setObjectName(QStringLiteral("ImgSeek(%1)").arg(index));
+    seek->setIcon(seekIcon());
+    seek->setFocusPolicy(Qt::NoFocus);
+    seek->setToolTip(QStringLiteral("选择（F7）"));
+    seek->setAutoRaise(true);
+    m_seeks.insert(index, seek);
+    connect(seek, &QToolButton::clicked, this, [this, index, box] {
+        getBasicInfo(index);
+        box->setFocus();
+    });
+    return box;
+}
+
+bool CriteriaDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    const int index = box ? m_boxes.key(box, -1) : -1;
+    if (index >= 0 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            focusNextChild(); // Enter moves on like Tab; it never confirms the dialog
+            return true;
+        }
+        if (key->key() == Qt::Key_F7) {
+            getBasicInfo(index);
+            return true;
+        }
+    }
+    if (index >= 0 && event->type() == QEvent::FocusIn && m_selectOnFocus) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CriteriaDialog::getBasicInfo(int index)
+{
+    Q_UNUSED(index);
+}
+
+void CriteriaDialog::confirm(const std::function<bool()> &find)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool filled = find();
+    QApplication::restoreOverrideCursor();
+    if (!filled)
+        return;
+    hide();
+    if (m_result) {
+        m_result->show();
+        m_result->raise();
+        m_result->activateWindow();
+    }
+}
+
+void CriteriaDialog::cmdXPClose_Click()
+{
+    if (m_result && m_result->isVisible())
+        hide();
+    else
+        unload();
+}
+
+void CriteriaDialog::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    hide();
+    if (m_result && !m_result->isVisible())
+        m_result->deleteLater();
+    Q_EMIT unloaded();
+    deleteLater();
+}
+
+} // namespace tallow

@@ -1,0 +1,76 @@
+// What all criteria dialogs share: code boxes where Enter moves on and F7 or
+// the search button beside them opens the picker for exactly that box, the
+// OK flow (hourglass, query, hide, show the result window) and the cancel
+// flow (hide while the result window is visible, otherwise unload).
+#pragma once
+
+#include "../service/reportcontext.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace tallow {
+
+class CriteriaDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CriteriaDialog(ReportContext &context, QWidget *parent = nullptr);
+
+    QPushButton *cmdXPOK = nullptr;
+    QPushButton *cmdXPClose = nullptr;
+
+    // The code box with that index (txt(i), Te(i)), or nullptr.
+    QLineEdit *codeBox(int index) const { return m_boxes.value(index); }
+    QToolButton *seekButton(int index) const { return m_seeks.value(index); }
+
+    // The result window this dialog fills, once it exists.
+    QWidget *resultWindow() const { return m_result; }
+
+    // Unloads the dialog: it is hidden and deleted, and so is a result window
+    // that was never shown.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+Q_SIGNALS:
+    void unloaded();
+
+protected:
+    // A code box of the array named boxArray with its search button; item
+    // class 0 means the box has no picker.
+    QLineEdit *addCodeBox(const QString &boxArray, int index, int itemClass);
+    // Whether entering a code box selects its whole text.
+    void setSelectOnFocus(bool on) { m_selectOnFocus = on; }
+    void setResultWindow(QWidget *w) { m_result = w; }
+
+    // The picker call for a box; the dialogs of each picker kind override it.
+    virtual void getBasicInfo(int index);
+
+    // The confirm flow around the report's query: hourglass, find, then hide
+    // this dialog and show the result window when find returns true.
+    void confirm(const std::function<bool()> &find);
+    void cmdXPClose_Click();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Esc and the window's close box act as the cancel button.
+    void reject() override { cmdXPClose_Click(); }
+
+    ReportContext &m_context;
+
+private:
+    QHash<int, QLineEdit *> m_boxes;
+    QHash<int, QToolButton *> m_seeks;
+    QHash<int, int> m_itemClass;
+    QPointer<QWidget> m_result;
+    bool m_selectOnFocus = false;
+    bool m_unloaded = false;
+};
+
+} // namespace tallow

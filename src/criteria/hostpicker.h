@@ -1,0 +1,63 @@
+// The stand-in for the host's basic-information picker: a dialog listing the
+// host's records of the requested item class with a filter box; Enter or a
+// double-click picks, Esc cancels.
+#pragma once
+
+#include "basicinfopicker.h"
+#include "basicinforecords.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QTableWidget;
+
+namespace tallow {
+
+class HostPickerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    HostPickerDialog(int itemClass, QList<BasicInfoRecord> records, QWidget *parent = nullptr);
+    QString chosenNumber() const { return m_chosen; }
+    QLineEdit *filterBox() const { return m_filter; }
+    QTableWidget *table() const { return m_table; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyFilter(const QString &text);
+    void choose();
+
+    int m_itemClass;
+    QList<BasicInfoRecord> m_records;
+    QLineEdit *m_filter;
+    QTableWidget *m_table;
+    QString m_chosen;
+};
+
+class HostBasicInfoPicker final : public BasicInfoPicker
+{
+public:
+    void setConnectString(const QString &cs) override { m_connectionString = cs; }
+    void setPickOption(int option) override { m_option = option; }
+    void setItemClass(int itemClass) override { m_itemClass = itemClass; }
+    DbStatus pick(int itemClass, const QString &field, const QString &filter, const QString &connectionString, int single,
+                  const QString &accessCode, int option, const QString &extra1, const QString &extra2) override;
+    QString pickedNumber() const override { return m_picked; }
+
+private:
+    QString m_connectionString;
+    int m_option = 0;
+    int m_itemClass = 0;
+    QString m_picked;
+};
+
+class HostPickerFactory final : public PickerFactory
+{
+public:
+    std::unique_ptr<BasicInfoPicker> create() override { return std::make_unique<HostBasicInfoPicker>(); }
+};
+
+} // namespace tallow

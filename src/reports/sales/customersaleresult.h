@@ -1,0 +1,20 @@
+// The result windows of the customer sales reports: customerSaleDetailResult
+// and customerSaleSumResult. Filter shows the dialog again without modality;
+// widths are stored under "R" and the window's name.
+#pragma once
+
+#include "../../view/resultwindow.h"
+
+namespace tallow {
+
+class CustomerSaleResult : public ResultWindow
+{
+    Q_OBJECT
+
+public:
+    CustomerSaleResult(ReportContext &context, bool detail, QWidget *parent = nullptr);
+
+    void MenuFileClose_Click() { close(); }
+};
+
+} // namespace tallow

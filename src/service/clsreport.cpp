@@ -1,0 +1,66 @@
+#include "clsreport.h"
+
+#include "../criteria/hostpicker.h"
+#include "../reports/sales/customersalefind.h"
+#include "../view/widgetmessenger.h"
+
+namespace tallow {
+
+std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString *error,
+                                             std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers)
+{
+    auto settings = SessionSettings::load(store, error);
+    if (!settings)
+        return nullptr;
+    if (!messenger)
+        messenger = std::make_shared<WidgetMessenger>();
+    if (!pickers)
+        pickers = std::make_shared<HostPickerFactory>();
+    return std::unique_ptr<clsReport>(new clsReport(std::move(*settings), std::move(messenger), std::move(pickers)));
+}
+
+clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers)
+    : m_session(std::make_unique<Session>(std::move(settings)))
+    , m_messenger(std::move(messenger))
+    , m_pickers(std::move(pickers))
+    , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers}))
+{
+}
+
+clsReport::~clsReport()
+{
+    // Windows still open belong to this instance's session: they go with it.
+    for (CustomerSaleFind *d : {m_saleDetailFind.data(), m_saleSumFind.data()}) {
+        if (d) {
+            delete d->resultWindow();
+            delete d;
+        }
+    }
+}
+
+bool clsReport::showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail)
+{
+    if (!dialog || dialog->isUnloaded()) {
+        auto *created = new CustomerSaleFind(*m_context, detail);
+        if (DbStatus st = created->Form_Load(); !st) {
+            m_context->report(st.error(), MessageIcon::Critical);
+            delete created;
+            return false;
+        }
+        dialog = created;
+    }
+    dialog->exec();
+    return false;
+}
+
+bool clsReport::customerSaleDetail()
+{
+    return showCustomerSale(m_saleDetailFind, true);
+}
+
+bool clsReport::customerSaleSum()
+{
+    return showCustomerSale(m_saleSumFind, false);
+}
+
+} // namespace tallow

@@ -1,0 +1,54 @@
+// clsReport: the one class the host creates. Creating it loads the session
+// settings; each method opens one report's criteria dialog modally and
+// returns when the dialog is hidden or unloaded. Every method returns false,
+// as the host does not read a meaning into the result.
+#pragma once
+
+#include "../reports/sales/customersalefind.h"
+#include "reportcontext.h"
+#include "settingsstore.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace tallow {
+
+
+
+class clsReport : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Fails (nothing, and the reason in *error) when a numeric setting is not a 16-bit integer.
+    // Without a messenger or picker factory the widget ones are used.
+    static std::unique_ptr<clsReport> create(const SettingsStore &store, QString *error,
+                                             std::shared_ptr<Messenger> messenger = nullptr,
+                                             std::shared_ptr<PickerFactory> pickers = nullptr);
+    ~clsReport() override;
+
+    Session &session() { return *m_session; }
+    ReportContext &context() { return *m_context; }
+
+    bool customerSaleDetail();
+    bool customerSaleSum();
+
+    // The dialogs of the reports, while they exist.
+    CustomerSaleFind *customerSaleDetailFind() const { return m_saleDetailFind; }
+    CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
+
+private:
+    clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers);
+    bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
+
+    std::unique_ptr<Session> m_session;
+    std::shared_ptr<Messenger> m_messenger;
+    std::shared_ptr<PickerFactory> m_pickers;
+    std::unique_ptr<ReportContext> m_context;
+    QPointer<CustomerSaleFind> m_saleDetailFind;
+    QPointer<CustomerSaleFind> m_saleSumFind;
+};
+
+} // namespace tallow

@@ -1,0 +1,164 @@
+#include "resultwindow.h"
+
+#include "../controls/flexgridview.h"
+#include "../criteria/criteriadialog.h"
+#include "../session/columnlayoutstore.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tallow {
+
+ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+    , m_config(std::move(config))
+{
+    setObjectName(m_config.formName);
+    setWindowTitle(m_config.caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1100, 640);
+
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addButton(QStringLiteral("Refresh"), QStringLiteral("刷新"), true);
+    addButton(QStringLiteral("Filter"), QStringLiteral("过滤"), true);
+    addButton(QStringLiteral("Check"), QStringLiteral("审核"), true);
+    m_buttons.value(QStringLiteral("Check"))->setVisible(false);
+    Toolbar1->addSeparator();
+    // Preview and print arrive with grid and template printing; until then they show what they will be.
+    addButton(QStringLiteral("Preview"), QStringLiteral("预览"), false);
+    addButton(QStringLiteral("Print"), QStringLiteral("打印"), false);
+    Toolbar1->addSeparator();
+    addButton(QStringLiteral("Exit"), QStringLiteral("关闭"), true);
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("MenuFile"));
+    if (m_config.templatePrinting) {
+        file->addAction(QStringLiteral("打印预览"))->setEnabled(false);
+        file->addAction(QStringLiteral("打印"))->setEnabled(false);
+        file->addAction(QStringLiteral("打印模板设计"))->setEnabled(false);
+        file->addSeparator();
+    }
+    file->addAction(m_config.closeCaption, this, &QWidget::close);
+    if (m_config.restoreAndExport) {
+        QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+        edit->setObjectName(QStringLiteral("MenuEdit"));
+        edit->addAction(QStringLiteral("恢复预设列宽"), this, &ResultWindow::MenuRestoreWidth_Click);
+        edit->addAction(QStringLiteral("导出到Excel"))->setEnabled(false);
+    }
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    Label1 = new QLabel(m_config.caption, central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont titleFont = Label1->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    vsf1 = new FlexGridView(central);
+    vsf1->setObjectName(QStringLiteral("vsf1"));
+    vsf1->setGrid(&m_grid);
+    layout->addWidget(Label1);
+    layout->addWidget(vsf1, 1);
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("stb1"));
+}
+
+void ResultWindow::addButton(const QString &key, const QString &caption, bool enabled)
+{
+    QAction *a = Toolbar1->addAction(caption, this, [this, key] { Toolbar1_ButtonClick(key); });
+    a->setObjectName(key);
+    a->setEnabled(enabled);
+    m_buttons.insert(key, a);
+}
+
+void ResultWindow::gridFilled()
+{
+    vsf1->gridChanged();
+    const int dataRows = std::max(0, m_grid.rows() - m_grid.fixedRows());
+    statusBar()->showMessage(QStringLiteral("共 %1 行").arg(dataRows));
+}
+
+void ResultWindow::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("Exit"))
+        close();
+    else if (key == QLatin1String("Filter"))
+        filter();
+    else if (key == QLatin1String("Refresh"))
+        refresh();
+}
+
+void ResultWindow::filter()
+{
+    if (!m_dialog)
+        return;
+    if (m_config.filterModal) {
+        m_dialog->exec();
+    } else {
+        m_dialog->show();
+        m_dialog->raise();
+        m_dialog->activateWindow();
+    }
+}
+
+bool ResultWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QMainWindow::event(event);
+}
+
+void ResultWindow::Form_Activate()
+{
+    if (!m_tag.isEmpty())
+        return;
+    m_tag = m_config.formName;
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
+        return;
+    }
+    auto got = ColumnLayout::getWidth(scope.connection(), m_config.layoutKey, m_grid, ColumnLayout::User);
+    if (!got)
+        m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
+    vsf1->gridChanged();
+}
+
+void ResultWindow::MenuRestoreWidth_Click()
+{
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
+        return;
+    }
+    auto got = ColumnLayout::getWidth(scope.connection(), m_config.layoutKey, m_grid, ColumnLayout::Default);
+    if (!got)
+        m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
+    vsf1->gridChanged();
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    // The criteria dialog goes first, so the next report call starts afresh.
+    if (m_dialog)
+        m_dialog->unload();
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
+    } else if (DbStatus st = ColumnLayout::saveWidth(scope.connection(), m_config.layoutKey, m_grid, ColumnLayout::User);
+               !st) {
+        m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
+    }
+    event->accept();
+}
+
+} // namespace tallow

@@ -1,0 +1,79 @@
+// What every result window shares: the grid, the toolbar keyed by "Refresh",
+// "Filter", "Preview", "Print" and "Exit", the file and edit menus, the
+// stored column widths (restored on the first activation, stored when the
+// window unloads) and the unload order: the criteria dialog is unloaded
+// first, then the widths are stored.
+#pragma once
+
+#include "../controls/flexgrid.h"
+#include "../criteria/criteriadialog.h"
+#include "../service/reportcontext.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace tallow {
+
+class CriteriaDialog;
+class FlexGridView;
+
+class ResultWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    struct Config
+    {
+        QString formName;                    // the window's name (its Tag after the first activation)
+        QString layoutKey;                   // key of its stored column widths
+        QString caption;                     // caption and title label
+        QString closeCaption = QStringLiteral("关闭");
+        bool filterModal = false;            // Filter shows the dialog modally
+        bool restoreAndExport = true;        // the edit menu with 恢复预设列宽 and 导出到Excel
+        bool templatePrinting = false;       // the file menu's template entries
+    };
+
+    ResultWindow(ReportContext &context, Config config, QWidget *parent = nullptr);
+
+    FlexGrid &grid() { return m_grid; }
+    FlexGridView *vsf1 = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    QLabel *Label1 = nullptr;
+    // A toolbar button by its key.
+    QAction *button(const QString &key) const { return m_buttons.value(key); }
+    const QString &tag() const { return m_tag; }
+
+    // The criteria dialog this window unloads with itself.
+    void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }
+    CriteriaDialog *criteriaDialog() const { return m_dialog; }
+    // Call after the grid was filled.
+    void gridFilled();
+
+    void Toolbar1_ButtonClick(const QString &key);
+    void MenuRestoreWidth_Click();
+
+protected:
+    virtual void filter();
+    virtual void refresh() {}
+    void Form_Activate();
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    ReportContext &m_context;
+    Config m_config;
+
+private:
+    void addButton(const QString &key, const QString &caption, bool enabled);
+
+    FlexGrid m_grid;
+    QString m_tag;
+    QPointer<CriteriaDialog> m_dialog;
+    QHash<QString, QAction *> m_buttons;
+};
+
+} // namespace tallow

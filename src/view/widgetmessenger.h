@@ -1,0 +1,19 @@
+// The Messenger of the user interface: message boxes and input boxes.
+#pragma once
+
+#include "../service/messenger.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tallow {
+
+class WidgetMessenger final : public Messenger
+{
+public:
+    void message(const QString &text, MessageIcon icon, const QString &title) override;
+    bool question(const QString &text, const QString &title) override;
+    std::optional<QString> input(const QString &prompt, const QString &title) override;
+};
+
+} // namespace tallow
