@@ -1,6 +1,9 @@
 // The command-line runner as a developer uses it: TSV out, errors on stderr with a non-zero exit.
 #include "fixturedb.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -40,6 +43,52 @@ private Q_SLOTS:
         const Run r = run({"call", "--connection", db.connectionString(), "sp_GS_MoneyReportA1", "fdate=2026-11-30"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("fcustid\tfCustIdName\tfamount1\tfamount2\tfamount3\tfamount4\n1\t供应商甲\t500\t200\t100\t600\n"));
+    }
+
+    // The runner fills the same grid as the window: rows, subtotal colours, total, formats.
+    void runReport()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        const QStringList base{"run", "customerSaleDetail", "--database", db.path(), "--set", "DTPicker1=2026-11-01", "--set",
+                               "DTPicker2=2026-11-30"};
+        const Run sql = run(base + QStringList{"--sql-only", "--set", "PC(0)=已钩稽", "--set", "PC(2)=赊销", "--set", "txt(2)=01"});
+        QCOMPARE(sql.exitCode, 0);
+        QCOMPARE(sql.out, QStringLiteral(" and (c.fnumber >= '01' or c.fnumber like '%01%')  and a.fdate>='2026-11-01' "
+                                         "and a.fdate<='2026-11-30'  and isnull(a.fhookinterid,0)<>0 and isnull(a.fstyleid,0)=2\n"));
+        const Run json = run(base + QStringList{"--format", "json"});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(o["rows"].toInt(), 9);
+        QCOMPARE(o["rowBackColors"].toObject().keys(), (QStringList{"4", "5", "7"}));
+        QCOMPARE(o["text"].toArray()[8].toArray()[11].toString(), QStringLiteral("99.44"));
+        const Run tsv = run(base + QStringList{"--format", "tsv", "--set", "Check1=0"});
+        QCOMPARE(tsv.out.count('\n'), 6);
+        QVERIFY(tsv.out.startsWith("finterid\t日期\t"));
+        const Run text = run({"run", "customerSaleSum", "--database", db.path(), "--set", "DTPicker1=2026-11-01"});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY2(text.out.contains(QStringLiteral("合计")), qPrintable(text.out));
+    }
+
+    void runRefusesBadControls_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown report") << QStringList{"run", "nothing"} << "nothing";
+        QTest::newRow("unknown control") << QStringList{"run", "customerSaleSum", "--set", "txt(4)=1"} << "txt(4)";
+        QTest::newRow("bad date") << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2026-02-30"} << "yyyy-MM-dd";
+        QTest::newRow("unknown list entry") << QStringList{"run", "customerSaleSum", "--set", "PC(1)=作废"} << "作废";
+        QTest::newRow("unknown sales method") << QStringList{"run", "customerSaleSum", "--set", "PC(2)=赠送"} << "赠送";
+    }
+    void runRefusesBadControls()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        const Run r = run(args + QStringList{"--database", db.path()});
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.err.contains(named), qPrintable(r.err));
     }
 
     void failures_data()

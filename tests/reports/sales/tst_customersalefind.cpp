@@ -1,0 +1,244 @@
+// The customer sales dialogs and windows driven as a user drives them.
+#include "controls/codedcombobox.h"
+#include "controls/flexgridview.h"
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "reports/sales/customersaleresult.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_CustomerSaleFind : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureDb> m_db;
+    std::shared_ptr<RecordingMessenger> m_messenger;
+    std::shared_ptr<ScriptedPickerFactory> m_pickers;
+    std::unique_ptr<clsReport> m_report;
+
+    // Runs the report method; the dialog is driven from inside its modal loop.
+    CustomerSaleFind *openDetail(const std::function<void(CustomerSaleFind *)> &drive)
+    {
+        QTimer::singleShot(0, this, [this, drive] {
+            CustomerSaleFind *d = m_report->customerSaleDetailFind();
+            QVERIFY(d);
+            QTRY_VERIFY(d->isVisible());
+            drive(d);
+            if (d->isVisible() && !d->isUnloaded())
+                d->hide();
+        });
+        m_report->customerSaleDetail();
+        return m_report->customerSaleDetailFind();
+    }
+
+    static void setNovember(CustomerSaleFind *d)
+    {
+        d->DTPicker1->setDate(QDate(2026, 11, 1));
+        d->DTPicker2->setDate(QDate(2026, 11, 30));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
+        QVERIFY(m_db->ok());
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
+        store.setValue("TallowStock", "SystemSetup", "intZeroNumber", "2");
+        m_messenger = std::make_shared<RecordingMessenger>();
+        m_pickers = std::make_shared<ScriptedPickerFactory>();
+        QString error;
+        m_report = clsReport::create(store, &error, m_messenger, m_pickers);
+        QVERIFY2(m_report, qPrintable(error));
+    }
+    void cleanup()
+    {
+        m_report.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void loadsWithTodayAndEveryListAtAll()
+    {
+        openDetail([](CustomerSaleFind *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("客户销售情况明细表"));
+            QCOMPARE(d->DTPicker1->date(), QDate::currentDate());
+            for (CodedComboBox *list : d->PC)
+                QCOMPARE(list->currentText(), QStringLiteral("全部"));
+            QCOMPARE(d->PC[2]->count(), 6);
+            QVERIFY(d->Check1->isChecked());
+            QCOMPARE(d->addMainSql(), QStringLiteral(" and a.fdate>='%1' and a.fdate<='%1' ")
+                                          .arg(QDate::currentDate().toString(Qt::ISODate)));
+        });
+        QCOMPARE(m_pickers->script->created, 1);
+    }
+
+    void enterMovesOnAndNeverConfirms()
+    {
+        openDetail([](CustomerSaleFind *d) {
+            d->codeBox(0)->setFocus();
+            QTRY_VERIFY(d->codeBox(0)->hasFocus());
+            QTest::keyClick(d->codeBox(0), Qt::Key_Return);
+            QTRY_VERIFY(d->codeBox(1)->hasFocus());
+            d->codeBox(5)->setFocus();
+            QTRY_VERIFY(d->codeBox(5)->hasFocus());
+            QTest::keyClick(d->codeBox(5), Qt::Key_Return);
+            QTRY_VERIFY(!d->codeBox(5)->hasFocus());
+            QVERIFY(d->isVisible());
+            QVERIFY(!d->resultWindow());
+        });
+    }
+
+    void pickerFillsExactlyItsBox()
+    {
+        m_pickers->script->picks = {"01.01.002", "", "001"};
+        openDetail([this](CustomerSaleFind *d) {
+            d->codeBox(3)->setText("keep");
+            d->codeBox(2)->setFocus();
+            QTRY_VERIFY(d->codeBox(2)->hasFocus());
+            QTest::keyClick(d->codeBox(2), Qt::Key_F7);
+            QCOMPARE(d->codeBox(2)->text(), QStringLiteral("01.01.002"));
+            QCOMPARE(d->codeBox(2)->selectedText(), QStringLiteral("01.01.002"));
+            QCOMPARE(d->codeBox(3)->text(), QStringLiteral("keep"));
+            QTest::keyClick(d->codeBox(3), Qt::Key_F7); // cancelled
+            QCOMPARE(d->codeBox(3)->text(), QStringLiteral("keep"));
+            d->seekButton(4)->click();
+            QCOMPARE(d->codeBox(4)->text(), QStringLiteral("001"));
+            QTRY_VERIFY(d->codeBox(4)->hasFocus());
+            QCOMPARE(m_pickers->script->classes, (QList<int>{1, 1, 9}));
+        });
+        QCOMPARE(m_pickers->script->created, 1); // one picker from load to unload
+    }
+
+    void pickerErrorKeepsTheBox()
+    {
+        m_pickers->script->error = "基础资料组件出错";
+        openDetail([this](CustomerSaleFind *d) {
+            d->codeBox(0)->setText("A");
+            d->seekButton(0)->click();
+            QCOMPARE(d->codeBox(0)->text(), QStringLiteral("A"));
+        });
+        QCOMPARE(m_messenger->messages.size(), 1);
+        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_messenger->messages[0].title, QStringLiteral("塔洛进销存"));
+    }
+
+    void okShowsTheResultAndFilterRefillsIt()
+    {
+        CustomerSaleFind *dialog = openDetail([](CustomerSaleFind *d) {
+            setNovember(d);
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        QVERIFY(dialog);
+        auto *result = dialog->result();
+        QVERIFY(result);
+        QVERIFY(result->isVisible());
+        QCOMPARE(result->grid().rows(), 9);
+        QCOMPARE(result->grid().text(8, 1), QStringLiteral("合计"));
+        QCOMPARE(result->grid().backColor(4, 3), QColor(233, 233, 180));
+        QVERIFY(m_messenger->messages.isEmpty());
+
+        // Filter shows the same dialog with its values; its OK refills the same window.
+        result->button("Filter")->trigger();
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->DTPicker1->date(), QDate(2026, 11, 1));
+        dialog->Check1->setChecked(false);
+        dialog->cmdXPOK->click();
+        QCOMPARE(dialog->result(), result);
+        QCOMPARE(result->grid().rows(), 6);
+
+        // Cancel while the window is open only hides the dialog.
+        result->button("Filter")->trigger();
+        QTRY_VERIFY(dialog->isVisible());
+        dialog->cmdXPClose->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->isUnloaded());
+        QCOMPARE(result->grid().rows(), 6);
+        result->close();
+    }
+
+    void cancelBeforeAnyResultUnloads()
+    {
+        CustomerSaleFind *dialog = openDetail([](CustomerSaleFind *d) { d->cmdXPClose->click(); });
+        QVERIFY(!dialog || dialog->isUnloaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_report->customerSaleDetailFind());
+    }
+
+    void closingStoresWidthsAndStartsAfresh()
+    {
+        CustomerSaleFind *dialog = openDetail([](CustomerSaleFind *d) {
+            setNovember(d);
+            d->codeBox(0)->setText("A");
+            d->cmdXPOK->click();
+        });
+        auto *result = dialog->result();
+        QVERIFY(result);
+        result->activateWindow();
+        QTRY_COMPARE(result->tag(), QStringLiteral("customerSaleDetailResult"));
+        result->grid().setColWidth(3, 4321);
+        result->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_report->customerSaleDetailFind());
+        QCOMPARE(m_db->scalar("select fwidth from t_GS_tableInfo where ftablename='RcustomerSaleDetailResult' and ftype=1 "
+                              "and fsequence=3"),
+                 QStringLiteral("4321"));
+
+        // The next call loads a fresh dialog, and the next window restores the stored width.
+        CustomerSaleFind *fresh = openDetail([](CustomerSaleFind *d) {
+            QCOMPARE(d->codeBox(0)->text(), QString());
+            setNovember(d);
+            d->cmdXPOK->click();
+        });
+        QVERIFY(fresh != dialog);
+        auto *again = fresh->result();
+        again->activateWindow();
+        QTRY_COMPARE(again->grid().colWidth(3), 4321);
+        again->close();
+    }
+
+    void databaseErrorsAreShown()
+    {
+        openDetail([this](CustomerSaleFind *d) {
+            setNovember(d);
+            QVERIFY(m_db->connection().executeScript("drop table tblSaleBillEntry"));
+            d->cmdXPOK->click();
+            QVERIFY(d->isVisible()); // the dialog stays with the user's input
+        });
+        QCOMPARE(m_messenger->messages.size(), 1);
+        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::Exclamation);
+        QVERIFY(m_messenger->messages[0].text.contains("tblSaleBillEntry"));
+    }
+
+    void summaryDialogHasNoSalespersonRange()
+    {
+        QTimer::singleShot(0, this, [this] {
+            CustomerSaleFind *d = m_report->customerSaleSumFind();
+            QTRY_VERIFY(d && d->isVisible());
+            QVERIFY(!d->codeBox(4));
+            QVERIFY(!d->Check1);
+            QCOMPARE(d->windowTitle(), QStringLiteral("客户销售情况汇总表"));
+            setNovember(d);
+            d->cmdXPOK->click();
+            QCOMPARE(d->result()->grid().rows(), 6);
+        });
+        m_report->customerSaleSum();
+        m_report->customerSaleSumFind()->result()->close();
+    }
+};
+
+QTEST_MAIN(tst_CustomerSaleFind)
+#include "tst_customersalefind.moc"

@@ -1,0 +1,44 @@
+// A Messenger that records every message and answers from a script.
+#pragma once
+
+#include "service/messenger.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace tallow::test {
+
+class RecordingMessenger final : public Messenger
+{
+public:
+    struct Message
+    {
+        QString text;
+        MessageIcon icon;
+        QString title;
+    };
+
+    void message(const QString &text, MessageIcon icon, const QString &title) override
+    {
+        messages.append({text, icon, title});
+    }
+    bool question(const QString &text, const QString &title) override
+    {
+        questions << text + u'|' + title;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    std::optional<QString> input(const QString &prompt, const QString &title) override
+    {
+        questions << prompt + u'|' + title;
+        if (inputs.isEmpty())
+            return std::nullopt;
+        return inputs.takeFirst();
+    }
+
+    QList<Message> messages;
+    QStringList questions;
+    QList<bool> answers;         // answers to question(), in order
+    QList<std::optional<QString>> inputs; // answers to input(), in order
+};
+
+} // namespace tallow::test
