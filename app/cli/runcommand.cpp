@@ -15,6 +15,7 @@ QString runUsage()
     QString text = QStringLiteral(
         "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json]\n"
         "                         [--output FILE] [--connection CS | --database FILE] [--user ID]\n"
+        "                         [--scheme 方案名称] [--condition 条件文本]\n"
         "报表名称与控件：\n");
     for (const QString &name : headlessReportNames()) {
         text += QStringLiteral("  %1\n").arg(name);
@@ -41,6 +42,8 @@ int runCommand(Args args)
     const QString format = args.option(QStringLiteral("format")).value_or(QStringLiteral("text"));
     const auto output = args.option(QStringLiteral("output"));
     const auto user = args.option(QStringLiteral("user"));
+    const auto scheme = args.option(QStringLiteral("scheme"));
+    const auto condition = args.option(QStringLiteral("condition"));
     const auto connection = connectionString(args);
     if (auto unknown = args.unknownOption())
         return fail(QStringLiteral("未知选项 %1\n\n").arg(*unknown) + runUsage());
@@ -52,6 +55,12 @@ int runCommand(Args args)
     auto report = makeHeadlessReport(args.rest().first());
     if (!report)
         return fail(QStringLiteral("没有报表“%1”。可用的报表：%2").arg(args.rest().first(), headlessReportNames().join(u'、')));
+    if (scheme)
+        if (auto error = report->setOption(QStringLiteral("scheme"), *scheme))
+            return fail(*error);
+    if (condition)
+        if (auto error = report->setOption(QStringLiteral("condition"), *condition))
+            return fail(*error);
     for (const QString &s : sets) {
         const qsizetype eq = s.indexOf(u'=');
         if (eq <= 0)

@@ -1,6 +1,7 @@
 #include "headlessreport.h"
 
 #include "sales/customersalecriteria.h"
+#include "inventory/headlesstimestock.h"
 #include "sales/headlesscustomersales.h"
 
 #include <QRegularExpression>
@@ -13,12 +14,17 @@ std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name)
         return std::make_unique<HeadlessCustomerSales>(true);
     if (name.compare(QLatin1String("customerSaleSum"), Qt::CaseInsensitive) == 0)
         return std::make_unique<HeadlessCustomerSales>(false);
+    if (name.compare(QLatin1String("timeStock"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<HeadlessTimeStock>(false);
+    if (name.compare(QLatin1String("timeStock2"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<HeadlessTimeStock>(true);
     return nullptr;
 }
 
 QStringList headlessReportNames()
 {
-    return {QStringLiteral("customerSaleDetail"), QStringLiteral("customerSaleSum")};
+    return {QStringLiteral("customerSaleDetail"), QStringLiteral("customerSaleSum"), QStringLiteral("timeStock"),
+            QStringLiteral("timeStock2")};
 }
 
 namespace ControlValue {

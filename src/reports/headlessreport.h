@@ -21,6 +21,11 @@ public:
     virtual QStringList controls() const = 0;
     // Sets a control (name as in the dialog, any case); an error text when the control or value is bad.
     virtual std::optional<QString> set(const QString &control, const QString &value) = 0;
+    // Options beyond the controls (a saved scheme, a host's condition); an error text when not taken.
+    virtual std::optional<QString> setOption(const QString &key, const QString &value)
+    {
+        return QStringLiteral("报表 %1 不接受 --%2 %3").arg(name(), key, value);
+    }
     // The condition text the dialog's addMainSql builds.
     virtual DbResult<QString> criteriaText(Session &session) = 0;
     // Lays out the grid and fills it as the dialog's OK does.

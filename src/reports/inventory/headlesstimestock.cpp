@@ -1,0 +1,133 @@
+#include "headlesstimestock.h"
+
+#include "../../criteria/conditioncatalog.h"
+#include "../../criteria/queryschemes.h"
+
+#include <QRegularExpression>
+
+namespace tallow {
+
+QString HeadlessTimeStock::name() const
+{
+    return m_embedded ? QStringLiteral("timeStock2") : QStringLiteral("timeStock");
+}
+
+QStringList HeadlessTimeStock::controls() const
+{
+    QStringList c;
+    if (m_embedded)
+        c << "--condition TEXT  宿主给出的条件文本（以 \" and \" 开头）";
+    else
+        c << "fps1(行,列)=值  条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 包含、大于），7 值"
+          << "--scheme 名称  先载入保存的查询方案";
+    c << "chkBatch=0|1 按批次汇总（未设置时取 SetupInfo.ini）" << "Option3=1 按物料排序（默认）" << "Option4=1 按仓库排序";
+    return c;
+}
+
+std::optional<QString> HeadlessTimeStock::set(const QString &control, const QString &value)
+{
+    static const QRegularExpression cell(QStringLiteral("^\\s*fps1\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = cell.match(control);
+    if (m.hasMatch() && !m_embedded) {
+        const int row = m.captured(1).toInt(), col = m.captured(2).toInt();
+        if (row < 1 || row > 10 || col < 1 || col > 10)
+            return QStringLiteral("%1 不在条件表格中：行 1-10，列 1-10。").arg(control);
+        m_rows[row - 1].col[size_t(col)] = value;
+        return std::nullopt;
+    }
+    const auto tick = ControlValue::check(value);
+    if (control.compare(QLatin1String("chkBatch"), Qt::CaseInsensitive) == 0 && tick) {
+        m_batch = *tick;
+        return std::nullopt;
+    }
+    if (control.compare(QLatin1String("Option3"), Qt::CaseInsensitive) == 0 && tick) {
+        m_order = *tick ? TimeStock::Order::ByItem : TimeStock::Order::None;
+        return std::nullopt;
+    }
+    if (control.compare(QLatin1String("Option4"), Qt::CaseInsensitive) == 0 && tick) {
+        m_order = *tick ? TimeStock::Order::ByStock : TimeStock::Order::None;
+        return std::nullopt;
+    }
+    return QStringLiteral("报表 %1 不接受 %2=%3。可用的控件：%4").arg(name(), control, value, controls().join(QStringLiteral("；")));
+}
+
+std::optional<QString> HeadlessTimeStock::setOption(const QString &key, const QString &value)
+{
+    if (key == QLatin1String("scheme") && !m_embedded) {
+        m_scheme = value;
+        return std::nullopt;
+    }
+    if (key == QLatin1String("condition") && m_embedded) {
+        m_condition = value;
+        return std::nullopt;
+    }
+    return HeadlessReport::setOption(key, value);
+}
+
+bool HeadlessTimeStock::batch(Session &session) const
+{
+    if (m_batch)
+        return *m_batch;
+    Profile profile;
+    profile.setPath(Profile::pathInFolder(session.settings().gAppPath));
+    return profile.get(TimeStock::iniSection, TimeStock::iniKey, QStringLiteral("0")) == QLatin1String("1");
+}
+
+DbResult<QString> HeadlessTimeStock::criteriaText(Session &session)
+{
+    if (m_embedded)
+        return m_condition;
+    ConnectionScope scope(session.db);
+    if (!scope.ok())
+        return scope.status().error();
+    Connection &c = scope.connection();
+    QList<ConditionRow> rows = m_rows;
+    if (!m_scheme.isEmpty()) {
+        auto id = QuerySchemes::findByName(c, TimeStock::schemeType, m_scheme);
+        if (!id)
+            return id.error();
+        if (!id.value())
+            return DbError{QStringLiteral("没有名为“%1”的查询方案。").arg(m_scheme), QString()};
+        auto loaded = QuerySchemes::load(c, **id, TimeStock::schemeType);
+        if (!loaded)
+            return loaded.error();
+        rows = loaded.value();
+        rows.resize(std::max<qsizetype>(10, rows.size()));
+        // Cells set on the command line go over the scheme's.
+        for (int r = 0; r < m_rows.size(); ++r)
+            for (int col = 1; col <= 10; ++col)
+                if (!m_rows[r].col[size_t(col)].isEmpty())
+                    rows[r].col[size_t(col)] = m_rows[r].col[size_t(col)];
+    }
+    auto catalog = ConditionCatalog::read(c, TimeStock::conditionSetId);
+    if (!catalog)
+        return catalog.error();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].isEmpty())
+            continue;
+        if (!rows[r].col[2].isEmpty() && !catalog->byCaption(rows[r].col[2]))
+            return DbError{QStringLiteral("条件第 %1 行的字段“%2”不在条件字段中。").arg(r + 1).arg(rows[r].col[2]), QString()};
+        catalog->completeRow(rows[r]);
+    }
+    const SeekResult seek = buildSeekSQL(rows);
+    if (!seek.error.isEmpty())
+        return DbError{seek.error, QString()};
+    return TimeStock::condition(c, seek.text, session.settings().gLoginUserId);
+}
+
+DbStatus HeadlessTimeStock::run(Session &session, FlexGrid &grid)
+{
+    auto text = criteriaText(session);
+    if (!text)
+        return text.error();
+    const bool perBatch = batch(session);
+    session.reportTypeId = TimeStock::reportTypeId(perBatch);
+    TimeStock::setupGrid(grid, session.settings().intZeroNumber, session.settings().intPriceNumber, perBatch);
+    ConnectionScope scope(session.db);
+    if (!scope.ok())
+        return scope.status();
+    return TimeStock::fill(scope.connection(), grid, text.value() + TimeStock::orderClause(m_order), perBatch);
+}
+
+} // namespace tallow

@@ -1,0 +1,35 @@
+// Stock on hand run from control values: the condition grid's rows as
+// fps1(row,col), a saved scheme by name, the batch tick and the order
+// options; timeStock2 takes the host's condition text instead.
+#pragma once
+
+#include "../../criteria/conditionrows.h"
+#include "../headlessreport.h"
+#include "timestock.h"
+
+namespace tallow {
+
+class HeadlessTimeStock final : public HeadlessReport
+{
+public:
+    explicit HeadlessTimeStock(bool embedded) : m_embedded(embedded) {}
+
+    QString name() const override;
+    QStringList controls() const override;
+    std::optional<QString> set(const QString &control, const QString &value) override;
+    std::optional<QString> setOption(const QString &key, const QString &value) override;
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    bool batch(Session &session) const;
+
+    bool m_embedded;
+    QList<ConditionRow> m_rows = QList<ConditionRow>(10);
+    QString m_scheme;
+    QString m_condition; // timeStock2
+    std::optional<bool> m_batch;
+    TimeStock::Order m_order = TimeStock::Order::ByItem;
+};
+
+} // namespace tallow

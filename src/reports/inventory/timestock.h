@@ -1,0 +1,39 @@
+// Stock on hand (即时库存): the condition grid's text and the user's item
+// rights, the order clause, sp_GS_timeStock, and the fill with unit prices,
+// zero blanking, borders, colours and the total row.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+namespace tallow::TimeStock {
+
+inline const QString formName = QStringLiteral("frmTimeStockResult");
+inline const QString findName = QStringLiteral("frmTimeStockFind");
+inline const QString title = QStringLiteral("即时库存");
+inline const QString findCaption = QStringLiteral("即时库存查询");
+inline constexpr int conditionSetId = 3000;
+inline constexpr int schemeType = 3000;
+inline const QString iniSection = QStringLiteral("TimeStock");
+inline const QString iniKey = QStringLiteral("fbatchno");
+
+inline qint16 reportTypeId(bool batch)
+{
+    return batch ? 61 : 60;
+}
+
+enum class Order { None, ByItem, ByStock };
+QString orderClause(Order order);
+
+// addMainSql: the condition grid's text closed with ")" when not empty, then
+// the user's item rights on fItemNumber (items only).
+DbResult<QString> condition(Connection &connection, const QString &seekText, const QString &userId);
+
+// 13 columns, the heading row only; column 6 (batch) shown only per batch.
+void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch);
+
+// cFind's query and fill: the condition with its order clause goes to the
+// procedure as strSql (1000 characters at most).
+DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch);
+
+} // namespace tallow::TimeStock
