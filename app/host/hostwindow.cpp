@@ -2,6 +2,7 @@
 
 #include "settingsdialog.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,6 +28,22 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
             m_report->customerSaleSum();
     });
     sum->setObjectName(QStringLiteral("customerSaleSum"));
+    reports->addSeparator();
+    reports->addAction(QStringLiteral("即时库存查询"), this, [this] {
+        if (m_report)
+            m_report->timeStock();
+    })->setObjectName(QStringLiteral("timeStock"));
+    reports->addAction(QStringLiteral("即时库存（按条件直接查询）…"), this, [this] {
+        if (!m_report)
+            return;
+        bool ok = false;
+        QString condition = QInputDialog::getText(this, windowTitle(),
+                                                  QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
+                                                  QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
+        qint16 type = 0;
+        if (ok)
+            m_report->timeStock2(condition, type);
+    })->setObjectName(QStringLiteral("timeStock2"));
     QMenu *system = menuBar()->addMenu(QStringLiteral("系统(&S)"));
     system->addAction(QStringLiteral("系统设置"), this, &HostWindow::editSettings);
     system->addSeparator();

@@ -27,6 +27,8 @@ public:
                           int single, const QString &accessCode, int option, const QString &extra1,
                           const QString &extra2) = 0;
     virtual QString pickedNumber() const = 0;
+    // The chooser components' alternative result (the stand-ins give the record's name).
+    virtual QString pickedAlternative() const { return QString(); }
 };
 
 // Makes picker objects; dialogs hold one from load to unload or make one per pick.

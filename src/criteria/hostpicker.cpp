@@ -106,6 +106,7 @@ void HostPickerDialog::choose()
     if (rows.isEmpty() || m_table->isRowHidden(rows.first().row()))
         return;
     m_chosen = m_table->item(rows.first().row(), 0)->text();
+    m_chosenName = m_table->item(rows.first().row(), 1)->text();
     accept();
 }
 
@@ -113,6 +114,7 @@ DbStatus HostBasicInfoPicker::pick(int itemClass, const QString &, const QString
                                    int, const QString &, int, const QString &, const QString &)
 {
     m_picked.clear();
+    m_pickedName.clear();
     auto opened = Connection::open(connectionString.isEmpty() ? m_connectionString : connectionString);
     if (!opened)
         return opened.error();
@@ -121,8 +123,10 @@ DbStatus HostBasicInfoPicker::pick(int itemClass, const QString &, const QString
     if (!records)
         return records.error();
     HostPickerDialog dialog(itemClass, records.value());
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
         m_picked = dialog.chosenNumber();
+        m_pickedName = dialog.chosenName();
+    }
     return DbStatus::success();
 }
 

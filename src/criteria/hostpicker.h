@@ -20,6 +20,7 @@ class HostPickerDialog : public QDialog
 public:
     HostPickerDialog(int itemClass, QList<BasicInfoRecord> records, QWidget *parent = nullptr);
     QString chosenNumber() const { return m_chosen; }
+    QString chosenName() const { return m_chosenName; }
     QLineEdit *filterBox() const { return m_filter; }
     QTableWidget *table() const { return m_table; }
 
@@ -35,6 +36,7 @@ private:
     QLineEdit *m_filter;
     QTableWidget *m_table;
     QString m_chosen;
+    QString m_chosenName;
 };
 
 class HostBasicInfoPicker final : public BasicInfoPicker
@@ -46,12 +48,14 @@ public:
     DbStatus pick(int itemClass, const QString &field, const QString &filter, const QString &connectionString, int single,
                   const QString &accessCode, int option, const QString &extra1, const QString &extra2) override;
     QString pickedNumber() const override { return m_picked; }
+    QString pickedAlternative() const override { return m_pickedName; }
 
 private:
     QString m_connectionString;
     int m_option = 0;
     int m_itemClass = 0;
     QString m_picked;
+    QString m_pickedName;
 };
 
 class HostPickerFactory final : public PickerFactory

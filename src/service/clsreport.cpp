@@ -1,6 +1,7 @@
 #include "clsreport.h"
 
 #include "../criteria/hostpicker.h"
+#include "../reports/inventory/timestockresult.h"
 #include "../reports/sales/customersalefind.h"
 #include "../view/widgetmessenger.h"
 
@@ -30,7 +31,8 @@ clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messen
 clsReport::~clsReport()
 {
     // Windows still open belong to this instance's session: they go with it.
-    for (CustomerSaleFind *d : {m_saleDetailFind.data(), m_saleSumFind.data()}) {
+    for (CriteriaDialog *d : std::initializer_list<CriteriaDialog *>{m_saleDetailFind.data(), m_saleSumFind.data(),
+                                                                      m_timeStockFind.data()}) {
         if (d) {
             delete d->resultWindow();
             delete d;
@@ -61,6 +63,30 @@ bool clsReport::customerSaleDetail()
 bool clsReport::customerSaleSum()
 {
     return showCustomerSale(m_saleSumFind, false);
+}
+
+TimeStockFind *clsReport::ensureTimeStockFind()
+{
+    if (!m_timeStockFind || m_timeStockFind->isUnloaded()) {
+        m_timeStockFind = new TimeStockFind(*m_context);
+        m_timeStockFind->Form_Load();
+    }
+    return m_timeStockFind;
+}
+
+bool clsReport::timeStock()
+{
+    ensureTimeStockFind()->exec();
+    return false;
+}
+
+bool clsReport::timeStock2(QString &strSql, qint16 &IntType)
+{
+    m_session->embeddedCallMode = 2;
+    TimeStockFind *dialog = ensureTimeStockFind();
+    if (dialog->cFind(strSql, IntType))
+        dialog->result()->showModal();
+    return false;
 }
 
 } // namespace tallow

@@ -4,6 +4,7 @@
 // as the host does not read a meaning into the result.
 #pragma once
 
+#include "../reports/inventory/timestockfind.h"
 #include "../reports/sales/customersalefind.h"
 #include "reportcontext.h"
 #include "settingsstore.h"
@@ -34,14 +35,20 @@ public:
 
     bool customerSaleDetail();
     bool customerSaleSum();
+    bool timeStock();
+    // Runs stock on hand with the host's condition text and no dialog; the
+    // result window is shown modally without its preview and print buttons.
+    bool timeStock2(QString &strSql, qint16 &IntType);
 
     // The dialogs of the reports, while they exist.
     CustomerSaleFind *customerSaleDetailFind() const { return m_saleDetailFind; }
     CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
+    TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
 
 private:
     clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers);
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
+    TimeStockFind *ensureTimeStockFind();
 
     std::unique_ptr<Session> m_session;
     std::shared_ptr<Messenger> m_messenger;
@@ -49,6 +56,7 @@ private:
     std::unique_ptr<ReportContext> m_context;
     QPointer<CustomerSaleFind> m_saleDetailFind;
     QPointer<CustomerSaleFind> m_saleSumFind;
+    QPointer<TimeStockFind> m_timeStockFind;
 };
 
 } // namespace tallow

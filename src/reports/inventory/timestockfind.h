@@ -1,0 +1,62 @@
+// frmTimeStockFind (即时库存查询): the condition grid with its saved query
+// schemes, the batch tick remembered in SetupInfo.ini and the order options.
+#pragma once
+
+#include "../../criteria/criteriadialog.h"
+#include "../../criteria/queryschemes.h"
+#include "timestock.h"
+
+class QCheckBox;
+class QListWidget;
+class QListWidgetItem;
+class QRadioButton;
+
+namespace tallow {
+
+class ConditionGrid;
+class TimeStockResult;
+
+class TimeStockFind : public CriteriaDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TimeStockFind(ReportContext &context, QWidget *parent = nullptr);
+    ~TimeStockFind() override;
+
+    // Form_Load: condition set 3000, the pickers, the batch tick from the INI
+    // file, the grid's fields, the schemes, the default scheme's rows.
+    void Form_Load();
+
+    qint16 IntType = 0;
+    ConditionGrid *fps1 = nullptr;
+    QListWidget *lv = nullptr;
+    QCheckBox *chkBatch = nullptr;
+    QRadioButton *Option3 = nullptr;
+    QRadioButton *Option4 = nullptr;
+    QPushButton *Pic1[3] = {};
+
+    // The condition text; nothing when it cannot be built (the reason was shown).
+    std::optional<QString> addMainSql();
+    bool cFind(const QString &strSql, qint16 intType);
+    void cmdXPOK_Click();
+    TimeStockResult *result() const;
+    TimeStockResult *ensureResult();
+
+    bool getProject();
+    bool getProjectInfoById(qint64 id);
+    bool saveProject(bool isDefault);
+    bool deleteProject(qint64 id);
+    qint64 defaultSchemeId() const { return m_defaultId; }
+
+private:
+    void pickValue(int row, int col);
+    void Pic1_Click(int index);
+    void lv_DblClick(QListWidgetItem *item);
+    void writeBatchTick();
+
+    std::unique_ptr<BasicInfoPicker> m_pickers[3]; // basic, second and third chooser components
+    qint64 m_defaultId = 0;
+};
+
+} // namespace tallow
