@@ -70,6 +70,35 @@ private Q_SLOTS:
         QVERIFY2(text.out.contains(QStringLiteral("合计")), qPrintable(text.out));
     }
 
+    void runStock()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        const QStringList conditions{"--set", "fps1(1,2)=物料代码", "--set", "fps1(1,5)=包含", "--set", "fps1(1,7)=A0",
+                                     "--set", "fps1(2,1)=与", "--set", "fps1(2,2)=数量（基本）", "--set", "fps1(2,5)=大于",
+                                     "--set", "fps1(2,7)=50"};
+        const Run sql = run(QStringList{"run", "timeStock", "--database", db.path(), "--sql-only"} + conditions);
+        QCOMPARE(sql.exitCode, 0);
+        QCOMPARE(sql.out, QStringLiteral(" and ( fItemNumber like '%A0%'  and fqty3 >50)\n"));
+        const Run tsv = run(QStringList{"run", "timeStock", "--database", db.path(), "--format", "tsv", "--set", "chkBatch=0"} + conditions);
+        QCOMPARE(tsv.exitCode, 0);
+        QCOMPARE(tsv.out.count('\n'), 3);
+        QVERIFY(tsv.out.contains(QStringLiteral("原料仓\t原料仓\tA01\t螺栓")));
+
+        QVERIFY(db.connection().executeScript(
+            "insert into tblProject values (5, 3000, '只看钢板', 1, 0);"
+            "insert into tblProjectEntry values (5, 3000, 1, '', '物料代码', 'fItemNumber', '2', '等于', '=', 'B01', '3');"));
+        const Run scheme = run({"run", "timeStock", "--database", db.path(), "--scheme", "只看钢板", "--sql-only"});
+        QCOMPARE(scheme.out, QStringLiteral(" and ( fItemNumber='B01')\n"));
+        const Run embedded = run({"run", "timeStock2", "--database", db.path(), "--condition", " and fStockNumber='02'",
+                                  "--set", "chkBatch=0", "--format", "tsv"});
+        QCOMPARE(embedded.exitCode, 0);
+        QCOMPARE(embedded.out.count('\n'), 4);
+        const Run missing = run({"run", "timeStock", "--database", db.path(), "--scheme", "没有这个"});
+        QVERIFY(missing.exitCode != 0);
+        QVERIFY(missing.err.contains(QStringLiteral("没有这个")));
+    }
+
     void runRefusesBadControls_data()
     {
         QTest::addColumn<QStringList>("args");

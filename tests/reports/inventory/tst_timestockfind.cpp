@@ -1,0 +1,253 @@
+// The stock dialog and window driven as a user drives them: conditions,
+// schemes, the remembered batch tick, and the embedded call.
+#include "criteria/conditiongrid.h"
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "reports/inventory/timestockresult.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+
+void choose(ConditionGrid *g, int row, int col, const QString &text)
+{
+    auto *combo = qobject_cast<QComboBox *>(g->cellWidgetAt(row, col));
+    QVERIFY(combo);
+    const int i = combo->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    combo->setCurrentIndex(i);
+    Q_EMIT combo->activated(i);
+}
+
+// Row 1: 物料代码 包含 A0; row 2: 与 数量（基本） 大于 50.
+void twoRowCondition(ConditionGrid *g)
+{
+    choose(g, 1, 2, "物料代码");
+    choose(g, 1, 5, "包含");
+    g->setValue(1, "A0");
+    choose(g, 2, 1, "与");
+    choose(g, 2, 2, "数量（基本）");
+    QCOMPARE(g->row(2).col[7], QStringLiteral("0")); // a numeric field starts at 0
+    choose(g, 2, 5, "大于");
+    g->setValue(2, "50");
+}
+
+} // namespace
+
+class tst_TimeStockFind : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureDb> m_db;
+    QTemporaryDir m_appPath;
+    MemorySettingsStore m_store;
+    std::shared_ptr<RecordingMessenger> m_messenger;
+    std::shared_ptr<ScriptedPickerFactory> m_pickers;
+    std::unique_ptr<clsReport> m_report;
+
+    void createComponent()
+    {
+        QString error;
+        m_report = clsReport::create(m_store, &error, m_messenger, m_pickers);
+        QVERIFY2(m_report, qPrintable(error));
+    }
+
+    TimeStockFind *openStock(const std::function<void(TimeStockFind *)> &drive)
+    {
+        QTimer::singleShot(0, this, [this, drive] {
+            TimeStockFind *d = m_report->frmTimeStockFind();
+            QVERIFY(d);
+            QTRY_VERIFY(d->isVisible());
+            drive(d);
+            if (d->isVisible() && !d->isUnloaded())
+                d->hide();
+        });
+        m_report->timeStock();
+        return m_report->frmTimeStockFind();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
+        QVERIFY(m_db->ok());
+        QFile::remove(m_appPath.filePath("SetupInfo.ini"));
+        m_store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
+        m_store.setValue("TallowStock", "SystemSetup", "gAppPath", m_appPath.path());
+        m_messenger = std::make_shared<RecordingMessenger>();
+        m_pickers = std::make_shared<ScriptedPickerFactory>();
+        createComponent();
+    }
+    void cleanup()
+    {
+        m_report.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void opensWithTheDefaultScheme()
+    {
+        openStock([](TimeStockFind *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("即时库存查询"));
+            QCOMPARE(d->lv->count(), 1);
+            QCOMPARE(d->lv->item(0)->text(), QStringLiteral("默认方案"));
+            QCOMPARE(d->defaultSchemeId(), 1);
+            QVERIFY(!d->chkBatch->isChecked());
+            QCOMPARE(d->addMainSql().value(), QString());
+        });
+        QCOMPARE(m_report->session().conditionSetId, 3000);
+        QCOMPARE(m_pickers->script->created, 3);
+        QVERIFY(m_messenger->messages.isEmpty());
+    }
+
+    void conditionRunsAndSchemeBringsItBack()
+    {
+        m_messenger->inputs = {QStringLiteral("螺栓过半")};
+        TimeStockFind *dialog = openStock([this](TimeStockFind *d) {
+            twoRowCondition(d->fps1);
+            QCOMPARE(d->addMainSql().value(), QStringLiteral(" and ( fItemNumber like '%A0%'  and fqty3 >50)"));
+            d->Pic1[0]->click(); // save the scheme
+            QCOMPARE(d->lv->count(), 2);
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(m_messenger->messages.last().text, QStringLiteral("方案保存成功!"));
+        TimeStockResult *result = dialog->result();
+        QVERIFY(result && result->isVisible());
+        QCOMPARE(result->grid().rows(), 3);
+        QCOMPARE(result->grid().text(1, 2), QStringLiteral("A01"));
+        QCOMPARE(result->grid().text(2, 1), QStringLiteral("合计："));
+        QCOMPARE(m_report->session().reportTypeId, 60);
+        QVERIFY(result->button("Preview")->isVisible());
+        result->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A fresh dialog: the default scheme is empty; the saved one brings the rows back.
+        TimeStockFind *again = openStock([](TimeStockFind *d) {
+            QCOMPARE(d->fps1->row(1).col[2], QString());
+            QListWidgetItem *saved = d->lv->findItems(QStringLiteral("螺栓过半"), Qt::MatchExactly).value(0);
+            QVERIFY(saved);
+            Q_EMIT d->lv->itemDoubleClicked(saved);
+            QCOMPARE(d->fps1->row(2).col[7], QStringLiteral("50"));
+            QCOMPARE(d->fps1->row(2).col[6], QStringLiteral(">"));
+            d->cmdXPOK->click();
+        });
+        QVERIFY(again != dialog);
+        QCOMPARE(again->result()->grid().rows(), 3);
+        again->result()->close();
+    }
+
+    void schemeEdges()
+    {
+        m_messenger->inputs = {QString(), QStringLiteral("甲")};
+        m_messenger->answers = {true};
+        openStock([this](TimeStockFind *d) {
+            d->Pic1[0]->click(); // empty name
+            QCOMPARE(m_messenger->messages.last().text, QStringLiteral("请输入方案名称!"));
+            QCOMPARE(d->lv->count(), 1);
+            d->lv->setCurrentRow(0);
+            d->Pic1[1]->click();
+            QCOMPARE(m_messenger->messages.last().text, QStringLiteral("默认方案不能删除!"));
+            d->Pic1[0]->click();
+            QCOMPARE(d->lv->count(), 2);
+            // Deleted meanwhile by another user: loading it says so and keeps the grid.
+            QListWidgetItem *item = d->lv->item(1);
+            choose(d->fps1, 1, 2, "物料名称");
+            QVERIFY(m_db->connection().execute("delete from tblProject where fname='甲'"));
+            Q_EMIT d->lv->itemDoubleClicked(item);
+            QVERIFY(m_messenger->messages.last().text.contains(QStringLiteral("已不存在")));
+            QCOMPARE(d->fps1->row(1).col[2], QStringLiteral("物料名称"));
+            QVERIFY(m_db->connection().execute("insert into tblProject values (9, 3000, '乙', 1, 0)"));
+            d->getProject();
+            d->lv->setCurrentRow(1);
+            d->Pic1[1]->click();
+            QCOMPARE(m_messenger->messages.last().text, QStringLiteral("删除成功!"));
+            QCOMPARE(d->lv->count(), 1);
+            d->Pic1[2]->click();
+            QCOMPARE(d->fps1->row(1).col[2], QString());
+        });
+    }
+
+    void badValueKeepsTheDialog()
+    {
+        openStock([this](TimeStockFind *d) {
+            choose(d->fps1, 1, 2, "数量（基本）");
+            choose(d->fps1, 1, 5, "大于");
+            d->fps1->setValue(1, "很多");
+            d->cmdXPOK->click();
+            QVERIFY(d->isVisible());
+            QVERIFY(!d->resultWindow());
+            QVERIFY(m_messenger->messages.last().text.contains(QStringLiteral("不是数字")));
+        });
+    }
+
+    void valuePickedIntoTheRow()
+    {
+        m_pickers->script->picks = {QStringLiteral("02")};
+        openStock([this](TimeStockFind *d) {
+            choose(d->fps1, 1, 2, "仓库代码");
+            QTest::keyClick(d->fps1->cellWidgetAt(1, 7), Qt::Key_F7);
+            QCOMPARE(d->fps1->row(1).col[7], QStringLiteral("02"));
+        });
+        QCOMPARE(m_pickers->script->classes, QList<int>{4});
+    }
+
+    void batchTickSurvivesARestart()
+    {
+        openStock([](TimeStockFind *d) {
+            d->chkBatch->setChecked(true);
+            d->cmdXPClose->click(); // no result window: the dialog unloads and writes the tick
+        });
+        createComponent();
+        openStock([](TimeStockFind *d) {
+            QVERIFY(d->chkBatch->isChecked());
+            d->cmdXPOK->click();
+            QCOMPARE(d->result()->grid().colHidden(6), false);
+        });
+        QCOMPARE(m_report->session().reportTypeId, 61);
+        m_report->frmTimeStockFind()->result()->close();
+    }
+
+    void embeddedCall()
+    {
+        QString condition = " and fItemNumber like 'B%'";
+        qint16 type = 0;
+        QTimer::singleShot(0, this, [this] {
+            TimeStockFind *d = m_report->frmTimeStockFind();
+            QVERIFY(d && !d->isVisible());
+            TimeStockResult *w = d->result();
+            QTRY_VERIFY(w && w->isVisible());
+            QVERIFY(w->isModal());
+            QVERIFY(!w->button("Preview")->isVisible());
+            QVERIFY(!w->button("Print")->isVisible());
+            QCOMPARE(w->grid().rows(), 3);
+            // Filter opens the dialog; its OK refills this window instead of opening another.
+            QTimer::singleShot(0, this, [d] {
+                QTRY_VERIFY(d->isVisible());
+                d->cmdXPOK->click();
+            });
+            w->button("Filter")->trigger();
+            QCOMPARE(d->result(), w);
+            QCOMPARE(w->grid().rows(), 6); // the dialog's own empty condition: everything
+            w->close();
+        });
+        QVERIFY(!m_report->timeStock2(condition, type));
+        QCOMPARE(condition, QStringLiteral(" and fItemNumber like 'B%'"));
+        QCOMPARE(m_report->session().embeddedCallMode, 2);
+    }
+};
+
+QTEST_MAIN(tst_TimeStockFind)
+#include "tst_timestockfind.moc"
