@@ -49,7 +49,12 @@ ConditionGrid::ConditionGrid(QWidget *parent)
     for (int r = 1; r <= rowCount_; ++r) {
         for (int c : hiddenColumns)
             setItem(r - 1, c - 1, new QTableWidgetItem);
-        if (r >= 2) {
+        if (r == 1) {
+            auto *none = new QTableWidgetItem; // row 1 has no and/or
+            none->setFlags(Qt::NoItemFlags);
+            none->setBackground(palette().window());
+            setItem(0, 0, none);
+        } else {
             auto *andOr = new QComboBox(this);
             andOr->addItems({ConditionOperators::andText, ConditionOperators::orText});
             andOr->setCurrentIndex(-1);
@@ -181,6 +186,8 @@ void ConditionGrid::makeValueCell(int r, const QString &type, bool coded, const 
     }
     setCellWidget(r - 1, 6, cell);
     watch(cell, r, 7);
+    // A replaced cell widget is placed at once, not on the next layout pass.
+    updateEditorGeometries();
 }
 
 void ConditionGrid::applyType(int r, bool resetValue)

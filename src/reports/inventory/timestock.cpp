@@ -34,19 +34,20 @@ DbResult<QString> condition(Connection &connection, const QString &seekText, con
 void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch)
 {
     using A = CellAlignment;
+    // Wide enough for the headings and usual values; the user's own widths are restored over these.
     layoutGrid(grid, {{QString(), 900, A::General},
-                      {"仓库", 900, A::Left},
-                      {"物料代码", 900, A::Left},
-                      {"物料名称", 900, A::Left},
-                      {"规格型号", 900, A::Left},
-                      {"仓位", 900, A::Left},
-                      {"批次号", 900, A::Left},
-                      {"数量（基本）", 900, A::Right},
-                      {"计量单位（基本）", 900, A::Left},
-                      {"数量（辅助）", 900, A::Right},
-                      {"计量单位（辅助）", 900, A::Left},
-                      {"单价", 900, A::Right},
-                      {"金额", 900, A::Right}});
+                      {"仓库", 1100, A::Left},
+                      {"物料代码", 1300, A::Left},
+                      {"物料名称", 1900, A::Left},
+                      {"规格型号", 1500, A::Left},
+                      {"仓位", 800, A::Left},
+                      {"批次号", 1500, A::Left},
+                      {"数量（基本）", 1400, A::Right},
+                      {"计量单位（基本）", 1750, A::Left},
+                      {"数量（辅助）", 1400, A::Right},
+                      {"计量单位（辅助）", 1750, A::Left},
+                      {"单价", 1300, A::Right},
+                      {"金额", 1600, A::Right}});
     grid.setColHidden(0, true);
     grid.setColHidden(6, !batch);
     grid.setColFormat(7, quantityFormat(quantityDecimals));
