@@ -122,25 +122,23 @@ void ResultWindow::Form_Activate()
     if (!m_tag.isEmpty())
         return;
     m_tag = m_config.formName;
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
-        return;
-    }
-    auto got = ColumnLayout::getWidth(scope.connection(), m_config.layoutKey, m_grid, ColumnLayout::User);
-    if (!got)
-        m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
-    vsf1->gridChanged();
+    applyStoredWidths(ColumnLayout::User);
 }
 
 void ResultWindow::MenuRestoreWidth_Click()
 {
+    applyStoredWidths(ColumnLayout::Default);
+}
+
+void ResultWindow::applyStoredWidths(qint16 kind)
+{
+    // The column-width store speaks in plain message boxes: no icon, no title.
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {
         m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
         return;
     }
-    auto got = ColumnLayout::getWidth(scope.connection(), m_config.layoutKey, m_grid, ColumnLayout::Default);
+    auto got = ColumnLayout::getWidth(scope.connection(), m_config.layoutKey, m_grid, kind);
     if (!got)
         m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
     vsf1->gridChanged();

@@ -69,6 +69,7 @@ protected:
 
 private:
     void addButton(const QString &key, const QString &caption, bool enabled);
+    void applyStoredWidths(qint16 kind);
 
     FlexGrid m_grid;
     QString m_tag;
