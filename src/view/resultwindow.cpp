@@ -35,7 +35,7 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     // Preview and print arrive with grid and template printing; until then they show what they will be.
     addButton(QStringLiteral("Preview"), QStringLiteral("预览"), false);
     addButton(QStringLiteral("Print"), QStringLiteral("打印"), false);
-    Toolbar1->addSeparator();
+    m_buttons.insert(QStringLiteral("PrintSeparator"), Toolbar1->addSeparator());
     addButton(QStringLiteral("Exit"), QStringLiteral("关闭"), true);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));

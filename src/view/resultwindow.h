@@ -44,7 +44,7 @@ public:
     FlexGridView *vsf1 = nullptr;
     QToolBar *Toolbar1 = nullptr;
     QLabel *Label1 = nullptr;
-    // A toolbar button by its key.
+    // A toolbar button by its key ("PrintSeparator" is the separator after Print).
     QAction *button(const QString &key) const { return m_buttons.value(key); }
     const QString &tag() const { return m_tag; }
 

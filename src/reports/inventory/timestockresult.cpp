@@ -30,6 +30,7 @@ TimeStockResult::TimeStockResult(ReportContext &context, QWidget *parent)
     if (context.session.embeddedCallMode == 2) {
         button(QStringLiteral("Preview"))->setVisible(false);
         button(QStringLiteral("Print"))->setVisible(false);
+        button(QStringLiteral("PrintSeparator"))->setVisible(false);
     }
     grid().setRowHeight(0, 410);
     grid().setBackColorFixed(GridLook::fixedCells);
