@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "pgbackend.h"
 #include "sqlitebackend.h"
 
 #include <QDate>
@@ -20,10 +21,14 @@ DbResult<std::unique_ptr<Connection>> Connection::open(const QString &connection
             return backend.error();
         return std::unique_ptr<Connection>(new Connection(std::move(backend.value()), Backend::Sqlite));
     }
-    case Backend::PostgreSql:
-        break;
+    case Backend::PostgreSql: {
+        auto backend = PgBackend::open(*cs);
+        if (!backend)
+            return backend.error();
+        return std::unique_ptr<Connection>(new Connection(std::move(backend.value()), Backend::PostgreSql));
     }
-    return DbError{QStringLiteral("这一版本尚未提供 PostgreSQL 连接，请使用 Driver=SQLite。"), QString()};
+    }
+    return DbError{QStringLiteral("不支持的数据库驱动。"), QString()};
 }
 
 Connection::Connection(std::unique_ptr<DbBackend> backend, Backend kind)

@@ -17,11 +17,14 @@ DbStatus createSchema(Connection &connection)
 {
     if (DbStatus st = connection.beginTransaction(); !st)
         return st;
-    for (const char *part : {"schema", "views", "seed"}) {
-        const QString sql = schemaResource(connection.dialect().backend(), QString::fromLatin1(part));
+    const bool server = connection.dialect().backend() == Backend::PostgreSql;
+    const QStringList parts = server ? QStringList{"schema", "views", "seed", "procedures"}
+                                     : QStringList{"schema", "views", "seed"};
+    for (const QString &part : parts) {
+        const QString sql = schemaResource(connection.dialect().backend(), part);
         if (sql.isEmpty()) {
             connection.rollback();
-            return DbError{QStringLiteral("找不到数据库脚本“%1”。").arg(QString::fromLatin1(part)), QString()};
+            return DbError{QStringLiteral("找不到数据库脚本“%1”。").arg(part), QString()};
         }
         if (DbStatus st = connection.executeScript(sql); !st) {
             connection.rollback();

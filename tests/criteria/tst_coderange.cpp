@@ -11,6 +11,8 @@ class tst_CodeRange : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
     void fragments_data()
     {
         QTest::addColumn<QString>("dialog");

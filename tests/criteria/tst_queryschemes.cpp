@@ -22,6 +22,8 @@ class tst_QuerySchemes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
     void firstListingMakesTheDefaultScheme()
     {
         FixtureDb db;
@@ -72,8 +74,7 @@ private Q_SLOTS:
         auto empty = QuerySchemes::save(db.connection(), 3000, "", false, twoRows());
         QVERIFY(!empty);
         QCOMPARE(empty.error().description(), QStringLiteral("请输入方案名称!"));
-        QVERIFY(db.connection().executeScript("create trigger boom before insert on tblProjectEntry when new.fline = 2 "
-                                              "begin select raise(abort, 'disk full'); end;"));
+        QVERIFY(db.failInserts("tblProjectEntry", "new.fline = 2"));
         auto failed = QuerySchemes::save(db.connection(), 3000, "半途", false, twoRows());
         QVERIFY(!failed);
         QCOMPARE(db.rows("select finterid, fname from tblProject"), QStringList{"1|默认方案"});
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QList<QProcess *> writers;
         for (const char *prefix : {"甲", "乙", "丙", "丁"}) {
             auto *p = new QProcess(this);
-            p->start(qEnvironmentVariable("TALLOW_SCHEMEWRITER"), {db.path(), QString::fromUtf8(prefix), "25"});
+            p->start(qEnvironmentVariable("TALLOW_SCHEMEWRITER"), {db.connectionString(), QString::fromUtf8(prefix), "25"});
             writers << p;
         }
         for (QProcess *p : writers) {

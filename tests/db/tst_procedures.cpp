@@ -48,6 +48,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        TALLOW_REQUIRE_BACKEND();
         m_db = new FixtureDb(QStringLiteral("sample"));
         QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
     }

@@ -26,6 +26,8 @@ class tst_ColumnLayoutStore : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
     void firstActivationRecordsTheDefault()
     {
         FixtureDb db;
@@ -77,8 +79,7 @@ private Q_SLOTS:
         FixtureDb db;
         QVERIFY(db.ok());
         QVERIFY(ColumnLayout::saveWidth(db.connection(), "frmX", grid({1, 2, 3}), ColumnLayout::User));
-        QVERIFY(db.connection().executeScript("create trigger boom before insert on t_GS_tableInfo when new.fsequence = 2 "
-                                              "begin select raise(abort, 'disk full'); end;"));
+        QVERIFY(db.failInserts("t_GS_tableInfo", "new.fsequence = 2"));
         const DbStatus saved = ColumnLayout::saveWidth(db.connection(), "frmX", grid({7, 8, 9}), ColumnLayout::User);
         QVERIFY(!saved);
         QVERIFY(saved.error().description().contains("disk full"));

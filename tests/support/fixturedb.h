@@ -1,5 +1,7 @@
 // Fixture databases for tests: a fresh SQLite file in a temporary folder with
-// the full schema, optionally loaded with one of the fixture SQL files.
+// the full schema, optionally loaded with one of the fixture SQL files. Tests
+// built with TALLOW_FIXTURE_SERVER get a fresh database on the PostgreSQL
+// server that TALLOW_PG names instead.
 #pragma once
 
 #include "session/connection.h"
@@ -19,8 +21,15 @@ public:
     bool ok() const { return m_error.isEmpty(); }
     const QString &error() const { return m_error; }
     QString path() const { return m_dir.filePath(QStringLiteral("fixture.db")); }
-    QString connectionString() const { return QStringLiteral("Driver=SQLite;Database=") + path(); }
+    QString connectionString() const { return m_connectionString; }
+    // Whether this test runs on the server, and whether a server was given.
+    static bool serverWanted();
+    static bool serverGiven() { return !qEnvironmentVariableIsEmpty("TALLOW_PG"); }
     Connection &connection() { return *m_connection; }
+
+    // Makes inserts into the table fail with "disk full" when the condition
+    // (on new.*) holds: a write that breaks half-way, on either backend.
+    bool failInserts(const QString &table, const QString &condition);
 
     // The first column of the first row of a query, as text ("<error: ...>" on failure).
     QString scalar(const QString &sql);
@@ -30,8 +39,16 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<Connection> m_connection;
+    QString m_connectionString;
     QString m_error;
 };
+
+// In an initTestCase: a server test without a server skips, saying why.
+#define TALLOW_REQUIRE_BACKEND()                                                                                        \
+    do {                                                                                                               \
+        if (tallow::test::FixtureDb::serverWanted() && !tallow::test::FixtureDb::serverGiven())                        \
+            QSKIP("No PostgreSQL server was started for these tests (TALLOW_PG is not set); scripts/test.sh starts one."); \
+    } while (false)
 
 // Rows of a row set, each row's texts joined by '|'.
 QStringList rowsOf(Recordset &rs);

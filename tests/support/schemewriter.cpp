@@ -1,6 +1,6 @@
 // Saves query schemes into a database from a separate process, so tests can
 // show that writers saving at the same moment never share an id.
-//   schemewriter DATABASE PREFIX COUNT
+//   schemewriter CONNECTION-STRING PREFIX COUNT
 #include "criteria/queryschemes.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() != 4)
         return 2;
-    auto db = Connection::open(QStringLiteral("Driver=SQLite;Database=") + args[1]);
+    auto db = Connection::open(args[1]);
     if (!db)
         return 3;
     for (int i = 0; i < args[3].toInt(); ++i) {

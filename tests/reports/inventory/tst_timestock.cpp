@@ -23,6 +23,8 @@ class tst_TimeStock : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
     void fillWithPricesBlanksAndTotal()
     {
         FixtureDb db(QStringLiteral("sample"));

@@ -23,6 +23,8 @@ class tst_CustomerSaleDetail : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
     void subtotalsColouredAndTotalOfLinesOnly()
     {
         FixtureDb db(QStringLiteral("sample"));

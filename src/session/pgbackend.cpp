@@ -1,0 +1,455 @@
+#include "pgbackend.h"
+
+#include "../controls/numberformat.h"
+#include "sqltext.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <libpq-fe.h>
+
+namespace tallow {
+
+namespace {
+
+// Type oids of the numbers whose text is normalised (no trailing zeros, no exponent).
+constexpr Oid float4Oid = 700, float8Oid = 701, numericOid = 1700, byteaOid = 17;
+
+QString serverError(PGconn *conn)
+{
+    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
+QString resultError(const PGresult *res)
+{
+    return QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+}
+
+// Parameter values as libpq takes them: texts (null for SQL null), bytea as binary.
+struct Params
+{
+    std::vector<QByteArray> storage;
+    std::vector<const char *> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+
+    explicit Params(const QVariantList &list)
+    {
+        storage.reserve(size_t(list.size()));
+        for (const QVariant &v : list) {
+            int format = 0;
+            QByteArray bytes;
+            bool null = v.isNull();
+            switch (v.typeId()) {
+            case QMetaType::QDate: bytes = v.toDate().toString(Qt::ISODate).toUtf8(); break;
+            case QMetaType::QDateTime: bytes = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
+            case QMetaType::Double: bytes = QByteArray::number(v.toDouble(), 'g', 17); break;
+            case QMetaType::Bool: bytes = v.toBool() ? "1" : "0"; break;
+            case QMetaType::QByteArray: bytes = v.toByteArray(); format = 1; break;
+            default: bytes = v.toString().toUtf8(); break;
+            }
+            storage.push_back(bytes);
+            values.push_back(null ? nullptr : storage.back().constData());
+            lengths.push_back(int(storage.back().size()));
+            formats.push_back(format);
+        }
+    }
+};
+
+} // namespace
+
+// Rows of one statement in single-row mode, or of a server cursor fetched in batches.
+class PgCursor final : public Cursor
+{
+public:
+    PgCursor(PGconn *conn, QString sql, PgCursor **activeSlot, QString portal = QString(), bool ownsTransaction = false)
+        : m_conn(conn)
+        , m_sql(std::move(sql))
+        , m_activeSlot(activeSlot)
+        , m_portal(std::move(portal))
+        , m_ownsTransaction(ownsTransaction)
+    {
+        if (m_portal.isEmpty())
+            *m_activeSlot = this;
+    }
+
+    // A new statement on the connection ends a row set still streaming: the
+    // current row stays readable, the rest is dropped.
+    void endEarly()
+    {
+        drain();
+        m_streamEnded = true;
+        release();
+    }
+    ~PgCursor() override
+    {
+        finish();
+        PQclear(m_current);
+    }
+
+    // Reads the first result so the columns are known before the first row.
+    bool start()
+    {
+        if (!m_portal.isEmpty())
+            return fetchBatch();
+        m_current = nextResult();
+        return !m_error;
+    }
+
+    bool next() override
+    {
+        if (m_done)
+            return false;
+        if (!m_portal.isEmpty()) {
+            if (++m_row < PQntuples(m_current))
+                return true;
+            if (m_batchEnded || !fetchBatch() || PQntuples(m_current) == 0) {
+                finish();
+                return false;
+            }
+            m_row = 0;
+            return true;
+        }
+        if (m_first) {
+            m_first = false;
+        } else if (m_streamEnded) {
+            finish();
+            return false;
+        } else {
+            PQclear(m_current);
+            m_current = nextResult();
+        }
+        if (m_current && PQresultStatus(m_current) == PGRES_SINGLE_TUPLE)
+            return true;
+        finish();
+        return false;
+    }
+
+    int columnCount() const override { return m_current ? PQnfields(m_current) : 0; }
+    QString columnName(int column) const override { return QString::fromUtf8(PQfname(m_current, column)); }
+    bool isNull(int column) const override { return PQgetisnull(m_current, row(), column); }
+    QString text(int column) const override
+    {
+        if (isNull(column))
+            return QString();
+        const char *raw = PQgetvalue(m_current, row(), column);
+        const Oid type = PQftype(m_current, column);
+        if (type == float4Oid || type == float8Oid)
+            return numberToText(QByteArray(raw).toDouble());
+        QString t = QString::fromUtf8(raw, PQgetlength(m_current, row(), column));
+        if (type == numericOid && t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+            if (t == QLatin1String("-0"))
+                t = QStringLiteral("0");
+        }
+        return t;
+    }
+    double number(int column) const override { return QByteArray(PQgetvalue(m_current, row(), column)).toDouble(); }
+    qint64 integer(int column) const override
+    {
+        const QByteArray raw(PQgetvalue(m_current, row(), column));
+        bool ok = false;
+        const qint64 v = raw.toLongLong(&ok);
+        return ok ? v : qint64(raw.toDouble());
+    }
+    QByteArray bytes(int column) const override
+    {
+        if (PQftype(m_current, column) != byteaOid)
+            return QByteArray(PQgetvalue(m_current, row(), column), PQgetlength(m_current, row(), column));
+        size_t length = 0;
+        unsigned char *data = PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(m_current, row(), column)), &length);
+        QByteArray out(reinterpret_cast<const char *>(data), qsizetype(length));
+        PQfreemem(data);
+        return out;
+    }
+    const std::optional<DbError> &error() const override { return m_error; }
+
+private:
+    int row() const { return m_portal.isEmpty() ? 0 : m_row; }
+
+    PGresult *nextResult()
+    {
+        PGresult *res = PQgetResult(m_conn);
+        if (!res)
+            return nullptr;
+        const ExecStatusType st = PQresultStatus(res);
+        if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            m_error = DbError{resultError(res), m_sql};
+            PQclear(res);
+            drain();
+            return nullptr;
+        }
+        return res;
+    }
+
+    bool fetchBatch()
+    {
+        PQclear(m_current);
+        const QByteArray fetch = "FETCH 2000 FROM \"" + m_portal.toUtf8() + "\"";
+        m_current = PQexec(m_conn, fetch.constData());
+        if (PQresultStatus(m_current) != PGRES_TUPLES_OK) {
+            m_error = DbError{resultError(m_current), m_sql};
+            finish();
+            return false;
+        }
+        m_batchEnded = PQntuples(m_current) < 2000;
+        m_row = -1;
+        return true;
+    }
+
+    void drain()
+    {
+        while (PGresult *r = PQgetResult(m_conn))
+            PQclear(r);
+    }
+
+    void release()
+    {
+        if (*m_activeSlot == this)
+            *m_activeSlot = nullptr;
+    }
+
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        release();
+        if (m_portal.isEmpty()) {
+            drain();
+        } else {
+            PQclear(PQexec(m_conn, ("CLOSE \"" + m_portal.toUtf8() + "\"").constData()));
+            if (m_ownsTransaction)
+                PQclear(PQexec(m_conn, m_error ? "ROLLBACK" : "COMMIT"));
+        }
+    }
+
+    PGconn *m_conn;
+    QString m_sql;
+    PgCursor **m_activeSlot;
+    QString m_portal;
+    bool m_ownsTransaction;
+    PGresult *m_current = nullptr;
+    bool m_first = true;
+    bool m_done = false;
+    bool m_batchEnded = false;
+    bool m_streamEnded = false;
+    int m_row = -1;
+    std::optional<DbError> m_error;
+};
+
+namespace {
+
+class PgPrepared final : public PreparedStatement
+{
+public:
+    PgPrepared(PgBackend &backend, QString sql) : m_backend(backend), m_sql(std::move(sql)) {}
+    DbStatus execute(const QVariantList &params) override
+    {
+        auto r = m_backend.execute(m_sql, params);
+        return r ? DbStatus::success() : DbStatus(r.error());
+    }
+
+private:
+    PgBackend &m_backend;
+    QString m_sql;
+};
+
+QString pgType(ParamType type)
+{
+    switch (type) {
+    case ParamType::VarChar: return QStringLiteral("text");
+    case ParamType::BigInt: return QStringLiteral("bigint");
+    case ParamType::DateTime: return QStringLiteral("date");
+    }
+    return QStringLiteral("text");
+}
+
+} // namespace
+
+DbResult<std::unique_ptr<DbBackend>> PgBackend::open(const ConnectionString &cs)
+{
+    auto pick = [&](std::initializer_list<const char *> keys) {
+        for (const char *k : keys)
+            if (cs.contains(QString::fromLatin1(k)))
+                return cs.value(QString::fromLatin1(k)).toUtf8();
+        return QByteArray();
+    };
+    const QByteArray host = pick({"server", "host", "data source"});
+    const QByteArray port = pick({"port"});
+    const QByteArray db = pick({"database", "initial catalog"});
+    const QByteArray user = pick({"user id", "user", "uid", "username"});
+    const QByteArray password = pick({"password", "pwd"});
+    std::vector<const char *> keys, values;
+    auto add = [&](const char *k, const QByteArray &v) {
+        if (!v.isEmpty()) {
+            keys.push_back(k);
+            values.push_back(v.constData());
+        }
+    };
+    add("host", host);
+    add("port", port);
+    add("dbname", db);
+    add("user", user);
+    add("password", password);
+    add("client_encoding", QByteArrayLiteral("UTF8"));
+    add("connect_timeout", QByteArrayLiteral("10"));
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn *conn = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        DbError err{QStringLiteral("无法连接 PostgreSQL 数据库：%1").arg(serverError(conn)), QString()};
+        PQfinish(conn);
+        return err;
+    }
+    PQclear(PQexec(conn, "SET datestyle = ISO; SET client_min_messages = warning"));
+    return std::unique_ptr<DbBackend>(new PgBackend(conn));
+}
+
+PgBackend::~PgBackend()
+{
+    endActive();
+    PQfinish(m_conn);
+}
+
+QString PgBackend::numberPlaceholders(const QString &sql)
+{
+    QString out;
+    int n = 0;
+    forEachSqlSegment(sql, [&](QStringView segment, bool literal) {
+        if (literal) {
+            out += segment;
+            return;
+        }
+        for (QChar c : segment) {
+            if (c == u'?')
+                out += u'$' + QString::number(++n);
+            else
+                out += c;
+        }
+    });
+    return out;
+}
+
+void PgBackend::endActive()
+{
+    if (m_active)
+        m_active->endEarly();
+}
+
+DbResult<std::unique_ptr<Cursor>> PgBackend::query(const QString &sql, const QVariantList &params)
+{
+    endActive();
+    const QByteArray text = numberPlaceholders(sql).toUtf8();
+    Params p(params);
+    if (!PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(), p.lengths.data(),
+                           p.formats.data(), 0))
+        return DbError{serverError(m_conn), sql};
+    PQsetSingleRowMode(m_conn);
+    auto cursor = std::make_unique<PgCursor>(m_conn, sql, &m_active);
+    if (!cursor->start())
+        return *cursor->error();
+    return std::unique_ptr<Cursor>(std::move(cursor));
+}
+
+DbResult<qint64> PgBackend::execute(const QString &sql, const QVariantList &params)
+{
+    endActive();
+    const QByteArray text = numberPlaceholders(sql).toUtf8();
+    Params p(params);
+    PGresult *res = PQexecParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(), p.lengths.data(),
+                                 p.formats.data(), 0);
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        DbError err{resultError(res), sql};
+        PQclear(res);
+        return err;
+    }
+    const qint64 changed = QByteArray(PQcmdTuples(res)).toLongLong();
+    PQclear(res);
+    return changed;
+}
+
+DbStatus PgBackend::executeScript(const QString &sql)
+{
+    endActive();
+    PGresult *res = PQexec(m_conn, sql.toUtf8().constData());
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        DbError err{resultError(res), sql.left(2000)};
+        PQclear(res);
+        return err;
+    }
+    PQclear(res);
+    return DbStatus::success();
+}
+
+DbResult<std::unique_ptr<PreparedStatement>> PgBackend::prepare(const QString &sql)
+{
+    return std::unique_ptr<PreparedStatement>(new PgPrepared(*this, sql));
+}
+
+DbStatus PgBackend::begin()
+{
+    // Writers queue on the counter table, as SQLite's writers queue on the file:
+    // an id read inside a transaction cannot be read by another writer meanwhile.
+    return executeScript(QStringLiteral("BEGIN; DO $$ BEGIN IF to_regclass('tblmaxnum') IS NOT NULL THEN "
+                                        "LOCK TABLE tblMaxNum IN SHARE ROW EXCLUSIVE MODE; END IF; END $$"));
+}
+
+DbStatus PgBackend::commit()
+{
+    return executeScript(QStringLiteral("COMMIT"));
+}
+
+DbStatus PgBackend::rollback()
+{
+    return executeScript(QStringLiteral("ROLLBACK"));
+}
+
+DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name, const QList<ProcedureParameter> &params)
+{
+    // The function opens a cursor and returns its name; the rows are fetched from it.
+    QStringList args;
+    QVariantList values;
+    const Dialect dialect(Backend::PostgreSql);
+    for (int i = 0; i < params.size(); ++i) {
+        args << QStringLiteral("$%1::%2").arg(i + 1).arg(pgType(params[i].type));
+        QVariant v = params[i].value;
+        if (params[i].type == ParamType::VarChar)
+            v = dialect.rewrite(v.toString()); // condition texts are SQL in the host's idiom
+        else if (params[i].type == ParamType::DateTime)
+            v = v.toDate();
+        values << v;
+    }
+    const QString call = QStringLiteral("select %1(%2)").arg(name, args.join(u','));
+    endActive();
+    const bool ownsTransaction = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
+    if (ownsTransaction)
+        PQclear(PQexec(m_conn, "BEGIN"));
+    const QByteArray text = call.toUtf8();
+    Params p(values);
+    PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(), p.lengths.data(),
+                                 p.formats.data(), 0);
+    if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) {
+        DbError err{resultError(res), QStringLiteral("exec %1").arg(name)};
+        if (err.driverText.isEmpty())
+            err.driverText = QStringLiteral("过程 %1 没有返回结果集。").arg(name);
+        PQclear(res);
+        if (ownsTransaction)
+            PQclear(PQexec(m_conn, "ROLLBACK"));
+        return err;
+    }
+    const QString cursorName = QString::fromUtf8(PQgetvalue(res, 0, 0));
+    PQclear(res);
+    auto cursor = std::make_unique<PgCursor>(m_conn, QStringLiteral("exec %1").arg(name), &m_active, cursorName,
+                                             ownsTransaction);
+    if (!cursor->start())
+        return *cursor->error();
+    return std::unique_ptr<Cursor>(std::move(cursor));
+}
+
+} // namespace tallow
