@@ -85,10 +85,18 @@ int callCommand(Args args)
 int schemaCommand(Args args)
 {
     const QString backend = args.option(QStringLiteral("backend")).value_or(QStringLiteral("sqlite"));
-    if (backend != QLatin1String("sqlite"))
-        return fail(QStringLiteral("这一版本只有 SQLite 的数据库脚本。"));
-    for (const char *part : {"schema", "views", "seed"})
-        out() << schemaResource(Backend::Sqlite, QString::fromLatin1(part)) << '\n';
+    Backend kind;
+    QStringList parts{"schema", "views", "seed"};
+    if (backend == QLatin1String("sqlite")) {
+        kind = Backend::Sqlite;
+    } else if (backend == QLatin1String("postgresql")) {
+        kind = Backend::PostgreSql;
+        parts << QStringLiteral("procedures");
+    } else {
+        return fail(QStringLiteral("--backend 只能是 sqlite 或 postgresql，而不是“%1”。").arg(backend));
+    }
+    for (const QString &part : parts)
+        out() << schemaResource(kind, part) << '\n';
     out().flush();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "dbcommands.h"
 
 #include "db/demo/demogenerator.h"
+#include "session/connection.h"
 
 #include <QElapsedTimer>
 
@@ -27,10 +28,13 @@ int demoCommand(Args args)
             return fail(QStringLiteral("--until 需要 yyyy-MM-dd 形式的日期，而不是“%1”。").arg(*s));
     }
     const bool quiet = args.flag(QStringLiteral("quiet"));
+    const auto server = args.option(QStringLiteral("connection"));
     if (auto unknown = args.unknownOption())
         return fail(QStringLiteral("未知选项 %1").arg(*unknown));
-    if (args.rest().size() != 2 || args.rest().first() != QLatin1String("create"))
-        return fail(QStringLiteral("用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd]"));
+    const int wanted = server ? 1 : 2;
+    if (args.rest().size() != wanted || args.rest().first() != QLatin1String("create"))
+        return fail(QStringLiteral("用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd]\n"
+                                   "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）"));
     QElapsedTimer timer;
     timer.start();
     auto progress = [&](const QString &line) {
@@ -39,12 +43,23 @@ int demoCommand(Args args)
             err().flush();
         }
     };
-    auto result = createDemoDatabase(args.rest().at(1), options, progress);
+    DbResult<DemoSummary> result = DbError{QString(), QString()};
+    QString target;
+    if (server) {
+        target = *server;
+        auto db = Connection::open(*server);
+        if (!db)
+            return fail(db.error().description());
+        result = fillDemoDatabase(*db.value(), options, progress);
+    } else {
+        target = args.rest().at(1);
+        result = createDemoDatabase(target, options, progress);
+    }
     if (!result)
         return fail(result.error().description());
     const DemoSummary &s = result.value();
     out() << QStringLiteral("已创建 %1：%2 个物料，%3 个客户，%4 个供应商，%5 张库存单据 %6 条分录，%7 条销售分录，%8 张往来单据，用时 %9 秒")
-                 .arg(args.rest().at(1))
+                 .arg(target)
                  .arg(s.items)
                  .arg(s.customers)
                  .arg(s.suppliers)

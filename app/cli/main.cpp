@@ -11,18 +11,21 @@ namespace {
 const char *usage = R"(用法：tallow-report COMMAND [选项]
 
   demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--quiet]
-        新建演示数据库（规模 1 约 2 万条库存单据分录，50 约 100 万条）
+        新建演示数据库（规模 1 约 1.5 万条库存单据分录，65 约 100 万条）
+  demo create --connection CS [...]
+        在一个空的 PostgreSQL 数据库中建表并生成演示数据
   query [--connection CS | --database FILE] "SQL"
         执行查询，以 TSV 输出结果（第一行为字段名）
   call [--connection CS | --database FILE] PROCEDURE name=value ...
         调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
   run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json] [--output FILE]
         运行报表（名称同 clsReport 的方法，如 customerSaleDetail）；run --help 列出报表和控件
-  schema [--backend sqlite]
+  schema [--backend sqlite|postgresql]
         输出数据库的表、视图和初始数据脚本
 
 连接字符串也可以来自环境变量 TALLOW_CONNECTION，例如
   Driver=SQLite;Database=/path/demo.db
+  Driver=PostgreSQL;Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=...
 )";
 
 } // namespace

@@ -173,7 +173,7 @@ private:
             {&m_insSale, "insert into tblSaleBill(finterid,fbillno,fdate,fcustomerid,fempid,fstatus,fhookinterid,fstyleid,fstockbillid) values(?,?,?,?,?,?,?,?,?)"},
             {&m_insSaleLine, "insert into tblSaleBillEntry(finterid,fentryid,fitemid,fUnitid,fqty,fbaseqty,fprice,famount,ftaxrate,famounttax,fcostamount) values(?,?,?,?,?,?,?,?,13,?,?)"},
             {&m_insMoney, "insert into tblMoneyBill(finterid,fbillno,fdate,fcusttype,fcustid,ftype,famount,fsourceid) values(?,?,?,?,?,?,?,?)"},
-            {&m_insBatch, "insert or ignore into tblBatch(fitemid,fbatchno,fproddate) values(?,?,?)"},
+            {&m_insBatch, "insert into tblBatch(fitemid,fbatchno,fproddate) values(?,?,?) on conflict do nothing"},
         };
         for (const auto &[target, sql] : list) {
             if (DbStatus st = prepare(*target, QString::fromUtf8(sql)); !st)
@@ -578,25 +578,35 @@ private:
             return st;
         const qint64 saleId = ++m_saleId;
         const int style = m_rng.chance(0.6) ? 2 : m_rng.between(1, 5);
+        struct SaleLine
+        {
+            double price, amount, withTax;
+        };
+        std::vector<SaleLine> priced;
         double total = 0;
-        int entry = 0;
         for (const Line &l : lines) {
             const Item &item = m_items[l.item - 1];
             const double price = round2(item.salePrice * m_rng.between(0.9, 1.05));
             const double amount = round2(price * l.qty);
-            const double withTax = round2(amount * 1.13);
-            total += withTax;
-            if (DbStatus st = m_insSaleLine->execute({saleId, ++entry, l.item, l.unit, l.qty, l.baseQty, price, amount, withTax, l.amount}); !st)
-                return st;
-            ++m_summary.saleLines;
+            priced.push_back({price, amount, round2(amount * 1.13)});
+            total += priced.back().withTax;
         }
-        if (DbStatus st = writeMoney(day, 1, customer, 1, total, int(saleId)); !st)
-            return st;
-        const qint64 invoice = m_moneyId;
+        // The header first, then its lines, then the invoice it is reconciled with.
+        const qint64 invoice = m_moneyId + 1;
         const int hook = m_rng.chance(0.75) ? int(invoice) : 0;
         if (DbStatus st = m_insSale->execute({saleId, billNo("XS", saleId), day.toString(Qt::ISODate), customer, employee,
                                               auditStatus(day), hook, style, stockBill});
             !st)
+            return st;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line &l = lines[i];
+            if (DbStatus st = m_insSaleLine->execute({saleId, int(i + 1), l.item, l.unit, l.qty, l.baseQty, priced[i].price,
+                                                      priced[i].amount, priced[i].withTax, l.amount});
+                !st)
+                return st;
+            ++m_summary.saleLines;
+        }
+        if (DbStatus st = writeMoney(day, 1, customer, 1, total, int(saleId)); !st)
             return st;
         if (style == 1) // cash sale: paid on the spot
             m_payments[day].push_back({1, customer, round2(total), int(saleId)});
@@ -755,8 +765,10 @@ DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions 
 DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &options,
                                        const std::function<void(const QString &)> &progress)
 {
-    if (DbStatus st = db.executeScript(QStringLiteral("pragma synchronous=off;")); !st)
-        return st.error();
+    const bool sqlite = db.dialect().backend() == Backend::Sqlite;
+    if (sqlite)
+        if (DbStatus st = db.executeScript(QStringLiteral("pragma synchronous=off;")); !st)
+            return st.error();
     if (DbStatus st = createSchema(db); !st)
         return st.error();
     if (DbStatus st = db.beginTransaction(); !st)
@@ -771,7 +783,7 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
         return st.error();
     if (progress)
         progress(QStringLiteral("正在更新统计信息……"));
-    db.executeScript(QStringLiteral("analyze; pragma synchronous=normal;"));
+    db.executeScript(sqlite ? QStringLiteral("analyze; pragma synchronous=normal;") : QStringLiteral("analyze"));
     return result;
 }
 

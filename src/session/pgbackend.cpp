@@ -43,7 +43,7 @@ struct Params
             switch (v.typeId()) {
             case QMetaType::QDate: bytes = v.toDate().toString(Qt::ISODate).toUtf8(); break;
             case QMetaType::QDateTime: bytes = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
-            case QMetaType::Double: bytes = QByteArray::number(v.toDouble(), 'g', 17); break;
+            case QMetaType::Double: bytes = numberToText(v.toDouble()).toUtf8(); break;
             case QMetaType::Bool: bytes = v.toBool() ? "1" : "0"; break;
             case QMetaType::QByteArray: bytes = v.toByteArray(); format = 1; break;
             default: bytes = v.toString().toUtf8(); break;
