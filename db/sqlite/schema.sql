@@ -1,6 +1,8 @@
--- TallowStock host database, SQLite form. Object names follow the host's
--- mixed-case style; SQLite resolves names without regard to case.
--- Dates are ISO text (yyyy-MM-dd); quantities and amounts are REAL.
+-- TallowStock host database. Object names follow the host's mixed-case
+-- style; both backends resolve names without regard to case. On SQLite dates
+-- are ISO text (yyyy-MM-dd) and quantities and amounts REAL; the PostgreSQL
+-- schema is made from this file with the server's types (date, numeric,
+-- bytea; see src/session/schema.cpp).
 
 -- Classes of basic information the picker serves (1 customer, 2 supplier,
 -- 3 item, 4 warehouse, 5 bin, 6 unit, 7 batch, 9 employee). fItemType picks
