@@ -14,20 +14,24 @@ begin
         select c.fname as fstockname, c.fnumber as fStockNumber,
                b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
                coalesce(sp.fname, '''') as fStockPlaceName, coalesce(sp.fnumber, '''') as fStockPlaceNumber,
-               case when $1 = 1 then m.fbatchno else '''' end as fbatchno,
-               round(sum(m.fdir * m.fbaseqty), 6) as fqty3,
+               g.fbatchno,
+               round(g.fqty, 6) as fqty3,
                u.fname as fDefaultUnitName,
-               round(sum(m.fdir * m.fbaseqty) * u1.fxs / u.fxs, 6) as fqty4,
+               round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
                u1.fname as fDefaultUnitName1,
-               round(sum(m.fdir * m.famount), 2) as famount
-        from vStockFlow m
-        join icitem b on b.fitemid = m.fitemid
-        join tblStock c on c.fitemid = m.fstockid
-        left join tblStockPlace sp on sp.fitemid = m.fstockplaceid
+               round(g.famount, 2) as famount
+        from (
+            select fstockid, fitemid, fstockplaceid, case when $1 = 1 then fbatchno else '''' end as fbatchno,
+                   sum(fdir * fbaseqty) as fqty, sum(fdir * famount) as famount
+            from vStockFlow
+            group by fstockid, fitemid, fstockplaceid, case when $1 = 1 then fbatchno else '''' end
+        ) as g
+        join icitem b on b.fitemid = g.fitemid
+        join tblStock c on c.fitemid = g.fstockid
+        left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
         join tblMeasureUnit u on u.fitemid = b.fUnitid
         join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
-        group by c.fitemid, b.fitemid, sp.fitemid, u.fitemid, u1.fitemid, case when $1 = 1 then m.fbatchno else '''' end
-        having round(sum(m.fdir * m.fbaseqty), 6) <> 0 or round(sum(m.fdir * m.famount), 2) <> 0
+        where round(g.fqty, 6) <> 0 or round(g.famount, 2) <> 0
     ) as t
     where 1=1 ' || coalesce(strSql, '') using intType;
     return c;
