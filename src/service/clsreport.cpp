@@ -30,13 +30,19 @@ clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messen
 
 clsReport::~clsReport()
 {
-    // Windows still open belong to this instance's session: they go with it.
-    for (CriteriaDialog *d : std::initializer_list<CriteriaDialog *>{m_saleDetailFind.data(), m_saleSumFind.data(),
-                                                                      m_timeStockFind.data()}) {
-        if (d) {
-            delete d->resultWindow();
-            delete d;
-        }
+    // Windows still open belong to this instance's session: they close as if
+    // the user closed them (widths stored, dialogs unloaded), then go with it.
+    for (QPointer<CriteriaDialog> d : {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
+                                       QPointer<CriteriaDialog>(m_timeStockFind)}) {
+        if (!d)
+            continue;
+        QPointer<QWidget> window = d->resultWindow();
+        if (window && window->isVisible())
+            window->close();
+        else if (!d->isUnloaded())
+            d->unload();
+        delete window.data();
+        delete d.data();
     }
 }
 

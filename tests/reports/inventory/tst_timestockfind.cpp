@@ -220,6 +220,24 @@ private Q_SLOTS:
         m_report->frmTimeStockFind()->result()->close();
     }
 
+    // The host goes away with the window open: widths and the tick are kept as on a close.
+    void componentEndsWithWindowsOpen()
+    {
+        TimeStockFind *dialog = openStock([](TimeStockFind *d) {
+            d->chkBatch->setChecked(true);
+            d->cmdXPOK->click();
+        });
+        dialog->result()->activateWindow();
+        QTRY_COMPARE(dialog->result()->tag(), QStringLiteral("frmTimeStockResult"));
+        dialog->result()->grid().setColWidth(2, 2222);
+        m_report.reset();
+        QCOMPARE(m_db->scalar("select fwidth from t_GS_tableInfo where ftablename='frmTimeStockResult' and ftype=1 "
+                              "and fsequence=2"),
+                 QStringLiteral("2222"));
+        createComponent();
+        openStock([](TimeStockFind *d) { QVERIFY(d->chkBatch->isChecked()); });
+    }
+
     void embeddedCall()
     {
         QString condition = " and fItemNumber like 'B%'";
