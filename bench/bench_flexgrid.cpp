@@ -20,7 +20,8 @@ FlexGrid &millionRows()
     static FlexGrid grid = [] {
         FlexGrid g(1, 12);
         for (int i = 0; i < rowCount; ++i)
-            g.addItem(QStringLiteral("%1\t2026-11-02\t01.02.%2\t南京华盛贸易有限公司\t孙丽\t03.01.%3\t三相异步电动机\tYE3-132M-4\tXS%4\t%5\t台\t%6")
+            g.addItem(QStringLiteral("%1\t2026-11-02\t01.02.%2\t南京华盛贸易有限公司\t孙丽\t03.01.%"
+                                     "3\t三相异步电动机\tYE3-132M-4\tXS%4\t%5\t台\t%6")
                           .arg(i)
                           .arg(i % 1000, 3, 10, QLatin1Char('0'))
                           .arg(i % 997, 3, 10, QLatin1Char('0'))
@@ -40,7 +41,9 @@ void BM_AddItemMillionRows(benchmark::State &state)
     for (auto _ : state) {
         FlexGrid g(1, 12);
         for (int i = 0; i < rowCount; ++i)
-            g.addItem(QStringLiteral("%1\t2026-11-02\t01.02.003\t南京华盛贸易有限公司\t孙丽\t03.01.007\t三相异步电动机\tYE3-132M-4\tXS001951\t6\t台\t63207.43").arg(i));
+            g.addItem(QStringLiteral("%1\t2026-11-02\t01.02.003\t南京华盛贸易有限公司\t孙丽\t03.01."
+                                     "007\t三相异步电动机\tYE3-132M-4\tXS001951\t6\t台\t63207.43")
+                          .arg(i));
         benchmark::DoNotOptimize(g.rows());
     }
     state.SetItemsProcessed(state.iterations() * rowCount);

@@ -24,16 +24,18 @@ QString databasePath()
         QFile::remove(p);
         sqlite3 *db = nullptr;
         sqlite3_open(p.toUtf8().constData(), &db);
-        sqlite3_exec(db,
-                     "create table tblBench(fid integer primary key, fitemid integer, fnumber text, fname text,"
-                     " fqty real, famount real, fnote text);"
-                     "begin;"
-                     "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000000)"
-                     " insert into tblBench select i, i % 3400, printf('03.%02d.%03d', i % 7, i % 997),"
-                     " '三相异步电动机', (i % 500) * 1.5, (i % 10000) * 12.34, case when i % 5 = 0 then null else '正常' end"
-                     " from n;"
-                     "commit;",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "create table tblBench(fid integer primary key, fitemid integer, fnumber text, fname text,"
+            " fqty real, famount real, fnote text);"
+            "begin;"
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000000)"
+            " insert into tblBench select i, i % 3400, printf('03.%02d.%03d', i % 7, i % 997),"
+            " '三相异步电动机', (i % 500) * 1.5, (i % 10000) * 12.34, case when i % 5 = 0 then null else "
+            "'正常' end"
+            " from n;"
+            "commit;",
+            nullptr, nullptr, nullptr);
         sqlite3_close(db);
         return p;
     }();
@@ -50,7 +52,8 @@ QString cellText(sqlite3_stmt *stmt, int i)
     case SQLITE_FLOAT:
         return numberToText(sqlite3_column_double(stmt, i));
     default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i));
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)),
+                                 sqlite3_column_bytes(stmt, i));
     }
 }
 

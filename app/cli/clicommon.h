@@ -14,7 +14,9 @@ namespace tallow::cli {
 class Args
 {
 public:
-    explicit Args(QStringList args) : m_args(std::move(args)) {}
+    explicit Args(QStringList args)
+        : m_args(std::move(args))
+    {}
     // The value of --name VALUE or --name=VALUE, removed from the list.
     std::optional<QString> option(const QString &name);
     bool flag(const QString &name);

@@ -12,8 +12,10 @@ DbResult<std::unique_ptr<Connection>> openFrom(Args &args)
 {
     const auto cs = connectionString(args);
     if (!cs)
-        return DbError{QStringLiteral("没有数据库连接：请用 --connection CS、--database FILE 或环境变量 TALLOW_CONNECTION 指定。"),
-                       QString()};
+        return DbError{
+            QStringLiteral(
+                "没有数据库连接：请用 --connection CS、--database FILE 或环境变量 TALLOW_CONNECTION 指定。"),
+            QString()};
     return Connection::open(*cs);
 }
 
@@ -62,14 +64,16 @@ int callCommand(Args args)
     // Every declared parameter is passed; one not given on the command line is empty (0 for numbers).
     QList<ProcedureParameter> params;
     for (const ParameterDecl &d : sig->parameters)
-        params.append({d.name, d.type, d.size, d.type == ParamType::BigInt ? QVariant(0) : QVariant(QString())});
+        params.append(
+            {d.name, d.type, d.size, d.type == ParamType::BigInt ? QVariant(0) : QVariant(QString())});
     for (const QString &arg : args.rest().mid(1)) {
         const qsizetype eq = arg.indexOf(u'=');
         if (eq <= 0)
             return fail(QStringLiteral("参数“%1”不是 name=value 的形式。").arg(arg));
         const QString pname = arg.left(eq);
-        auto it = std::find_if(params.begin(), params.end(),
-                               [&](const ProcedureParameter &p) { return p.name.compare(pname, Qt::CaseInsensitive) == 0; });
+        auto it = std::find_if(params.begin(), params.end(), [&](const ProcedureParameter &p) {
+            return p.name.compare(pname, Qt::CaseInsensitive) == 0;
+        });
         if (it == params.end())
             return fail(QStringLiteral("过程 %1 没有参数“%2”。").arg(sig->name, pname));
         it->value = arg.mid(eq + 1);

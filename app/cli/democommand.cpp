@@ -33,8 +33,9 @@ int demoCommand(Args args)
         return fail(QStringLiteral("未知选项 %1").arg(*unknown));
     const int wanted = server ? 1 : 2;
     if (args.rest().size() != wanted || args.rest().first() != QLatin1String("create"))
-        return fail(QStringLiteral("用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd]\n"
-                                   "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）"));
+        return fail(QStringLiteral(
+            "用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd]\n"
+            "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）"));
     QElapsedTimer timer;
     timer.start();
     auto progress = [&](const QString &line) {
@@ -58,7 +59,8 @@ int demoCommand(Args args)
     if (!result)
         return fail(result.error().description());
     const DemoSummary &s = result.value();
-    out() << QStringLiteral("已创建 %1：%2 个物料，%3 个客户，%4 个供应商，%5 张库存单据 %6 条分录，%7 条销售分录，%8 张往来单据，用时 %9 秒")
+    out() << QStringLiteral("已创建 %1：%2 个物料，%3 个客户，%4 个供应商，%5 张库存单据 %6 条分录，%7 "
+                            "条销售分录，%8 张往来单据，用时 %9 秒")
                  .arg(target)
                  .arg(s.items)
                  .arg(s.customers)

@@ -54,7 +54,8 @@ int runCommand(Args args)
 
     auto report = makeHeadlessReport(args.rest().first());
     if (!report)
-        return fail(QStringLiteral("没有报表“%1”。可用的报表：%2").arg(args.rest().first(), headlessReportNames().join(u'、')));
+        return fail(QStringLiteral("没有报表“%1”。可用的报表：%2")
+                        .arg(args.rest().first(), headlessReportNames().join(u'、')));
     if (scheme)
         if (auto error = report->setOption(QStringLiteral("scheme"), *scheme))
             return fail(*error);

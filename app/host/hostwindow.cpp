@@ -29,21 +29,28 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
     });
     sum->setObjectName(QStringLiteral("customerSaleSum"));
     reports->addSeparator();
-    reports->addAction(QStringLiteral("即时库存查询"), this, [this] {
-        if (m_report)
-            m_report->timeStock();
-    })->setObjectName(QStringLiteral("timeStock"));
-    reports->addAction(QStringLiteral("即时库存（按条件直接查询）…"), this, [this] {
-        if (!m_report)
-            return;
-        bool ok = false;
-        QString condition = QInputDialog::getText(this, windowTitle(),
-                                                  QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
-                                                  QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
-        qint16 type = 0;
-        if (ok)
-            m_report->timeStock2(condition, type);
-    })->setObjectName(QStringLiteral("timeStock2"));
+    reports
+        ->addAction(QStringLiteral("即时库存查询"), this,
+                    [this] {
+                        if (m_report)
+                            m_report->timeStock();
+                    })
+        ->setObjectName(QStringLiteral("timeStock"));
+    reports
+        ->addAction(QStringLiteral("即时库存（按条件直接查询）…"), this,
+                    [this] {
+                        if (!m_report)
+                            return;
+                        bool ok = false;
+                        QString condition = QInputDialog::getText(
+                            this, windowTitle(),
+                            QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
+                            QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
+                        qint16 type = 0;
+                        if (ok)
+                            m_report->timeStock2(condition, type);
+                    })
+        ->setObjectName(QStringLiteral("timeStock2"));
     QMenu *system = menuBar()->addMenu(QStringLiteral("系统(&S)"));
     system->addAction(QStringLiteral("系统设置"), this, &HostWindow::editSettings);
     system->addSeparator();
@@ -77,11 +84,12 @@ void HostWindow::showStatus()
     setWindowTitle(s.msgTitle);
     m_info->setText(QStringLiteral("<p style='font-size:15pt'>%1</p><p>从“报表”菜单打开报表。</p>"
                                    "<p>数据库：%2<br>用户：%3（%4）　会计期间：%5 年 %6 期</p>")
-                        .arg(s.msgTitle, s.DBConnectionString.toHtmlEscaped(), s.gLoginUserName.toHtmlEscaped(),
-                             s.gLoginUserId.toHtmlEscaped())
+                        .arg(s.msgTitle, s.DBConnectionString.toHtmlEscaped(),
+                             s.gLoginUserName.toHtmlEscaped(), s.gLoginUserId.toHtmlEscaped())
                         .arg(s.gCurrentYear)
                         .arg(s.gCurrentPeriod));
-    statusBar()->showMessage(QStringLiteral("设置文件：%1").arg(m_store.filePath(QString::fromLatin1(SessionSettings::appName))));
+    statusBar()->showMessage(
+        QStringLiteral("设置文件：%1").arg(m_store.filePath(QString::fromLatin1(SessionSettings::appName))));
 }
 
 void HostWindow::editSettings()

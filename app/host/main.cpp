@@ -51,7 +51,8 @@ bool ensureDatabase(IniSettingsStore &store, QString *message)
     settings->intZeroNumber = 2;
     settings->intPriceNumber = 2;
     if (!settings->save(store)) {
-        *message = QStringLiteral("无法写入设置文件 %1").arg(store.filePath(QString::fromLatin1(SessionSettings::appName)));
+        *message = QStringLiteral("无法写入设置文件 %1")
+                       .arg(store.filePath(QString::fromLatin1(SessionSettings::appName)));
         return false;
     }
     return true;

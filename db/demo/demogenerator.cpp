@@ -40,8 +40,8 @@ struct Unit
 const QList<Unit> &units()
 {
     static const QList<Unit> list = {
-        {1, "01", "个", 1, 1},    {2, "02", "盒", 1, 0.1},   {3, "03", "箱", 1, 0.01}, {4, "04", "千克", 2, 1},
-        {5, "05", "吨", 2, 0.001}, {6, "06", "米", 3, 1},    {7, "07", "卷", 3, 0.01}, {8, "08", "台", 4, 1},
+        {1, "01", "个", 1, 1},     {2, "02", "盒", 1, 0.1}, {3, "03", "箱", 1, 0.01}, {4, "04", "千克", 2, 1},
+        {5, "05", "吨", 2, 0.001}, {6, "06", "米", 3, 1},   {7, "07", "卷", 3, 0.01}, {8, "08", "台", 4, 1},
     };
     return list;
 }
@@ -49,10 +49,14 @@ const QList<Unit> &units()
 int baseUnit(demo::UnitGroup g)
 {
     switch (g) {
-    case demo::Count: return 1;
-    case demo::Weight: return 4;
-    case demo::Length: return 6;
-    case demo::Machine: return 8;
+    case demo::Count:
+        return 1;
+    case demo::Weight:
+        return 4;
+    case demo::Length:
+        return 6;
+    case demo::Machine:
+        return 8;
     }
     return 1;
 }
@@ -60,10 +64,14 @@ int baseUnit(demo::UnitGroup g)
 int auxUnit(demo::UnitGroup g)
 {
     switch (g) {
-    case demo::Count: return 3;
-    case demo::Weight: return 5;
-    case demo::Length: return 7;
-    case demo::Machine: return 8;
+    case demo::Count:
+        return 3;
+    case demo::Weight:
+        return 5;
+    case demo::Length:
+        return 7;
+    case demo::Machine:
+        return 8;
     }
     return 1;
 }
@@ -122,8 +130,7 @@ public:
         , m_opt(o)
         , m_rng(o.seed)
         , m_progress(progress)
-    {
-    }
+    {}
 
     DbResult<DemoSummary> run()
     {
@@ -132,7 +139,10 @@ public:
             return st.error();
         if (DbStatus st = masters(); !st)
             return st.error();
-        report(QStringLiteral("基础资料已生成：%1 个物料，%2 个客户，%3 个供应商").arg(m_items.size()).arg(m_customers).arg(m_suppliers));
+        report(QStringLiteral("基础资料已生成：%1 个物料，%2 个客户，%3 个供应商")
+                   .arg(m_items.size())
+                   .arg(m_customers)
+                   .arg(m_suppliers));
         if (DbStatus st = openings(); !st)
             return st.error();
         const qint64 target = qint64(20000) * std::max(1, m_opt.scale);
@@ -141,7 +151,9 @@ public:
             if (DbStatus st = generateDay(day, billsPerDay); !st)
                 return st.error();
             if (day.day() == 1)
-                report(QStringLiteral("%1：已生成 %2 条库存单据分录").arg(day.toString(QStringLiteral("yyyy-MM"))).arg(m_summary.stockLines));
+                report(QStringLiteral("%1：已生成 %2 条库存单据分录")
+                           .arg(day.toString(QStringLiteral("yyyy-MM")))
+                           .arg(m_summary.stockLines));
         }
         m_summary.items = int(m_items.size());
         m_summary.customers = m_customers;
@@ -168,12 +180,24 @@ private:
     DbStatus prepareStatements()
     {
         const std::pair<std::unique_ptr<PreparedStatement> *, const char *> list[] = {
-            {&m_insBill, "insert into tblStockBill(finterid,fbillno,fdate,ftrantype,fstatus,fsupplierid,fcustomerid,fempid) values(?,?,?,?,?,?,?,?)"},
-            {&m_insLine, "insert into tblStockBillEntry(finterid,fentryid,fitemid,fstockid,fstockplaceid,fstockid2,fstockplaceid2,fbatchno,fUnitid,fqty,fbaseqty,fprice,famount) values(?,?,?,?,?,?,?,?,?,?,?,?,?)"},
-            {&m_insSale, "insert into tblSaleBill(finterid,fbillno,fdate,fcustomerid,fempid,fstatus,fhookinterid,fstyleid,fstockbillid) values(?,?,?,?,?,?,?,?,?)"},
-            {&m_insSaleLine, "insert into tblSaleBillEntry(finterid,fentryid,fitemid,fUnitid,fqty,fbaseqty,fprice,famount,ftaxrate,famounttax,fcostamount) values(?,?,?,?,?,?,?,?,13,?,?)"},
-            {&m_insMoney, "insert into tblMoneyBill(finterid,fbillno,fdate,fcusttype,fcustid,ftype,famount,fsourceid) values(?,?,?,?,?,?,?,?)"},
-            {&m_insBatch, "insert into tblBatch(fitemid,fbatchno,fproddate) values(?,?,?) on conflict do nothing"},
+            {&m_insBill, "insert into "
+                         "tblStockBill(finterid,fbillno,fdate,ftrantype,fstatus,fsupplierid,fcustomerid,"
+                         "fempid) values(?,?,?,?,?,?,?,?)"},
+            {&m_insLine,
+             "insert into "
+             "tblStockBillEntry(finterid,fentryid,fitemid,fstockid,fstockplaceid,fstockid2,fstockplaceid2,"
+             "fbatchno,fUnitid,fqty,fbaseqty,fprice,famount) values(?,?,?,?,?,?,?,?,?,?,?,?,?)"},
+            {&m_insSale, "insert into "
+                         "tblSaleBill(finterid,fbillno,fdate,fcustomerid,fempid,fstatus,fhookinterid,"
+                         "fstyleid,fstockbillid) values(?,?,?,?,?,?,?,?,?)"},
+            {&m_insSaleLine, "insert into "
+                             "tblSaleBillEntry(finterid,fentryid,fitemid,fUnitid,fqty,fbaseqty,fprice,"
+                             "famount,ftaxrate,famounttax,fcostamount) values(?,?,?,?,?,?,?,?,13,?,?)"},
+            {&m_insMoney,
+             "insert into tblMoneyBill(finterid,fbillno,fdate,fcusttype,fcustid,ftype,famount,fsourceid) "
+             "values(?,?,?,?,?,?,?,?)"},
+            {&m_insBatch,
+             "insert into tblBatch(fitemid,fbatchno,fproddate) values(?,?,?) on conflict do nothing"},
         };
         for (const auto &[target, sql] : list) {
             if (DbStatus st = prepare(*target, QString::fromUtf8(sql)); !st)
@@ -188,30 +212,35 @@ private:
         return r ? DbStatus::success() : DbStatus(r.error());
     }
 
-    QString personName()
-    {
-        return m_rng.pick(demo::surnames()) + m_rng.pick(demo::givenNames());
-    }
+    QString personName() { return m_rng.pick(demo::surnames()) + m_rng.pick(demo::givenNames()); }
 
     DbStatus masters()
     {
         for (const Unit &u : units()) {
-            if (DbStatus st = exec(QStringLiteral("insert into tblMeasureUnit(fitemid,fnumber,fname,fgroupid,fxs) values(?,?,?,?,?)"),
-                                   {u.id, u.number, u.name, u.group, u.fxs});
+            if (DbStatus st = exec(
+                    QStringLiteral(
+                        "insert into tblMeasureUnit(fitemid,fnumber,fname,fgroupid,fxs) values(?,?,?,?,?)"),
+                    {u.id, u.number, u.name, u.group, u.fxs});
                 !st)
                 return st;
         }
         int placeId = 0;
         for (int w = 0; w < demo::warehouses().size(); ++w) {
             const auto &wh = demo::warehouses()[w];
-            if (DbStatus st = exec(QStringLiteral("insert into tblStock(fitemid,fnumber,fname) values(?,?,?)"), {w + 1, wh.number, wh.name}); !st)
+            if (DbStatus st =
+                    exec(QStringLiteral("insert into tblStock(fitemid,fnumber,fname) values(?,?,?)"),
+                         {w + 1, wh.number, wh.name});
+                !st)
                 return st;
             for (int b = 0; b < 3; ++b) {
                 ++placeId;
                 m_places[w + 1].push_back(placeId);
-                if (DbStatus st = exec(QStringLiteral("insert into tblStockPlace(fitemid,fstockid,fnumber,fname) values(?,?,?,?)"),
-                                       {placeId, w + 1, wh.number + QStringLiteral(".%1").arg(b + 1, 2, 10, QLatin1Char('0')),
-                                        QStringLiteral("%1区").arg(QChar(u'A' + b))});
+                if (DbStatus st =
+                        exec(QStringLiteral(
+                                 "insert into tblStockPlace(fitemid,fstockid,fnumber,fname) values(?,?,?,?)"),
+                             {placeId, w + 1,
+                              wh.number + QStringLiteral(".%1").arg(b + 1, 2, 10, QLatin1Char('0')),
+                              QStringLiteral("%1区").arg(QChar(u'A' + b))});
                     !st)
                     return st;
             }
@@ -236,13 +265,18 @@ private:
             item.batches = sub->batches && m_rng.chance(0.5);
             const QString number = sub->number + QStringLiteral(".%1").arg(seq, 3, 10, QLatin1Char('0'));
             const QString name = sub->itemNames[(seq - 1) % sub->itemNames.size()];
-            const double minQty = sub->units == demo::Machine ? m_rng.between(2, 20) : m_rng.between(5, 60) * 10;
+            const double minQty =
+                sub->units == demo::Machine ? m_rng.between(2, 20) : m_rng.between(5, 60) * 10;
             const double maxQty = minQty * m_rng.between(3, 8);
             const bool locked = m_rng.chance(0.03);
-            if (DbStatus st = exec(QStringLiteral("insert into icitem(fitemid,fnumber,fname,fmodel,fUnitid,fUnitid1,fMinQty,fMaxQty,fislock,fbatchmanager,fprice,fsaleprice) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
-                                   {item.id, number, name, fillPattern(sub->modelPattern, m_rng), baseUnit(sub->units),
-                                    auxUnit(sub->units), minQty, maxQty, locked ? 1 : 0, item.batches ? 1 : 0, item.cost,
-                                    item.salePrice});
+            if (DbStatus st =
+                    exec(QStringLiteral(
+                             "insert into "
+                             "icitem(fitemid,fnumber,fname,fmodel,fUnitid,fUnitid1,fMinQty,fMaxQty,fislock,"
+                             "fbatchmanager,fprice,fsaleprice) values(?,?,?,?,?,?,?,?,?,?,?,?)"),
+                         {item.id, number, name, fillPattern(sub->modelPattern, m_rng), baseUnit(sub->units),
+                          auxUnit(sub->units), minQty, maxQty, locked ? 1 : 0, item.batches ? 1 : 0,
+                          item.cost, item.salePrice});
                 !st)
                 return st;
             m_items.push_back(item);
@@ -251,18 +285,27 @@ private:
         // Employees (salespeople and storekeepers).
         const int employees = 12 + std::min(60, m_opt.scale);
         for (int e = 1; e <= employees; ++e) {
-            if (DbStatus st = exec(QStringLiteral("insert into tblEmployee(fitemid,fnumber,fname) values(?,?,?)"),
-                                   {e, QStringLiteral("%1").arg(e, 3, 10, QLatin1Char('0')), personName()});
+            if (DbStatus st =
+                    exec(QStringLiteral("insert into tblEmployee(fitemid,fnumber,fname) values(?,?,?)"),
+                         {e, QStringLiteral("%1").arg(e, 3, 10, QLatin1Char('0')), personName()});
                 !st)
                 return st;
         }
         m_employees = employees;
         // Customer groups and customers.
         for (const auto &g : demo::regions()) {
-            if (DbStatus st = exec(QStringLiteral("insert into tblCustomerGroup(fnumber,fname,fparentnumber,flevel) values(?,?,null,1)"), {g.number, g.name}); !st)
+            if (DbStatus st =
+                    exec(QStringLiteral("insert into tblCustomerGroup(fnumber,fname,fparentnumber,flevel) "
+                                        "values(?,?,null,1)"),
+                         {g.number, g.name});
+                !st)
                 return st;
             for (const auto &r : g.regions)
-                if (DbStatus st = exec(QStringLiteral("insert into tblCustomerGroup(fnumber,fname,fparentnumber,flevel) values(?,?,?,2)"), {r.number, r.name, g.number}); !st)
+                if (DbStatus st = exec(
+                        QStringLiteral("insert into tblCustomerGroup(fnumber,fname,fparentnumber,flevel) "
+                                       "values(?,?,?,2)"),
+                        {r.number, r.name, g.number});
+                    !st)
                     return st;
         }
         QList<const demo::Region *> regionList;
@@ -274,12 +317,15 @@ private:
         for (int c = 1; c <= m_customers; ++c) {
             const demo::Region *r = regionList[(c - 1) % regionList.size()];
             const int seq = ++seqInRegion[r->number];
-            const QString name = m_rng.pick(r->cities) + m_rng.pick(demo::companyWords()) + m_rng.pick(demo::customerTrades())
-                                 + QStringLiteral("有限公司");
+            const QString name = m_rng.pick(r->cities) + m_rng.pick(demo::companyWords()) +
+                                 m_rng.pick(demo::customerTrades()) + QStringLiteral("有限公司");
             const int term = QList<int>{30, 45, 60, 90}[m_rng.between(0, 3)];
-            if (DbStatus st = exec(QStringLiteral("insert into tblCustomer(fitemid,fnumber,fname,fgroupnumber,fxyqx,fxyed,fempid) values(?,?,?,?,?,?,?)"),
-                                   {c, r->number + QStringLiteral(".%1").arg(seq, 3, 10, QLatin1Char('0')), name, r->number, term,
-                                    m_rng.between(5, 50) * 10000.0, m_rng.between(1, employees)});
+            if (DbStatus st =
+                    exec(QStringLiteral(
+                             "insert into tblCustomer(fitemid,fnumber,fname,fgroupnumber,fxyqx,fxyed,fempid) "
+                             "values(?,?,?,?,?,?,?)"),
+                         {c, r->number + QStringLiteral(".%1").arg(seq, 3, 10, QLatin1Char('0')), name,
+                          r->number, term, m_rng.between(5, 50) * 10000.0, m_rng.between(1, employees)});
                 !st)
                 return st;
             m_customerTerm.push_back(term);
@@ -287,11 +333,15 @@ private:
         m_suppliers = std::min(2000, 20 + 2 * std::max(1, m_opt.scale));
         for (int s = 1; s <= m_suppliers; ++s) {
             const QString group = s % 3 == 0 ? QStringLiteral("02") : QStringLiteral("01");
-            const QString name = m_rng.pick(demo::regions()[m_rng.between(0, 3)].regions.first().cities)
-                                 + m_rng.pick(demo::companyWords()) + m_rng.pick(demo::supplierTrades()) + QStringLiteral("有限公司");
+            const QString name = m_rng.pick(demo::regions()[m_rng.between(0, 3)].regions.first().cities) +
+                                 m_rng.pick(demo::companyWords()) + m_rng.pick(demo::supplierTrades()) +
+                                 QStringLiteral("有限公司");
             const int term = QList<int>{30, 60, 90}[m_rng.between(0, 2)];
-            if (DbStatus st = exec(QStringLiteral("insert into tblSupplier(fitemid,fnumber,fname,fxyqx,fxyed) values(?,?,?,?,?)"),
-                                   {s, group + QStringLiteral(".%1").arg(s, 3, 10, QLatin1Char('0')), name, term, m_rng.between(10, 100) * 10000.0});
+            if (DbStatus st =
+                    exec(QStringLiteral(
+                             "insert into tblSupplier(fitemid,fnumber,fname,fxyqx,fxyed) values(?,?,?,?,?)"),
+                         {s, group + QStringLiteral(".%1").arg(s, 3, 10, QLatin1Char('0')), name, term,
+                          m_rng.between(10, 100) * 10000.0});
                 !st)
                 return st;
             m_supplierTerm.push_back(term);
@@ -299,12 +349,18 @@ private:
         // A storekeeper who sees raw materials and spare parts only.
         if (DbStatus st = exec(QStringLiteral("insert into tblUser(fuserid,fname) values(2,'仓管员')")); !st)
             return st;
-        if (DbStatus st = exec(QStringLiteral("insert into tblUserItemNumber(fuserid,fitemclassid,fItemNumber1,fItemNumber2) values(2,3,'01','01'),(2,3,'06','06')")); !st)
+        if (DbStatus st = exec(QStringLiteral(
+                "insert into tblUserItemNumber(fuserid,fitemclassid,fItemNumber1,fItemNumber2) "
+                "values(2,3,'01','01'),(2,3,'06','06')"));
+            !st)
             return st;
         // Accounting periods: calendar months from the start of the books to a month past the last bill.
         for (QDate m(m_start.year(), m_start.month(), 1); m <= m_opt.until.addMonths(1); m = m.addMonths(1)) {
-            if (DbStatus st = exec(QStringLiteral("insert into tblPeriod(fyear,fperiod,fstartdate,fenddate) values(?,?,?,?)"),
-                                   {m.year(), m.month(), m.toString(Qt::ISODate), m.addMonths(1).addDays(-1).toString(Qt::ISODate)});
+            if (DbStatus st =
+                    exec(QStringLiteral(
+                             "insert into tblPeriod(fyear,fperiod,fstartdate,fenddate) values(?,?,?,?)"),
+                         {m.year(), m.month(), m.toString(Qt::ISODate),
+                          m.addMonths(1).addDays(-1).toString(Qt::ISODate)});
                 !st)
                 return st;
         }
@@ -317,12 +373,16 @@ private:
         for (const Item &item : m_items) {
             if (!m_rng.chance(0.7))
                 continue;
-            const double qty = item.units == demo::Machine ? m_rng.between(2, 40) : m_rng.between(10, 300) * 10;
+            const double qty =
+                item.units == demo::Machine ? m_rng.between(2, 40) : m_rng.between(10, 300) * 10;
             const int place = m_places[item.warehouse][m_rng.between(0, 2)];
             const QString batch = item.batches ? QStringLiteral("QC%1").arg(m_start.year() - 1) : QString();
             const double amount = round2(qty * item.cost);
-            if (DbStatus st = exec(QStringLiteral("insert into tblInitStock(fitemid,fstockid,fstockplaceid,fbatchno,fqty,famount) values(?,?,?,?,?,?)"),
-                                   {item.id, item.warehouse, place, batch, qty, amount});
+            if (DbStatus st =
+                    exec(QStringLiteral(
+                             "insert into tblInitStock(fitemid,fstockid,fstockplaceid,fbatchno,fqty,famount) "
+                             "values(?,?,?,?,?,?)"),
+                         {item.id, item.warehouse, place, batch, qty, amount});
                 !st)
                 return st;
             if (item.batches)
@@ -332,8 +392,10 @@ private:
         for (int c = 1; c <= m_customers; ++c) {
             if (m_rng.chance(0.4)) {
                 const QString date = m_start.addDays(-m_rng.between(1, 200)).toString(Qt::ISODate);
-                if (DbStatus st = exec(QStringLiteral("insert into tblInitMoney(fcusttype,fcustid,fdate,famount) values(1,?,?,?)"),
-                                       {c, date, round2(m_rng.between(1000.0, 80000.0))});
+                if (DbStatus st =
+                        exec(QStringLiteral(
+                                 "insert into tblInitMoney(fcusttype,fcustid,fdate,famount) values(1,?,?,?)"),
+                             {c, date, round2(m_rng.between(1000.0, 80000.0))});
                     !st)
                     return st;
             }
@@ -341,8 +403,10 @@ private:
         for (int s = 1; s <= m_suppliers; ++s) {
             if (m_rng.chance(0.4)) {
                 const QString date = m_start.addDays(-m_rng.between(1, 150)).toString(Qt::ISODate);
-                if (DbStatus st = exec(QStringLiteral("insert into tblInitMoney(fcusttype,fcustid,fdate,famount) values(2,?,?,?)"),
-                                       {s, date, round2(m_rng.between(2000.0, 120000.0))});
+                if (DbStatus st =
+                        exec(QStringLiteral(
+                                 "insert into tblInitMoney(fcusttype,fcustid,fdate,famount) values(2,?,?,?)"),
+                             {s, date, round2(m_rng.between(2000.0, 120000.0))});
                     !st)
                     return st;
             }
@@ -398,7 +462,10 @@ private:
         double qty, baseQty, price, amount;
     };
 
-    QString billNo(const char *prefix, qint64 n) { return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
+    QString billNo(const char *prefix, qint64 n)
+    {
+        return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+    }
 
     const Item &randomItemOf(std::initializer_list<int> cats)
     {
@@ -414,7 +481,10 @@ private:
         l.item = item.id;
         l.stock = item.warehouse;
         l.place = m_places[item.warehouse][m_rng.between(0, 2)];
-        l.batch = item.batches ? QStringLiteral("B%1-%2").arg(day.toString(QStringLiteral("yyyyMMdd"))).arg(m_rng.between(1, 3), 2, 10, QLatin1Char('0')) : QString();
+        l.batch = item.batches ? QStringLiteral("B%1-%2")
+                                     .arg(day.toString(QStringLiteral("yyyyMMdd")))
+                                     .arg(m_rng.between(1, 3), 2, 10, QLatin1Char('0'))
+                               : QString();
         l.unit = baseUnit(item.units);
         if (item.units == demo::Machine) {
             l.qty = m_rng.between(1, 12);
@@ -451,24 +521,26 @@ private:
         return true;
     }
 
-    DbStatus writeBill(int type, const QDate &day, const std::vector<Line> &lines, int status, int supplier, int customer,
-                       int employee, qint64 *billId = nullptr)
+    DbStatus writeBill(int type, const QDate &day, const std::vector<Line> &lines, int status, int supplier,
+                       int customer, int employee, qint64 *billId = nullptr)
     {
         static const char *prefixes[] = {"", "WIN", "CIN", "SOUT", "XOUT", "PK", "PY", "QIN", "QOUT", "DB"};
         const qint64 id = ++m_billId;
         if (billId)
             *billId = id;
         const QString date = day.toString(Qt::ISODate);
-        if (DbStatus st = m_insBill->execute({id, billNo(prefixes[type], ++m_billSeq[type]), date, type, status,
-                                              supplier ? QVariant(supplier) : QVariant(), customer ? QVariant(customer) : QVariant(),
+        if (DbStatus st = m_insBill->execute({id, billNo(prefixes[type], ++m_billSeq[type]), date, type,
+                                              status, supplier ? QVariant(supplier) : QVariant(),
+                                              customer ? QVariant(customer) : QVariant(),
                                               employee ? QVariant(employee) : QVariant()});
             !st)
             return st;
         int entry = 0;
         for (const Line &l : lines) {
-            if (DbStatus st = m_insLine->execute({id, ++entry, l.item, l.stock, l.place, l.stock2 ? QVariant(l.stock2) : QVariant(),
-                                                  l.place2 ? QVariant(l.place2) : QVariant(), l.batch, l.unit, l.qty, l.baseQty,
-                                                  l.price, l.amount});
+            if (DbStatus st = m_insLine->execute({id, ++entry, l.item, l.stock, l.place,
+                                                  l.stock2 ? QVariant(l.stock2) : QVariant(),
+                                                  l.place2 ? QVariant(l.place2) : QVariant(), l.batch, l.unit,
+                                                  l.qty, l.baseQty, l.price, l.amount});
                 !st)
                 return st;
             if (!l.batch.isEmpty() && type != 9 && (type == 1 || type == 2 || type == 7))
@@ -484,8 +556,9 @@ private:
         static const char *prefixes[2][2] = {{"XSFP", "SK"}, {"CGFP", "FK"}};
         const qint64 id = ++m_moneyId;
         ++m_summary.moneyDocuments;
-        return m_insMoney->execute({id, billNo(prefixes[custType - 1][type - 1], id), day.toString(Qt::ISODate), custType, custId,
-                                    type, round2(amount), source ? QVariant(source) : QVariant()});
+        return m_insMoney->execute({id, billNo(prefixes[custType - 1][type - 1], id),
+                                    day.toString(Qt::ISODate), custType, custId, type, round2(amount),
+                                    source ? QVariant(source) : QVariant()});
     }
 
     // Schedules the settlement of an invoice: most are paid around their term, some late, some never.
@@ -497,13 +570,17 @@ private:
         if (m_rng.chance(0.25)) {
             const double first = round2(amount * m_rng.between(0.3, 0.7));
             m_payments[due].push_back({custType, custId, first, source});
-            m_payments[due.addDays(m_rng.between(10, 60))].push_back({custType, custId, round2(amount - first), source});
+            m_payments[due.addDays(m_rng.between(10, 60))].push_back(
+                {custType, custId, round2(amount - first), source});
         } else {
             m_payments[due].push_back({custType, custId, amount, source});
         }
     }
 
-    int auditStatus(const QDate &day) { return m_rng.chance(day.daysTo(m_opt.until) > 20 ? 0.95 : 0.6) ? 1 : 0; }
+    int auditStatus(const QDate &day)
+    {
+        return m_rng.chance(day.daysTo(m_opt.until) > 20 ? 0.95 : 0.6) ? 1 : 0;
+    }
 
     DbStatus purchase(const QDate &day)
     {
@@ -535,14 +612,17 @@ private:
         for (int i = 0; i < n; ++i) {
             const Item &item = randomItemOf({0, 0, 1, 3, 4});
             Line l;
-            const double wanted = item.units == demo::Machine ? m_rng.between(1, 5) : m_rng.between(1, 40) * 5;
+            const double wanted =
+                item.units == demo::Machine ? m_rng.between(1, 5) : m_rng.between(1, 40) * 5;
             if (issueLine(item, item.warehouse, wanted, l)) {
                 addStock(l.item, l.stock, l.place, l.batch, -l.baseQty, -l.amount);
                 issues.push_back(l);
             }
         }
         if (!issues.empty())
-            if (DbStatus st = writeBill(3, day, issues, auditStatus(day), 0, 0, m_rng.between(1, m_employees)); !st)
+            if (DbStatus st =
+                    writeBill(3, day, issues, auditStatus(day), 0, 0, m_rng.between(1, m_employees));
+                !st)
                 return st;
         std::vector<Line> receipts;
         const int m = m_rng.between(1, 4);
@@ -564,7 +644,8 @@ private:
         for (int i = 0; i < n; ++i) {
             const Item &item = randomItemOf({2, 2, 2, 1, 5});
             Line l;
-            const double wanted = item.units == demo::Machine ? m_rng.between(1, 8) : m_rng.between(1, 30) * 10;
+            const double wanted =
+                item.units == demo::Machine ? m_rng.between(1, 8) : m_rng.between(1, 30) * 10;
             if (issueLine(item, store ? store : item.warehouse, wanted, l)) {
                 addStock(l.item, l.stock, l.place, l.batch, -l.baseQty, -l.amount);
                 lines.push_back(l);
@@ -594,14 +675,15 @@ private:
         // The header first, then its lines, then the invoice it is reconciled with.
         const qint64 invoice = m_moneyId + 1;
         const int hook = m_rng.chance(0.75) ? int(invoice) : 0;
-        if (DbStatus st = m_insSale->execute({saleId, billNo("XS", saleId), day.toString(Qt::ISODate), customer, employee,
-                                              auditStatus(day), hook, style, stockBill});
+        if (DbStatus st = m_insSale->execute({saleId, billNo("XS", saleId), day.toString(Qt::ISODate),
+                                              customer, employee, auditStatus(day), hook, style, stockBill});
             !st)
             return st;
         for (size_t i = 0; i < lines.size(); ++i) {
             const Line &l = lines[i];
-            if (DbStatus st = m_insSaleLine->execute({saleId, int(i + 1), l.item, l.unit, l.qty, l.baseQty, priced[i].price,
-                                                      priced[i].amount, priced[i].withTax, l.amount});
+            if (DbStatus st =
+                    m_insSaleLine->execute({saleId, int(i + 1), l.item, l.unit, l.qty, l.baseQty,
+                                            priced[i].price, priced[i].amount, priced[i].withTax, l.amount});
                 !st)
                 return st;
             ++m_summary.saleLines;
@@ -645,7 +727,8 @@ private:
         } else if (!issueLine(item, item.warehouse, m_rng.between(1, 10), l)) {
             return DbStatus::success();
         }
-        addStock(l.item, l.stock, l.place, l.batch, receipt ? l.baseQty : -l.baseQty, receipt ? l.amount : -l.amount);
+        addStock(l.item, l.stock, l.place, l.batch, receipt ? l.baseQty : -l.baseQty,
+                 receipt ? l.amount : -l.amount);
         lines.push_back(l);
         return writeBill(receipt ? 7 : 8, day, lines, auditStatus(day), 0, 0, m_rng.between(1, m_employees));
     }
@@ -744,12 +827,15 @@ DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions 
                                          const std::function<void(const QString &)> &progress)
 {
     if (QFileInfo::exists(path))
-        return DbError{QStringLiteral("文件 %1 已存在：演示数据库只会新建，不会覆盖已有文件。").arg(path), QString()};
+        return DbError{QStringLiteral("文件 %1 已存在：演示数据库只会新建，不会覆盖已有文件。").arg(path),
+                       QString()};
     if (options.scale < 1 || options.scale > 1000)
-        return DbError{QStringLiteral("规模 %1 无效：请给出 1 到 1000 之间的整数。").arg(options.scale), QString()};
+        return DbError{QStringLiteral("规模 %1 无效：请给出 1 到 1000 之间的整数。").arg(options.scale),
+                       QString()};
     if (!options.until.isValid())
         return DbError{QStringLiteral("截止日期无效。"), QString()};
-    auto opened = Connection::open(QStringLiteral("Driver=SQLite;Database=") + path, OpenMode::CreateIfMissing);
+    auto opened =
+        Connection::open(QStringLiteral("Driver=SQLite;Database=") + path, OpenMode::CreateIfMissing);
     if (!opened)
         return opened.error();
     auto result = fillDemoDatabase(*opened.value(), options, progress);
@@ -783,7 +869,8 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
         return st.error();
     if (progress)
         progress(QStringLiteral("正在更新统计信息……"));
-    db.executeScript(sqlite ? QStringLiteral("analyze; pragma synchronous=normal;") : QStringLiteral("analyze"));
+    db.executeScript(sqlite ? QStringLiteral("analyze; pragma synchronous=normal;")
+                            : QStringLiteral("analyze"));
     return result;
 }
 

@@ -13,7 +13,7 @@ namespace tallow {
 
 struct DemoOptions
 {
-    int scale = 1;                   // about 20,000 stock bill lines per unit of scale
+    int scale = 1; // about 20,000 stock bill lines per unit of scale
     quint64 seed = 20261212;
     QDate until = QDate::currentDate(); // the year of bills ends on this day
 };

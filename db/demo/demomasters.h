@@ -7,7 +7,13 @@
 
 namespace tallow::demo {
 
-enum UnitGroup { Count, Weight, Length, Machine };
+enum UnitGroup
+{
+    Count,
+    Weight,
+    Length,
+    Machine
+};
 
 struct SubCategory
 {
@@ -17,8 +23,8 @@ struct SubCategory
     QString modelPattern;  // "{80-280}" placeholders give random numbers
     UnitGroup units;
     double costLow, costHigh;
-    int warehouse;         // index into warehouses()
-    bool batches;          // items of this kind are batch-managed
+    int warehouse; // index into warehouses()
+    bool batches;  // items of this kind are batch-managed
 };
 
 struct Category

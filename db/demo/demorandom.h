@@ -12,7 +12,9 @@ namespace tallow::demo {
 class Random
 {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {}
 
     std::uint64_t next()
     {
@@ -27,8 +29,10 @@ public:
     double unit() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
     double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
     bool chance(double p) { return unit() < p; }
-    template <typename T>
-    const T &pick(const QList<T> &list) { return list[between(0, int(list.size()) - 1)]; }
+    template <typename T> const T &pick(const QList<T> &list)
+    {
+        return list[between(0, int(list.size()) - 1)];
+    }
 
 private:
     std::uint64_t m_state;

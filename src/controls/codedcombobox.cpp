@@ -4,8 +4,7 @@ namespace tallow {
 
 CodedComboBox::CodedComboBox(QWidget *parent)
     : QComboBox(parent)
-{
-}
+{}
 
 void CodedComboBox::addCodedItem(const QString &caption, const QString &code)
 {

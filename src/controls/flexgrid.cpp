@@ -216,8 +216,8 @@ QColor FlexGrid::foreColor(int row, int col) const
     return QColor();
 }
 
-void FlexGrid::setBorder(int row1, int row2, const QColor &color, bool left, bool top, bool right, bool bottom,
-                         bool innerVertical, bool innerHorizontal)
+void FlexGrid::setBorder(int row1, int row2, const QColor &color, bool left, bool top, bool right,
+                         bool bottom, bool innerVertical, bool innerHorizontal)
 {
     if (row1 > row2)
         std::swap(row1, row2);
@@ -239,8 +239,8 @@ void FlexGrid::setBorder(int row1, int row2, const QColor &color, bool left, boo
         qint32 index = -1;
         for (size_t i = 0; i < m_borders.size(); ++i) {
             const RowBorder &o = m_borders[i];
-            if (o.color == b.color && o.left == b.left && o.top == b.top && o.right == b.right && o.bottom == b.bottom
-                && o.innerVertical == b.innerVertical) {
+            if (o.color == b.color && o.left == b.left && o.top == b.top && o.right == b.right &&
+                o.bottom == b.bottom && o.innerVertical == b.innerVertical) {
                 index = qint32(i);
                 break;
             }

@@ -15,7 +15,13 @@
 
 namespace tallow {
 
-enum class CellAlignment { General, Left, Center, Right };
+enum class CellAlignment
+{
+    General,
+    Left,
+    Center,
+    Right
+};
 
 // Lines drawn around and inside one row, in one colour.
 struct RowBorder

@@ -227,12 +227,24 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
         return from;
     };
     switch (event->key()) {
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_PageUp: row -= visibleDataRows(); break;
-    case Qt::Key_PageDown: row += visibleDataRows(); break;
-    case Qt::Key_Left: col = nextVisible(col, -1); break;
-    case Qt::Key_Right: col = nextVisible(col, 1); break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_PageUp:
+        row -= visibleDataRows();
+        break;
+    case Qt::Key_PageDown:
+        row += visibleDataRows();
+        break;
+    case Qt::Key_Left:
+        col = nextVisible(col, -1);
+        break;
+    case Qt::Key_Right:
+        col = nextVisible(col, 1);
+        break;
     case Qt::Key_Home:
         if (event->modifiers() & Qt::ControlModifier)
             row = m_grid->fixedRows();

@@ -6,8 +6,7 @@ GridPainter::GridPainter(const FlexGrid &grid, qreal dpiX, qreal dpiY)
     : m_grid(grid)
     , m_dpiX(dpiX)
     , m_dpiY(dpiY)
-{
-}
+{}
 
 int GridPainter::colWidth(int col) const
 {
@@ -126,7 +125,8 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                         spanW += colWidth(c);
                     int spanH = h;
                     if (vertical && first == last) {
-                        for (int r = row + 1; r < m_grid.fixedRows() && m_grid.text(r, col) == texts.value(col); ++r)
+                        for (int r = row + 1;
+                             r < m_grid.fixedRows() && m_grid.text(r, col) == texts.value(col); ++r)
                             spanH += rowHeight(r);
                     }
                     if (cx + spanW >= clip.left())

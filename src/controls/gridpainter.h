@@ -31,7 +31,8 @@ public:
     int selectedRow = -1; // painted as selected (screen only)
 
 private:
-    void paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text, const QColor &fixedBack) const;
+    void paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text,
+                   const QColor &fixedBack) const;
     // Columns of a fixed row merged with col, as [first, last].
     std::pair<int, int> mergedSpan(int row, int col) const;
 

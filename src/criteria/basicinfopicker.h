@@ -11,7 +11,17 @@ namespace tallow {
 
 // Item classes of the picker.
 namespace ItemClassCode {
-enum : qint16 { Customer = 1, Supplier = 2, Item = 3, Warehouse = 4, Bin = 5, Unit = 6, Batch = 7, Employee = 9 };
+enum : qint16
+{
+    Customer = 1,
+    Supplier = 2,
+    Item = 3,
+    Warehouse = 4,
+    Bin = 5,
+    Unit = 6,
+    Batch = 7,
+    Employee = 9
+};
 }
 
 class BasicInfoPicker
@@ -23,9 +33,9 @@ public:
     virtual void setItemClass(int itemClass) = 0;
     // Shows the chooser modally. An error comes back as a status; a cancelled
     // pick leaves pickedNumber() empty.
-    virtual DbStatus pick(int itemClass, const QString &field, const QString &filter, const QString &connectionString,
-                          int single, const QString &accessCode, int option, const QString &extra1,
-                          const QString &extra2) = 0;
+    virtual DbStatus pick(int itemClass, const QString &field, const QString &filter,
+                          const QString &connectionString, int single, const QString &accessCode, int option,
+                          const QString &extra1, const QString &extra2) = 0;
     virtual QString pickedNumber() const = 0;
     // The chooser components' alternative result (the stand-ins give the record's name).
     virtual QString pickedAlternative() const { return QString(); }

@@ -5,17 +5,28 @@
 namespace tallow {
 
 namespace ranges {
-const RangePieces customerSaleItem{" and ( d.fnumber >= '", " and ( d.fnumber <= '", "' or d.fnumber like '%", "%') ", "%') "};
-const RangePieces customerSaleCustomer{" and (c.fnumber >= '", " and (c.fnumber <= '", "' or c.fnumber like '%", "%') ", "%') "};
-const RangePieces customerSaleSalesman{" and (f.fnumber >= '", " and (f.fnumber <= '", "' or f.fnumber like '%", "%') ", "%') "};
-const RangePieces inOutItem{" and ( b.fnumber >= '", " and ( b.fnumber <= '", "' or b.fnumber like '", "%') ", "%') "};
-const RangePieces inOutWarehouse{" and (c.fnumber >= '", " and (c.fnumber <= '", "' or c.fnumber like '", "%') ", "%') "};
-const RangePieces goodsDetailItem{" and (fitemidNumber>='", " and (fitemidNumber<='", "' or fItemIdNumber like '", "%' )", "%' )"};
-const RangePieces goodsDetailWarehouse{" and (fstockNumber>='", " and (fstockNumber<='", "' or fstocknumber like '", "%' )", "%') "};
-const RangePieces goodsSumItem{" and (c.fItemNumber>'", " and ( c.fItemNumber<'", "' or c.fItemNumber like '%", "%') ", "%' ) "};
-const RangePieces noticeItem{" and ( fItemNumber>='", " and  ( fItemNumber<='", "' or fItemNumber like '", "%' )", "%')"};
-const RangePieces moneyParty{" and ( b.fnumber >= '", " and ( b.fnumber <= '", "' or b.fnumber like '%", "%') ", "%') "};
-const RangePieces moneyAgeParty{" and ( fcustomeridnumber >= '", " and ( fcustomeridnumber <= '", "' or fcustomeridnumber like '%", "%') ", "%') "};
+const RangePieces customerSaleItem{" and ( d.fnumber >= '", " and ( d.fnumber <= '", "' or d.fnumber like '%",
+                                   "%') ", "%') "};
+const RangePieces customerSaleCustomer{" and (c.fnumber >= '", " and (c.fnumber <= '",
+                                       "' or c.fnumber like '%", "%') ", "%') "};
+const RangePieces customerSaleSalesman{" and (f.fnumber >= '", " and (f.fnumber <= '",
+                                       "' or f.fnumber like '%", "%') ", "%') "};
+const RangePieces inOutItem{" and ( b.fnumber >= '", " and ( b.fnumber <= '", "' or b.fnumber like '", "%') ",
+                            "%') "};
+const RangePieces inOutWarehouse{" and (c.fnumber >= '", " and (c.fnumber <= '", "' or c.fnumber like '",
+                                 "%') ", "%') "};
+const RangePieces goodsDetailItem{" and (fitemidNumber>='", " and (fitemidNumber<='",
+                                  "' or fItemIdNumber like '", "%' )", "%' )"};
+const RangePieces goodsDetailWarehouse{" and (fstockNumber>='", " and (fstockNumber<='",
+                                       "' or fstocknumber like '", "%' )", "%') "};
+const RangePieces goodsSumItem{" and (c.fItemNumber>'", " and ( c.fItemNumber<'",
+                               "' or c.fItemNumber like '%", "%') ", "%' ) "};
+const RangePieces noticeItem{" and ( fItemNumber>='", " and  ( fItemNumber<='", "' or fItemNumber like '",
+                             "%' )", "%')"};
+const RangePieces moneyParty{" and ( b.fnumber >= '", " and ( b.fnumber <= '", "' or b.fnumber like '%",
+                             "%') ", "%') "};
+const RangePieces moneyAgeParty{" and ( fcustomeridnumber >= '", " and ( fcustomeridnumber <= '",
+                                "' or fcustomeridnumber like '%", "%') ", "%') "};
 const RangePieces saleGetsCustomer{" and fcustomerNumber>='", " and fcustomerNumber<='", "", "' ", "' "};
 const RangePieces saleGetsItem{" and fItemNumber>='", " and fItemNumber<='", "", "' ", "' "};
 } // namespace ranges
@@ -32,10 +43,13 @@ QString side(const QString &opening, const RangePieces &p, const QString &value,
 
 } // namespace
 
-QString rangeFragment(const RangePieces &pieces, const QString &fromBox, const QString &toBox, bool testUntrimmed)
+QString rangeFragment(const RangePieces &pieces, const QString &fromBox, const QString &toBox,
+                      bool testUntrimmed)
 {
     QString out;
-    const auto present = [&](const QString &box) { return testUntrimmed ? !box.isEmpty() : !box.trimmed().isEmpty(); };
+    const auto present = [&](const QString &box) {
+        return testUntrimmed ? !box.isEmpty() : !box.trimmed().isEmpty();
+    };
     if (present(fromBox))
         out += side(pieces.from, pieces, fromBox.trimmed(), pieces.closeFrom);
     if (present(toBox))
@@ -62,12 +76,15 @@ QString rightsClause(const QList<RightsRange> &ranges, const QString &c)
     return clause;
 }
 
-DbResult<QString> userRightsClause(Connection &connection, const QString &userId, const QString &column, bool itemsOnly)
+DbResult<QString> userRightsClause(Connection &connection, const QString &userId, const QString &column,
+                                   bool itemsOnly)
 {
     bool numeric = false;
     const qlonglong id = userId.trimmed().toLongLong(&numeric);
     if (!numeric)
-        return DbError{QStringLiteral("登录用户编号“%1”不是数字，无法读取该用户可查看的物料范围。").arg(userId), QString()};
+        return DbError{
+            QStringLiteral("登录用户编号“%1”不是数字，无法读取该用户可查看的物料范围。").arg(userId),
+            QString()};
     QString sql = QStringLiteral("select * from tblUserItemNumber where fuserid=?");
     if (itemsOnly)
         sql += QStringLiteral(" and fitemclassid=3");

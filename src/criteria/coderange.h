@@ -35,7 +35,8 @@ extern const RangePieces saleGetsItem;         // fItemNumber, no like
 
 // The fragment for a pair of boxes. Each box is trimmed and adds nothing when
 // empty; with testUntrimmed a box holding only blanks adds its fragment with an empty value.
-QString rangeFragment(const RangePieces &pieces, const QString &fromBox, const QString &toBox, bool testUntrimmed = false);
+QString rangeFragment(const RangePieces &pieces, const QString &fromBox, const QString &toBox,
+                      bool testUntrimmed = false);
 
 struct RightsRange
 {
@@ -48,6 +49,7 @@ QString rightsClause(const QList<RightsRange> &ranges, const QString &column);
 // Reads the user's rows of tblUserItemNumber (items only when itemsOnly) and
 // builds the clause. A user id that is not a number is an error, never a
 // reason to show every item.
-DbResult<QString> userRightsClause(Connection &connection, const QString &userId, const QString &column, bool itemsOnly);
+DbResult<QString> userRightsClause(Connection &connection, const QString &userId, const QString &column,
+                                   bool itemsOnly);
 
 } // namespace tallow

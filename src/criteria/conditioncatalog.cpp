@@ -4,9 +4,10 @@ namespace tallow {
 
 QString ConditionCatalog::query(int conditionSetId)
 {
-    return QStringLiteral("select a.*,isnull(b.fItemType,0) as fItemType from tblFindInfoentry2 as a ")
-           + QStringLiteral(" left outer join tblItemclass as b on a.fitemclassid=b.fitemclassid ")
-           + QStringLiteral(" where a.ftypeid=") + QString::number(conditionSetId) + QStringLiteral(" order by a.fentryid");
+    return QStringLiteral("select a.*,isnull(b.fItemType,0) as fItemType from tblFindInfoentry2 as a ") +
+           QStringLiteral(" left outer join tblItemclass as b on a.fitemclassid=b.fitemclassid ") +
+           QStringLiteral(" where a.ftypeid=") + QString::number(conditionSetId) +
+           QStringLiteral(" order by a.fentryid");
 }
 
 DbResult<ConditionCatalog> ConditionCatalog::read(Connection &connection, int conditionSetId)
@@ -16,18 +17,20 @@ DbResult<ConditionCatalog> ConditionCatalog::read(Connection &connection, int co
         return rs.error();
     ConditionCatalog catalog;
     catalog.m_fields.append({QStringLiteral("无"), QString(), QString(), QString(), QString(), QString()});
-    const int caption = rs->indexOf(u"fTitlename"), field = rs->indexOf(u"fFieldName"), type = rs->indexOf(u"fNumType"),
-              itemClass = rs->indexOf(u"fItemclassid"), numberName = rs->indexOf(u"fNumberName"),
-              itemType = rs->indexOf(u"fItemType");
+    const int caption = rs->indexOf(u"fTitlename"), field = rs->indexOf(u"fFieldName"),
+              type = rs->indexOf(u"fNumType"), itemClass = rs->indexOf(u"fItemclassid"),
+              numberName = rs->indexOf(u"fNumberName"), itemType = rs->indexOf(u"fItemType");
     int count = 0;
     while (rs->next()) {
         if (rs->text(caption).isEmpty())
             continue; // rows without a caption are not offered
         if (++count > maxFields)
-            return DbError{QStringLiteral("条件字段超过 %1 个（条件集 %2），多余的字段无法显示。请在 tblFindInfoentry2 中删减。")
-                               .arg(maxFields)
-                               .arg(conditionSetId),
-                           query(conditionSetId)};
+            return DbError{
+                QStringLiteral(
+                    "条件字段超过 %1 个（条件集 %2），多余的字段无法显示。请在 tblFindInfoentry2 中删减。")
+                    .arg(maxFields)
+                    .arg(conditionSetId),
+                query(conditionSetId)};
         catalog.m_fields.append({rs->text(caption), rs->text(field), rs->text(type), rs->text(itemClass),
                                  rs->text(numberName), rs->text(itemType)});
     }

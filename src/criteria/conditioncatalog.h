@@ -9,12 +9,12 @@ namespace tallow {
 
 struct ConditionField
 {
-    QString caption;      // fTitlename
-    QString fieldName;    // fFieldName
-    QString numType;      // fNumType: "1" numeric, "2" text, "3" date
-    QString itemClassId;  // fItemclassid: empty or "0" when the value is typed
-    QString numberName;   // fNumberName: empty or "0": the picked code goes into the value
-    QString itemType;     // fItemType of tblItemclass, "0" for the basic-information picker
+    QString caption;     // fTitlename
+    QString fieldName;   // fFieldName
+    QString numType;     // fNumType: "1" numeric, "2" text, "3" date
+    QString itemClassId; // fItemclassid: empty or "0" when the value is typed
+    QString numberName;  // fNumberName: empty or "0": the picked code goes into the value
+    QString itemType;    // fItemType of tblItemclass, "0" for the basic-information picker
 };
 
 class ConditionCatalog

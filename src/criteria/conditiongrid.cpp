@@ -17,7 +17,11 @@ class PickerCombo : public QComboBox
 {
 public:
     std::function<void()> onDropDown;
-    explicit PickerCombo(QWidget *parent) : QComboBox(parent) { setEditable(true); }
+    explicit PickerCombo(QWidget *parent)
+        : QComboBox(parent)
+    {
+        setEditable(true);
+    }
     void showPopup() override
     {
         if (onDropDown)
@@ -33,9 +37,10 @@ ConditionGrid::ConditionGrid(QWidget *parent)
     : QTableWidget(rowCount_, 10, parent)
 {
     setObjectName(QStringLiteral("fps1"));
-    setHorizontalHeaderLabels({QStringLiteral("与/或"), QStringLiteral("字段"), QStringLiteral("字段名"), QStringLiteral("类型"),
-                               QStringLiteral("比较"), QStringLiteral("符号"), QStringLiteral("值"), QStringLiteral("类别"),
-                               QStringLiteral("代码名"), QStringLiteral("类别类型")});
+    setHorizontalHeaderLabels({QStringLiteral("与/或"), QStringLiteral("字段"), QStringLiteral("字段名"),
+                               QStringLiteral("类型"), QStringLiteral("比较"), QStringLiteral("符号"),
+                               QStringLiteral("值"), QStringLiteral("类别"), QStringLiteral("代码名"),
+                               QStringLiteral("类别类型")});
     for (int c : hiddenColumns)
         setColumnHidden(c - 1, true);
     horizontalHeader()->setStretchLastSection(false);
@@ -105,7 +110,8 @@ QString ConditionGrid::text(int r, int col) const
 {
     QWidget *w = cellWidgetAt(r, col);
     if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->isEditable() ? combo->currentText() : (combo->currentIndex() < 0 ? QString() : combo->currentText());
+        return combo->isEditable() ? combo->currentText()
+                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
     if (auto *line = qobject_cast<QLineEdit *>(w))
         return line->text();
     if (auto *date = qobject_cast<QDateEdit *>(w))

@@ -55,8 +55,8 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
             *error = QStringLiteral("第 %1 行“%2”的值“%3”不是数字。").arg(line).arg(r.col[2], v);
             return std::nullopt;
         }
-        static const QHash<QString, QString> pieces{{"大于", " >"},   {"大于等于", " >="}, {"等于", " ="},
-                                                    {"小于", " <"},   {"小于等于", " <="}, {"不等于", " <>"}};
+        static const QHash<QString, QString> pieces{{"大于", " >"}, {"大于等于", " >="}, {"等于", " ="},
+                                                    {"小于", " <"}, {"小于等于", " <="}, {"不等于", " <>"}};
         if (pieces.contains(op))
             return pieces.value(op) + number;
     } else if (type == QStringLiteral("2")) {
@@ -79,10 +79,12 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
             return "<='" + e + "'";
     } else if (type == QStringLiteral("3")) {
         if (!QDate::fromString(v.trimmed(), Qt::ISODate).isValid()) {
-            *error = QStringLiteral("第 %1 行“%2”的值“%3”不是日期（yyyy-MM-dd）。").arg(line).arg(r.col[2], v);
+            *error =
+                QStringLiteral("第 %1 行“%2”的值“%3”不是日期（yyyy-MM-dd）。").arg(line).arg(r.col[2], v);
             return std::nullopt;
         }
-        if (ConditionOperators::names(type).contains(op) && ConditionOperators::symbols(type).contains(r.col[6]))
+        if (ConditionOperators::names(type).contains(op) &&
+            ConditionOperators::symbols(type).contains(r.col[6]))
             return r.col[6] + "'" + v.trimmed() + "'";
     } else {
         *error = QStringLiteral("第 %1 行“%2”的字段类型“%3”未知：只能是 1（数字）、2（文本）或 3（日期）。")
@@ -113,8 +115,9 @@ SeekResult buildSeekSQL(const QList<ConditionRow> &rows)
         if (out.text.isEmpty())
             out.text += QStringLiteral(" and ( ");
         else
-            out.text += andOr.compare(ConditionOperators::andText, Qt::CaseInsensitive) == 0 ? QStringLiteral(" and ")
-                                                                                             : QStringLiteral(" or ");
+            out.text += andOr.compare(ConditionOperators::andText, Qt::CaseInsensitive) == 0
+                            ? QStringLiteral(" and ")
+                            : QStringLiteral(" or ");
         out.text += r.col[3] + *piece;
     }
     return out;

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -110,8 +110,9 @@ void HostPickerDialog::choose()
     accept();
 }
 
-DbStatus HostBasicInfoPicker::pick(int itemClass, const QString &, const QString &, const QString &connectionString,
-                                   int, const QString &, int, const QString &, const QString &)
+DbStatus HostBasicInfoPicker::pick(int itemClass, const QString &, const QString &,
+                                   const QString &connectionString, int, const QString &, int,
+                                   const QString &, const QString &)
 {
     m_picked.clear();
     m_pickedName.clear();

@@ -45,8 +45,9 @@ public:
     void setConnectString(const QString &cs) override { m_connectionString = cs; }
     void setPickOption(int option) override { m_option = option; }
     void setItemClass(int itemClass) override { m_itemClass = itemClass; }
-    DbStatus pick(int itemClass, const QString &field, const QString &filter, const QString &connectionString, int single,
-                  const QString &accessCode, int option, const QString &extra1, const QString &extra2) override;
+    DbStatus pick(int itemClass, const QString &field, const QString &filter, const QString &connectionString,
+                  int single, const QString &accessCode, int option, const QString &extra1,
+                  const QString &extra2) override;
     QString pickedNumber() const override { return m_picked; }
     QString pickedAlternative() const override { return m_pickedName; }
 

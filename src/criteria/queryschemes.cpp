@@ -12,8 +12,7 @@ DbStatus run(Connection &c, const QString &sql, const QVariantList &params = {})
     return r ? DbStatus::success() : DbStatus(r.error());
 }
 
-template <typename T, typename Body>
-DbResult<T> inTransaction(Connection &c, Body &&body)
+template <typename T, typename Body> DbResult<T> inTransaction(Connection &c, Body &&body)
 {
     if (DbStatus st = c.beginTransaction(); !st)
         return st.error();
@@ -51,8 +50,8 @@ DbResult<qint64> nextId(Connection &c, const QString &select, const QString &ins
 DbResult<QList<QueryScheme>> list(Connection &connection, int type)
 {
     auto read = [&]() -> DbResult<QList<QueryScheme>> {
-        auto rs = connection.query("select * from tblproject where ftype='" + QString::number(type) + "' "
-                                   + " order by fisdefault desc,finterid");
+        auto rs = connection.query("select * from tblproject where ftype='" + QString::number(type) + "' " +
+                                   " order by fisdefault desc,finterid");
         if (!rs)
             return rs.error();
         QList<QueryScheme> out;
@@ -73,14 +72,17 @@ DbResult<QList<QueryScheme>> list(Connection &connection, int type)
             return again.error();
         if (!again->isEmpty())
             return again->first().id;
-        auto id = nextId(connection, QStringLiteral(" select * from tblMaxNum where ftablename='tblProject'"),
-                         QStringLiteral("insert into tblMaxnum(ftablename,fmaxnum) values('tblProject',1)"),
-                         QStringLiteral("update tblMaxNum set fmaxnum=fmaxnum+1 where ftablename='tblProject'"));
+        auto id =
+            nextId(connection, QStringLiteral(" select * from tblMaxNum where ftablename='tblProject'"),
+                   QStringLiteral("insert into tblMaxnum(ftablename,fmaxnum) values('tblProject',1)"),
+                   QStringLiteral("update tblMaxNum set fmaxnum=fmaxnum+1 where ftablename='tblProject'"));
         if (!id)
             return id;
-        if (DbStatus st = run(connection,
-                              QStringLiteral("insert into tblProject(finterid,ftype,fname,fitemclassid,fisDefault) values(?,?,?,1,1)"),
-                              {id.value(), type, defaultName});
+        if (DbStatus st = run(
+                connection,
+                QStringLiteral(
+                    "insert into tblProject(finterid,ftype,fname,fitemclassid,fisDefault) values(?,?,?,1,1)"),
+                {id.value(), type, defaultName});
             !st)
             return st.error();
         return id;
@@ -90,7 +92,8 @@ DbResult<QList<QueryScheme>> list(Connection &connection, int type)
     return read();
 }
 
-DbResult<qint64> save(Connection &connection, int type, const QString &name, bool isDefault, const QList<ConditionRow> &rows)
+DbResult<qint64> save(Connection &connection, int type, const QString &name, bool isDefault,
+                      const QList<ConditionRow> &rows)
 {
     if (name.isEmpty())
         return DbError{QStringLiteral("请输入方案名称!"), QString()};
@@ -98,24 +101,28 @@ DbResult<qint64> save(Connection &connection, int type, const QString &name, boo
     while (last > 0 && rows[last - 1].isEmpty())
         --last;
     return inTransaction<qint64>(connection, [&]() -> DbResult<qint64> {
-        auto id = nextId(connection, QStringLiteral(" select * from tblmaxnum where ftablename='tblproject'"),
-                         QStringLiteral("insert into tblmaxnum(ftablename,fmaxnum) values('tblproject',1)"),
-                         QStringLiteral("update tblmaxnum set fmaxnum=fmaxnum+1 where ftablename='tblproject'"));
+        auto id =
+            nextId(connection, QStringLiteral(" select * from tblmaxnum where ftablename='tblproject'"),
+                   QStringLiteral("insert into tblmaxnum(ftablename,fmaxnum) values('tblproject',1)"),
+                   QStringLiteral("update tblmaxnum set fmaxnum=fmaxnum+1 where ftablename='tblproject'"));
         if (!id)
             return id;
-        if (DbStatus st = run(connection,
-                              QStringLiteral("insert into tblproject(finterid,ftype,fname,fitemclassid,fisDefault) values(?,?,?,1,?)"),
-                              {id.value(), type, name, isDefault ? 1 : 0});
+        if (DbStatus st = run(
+                connection,
+                QStringLiteral(
+                    "insert into tblproject(finterid,ftype,fname,fitemclassid,fisDefault) values(?,?,?,1,?)"),
+                {id.value(), type, name, isDefault ? 1 : 0});
             !st)
             return st.error();
         for (int i = 0; i < last; ++i) {
             QVariantList values{id.value(), type, i + 1};
             for (int c = 1; c <= 8; ++c)
                 values << rows[i].col[size_t(c)];
-            if (DbStatus st = run(connection,
-                                  QStringLiteral("insert into tblprojectEntry(finterid,ftype,fline,f1col,f2col,f3col,f4col,"
-                                                 "f5col,f6col,f7col,f8col) values(?,?,?,?,?,?,?,?,?,?,?)"),
-                                  values);
+            if (DbStatus st = run(
+                    connection,
+                    QStringLiteral("insert into tblprojectEntry(finterid,ftype,fline,f1col,f2col,f3col,f4col,"
+                                   "f5col,f6col,f7col,f8col) values(?,?,?,?,?,?,?,?,?,?,?)"),
+                    values);
                 !st)
                 return st.error();
         }
@@ -129,9 +136,10 @@ DbResult<QList<ConditionRow>> load(Connection &connection, qint64 id, int type)
     if (!exists)
         return exists.error();
     if (!exists->next() || exists->integer(0) == 0)
-        return DbError{QStringLiteral("这个查询方案已不存在（可能已被其他用户删除），请刷新方案列表。"), QString()};
-    auto rs = connection.query("select * from tblprojectEntry where finterid=" + QString::number(id) + " and ftype='"
-                               + QString::number(type) + "'" + " order by fline ");
+        return DbError{QStringLiteral("这个查询方案已不存在（可能已被其他用户删除），请刷新方案列表。"),
+                       QString()};
+    auto rs = connection.query("select * from tblprojectEntry where finterid=" + QString::number(id) +
+                               " and ftype='" + QString::number(type) + "'" + " order by fline ");
     if (!rs)
         return rs.error();
     QList<ConditionRow> rows;
@@ -156,9 +164,12 @@ DbResult<QList<ConditionRow>> load(Connection &connection, qint64 id, int type)
 DbStatus remove(Connection &connection, qint64 id)
 {
     auto done = inTransaction<bool>(connection, [&]() -> DbResult<bool> {
-        if (DbStatus st = run(connection, "delete from tblproject where finterid=" + QString::number(id)); !st)
+        if (DbStatus st = run(connection, "delete from tblproject where finterid=" + QString::number(id));
+            !st)
             return st.error();
-        if (DbStatus st = run(connection, "delete from tblprojectentry where finterid=" + QString::number(id)); !st)
+        if (DbStatus st =
+                run(connection, "delete from tblprojectentry where finterid=" + QString::number(id));
+            !st)
             return st.error();
         return true;
     });
@@ -167,8 +178,9 @@ DbStatus remove(Connection &connection, qint64 id)
 
 DbResult<std::optional<qint64>> findByName(Connection &connection, int type, const QString &name)
 {
-    auto rs = connection.query(QStringLiteral("select finterid from tblproject where ftype=? and fname=? order by finterid"),
-                               {type, name});
+    auto rs = connection.query(
+        QStringLiteral("select finterid from tblproject where ftype=? and fname=? order by finterid"),
+        {type, name});
     if (!rs)
         return rs.error();
     if (rs->next())

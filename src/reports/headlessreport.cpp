@@ -1,7 +1,7 @@
 #include "headlessreport.h"
 
-#include "sales/customersalecriteria.h"
 #include "inventory/headlesstimestock.h"
+#include "sales/customersalecriteria.h"
 #include "sales/headlesscustomersales.h"
 
 #include <QRegularExpression>
@@ -23,8 +23,8 @@ std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name)
 
 QStringList headlessReportNames()
 {
-    return {QStringLiteral("customerSaleDetail"), QStringLiteral("customerSaleSum"), QStringLiteral("timeStock"),
-            QStringLiteral("timeStock2")};
+    return {QStringLiteral("customerSaleDetail"), QStringLiteral("customerSaleSum"),
+            QStringLiteral("timeStock"), QStringLiteral("timeStock2")};
 }
 
 namespace ControlValue {

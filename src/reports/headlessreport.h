@@ -38,8 +38,8 @@ QStringList headlessReportNames();
 
 // Helpers for set(): control values as the dialogs take them.
 namespace ControlValue {
-std::optional<QDate> date(const QString &value);   // yyyy-MM-dd
-std::optional<bool> check(const QString &value);   // 0 or 1
+std::optional<QDate> date(const QString &value); // yyyy-MM-dd
+std::optional<bool> check(const QString &value); // 0 or 1
 // A coded list entry chosen by caption or by code.
 std::optional<qint16> coded(const QList<CodedItem> &items, const QString &value);
 // "txt(3)" -> 3 when the control is txt with an index in [0, count).

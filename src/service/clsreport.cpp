@@ -8,7 +8,8 @@
 namespace tallow {
 
 std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString *error,
-                                             std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers)
+                                             std::shared_ptr<Messenger> messenger,
+                                             std::shared_ptr<PickerFactory> pickers)
 {
     auto settings = SessionSettings::load(store, error);
     if (!settings)
@@ -17,23 +18,25 @@ std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString
         messenger = std::make_shared<WidgetMessenger>();
     if (!pickers)
         pickers = std::make_shared<HostPickerFactory>();
-    return std::unique_ptr<clsReport>(new clsReport(std::move(*settings), std::move(messenger), std::move(pickers)));
+    return std::unique_ptr<clsReport>(
+        new clsReport(std::move(*settings), std::move(messenger), std::move(pickers)));
 }
 
-clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers)
+clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
+                     std::shared_ptr<PickerFactory> pickers)
     : m_session(std::make_unique<Session>(std::move(settings)))
     , m_messenger(std::move(messenger))
     , m_pickers(std::move(pickers))
     , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers}))
-{
-}
+{}
 
 clsReport::~clsReport()
 {
     // Windows still open belong to this instance's session: they close as if
     // the user closed them (widths stored, dialogs unloaded), then go with it.
-    for (QPointer<CriteriaDialog> d : {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
-                                       QPointer<CriteriaDialog>(m_timeStockFind)}) {
+    for (QPointer<CriteriaDialog> d :
+         {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
+          QPointer<CriteriaDialog>(m_timeStockFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();

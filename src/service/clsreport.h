@@ -16,8 +16,6 @@
 
 namespace tallow {
 
-
-
 class clsReport : public QObject
 {
     Q_OBJECT
@@ -46,7 +44,8 @@ public:
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
 
 private:
-    clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger, std::shared_ptr<PickerFactory> pickers);
+    clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
+              std::shared_ptr<PickerFactory> pickers);
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
     TimeStockFind *ensureTimeStockFind();
 

@@ -8,7 +8,13 @@
 
 namespace tallow {
 
-enum class MessageIcon { None, Critical, Exclamation, Information };
+enum class MessageIcon
+{
+    None,
+    Critical,
+    Exclamation,
+    Information
+};
 
 class Messenger
 {

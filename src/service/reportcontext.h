@@ -16,7 +16,10 @@ struct ReportContext
 
     const QString &title() const { return session.settings().msgTitle; }
     // An error in a message box titled with the session title.
-    void report(const DbError &error, MessageIcon icon) const { messenger.message(error.description(), icon, title()); }
+    void report(const DbError &error, MessageIcon icon) const
+    {
+        messenger.message(error.description(), icon, title());
+    }
 };
 
 } // namespace tallow

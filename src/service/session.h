@@ -16,8 +16,7 @@ public:
     explicit Session(SessionSettings settings)
         : m_settings(std::move(settings))
         , db([this] { return m_settings.DBConnectionString; })
-    {
-    }
+    {}
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 

@@ -40,8 +40,9 @@ std::optional<SessionSettings> SessionSettings::load(const SettingsStore &store,
         if (!v && !failed) {
             failed = true;
             if (error)
-                *error = QStringLiteral("设置 %1/%2 的值“%3”不是 -32768 到 32767 之间的整数，报表组件无法创建。")
-                             .arg(section, key, raw);
+                *error =
+                    QStringLiteral("设置 %1/%2 的值“%3”不是 -32768 到 32767 之间的整数，报表组件无法创建。")
+                        .arg(section, key, raw);
         }
         return v.value_or(0);
     };

@@ -20,12 +20,14 @@ QString IniSettingsStore::filePath(const QString &app) const
     return QDir(base).filePath(app + u'/' + app + QStringLiteral(".ini"));
 }
 
-std::optional<QString> IniSettingsStore::value(const QString &app, const QString &section, const QString &key) const
+std::optional<QString> IniSettingsStore::value(const QString &app, const QString &section,
+                                               const QString &key) const
 {
     return IniFile(filePath(app)).read(section, key);
 }
 
-bool IniSettingsStore::setValue(const QString &app, const QString &section, const QString &key, const QString &value)
+bool IniSettingsStore::setValue(const QString &app, const QString &section, const QString &key,
+                                const QString &value)
 {
     return IniFile(filePath(app)).write(section, key, value);
 }

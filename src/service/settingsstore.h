@@ -13,11 +13,14 @@ class SettingsStore
 {
 public:
     virtual ~SettingsStore() = default;
-    virtual std::optional<QString> value(const QString &app, const QString &section, const QString &key) const = 0;
-    virtual bool setValue(const QString &app, const QString &section, const QString &key, const QString &value) = 0;
+    virtual std::optional<QString> value(const QString &app, const QString &section,
+                                         const QString &key) const = 0;
+    virtual bool setValue(const QString &app, const QString &section, const QString &key,
+                          const QString &value) = 0;
 
     // The stored text, or the default when the key is absent.
-    QString value(const QString &app, const QString &section, const QString &key, const QString &fallback) const
+    QString value(const QString &app, const QString &section, const QString &key,
+                  const QString &fallback) const
     {
         return value(app, section, key).value_or(fallback);
     }
@@ -27,11 +30,15 @@ class IniSettingsStore final : public SettingsStore
 {
 public:
     // With an empty path the file follows the environment as described above.
-    explicit IniSettingsStore(QString path = QString()) : m_path(std::move(path)) {}
+    explicit IniSettingsStore(QString path = QString())
+        : m_path(std::move(path))
+    {}
 
     QString filePath(const QString &app) const;
-    std::optional<QString> value(const QString &app, const QString &section, const QString &key) const override;
-    bool setValue(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    std::optional<QString> value(const QString &app, const QString &section,
+                                 const QString &key) const override;
+    bool setValue(const QString &app, const QString &section, const QString &key,
+                  const QString &value) override;
 
 private:
     QString m_path;

@@ -12,8 +12,7 @@ int widthOf(const FlexGrid &grid, int col)
 }
 
 // Runs the statements of one write in a transaction; on any failure it rolls back.
-template <typename Body>
-DbStatus inTransaction(Connection &connection, Body &&body)
+template <typename Body> DbStatus inTransaction(Connection &connection, Body &&body)
 {
     if (DbStatus st = connection.beginTransaction(); !st)
         return st;
@@ -35,14 +34,16 @@ DbStatus run(Connection &connection, const QString &sql, const QVariantList &par
 DbStatus saveWidth(Connection &connection, const QString &name, const FlexGrid &grid, qint16 kind)
 {
     return inTransaction(connection, [&]() -> DbStatus {
-        if (DbStatus st = run(connection, "delete from t_GS_tableInfo where ftablename='" + sqlEscape(name) + "'"
-                                              + " and ftype=" + QString::number(kind));
+        if (DbStatus st = run(connection, "delete from t_GS_tableInfo where ftablename='" + sqlEscape(name) +
+                                              "'" + " and ftype=" + QString::number(kind));
             !st)
             return st;
         for (int i = 0; i < grid.cols(); ++i) {
-            if (DbStatus st = run(connection,
-                                  QStringLiteral("insert into t_GS_tableInfo(ftablename,fwidth,fsequence,ftype) values(?,?,?,?)"),
-                                  {name, widthOf(grid, i), i, kind});
+            if (DbStatus st =
+                    run(connection,
+                        QStringLiteral(
+                            "insert into t_GS_tableInfo(ftablename,fwidth,fsequence,ftype) values(?,?,?,?)"),
+                        {name, widthOf(grid, i), i, kind});
                 !st)
                 return st;
         }
@@ -52,8 +53,9 @@ DbStatus saveWidth(Connection &connection, const QString &name, const FlexGrid &
 
 DbResult<bool> getWidth(Connection &connection, const QString &name, FlexGrid &grid, qint16 kind)
 {
-    auto rs = connection.query("select fsequence,fwidth from t_GS_tableInfo where ftablename='" + sqlEscape(name) + "'"
-                               + " and ftype=" + QString::number(kind) + " order by fsequence ");
+    auto rs =
+        connection.query("select fsequence,fwidth from t_GS_tableInfo where ftablename='" + sqlEscape(name) +
+                         "'" + " and ftype=" + QString::number(kind) + " order by fsequence ");
     if (!rs)
         return rs.error();
     QList<std::pair<int, int>> stored;
@@ -64,13 +66,15 @@ DbResult<bool> getWidth(Connection &connection, const QString &name, FlexGrid &g
 
     if (stored.isEmpty()) {
         const DbStatus st = inTransaction(connection, [&]() -> DbStatus {
-            if (DbStatus st = run(connection, "delete from t_GS_tableinfo where ftablename='" + sqlEscape(name) + "' and ftype=0 ");
+            if (DbStatus st = run(connection, "delete from t_GS_tableinfo where ftablename='" +
+                                                  sqlEscape(name) + "' and ftype=0 ");
                 !st)
                 return st;
             for (int i = 0; i < grid.cols(); ++i) {
-                if (DbStatus st = run(connection, "insert into t_GS_tableinfo(ftablename,fwidth,fsequence,ftype) values('"
-                                                      + sqlEscape(name) + "'," + QString::number(widthOf(grid, i)) + ","
-                                                      + QString::number(i) + ",0)");
+                if (DbStatus st = run(
+                        connection, "insert into t_GS_tableinfo(ftablename,fwidth,fsequence,ftype) values('" +
+                                        sqlEscape(name) + "'," + QString::number(widthOf(grid, i)) + "," +
+                                        QString::number(i) + ",0)");
                     !st)
                     return st;
             }

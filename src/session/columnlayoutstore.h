@@ -8,7 +8,11 @@
 namespace tallow {
 
 namespace ColumnLayout {
-enum Kind : qint16 { Default = 0, User = 1 };
+enum Kind : qint16
+{
+    Default = 0,
+    User = 1
+};
 
 // Replaces the stored layout of that kind with the grid's widths, in one transaction.
 DbStatus saveWidth(Connection &connection, const QString &name, const FlexGrid &grid, qint16 kind);

@@ -34,8 +34,7 @@ DbResult<std::unique_ptr<Connection>> Connection::open(const QString &connection
 Connection::Connection(std::unique_ptr<DbBackend> backend, Backend kind)
     : m_backend(std::move(backend))
     , m_dialect(kind)
-{
-}
+{}
 
 Connection::~Connection()
 {
@@ -117,13 +116,15 @@ std::optional<DbError> checkParameter(const QString &procedure, const ProcedureP
         bool ok = false;
         p.value.toString().trimmed().toLongLong(&ok);
         if (!ok && !p.value.isNull())
-            return DbError{QStringLiteral("参数“%1”的值“%2”不是整数。").arg(p.name, p.value.toString()), call};
+            return DbError{QStringLiteral("参数“%1”的值“%2”不是整数。").arg(p.name, p.value.toString()),
+                           call};
         break;
     }
     case ParamType::DateTime: {
         const bool valid = p.value.canConvert<QDate>() && p.value.toDate().isValid();
         if (!valid)
-            return DbError{QStringLiteral("参数“%1”的值“%2”不是日期。").arg(p.name, p.value.toString()), call};
+            return DbError{QStringLiteral("参数“%1”的值“%2”不是日期。").arg(p.name, p.value.toString()),
+                           call};
         break;
     }
     }

@@ -15,7 +15,12 @@
 
 namespace tallow {
 
-enum class ParamType { VarChar, BigInt, DateTime };
+enum class ParamType
+{
+    VarChar,
+    BigInt,
+    DateTime
+};
 
 // A named, typed, sized input parameter of a stored-procedure call.
 struct ProcedureParameter
@@ -49,7 +54,11 @@ public:
                                                             const QList<ProcedureParameter> &params) = 0;
 };
 
-enum class OpenMode { ExistingOnly, CreateIfMissing };
+enum class OpenMode
+{
+    ExistingOnly,
+    CreateIfMissing
+};
 
 class Connection
 {
@@ -67,7 +76,10 @@ public:
     // Runs several statements separated by semicolons (schema scripts), no dialect rewrite.
     DbStatus executeScript(const QString &sql);
     // A statement to run many times; no dialect rewrite.
-    DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql) { return m_backend->prepare(sql); }
+    DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql)
+    {
+        return m_backend->prepare(sql);
+    }
 
     // Transactions take the write lock at once, so a counter read inside one is
     // never read by a second writer at the same time.
@@ -92,7 +104,9 @@ private:
 class Command
 {
 public:
-    explicit Command(QString procedure) : m_procedure(std::move(procedure)) {}
+    explicit Command(QString procedure)
+        : m_procedure(std::move(procedure))
+    {}
     Command &addParameter(const QString &name, ParamType type, int size, const QVariant &value);
     DbResult<Recordset> execute(Connection &connection) const;
     const QList<ProcedureParameter> &parameters() const { return m_params; }

@@ -30,8 +30,8 @@ std::optional<ConnectionString> ConnectionString::parse(const QString &text, QSt
         return fail(QStringLiteral("连接字符串缺少 Driver（SQLite 或 PostgreSQL）：%1").arg(text));
     if (driver.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0)
         cs.m_backend = Backend::Sqlite;
-    else if (driver.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0
-             || driver.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0)
+    else if (driver.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0 ||
+             driver.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0)
         cs.m_backend = Backend::PostgreSql;
     else
         return fail(QStringLiteral("不支持的数据库驱动“%1”：只支持 SQLite 和 PostgreSQL。").arg(driver));

@@ -23,7 +23,9 @@ class DbStatus
 {
 public:
     DbStatus() = default;
-    DbStatus(DbError error) : m_error(std::move(error)) {}
+    DbStatus(DbError error)
+        : m_error(std::move(error))
+    {}
     static DbStatus success() { return {}; }
 
     bool ok() const { return !m_error.has_value(); }
@@ -34,12 +36,15 @@ private:
     std::optional<DbError> m_error;
 };
 
-template <typename T>
-class DbResult
+template <typename T> class DbResult
 {
 public:
-    DbResult(T value) : m_value(std::move(value)) {}
-    DbResult(DbError error) : m_error(std::move(error)) {}
+    DbResult(T value)
+        : m_value(std::move(value))
+    {}
+    DbResult(DbError error)
+        : m_error(std::move(error))
+    {}
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }

@@ -20,7 +20,8 @@ const QRegularExpression &isnullCall()
 
 const QRegularExpression &likeKeyword()
 {
-    static const QRegularExpression re(QStringLiteral("\\blike\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("\\blike\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 

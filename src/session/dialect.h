@@ -7,12 +7,18 @@
 
 namespace tallow {
 
-enum class Backend { Sqlite, PostgreSql };
+enum class Backend
+{
+    Sqlite,
+    PostgreSql
+};
 
 class Dialect
 {
 public:
-    explicit Dialect(Backend backend) : m_backend(backend) {}
+    explicit Dialect(Backend backend)
+        : m_backend(backend)
+    {}
 
     Backend backend() const { return m_backend; }
     QString rewrite(const QString &sql) const;

@@ -12,7 +12,9 @@ namespace tallow {
 class IniFile
 {
 public:
-    explicit IniFile(QString path) : m_path(std::move(path)) {}
+    explicit IniFile(QString path)
+        : m_path(std::move(path))
+    {}
 
     const QString &path() const { return m_path; }
     // The value, or nothing when the file, section or key is missing.

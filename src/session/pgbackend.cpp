@@ -41,12 +41,25 @@ struct Params
             QByteArray bytes;
             bool null = v.isNull();
             switch (v.typeId()) {
-            case QMetaType::QDate: bytes = v.toDate().toString(Qt::ISODate).toUtf8(); break;
-            case QMetaType::QDateTime: bytes = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
-            case QMetaType::Double: bytes = numberToText(v.toDouble()).toUtf8(); break;
-            case QMetaType::Bool: bytes = v.toBool() ? "1" : "0"; break;
-            case QMetaType::QByteArray: bytes = v.toByteArray(); format = 1; break;
-            default: bytes = v.toString().toUtf8(); break;
+            case QMetaType::QDate:
+                bytes = v.toDate().toString(Qt::ISODate).toUtf8();
+                break;
+            case QMetaType::QDateTime:
+                bytes = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+                break;
+            case QMetaType::Double:
+                bytes = numberToText(v.toDouble()).toUtf8();
+                break;
+            case QMetaType::Bool:
+                bytes = v.toBool() ? "1" : "0";
+                break;
+            case QMetaType::QByteArray:
+                bytes = v.toByteArray();
+                format = 1;
+                break;
+            default:
+                bytes = v.toString().toUtf8();
+                break;
             }
             storage.push_back(bytes);
             values.push_back(null ? nullptr : storage.back().constData());
@@ -62,7 +75,8 @@ struct Params
 class PgCursor final : public Cursor
 {
 public:
-    PgCursor(PGconn *conn, QString sql, PgCursor **activeSlot, QString portal = QString(), bool ownsTransaction = false)
+    PgCursor(PGconn *conn, QString sql, PgCursor **activeSlot, QString portal = QString(),
+             bool ownsTransaction = false)
         : m_conn(conn)
         , m_sql(std::move(sql))
         , m_activeSlot(activeSlot)
@@ -147,7 +161,10 @@ public:
         }
         return t;
     }
-    double number(int column) const override { return QByteArray(PQgetvalue(m_current, row(), column)).toDouble(); }
+    double number(int column) const override
+    {
+        return QByteArray(PQgetvalue(m_current, row(), column)).toDouble();
+    }
     qint64 integer(int column) const override
     {
         const QByteArray raw(PQgetvalue(m_current, row(), column));
@@ -160,7 +177,8 @@ public:
         if (PQftype(m_current, column) != byteaOid)
             return QByteArray(PQgetvalue(m_current, row(), column), PQgetlength(m_current, row(), column));
         size_t length = 0;
-        unsigned char *data = PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(m_current, row(), column)), &length);
+        unsigned char *data = PQunescapeBytea(
+            reinterpret_cast<const unsigned char *>(PQgetvalue(m_current, row(), column)), &length);
         QByteArray out(reinterpret_cast<const char *>(data), qsizetype(length));
         PQfreemem(data);
         return out;
@@ -246,7 +264,10 @@ namespace {
 class PgPrepared final : public PreparedStatement
 {
 public:
-    PgPrepared(PgBackend &backend, QString sql) : m_backend(backend), m_sql(std::move(sql)) {}
+    PgPrepared(PgBackend &backend, QString sql)
+        : m_backend(backend)
+        , m_sql(std::move(sql))
+    {}
     DbStatus execute(const QVariantList &params) override
     {
         auto r = m_backend.execute(m_sql, params);
@@ -261,9 +282,12 @@ private:
 QString pgType(ParamType type)
 {
     switch (type) {
-    case ParamType::VarChar: return QStringLiteral("text");
-    case ParamType::BigInt: return QStringLiteral("bigint");
-    case ParamType::DateTime: return QStringLiteral("date");
+    case ParamType::VarChar:
+        return QStringLiteral("text");
+    case ParamType::BigInt:
+        return QStringLiteral("bigint");
+    case ParamType::DateTime:
+        return QStringLiteral("date");
     }
     return QStringLiteral("text");
 }
@@ -345,8 +369,8 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::query(const QString &sql, const QVa
     endActive();
     const QByteArray text = numberPlaceholders(sql).toUtf8();
     Params p(params);
-    if (!PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(), p.lengths.data(),
-                           p.formats.data(), 0))
+    if (!PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
+                           p.lengths.data(), p.formats.data(), 0))
         return DbError{serverError(m_conn), sql};
     PQsetSingleRowMode(m_conn);
     auto cursor = std::make_unique<PgCursor>(m_conn, sql, &m_active);
@@ -360,8 +384,8 @@ DbResult<qint64> PgBackend::execute(const QString &sql, const QVariantList &para
     endActive();
     const QByteArray text = numberPlaceholders(sql).toUtf8();
     Params p(params);
-    PGresult *res = PQexecParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(), p.lengths.data(),
-                                 p.formats.data(), 0);
+    PGresult *res = PQexecParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
+                                 p.lengths.data(), p.formats.data(), 0);
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         DbError err{resultError(res), sql};
@@ -410,7 +434,8 @@ DbStatus PgBackend::rollback()
     return executeScript(QStringLiteral("ROLLBACK"));
 }
 
-DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name, const QList<ProcedureParameter> &params)
+DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name,
+                                                           const QList<ProcedureParameter> &params)
 {
     // The function opens a cursor and returns its name; the rows are fetched from it.
     QStringList args;
@@ -432,8 +457,8 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name, 
         PQclear(PQexec(m_conn, "BEGIN"));
     const QByteArray text = call.toUtf8();
     Params p(values);
-    PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(), p.lengths.data(),
-                                 p.formats.data(), 0);
+    PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(),
+                                 p.lengths.data(), p.formats.data(), 0);
     if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) {
         DbError err{resultError(res), QStringLiteral("exec %1").arg(name)};
         if (err.driverText.isEmpty())
@@ -445,8 +470,8 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name, 
     }
     const QString cursorName = QString::fromUtf8(PQgetvalue(res, 0, 0));
     PQclear(res);
-    auto cursor = std::make_unique<PgCursor>(m_conn, QStringLiteral("exec %1").arg(name), &m_active, cursorName,
-                                             ownsTransaction);
+    auto cursor = std::make_unique<PgCursor>(m_conn, QStringLiteral("exec %1").arg(name), &m_active,
+                                             cursorName, ownsTransaction);
     if (!cursor->start())
         return *cursor->error();
     return std::unique_ptr<Cursor>(std::move(cursor));

@@ -25,13 +25,16 @@ public:
     DbStatus begin() override;
     DbStatus commit() override;
     DbStatus rollback() override;
-    DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name, const QList<ProcedureParameter> &params) override;
+    DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
+                                                    const QList<ProcedureParameter> &params) override;
 
     // "?" placeholders outside string literals become $1, $2, ...
     static QString numberPlaceholders(const QString &sql);
 
 private:
-    explicit PgBackend(pg_conn *conn) : m_conn(conn) {}
+    explicit PgBackend(pg_conn *conn)
+        : m_conn(conn)
+    {}
     void endActive();
 
     pg_conn *m_conn;

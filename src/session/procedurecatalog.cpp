@@ -17,7 +17,8 @@ const QList<ProcedureSignature> &procedureSignatures()
     const QList<ParameterDecl> money = {cutoff, {QStringLiteral("strSql"), ParamType::VarChar, 300}};
     static const QList<ProcedureSignature> list = {
         {QStringLiteral("sp_GS_timeStock"),
-         {{QStringLiteral("strSql"), ParamType::VarChar, 1000}, {QStringLiteral("intType"), ParamType::BigInt, 10}}},
+         {{QStringLiteral("strSql"), ParamType::VarChar, 1000},
+          {QStringLiteral("intType"), ParamType::BigInt, 10}}},
         {QStringLiteral("sp_GS_sumInOutReport"), inOut},
         {QStringLiteral("sp_GS_DailyInOutReport"), inOut},
         {QStringLiteral("sp_GS_saleDetailByCustomer"), sales},

@@ -15,8 +15,7 @@ public:
     // The connection string is read when openDB opens, so settings changed by the host apply.
     explicit SharedConnection(std::function<QString()> connectionString)
         : m_connectionString(std::move(connectionString))
-    {
-    }
+    {}
 
     // Succeeds at once when the connection already exists; otherwise opens it.
     DbStatus openDB();
@@ -36,7 +35,10 @@ private:
 class ConnectionScope
 {
 public:
-    explicit ConnectionScope(SharedConnection &shared) : m_shared(shared), m_status(shared.openDB()) {}
+    explicit ConnectionScope(SharedConnection &shared)
+        : m_shared(shared)
+        , m_status(shared.openDB())
+    {}
     ~ConnectionScope() { m_shared.closeDB(); }
     ConnectionScope(const ConnectionScope &) = delete;
     ConnectionScope &operator=(const ConnectionScope &) = delete;

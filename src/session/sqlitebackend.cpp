@@ -25,8 +25,7 @@ public:
         : m_db(db)
         , m_stmt(stmt)
         , m_sql(std::move(sql))
-    {
-    }
+    {}
     ~SqliteCursor() override { sqlite3_finalize(m_stmt); }
 
     bool next() override
@@ -95,9 +94,10 @@ int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
         return sqlite3_bind_text(stmt, index, value.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
                                  SQLITE_TRANSIENT);
     case QMetaType::QDateTime:
-        return sqlite3_bind_text(stmt, index,
-                                 value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(),
-                                 -1, SQLITE_TRANSIENT);
+        return sqlite3_bind_text(
+            stmt, index,
+            value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(), -1,
+            SQLITE_TRANSIENT);
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
@@ -116,8 +116,7 @@ public:
         : m_db(db)
         , m_stmt(stmt)
         , m_sql(std::move(sql))
-    {
-    }
+    {}
     ~SqlitePrepared() override { sqlite3_finalize(m_stmt); }
 
     DbStatus execute(const QVariantList &params) override
@@ -153,7 +152,8 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        DbError err{QStringLiteral("无法打开数据库文件 %1：%2").arg(path, utf8(sqlite3_errmsg(db))), QString()};
+        DbError err{QStringLiteral("无法打开数据库文件 %1：%2").arg(path, utf8(sqlite3_errmsg(db))),
+                    QString()};
         sqlite3_close(db);
         return err;
     }
@@ -162,8 +162,7 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
     // Reading the schema is what tells a database from any other file.
     char *message = nullptr;
     if (sqlite3_exec(db, "select count(*) from sqlite_master; pragma journal_mode=wal;", nullptr, nullptr,
-                     &message)
-        != SQLITE_OK) {
+                     &message) != SQLITE_OK) {
         DbError err{QStringLiteral("%1 不是可用的 SQLite 数据库：%2").arg(path, utf8(message)), QString()};
         sqlite3_free(message);
         sqlite3_close(db);

@@ -25,7 +25,9 @@ public:
                                                     const QList<ProcedureParameter> &params) override;
 
 private:
-    explicit SqliteBackend(sqlite3 *db) : m_db(db) {}
+    explicit SqliteBackend(sqlite3 *db)
+        : m_db(db)
+    {}
     DbError lastError(const QString &statement) const;
 
     sqlite3 *m_db;

@@ -53,7 +53,8 @@ QString withIncludes(QString sql)
     static const QRegularExpression include(QStringLiteral("\\{\\{include (\\w+)\\}\\}"));
     QRegularExpressionMatch m;
     while ((m = include.match(sql)).hasMatch())
-        sql.replace(m.capturedStart(), m.capturedLength(), readResource(m.captured(1) + QStringLiteral(".inc")));
+        sql.replace(m.capturedStart(), m.capturedLength(),
+                    readResource(m.captured(1) + QStringLiteral(".inc")));
     return sql;
 }
 
@@ -70,10 +71,11 @@ DbStatus expandBuckets(QString &sql, const SqliteProcedures::Reader &reader)
     while (cursor.value()->next()) {
         const qint64 day1 = cursor.value()->integer(0);
         const qint64 day2 = cursor.value()->integer(1);
-        sums += QStringLiteral(", round(sum(case when fage between %1 and %2 then fopen else 0 end), 2) as f%3")
-                    .arg(day1)
-                    .arg(day2)
-                    .arg(n);
+        sums +=
+            QStringLiteral(", round(sum(case when fage between %1 and %2 then fopen else 0 end), 2) as f%3")
+                .arg(day1)
+                .arg(day2)
+                .arg(n);
         columns += QStringLiteral(", coalesce(ag.f%1, 0) as f%1").arg(n);
         ++n;
     }
@@ -96,8 +98,8 @@ QStringList SqliteProcedures::names()
     return out;
 }
 
-DbResult<ProcedureStatement> SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &params,
-                                                     const Reader &reader)
+DbResult<ProcedureStatement>
+SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &params, const Reader &reader)
 {
     const ProcedureDef *def = nullptr;
     for (const auto &d : definitions()) {
@@ -128,7 +130,8 @@ DbResult<ProcedureStatement> SqliteProcedures::build(const QString &name, const 
     while ((m = spliced.match(sql)).hasMatch()) {
         const ProcedureParameter *p = findParam(m.captured(1));
         if (!p)
-            return DbError{QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, m.captured(1)), call};
+            return DbError{
+                QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, m.captured(1)), call};
         used << p->name.toLower();
         sql.replace(m.capturedStart(), m.capturedLength(), p->value.toString());
     }

@@ -16,8 +16,7 @@ QString sqlLiteral(QStringView value);
 
 // Calls fn(segment, insideLiteral) for the pieces of a statement, split at
 // single-quoted string literals (a doubled quote stays inside its literal).
-template <typename Fn>
-void forEachSqlSegment(QStringView sql, Fn &&fn)
+template <typename Fn> void forEachSqlSegment(QStringView sql, Fn &&fn)
 {
     qsizetype start = 0;
     bool inLiteral = false;

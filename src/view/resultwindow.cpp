@@ -152,7 +152,8 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {
         m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
-    } else if (DbStatus st = ColumnLayout::saveWidth(scope.connection(), m_config.layoutKey, m_grid, ColumnLayout::User);
+    } else if (DbStatus st = ColumnLayout::saveWidth(scope.connection(), m_config.layoutKey, m_grid,
+                                                     ColumnLayout::User);
                !st) {
         m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
     }

@@ -29,13 +29,13 @@ class ResultWindow : public QMainWindow
 public:
     struct Config
     {
-        QString formName;                    // the window's name (its Tag after the first activation)
-        QString layoutKey;                   // key of its stored column widths
-        QString caption;                     // caption and title label
+        QString formName;  // the window's name (its Tag after the first activation)
+        QString layoutKey; // key of its stored column widths
+        QString caption;   // caption and title label
         QString closeCaption = QStringLiteral("关闭");
-        bool filterModal = false;            // Filter shows the dialog modally
-        bool restoreAndExport = true;        // the edit menu with 恢复预设列宽 and 导出到Excel
-        bool templatePrinting = false;       // the file menu's template entries
+        bool filterModal = false;      // Filter shows the dialog modally
+        bool restoreAndExport = true;  // the edit menu with 恢复预设列宽 and 导出到Excel
+        bool templatePrinting = false; // the file menu's template entries
     };
 
     ResultWindow(ReportContext &context, Config config, QWidget *parent = nullptr);

@@ -17,19 +17,27 @@ void WidgetMessenger::message(const QString &text, MessageIcon icon, const QStri
 {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
-    case MessageIcon::None: break;
-    case MessageIcon::Critical: qtIcon = QMessageBox::Critical; break;
-    case MessageIcon::Exclamation: qtIcon = QMessageBox::Warning; break;
-    case MessageIcon::Information: qtIcon = QMessageBox::Information; break;
+    case MessageIcon::None:
+        break;
+    case MessageIcon::Critical:
+        qtIcon = QMessageBox::Critical;
+        break;
+    case MessageIcon::Exclamation:
+        qtIcon = QMessageBox::Warning;
+        break;
+    case MessageIcon::Information:
+        qtIcon = QMessageBox::Information;
+        break;
     }
-    QMessageBox box(qtIcon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text, QMessageBox::Ok, owner());
+    QMessageBox box(qtIcon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
+                    QMessageBox::Ok, owner());
     box.exec();
 }
 
 bool WidgetMessenger::question(const QString &text, const QString &title)
 {
-    return QMessageBox::question(owner(), title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    return QMessageBox::question(owner(), title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 std::optional<QString> WidgetMessenger::input(const QString &prompt, const QString &title)

@@ -23,7 +23,8 @@ class tst_Cli : public QObject
         QProcess p;
         p.start(qEnvironmentVariable("TALLOW_CLI"), args);
         p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
 private Q_SLOTS:
@@ -31,7 +32,8 @@ private Q_SLOTS:
     {
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        const Run r = run({"query", "--database", db.path(), "select fnumber, fname from tblStock order by fnumber"});
+        const Run r =
+            run({"query", "--database", db.path(), "select fnumber, fname from tblStock order by fnumber"});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("fnumber\tfname\n01\t原料仓\n02\t成品仓\n"));
     }
@@ -40,9 +42,11 @@ private Q_SLOTS:
     {
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        const Run r = run({"call", "--connection", db.connectionString(), "sp_GS_MoneyReportA1", "fdate=2026-11-30"});
+        const Run r =
+            run({"call", "--connection", db.connectionString(), "sp_GS_MoneyReportA1", "fdate=2026-11-30"});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, QStringLiteral("fcustid\tfCustIdName\tfamount1\tfamount2\tfamount3\tfamount4\n1\t供应商甲\t500\t200\t100\t600\n"));
+        QCOMPARE(r.out, QStringLiteral("fcustid\tfCustIdName\tfamount1\tfamount2\tfamount3\tfamount4\n1\t供应"
+                                       "商甲\t500\t200\t100\t600\n"));
     }
 
     // The runner fills the same grid as the window: rows, subtotal colours, total, formats.
@@ -50,12 +54,16 @@ private Q_SLOTS:
     {
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        const QStringList base{"run", "customerSaleDetail", "--database", db.path(), "--set", "DTPicker1=2026-11-01", "--set",
-                               "DTPicker2=2026-11-30"};
-        const Run sql = run(base + QStringList{"--sql-only", "--set", "PC(0)=已钩稽", "--set", "PC(2)=赊销", "--set", "txt(2)=01"});
+        const QStringList base{"run",   "customerSaleDetail",   "--database", db.path(),
+                               "--set", "DTPicker1=2026-11-01", "--set",      "DTPicker2=2026-11-30"};
+        const Run sql = run(base + QStringList{"--sql-only", "--set", "PC(0)=已钩稽", "--set", "PC(2)=赊销",
+                                               "--set", "txt(2)=01"});
         QCOMPARE(sql.exitCode, 0);
-        QCOMPARE(sql.out, QStringLiteral(" and (c.fnumber >= '01' or c.fnumber like '%01%')  and a.fdate>='2026-11-01' "
-                                         "and a.fdate<='2026-11-30'  and isnull(a.fhookinterid,0)<>0 and isnull(a.fstyleid,0)=2\n"));
+        QCOMPARE(
+            sql.out,
+            QStringLiteral(
+                " and (c.fnumber >= '01' or c.fnumber like '%01%')  and a.fdate>='2026-11-01' "
+                "and a.fdate<='2026-11-30'  and isnull(a.fhookinterid,0)<>0 and isnull(a.fstyleid,0)=2\n"));
         const Run json = run(base + QStringList{"--format", "json"});
         QCOMPARE(json.exitCode, 0);
         const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
@@ -65,7 +73,8 @@ private Q_SLOTS:
         const Run tsv = run(base + QStringList{"--format", "tsv", "--set", "Check1=0"});
         QCOMPARE(tsv.out.count('\n'), 6);
         QVERIFY(tsv.out.startsWith("finterid\t日期\t"));
-        const Run text = run({"run", "customerSaleSum", "--database", db.path(), "--set", "DTPicker1=2026-11-01"});
+        const Run text =
+            run({"run", "customerSaleSum", "--database", db.path(), "--set", "DTPicker1=2026-11-01"});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.contains(QStringLiteral("合计")), qPrintable(text.out));
     }
@@ -74,24 +83,29 @@ private Q_SLOTS:
     {
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        const QStringList conditions{"--set", "fps1(1,2)=物料代码", "--set", "fps1(1,5)=包含", "--set", "fps1(1,7)=A0",
-                                     "--set", "fps1(2,1)=与", "--set", "fps1(2,2)=数量（基本）", "--set", "fps1(2,5)=大于",
-                                     "--set", "fps1(2,7)=50"};
-        const Run sql = run(QStringList{"run", "timeStock", "--database", db.path(), "--sql-only"} + conditions);
+        const QStringList conditions{
+            "--set", "fps1(1,2)=物料代码", "--set", "fps1(1,5)=包含",         "--set", "fps1(1,7)=A0",
+            "--set", "fps1(2,1)=与",       "--set", "fps1(2,2)=数量（基本）", "--set", "fps1(2,5)=大于",
+            "--set", "fps1(2,7)=50"};
+        const Run sql =
+            run(QStringList{"run", "timeStock", "--database", db.path(), "--sql-only"} + conditions);
         QCOMPARE(sql.exitCode, 0);
         QCOMPARE(sql.out, QStringLiteral(" and ( fItemNumber like '%A0%'  and fqty3 >50)\n"));
-        const Run tsv = run(QStringList{"run", "timeStock", "--database", db.path(), "--format", "tsv", "--set", "chkBatch=0"} + conditions);
+        const Run tsv = run(QStringList{"run", "timeStock", "--database", db.path(), "--format", "tsv",
+                                        "--set", "chkBatch=0"} +
+                            conditions);
         QCOMPARE(tsv.exitCode, 0);
         QCOMPARE(tsv.out.count('\n'), 3);
         QVERIFY(tsv.out.contains(QStringLiteral("原料仓\t原料仓\tA01\t螺栓")));
 
-        QVERIFY(db.connection().executeScript(
-            "insert into tblProject values (5, 3000, '只看钢板', 1, 0);"
-            "insert into tblProjectEntry values (5, 3000, 1, '', '物料代码', 'fItemNumber', '2', '等于', '=', 'B01', '3');"));
-        const Run scheme = run({"run", "timeStock", "--database", db.path(), "--scheme", "只看钢板", "--sql-only"});
+        QVERIFY(db.connection().executeScript("insert into tblProject values (5, 3000, '只看钢板', 1, 0);"
+                                              "insert into tblProjectEntry values (5, 3000, 1, '', "
+                                              "'物料代码', 'fItemNumber', '2', '等于', '=', 'B01', '3');"));
+        const Run scheme =
+            run({"run", "timeStock", "--database", db.path(), "--scheme", "只看钢板", "--sql-only"});
         QCOMPARE(scheme.out, QStringLiteral(" and ( fItemNumber='B01')\n"));
-        const Run embedded = run({"run", "timeStock2", "--database", db.path(), "--condition", " and fStockNumber='02'",
-                                  "--set", "chkBatch=0", "--format", "tsv"});
+        const Run embedded = run({"run", "timeStock2", "--database", db.path(), "--condition",
+                                  " and fStockNumber='02'", "--set", "chkBatch=0", "--format", "tsv"});
         QCOMPARE(embedded.exitCode, 0);
         QCOMPARE(embedded.out.count('\n'), 4);
         const Run missing = run({"run", "timeStock", "--database", db.path(), "--scheme", "没有这个"});
@@ -104,10 +118,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("named");
         QTest::newRow("unknown report") << QStringList{"run", "nothing"} << "nothing";
-        QTest::newRow("unknown control") << QStringList{"run", "customerSaleSum", "--set", "txt(4)=1"} << "txt(4)";
-        QTest::newRow("bad date") << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2026-02-30"} << "yyyy-MM-dd";
-        QTest::newRow("unknown list entry") << QStringList{"run", "customerSaleSum", "--set", "PC(1)=作废"} << "作废";
-        QTest::newRow("unknown sales method") << QStringList{"run", "customerSaleSum", "--set", "PC(2)=赠送"} << "赠送";
+        QTest::newRow("unknown control")
+            << QStringList{"run", "customerSaleSum", "--set", "txt(4)=1"} << "txt(4)";
+        QTest::newRow("bad date") << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2026-02-30"}
+                                  << "yyyy-MM-dd";
+        QTest::newRow("unknown list entry")
+            << QStringList{"run", "customerSaleSum", "--set", "PC(1)=作废"} << "作废";
+        QTest::newRow("unknown sales method")
+            << QStringList{"run", "customerSaleSum", "--set", "PC(2)=赠送"} << "赠送";
     }
     void runRefusesBadControls()
     {
@@ -127,9 +145,11 @@ private Q_SLOTS:
         QTest::newRow("bad SQL") << QStringList{"query", "select fnope from tblStock"} << "fnope";
         QTest::newRow("unknown procedure") << QStringList{"call", "sp_nothing"} << "sp_nothing";
         QTest::newRow("unknown parameter") << QStringList{"call", "sp_GS_MoneyAge", "fwhat=1"} << "fwhat";
-        QTest::newRow("overlong condition") << QStringList{"call", "sp_GS_MoneyAge", "fdate=2026-11-30", "strSql=" + QString(301, 'x')} << "301";
-        QTest::newRow("missing database") << QStringList{"query", "--database", "/nonexistent/x.db", "select 1"}
-                                          << "/nonexistent/x.db";
+        QTest::newRow("overlong condition")
+            << QStringList{"call", "sp_GS_MoneyAge", "fdate=2026-11-30", "strSql=" + QString(301, 'x')}
+            << "301";
+        QTest::newRow("missing database")
+            << QStringList{"query", "--database", "/nonexistent/x.db", "select 1"} << "/nonexistent/x.db";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "frobnicate";
     }
     void failures()

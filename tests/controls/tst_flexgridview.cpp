@@ -50,8 +50,9 @@ private Q_SLOTS:
         QSignalSpy resized(&view, &FlexGridView::columnResized);
         const int edge = qRound(1500 * view.logicalDpiX() / 1440.0);
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(edge + 50, 5), view.viewport()->mapToGlobal(QPointF(edge + 50, 5)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(edge + 50, 5),
+                         view.viewport()->mapToGlobal(QPointF(edge + 50, 5)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &move);
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, QPoint(edge + 50, 5));
         QCOMPARE(resized.count(), 1);

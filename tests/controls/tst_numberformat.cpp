@@ -46,17 +46,38 @@ private Q_SLOTS:
         };
         for (const auto &[format, shown] : table)
             for (int i = 0; i < values.size(); ++i)
-                QTest::addRow("%s %s", qPrintable(format), qPrintable(values[i])) << values[i] << format << shown[i];
-        QTest::newRow("decimal rounding") << "1.005" << "#,###0.##" << "1.01";
-        QTest::newRow("carry into a new digit") << "999.995" << "#,##0.00" << "1,000.00";
-        QTest::newRow("half away from zero") << "-2.5" << "#,###" << "-3";
-        QTest::newRow("negative rounding to zero") << "-0.2" << "#,###" << "0";
-        QTest::newRow("text stays as it is") << "合计" << "#,###.##" << "合计";
-        QTest::newRow("empty stays empty") << "" << "#,###.##" << "";
-        QTest::newRow("leading point") << ".5" << "#,###0.##" << "0.5";
-        QTest::newRow("blanks around") << " 12 " << "#,###" << "12";
-        QTest::newRow("grouping millions") << "1234567.891" << "#,###0.##" << "1,234,567.89";
-        QTest::newRow("three optional decimals") << "2.1" << "#,###0.###" << "2.1";
+                QTest::addRow("%s %s", qPrintable(format), qPrintable(values[i]))
+                    << values[i] << format << shown[i];
+        QTest::newRow("decimal rounding") << "1.005"
+                                          << "#,###0.##"
+                                          << "1.01";
+        QTest::newRow("carry into a new digit") << "999.995"
+                                                << "#,##0.00"
+                                                << "1,000.00";
+        QTest::newRow("half away from zero") << "-2.5"
+                                             << "#,###"
+                                             << "-3";
+        QTest::newRow("negative rounding to zero") << "-0.2"
+                                                   << "#,###"
+                                                   << "0";
+        QTest::newRow("text stays as it is") << "合计"
+                                             << "#,###.##"
+                                             << "合计";
+        QTest::newRow("empty stays empty") << ""
+                                           << "#,###.##"
+                                           << "";
+        QTest::newRow("leading point") << ".5"
+                                       << "#,###0.##"
+                                       << "0.5";
+        QTest::newRow("blanks around") << " 12 "
+                                       << "#,###"
+                                       << "12";
+        QTest::newRow("grouping millions") << "1234567.891"
+                                           << "#,###0.##"
+                                           << "1,234,567.89";
+        QTest::newRow("three optional decimals") << "2.1"
+                                                 << "#,###0.###"
+                                                 << "2.1";
     }
     void formatNumber()
     {

@@ -43,8 +43,9 @@ private Q_SLOTS:
         FixtureDb db;
         QVERIFY(db.ok());
         for (int i = 0; i < 41; ++i)
-            QVERIFY(db.connection().execute("insert into tblFindInfoentry2(ftypeid,fTitlename,fFieldName,fNumType) values(3000,?,?,2)",
-                                            {QStringLiteral("字段%1").arg(i), QStringLiteral("f%1").arg(i)}));
+            QVERIFY(db.connection().execute(
+                "insert into tblFindInfoentry2(ftypeid,fTitlename,fFieldName,fNumType) values(3000,?,?,2)",
+                {QStringLiteral("字段%1").arg(i), QStringLiteral("f%1").arg(i)}));
         auto catalog = ConditionCatalog::read(db.connection(), 3000);
         QVERIFY(!catalog);
         QVERIFY(catalog.error().description().contains("50"));

@@ -30,22 +30,27 @@ private Q_SLOTS:
         const ConditionRow qty = row({"与", "数量", "fqty", "1", "大于", ">", "100"});
         QTest::newRow("text contains and number greater")
             << QList<ConditionRow>{item, qty} << " and ( fItemNumber like '%A01%'  and fqty >100";
-        QTest::newRow("or joins") << QList<ConditionRow>{item, row({"或", "数量", "fqty", "1", "不等于", "<>", "5"})}
+        QTest::newRow("or joins") << QList<ConditionRow>{item, row({"或", "数量", "fqty", "1", "不等于", "<>",
+                                                                    "5"})}
                                   << " and ( fItemNumber like '%A01%'  or fqty <>5";
-        QTest::newRow("empty number compares with 0") << QList<ConditionRow>{row({"", "数量", "fqty", "1", "大于", ">", ""})}
-                                                      << " and ( fqty >0";
-        QTest::newRow("为空 ignores the value") << QList<ConditionRow>{row({"", "型号", "fmodel", "2", "为空", "Is null", "x"})}
-                                              << " and ( fmodel  is null ";
+        QTest::newRow("empty number compares with 0")
+            << QList<ConditionRow>{row({"", "数量", "fqty", "1", "大于", ">", ""})} << " and ( fqty >0";
+        QTest::newRow("为空 ignores the value")
+            << QList<ConditionRow>{row({"", "型号", "fmodel", "2", "为空", "Is null", "x"})}
+            << " and ( fmodel  is null ";
         QTest::newRow("a skipped row lets the next open")
             << QList<ConditionRow>{row({"", "无", "", "", "", "", ""}), qty} << " and ( fqty >100";
-        QTest::newRow("no operator: skipped") << QList<ConditionRow>{row({"", "数量", "fqty", "1", "", "", "3"}), qty}
-                                              << " and ( fqty >100";
+        QTest::newRow("no operator: skipped")
+            << QList<ConditionRow>{row({"", "数量", "fqty", "1", "", "", "3"}), qty} << " and ( fqty >100";
         QTest::newRow("later row without and/or is skipped")
-            << QList<ConditionRow>{item, row({"", "数量", "fqty", "1", "大于", ">", "1"})} << " and ( fItemNumber like '%A01%' ";
-        QTest::newRow("date") << QList<ConditionRow>{row({"", "日期", "fdate", "3", "大于等于", ">=", "2026-11-01"})}
+            << QList<ConditionRow>{item, row({"", "数量", "fqty", "1", "大于", ">", "1"})}
+            << " and ( fItemNumber like '%A01%' ";
+        QTest::newRow("date") << QList<ConditionRow>{row(
+                                     {"", "日期", "fdate", "3", "大于等于", ">=", "2026-11-01"})}
                               << " and ( fdate>='2026-11-01'";
         QTest::newRow("a quote cannot break out")
-            << QList<ConditionRow>{row({"", "名称", "fItemName", "2", "等于", "=", "O'Neil"})} << " and ( fItemName='O''Neil'";
+            << QList<ConditionRow>{row({"", "名称", "fItemName", "2", "等于", "=", "O'Neil"})}
+            << " and ( fItemName='O''Neil'";
         QTest::newRow("nothing") << QList<ConditionRow>{ConditionRow(), ConditionRow()} << "";
     }
     void seek()
@@ -61,10 +66,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<ConditionRow>("bad");
         QTest::addColumn<QString>("named");
-        QTest::newRow("number that is not") << row({"", "数量", "fqty", "1", "大于", ">", "1; drop table x"}) << "不是数字";
-        QTest::newRow("date that is not") << row({"", "日期", "fdate", "3", "等于", "=", "2026-02-30"}) << "不是日期";
+        QTest::newRow("number that is not")
+            << row({"", "数量", "fqty", "1", "大于", ">", "1; drop table x"}) << "不是数字";
+        QTest::newRow("date that is not")
+            << row({"", "日期", "fdate", "3", "等于", "=", "2026-02-30"}) << "不是日期";
         QTest::newRow("unknown type") << row({"", "奇怪", "fodd", "9", "等于", "=", "1"}) << "类型";
-        QTest::newRow("operator of another type") << row({"", "数量", "fqty", "1", "包含", "Like", "1"}) << "包含";
+        QTest::newRow("operator of another type")
+            << row({"", "数量", "fqty", "1", "包含", "Like", "1"}) << "包含";
     }
     void badValues()
     {

@@ -17,7 +17,8 @@ class tst_HostPicker : public QObject
 private Q_SLOTS:
     void filterAndKeys()
     {
-        HostPickerDialog dialog(3, {{"A01", "螺栓", "M8", "个"}, {"A02", "螺母", "", "个"}, {"B01", "钢板", "δ3mm", "千克"}});
+        HostPickerDialog dialog(
+            3, {{"A01", "螺栓", "M8", "个"}, {"A02", "螺母", "", "个"}, {"B01", "钢板", "δ3mm", "千克"}});
         QTimer::singleShot(0, &dialog, [&] {
             dialog.filterBox()->setText("螺"); // typed Chinese arrives as text
             QVERIFY(dialog.table()->isRowHidden(2));

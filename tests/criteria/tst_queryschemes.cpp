@@ -91,7 +91,8 @@ private Q_SLOTS:
         QList<QProcess *> writers;
         for (const char *prefix : {"甲", "乙", "丙", "丁"}) {
             auto *p = new QProcess(this);
-            p->start(qEnvironmentVariable("TALLOW_SCHEMEWRITER"), {db.connectionString(), QString::fromUtf8(prefix), "25"});
+            p->start(qEnvironmentVariable("TALLOW_SCHEMEWRITER"),
+                     {db.connectionString(), QString::fromUtf8(prefix), "25"});
             writers << p;
         }
         for (QProcess *p : writers) {
@@ -102,9 +103,11 @@ private Q_SLOTS:
         QCOMPARE(db.scalar("select count(distinct finterid) from tblProject"), QStringLiteral("101"));
         QCOMPARE(db.scalar("select fmaxnum from tblMaxNum"), QStringLiteral("101"));
         // Each scheme's rows are its own: three lines, all naming the scheme.
-        QCOMPARE(db.scalar("select count(*) from tblProject p where (select count(*) from tblProjectEntry e "
-                           "where e.finterid = p.finterid and e.f1col like p.fname || '-%') <> 3 and p.finterid <> 1"),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            db.scalar(
+                "select count(*) from tblProject p where (select count(*) from tblProjectEntry e "
+                "where e.finterid = p.finterid and e.f1col like p.fname || '-%') <> 3 and p.finterid <> 1"),
+            QStringLiteral("0"));
     }
 };
 

@@ -19,7 +19,8 @@ QList<ProcedureParameter> params(const QString &name, const QVariantMap &values)
 {
     QList<ProcedureParameter> out;
     for (const ParameterDecl &d : findProcedure(name)->parameters)
-        out.append({d.name, d.type, d.size, values.value(d.name, d.type == ParamType::BigInt ? QVariant(0) : QVariant(QString()))});
+        out.append({d.name, d.type, d.size,
+                    values.value(d.name, d.type == ParamType::BigInt ? QVariant(0) : QVariant(QString()))});
     return out;
 }
 
@@ -64,7 +65,11 @@ class tst_DemoGenerator : public QObject
     {
         QMap<QString, double> out;
         for (const auto &r : callRows(*m_db, "sp_GS_sumInOutReport",
-                                      {{"fdate", date}, {"inStr", ",1,2,7,6,"}, {"outStr", ",3,4,8,5,"}, {"intType1", 1}, {"intType2", 1}})) {
+                                      {{"fdate", date},
+                                       {"inStr", ",1,2,7,6,"},
+                                       {"outStr", ",3,4,8,5,"},
+                                       {"intType1", 1},
+                                       {"intType2", 1}})) {
             out[r["fstockname"] + '|' + r["fitemnumber"]] = num(r, "fqty4");
             if (!near(num(r, "fqty1") + num(r, "fqty2") - num(r, "fqty3"), num(r, "fqty4")))
                 qWarning() << "closing does not add up" << r;
@@ -76,7 +81,11 @@ class tst_DemoGenerator : public QObject
     {
         QMap<QString, double> out;
         for (const auto &r : callRows(*m_db, "sp_GS_sumInOutReport",
-                                      {{"fdate", date}, {"inStr", ",1,2,7,6,"}, {"outStr", ",3,4,8,5,"}, {"intType1", 1}, {"intType2", 1}}))
+                                      {{"fdate", date},
+                                       {"inStr", ",1,2,7,6,"},
+                                       {"outStr", ",3,4,8,5,"},
+                                       {"intType1", 1},
+                                       {"intType2", 1}}))
             out[r["fstockname"] + '|' + r["fitemnumber"]] = num(r, "fqty1");
         return out;
     }
@@ -110,7 +119,8 @@ private Q_SLOTS:
         QVERIFY(createDemoDatabase(dir.filePath("a.db"), o));
         o.seed = 7;
         QVERIFY(createDemoDatabase(dir.filePath("b.db"), o));
-        const QString digest = "select count(*), sum(fbaseqty), sum(famount), max(fbatchno) from tblStockBillEntry";
+        const QString digest =
+            "select count(*), sum(fbaseqty), sum(famount), max(fbatchno) from tblStockBillEntry";
         auto rowsIn = [&](const QString &path) {
             auto c = Connection::open("Driver=SQLite;Database=" + path);
             auto rs = c.value()->query(digest);
@@ -122,7 +132,9 @@ private Q_SLOTS:
 
     void everyProcedureAndViewHasRows()
     {
-        const QVariantMap values{{"fdate", until.toString(Qt::ISODate)}, {"inStr", ",1,2,7,"}, {"outStr", ",3,4,8,"},
+        const QVariantMap values{{"fdate", until.toString(Qt::ISODate)},
+                                 {"inStr", ",1,2,7,"},
+                                 {"outStr", ",3,4,8,"},
                                  {"strSql", ""}};
         for (const ProcedureSignature &sig : procedureSignatures())
             QVERIFY2(!callRows(*m_db, sig.name, values).isEmpty(), qPrintable(sig.name));
@@ -153,7 +165,8 @@ private Q_SLOTS:
         for (int back = 1; back <= 3; ++back) {
             const QDate month = until.addMonths(-back);
             const QMap<QString, double> closing = closingByItemAndWarehouse(month.toString(Qt::ISODate));
-            const QMap<QString, double> opening = openingByItemAndWarehouse(month.addMonths(1).toString(Qt::ISODate));
+            const QMap<QString, double> opening =
+                openingByItemAndWarehouse(month.addMonths(1).toString(Qt::ISODate));
             QVERIFY(!closing.isEmpty());
             for (auto it = closing.begin(); it != closing.end(); ++it)
                 QVERIFY2(near(it.value(), opening.value(it.key())), qPrintable(it.key()));
@@ -162,14 +175,16 @@ private Q_SLOTS:
 
     void receivablesAddUpAndMatchTheAging()
     {
-        for (const char *pair : {"sp_GS_MoneyReport1|sp_GS_MoneyAge", "sp_GS_MoneyReportA1|sp_GS_MoneyAgeA1"}) {
+        for (const char *pair :
+             {"sp_GS_MoneyReport1|sp_GS_MoneyAge", "sp_GS_MoneyReportA1|sp_GS_MoneyAgeA1"}) {
             const QStringList names = QString::fromLatin1(pair).split('|');
             QHash<QString, double> closing;
             const auto report = callRows(*m_db, names[0], {{"fdate", until.toString(Qt::ISODate)}});
             QVERIFY(!report.isEmpty());
             for (const auto &r : report) {
-                QVERIFY2(near(num(r, "famount1") + num(r, "famount2") - num(r, "famount3"), num(r, "famount4")),
-                         qPrintable(r["fcustidname"]));
+                QVERIFY2(
+                    near(num(r, "famount1") + num(r, "famount2") - num(r, "famount3"), num(r, "famount4")),
+                    qPrintable(r["fcustidname"]));
                 closing.insert(r["fcustid"], num(r, "famount4"));
             }
             const auto aging = callRows(*m_db, names[1], {{"fdate", until.toString(Qt::ISODate)}});

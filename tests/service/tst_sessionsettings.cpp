@@ -48,10 +48,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("not a number") << "gCurrentYear" << "二〇二六";
-        QTest::newRow("too large") << "intPriceNumber" << "40000";
-        QTest::newRow("empty") << "gCurrentPeriod" << "";
-        QTest::newRow("exponent") << "intZeroNumber" << "1e2";
+        QTest::newRow("not a number") << "gCurrentYear"
+                                      << "二〇二六";
+        QTest::newRow("too large") << "intPriceNumber"
+                                   << "40000";
+        QTest::newRow("empty") << "gCurrentPeriod"
+                               << "";
+        QTest::newRow("exponent") << "intZeroNumber"
+                                  << "1e2";
     }
     void badNumberFailsNamingKeyAndValue()
     {

@@ -33,20 +33,28 @@ private Q_SLOTS:
         FixtureDb db;
         QVERIFY(db.ok());
         FlexGrid g = grid({900, 1200, 1500});
-        auto got = ColumnLayout::getWidth(db.connection(), "RcustomerSaleDetailResult", g, ColumnLayout::User);
+        auto got =
+            ColumnLayout::getWidth(db.connection(), "RcustomerSaleDetailResult", g, ColumnLayout::User);
         QVERIFY(got);
         QCOMPARE(got.value(), false);
         QCOMPARE(widths(g), (QList<int>{900, 1200, 1500}));
         QCOMPARE(db.rows("select fsequence, fwidth, ftype from t_GS_tableInfo order by fsequence"),
                  (QStringList{"0|900|0", "1|1200|0", "2|1500|0"}));
-        QVERIFY(ColumnLayout::saveWidth(db.connection(), "RcustomerSaleDetailResult", grid({800, 2000, 1000}), ColumnLayout::User));
+        QVERIFY(ColumnLayout::saveWidth(db.connection(), "RcustomerSaleDetailResult", grid({800, 2000, 1000}),
+                                        ColumnLayout::User));
         QCOMPARE(db.rows("select fsequence, fwidth from t_GS_tableInfo where ftype=1 order by fsequence"),
                  (QStringList{"0|800", "1|2000", "2|1000"}));
         // The next opening restores the user's widths; the restore command brings back the default.
         FlexGrid next = grid({900, 1200, 1500});
-        QCOMPARE(ColumnLayout::getWidth(db.connection(), "RcustomerSaleDetailResult", next, ColumnLayout::User).value(), true);
+        QCOMPARE(
+            ColumnLayout::getWidth(db.connection(), "RcustomerSaleDetailResult", next, ColumnLayout::User)
+                .value(),
+            true);
         QCOMPARE(widths(next), (QList<int>{800, 2000, 1000}));
-        QCOMPARE(ColumnLayout::getWidth(db.connection(), "RcustomerSaleDetailResult", next, ColumnLayout::Default).value(), true);
+        QCOMPARE(
+            ColumnLayout::getWidth(db.connection(), "RcustomerSaleDetailResult", next, ColumnLayout::Default)
+                .value(),
+            true);
         QCOMPARE(widths(next), (QList<int>{900, 1200, 1500}));
         QCOMPARE(db.scalar("select count(*) from t_GS_tableInfo where ftype=1"), QStringLiteral("3"));
     }
@@ -80,14 +88,18 @@ private Q_SLOTS:
         QVERIFY(db.ok());
         QVERIFY(ColumnLayout::saveWidth(db.connection(), "frmX", grid({1, 2, 3}), ColumnLayout::User));
         QVERIFY(db.failInserts("t_GS_tableInfo", "new.fsequence = 2"));
-        const DbStatus saved = ColumnLayout::saveWidth(db.connection(), "frmX", grid({7, 8, 9}), ColumnLayout::User);
+        const DbStatus saved =
+            ColumnLayout::saveWidth(db.connection(), "frmX", grid({7, 8, 9}), ColumnLayout::User);
         QVERIFY(!saved);
         QVERIFY(saved.error().description().contains("disk full"));
-        QCOMPARE(db.rows("select fwidth from t_GS_tableInfo where ftablename='frmX' and ftype=1 order by fsequence"),
-                 (QStringList{"1", "2", "3"}));
+        QCOMPARE(
+            db.rows(
+                "select fwidth from t_GS_tableInfo where ftablename='frmX' and ftype=1 order by fsequence"),
+            (QStringList{"1", "2", "3"}));
         FlexGrid g = grid({4, 5, 6});
         QVERIFY(!ColumnLayout::getWidth(db.connection(), "frmY", g, ColumnLayout::User));
-        QCOMPARE(db.scalar("select count(*) from t_GS_tableInfo where ftablename='frmY'"), QStringLiteral("0"));
+        QCOMPARE(db.scalar("select count(*) from t_GS_tableInfo where ftablename='frmY'"),
+                 QStringLiteral("0"));
         QCOMPARE(widths(g), (QList<int>{4, 5, 6}));
     }
 

@@ -33,7 +33,8 @@ private Q_SLOTS:
         f.close();
         auto c = Connection::open("Driver=SQLite;Database=" + path);
         QVERIFY(!c);
-        QVERIFY2(c.error().description().contains("file is not a database"), qPrintable(c.error().description()));
+        QVERIFY2(c.error().description().contains("file is not a database"),
+                 qPrintable(c.error().description()));
         QVERIFY2(c.error().description().contains(path), qPrintable(c.error().description()));
     }
 
@@ -48,7 +49,8 @@ private Q_SLOTS:
     {
         FixtureDb db;
         QVERIFY(db.ok());
-        auto rs = db.connection().query("select 1 as fItemNumber, null as fModel, 2.5 as fQty, 'x' as FNAME, 1e6 as famount");
+        auto rs = db.connection().query(
+            "select 1 as fItemNumber, null as fModel, 2.5 as fQty, 'x' as FNAME, 1e6 as famount");
         QVERIFY(rs);
         QVERIFY(rs->next());
         QCOMPARE(rs->indexOf(u"fitemnumber"), 0);
@@ -90,8 +92,10 @@ private Q_SLOTS:
     {
         FixtureDb db;
         QVERIFY(db.ok());
-        QVERIFY(db.connection().execute("insert into tblStock(fitemid,fnumber,fname) values(?,?,?)", {9, "O'Neil", "x'); drop table tblStock; --"}));
-        QCOMPARE(db.rows("select fnumber, fname from tblStock"), QStringList{"O'Neil|x'); drop table tblStock; --"});
+        QVERIFY(db.connection().execute("insert into tblStock(fitemid,fnumber,fname) values(?,?,?)",
+                                        {9, "O'Neil", "x'); drop table tblStock; --"}));
+        QCOMPARE(db.rows("select fnumber, fname from tblStock"),
+                 QStringList{"O'Neil|x'); drop table tblStock; --"});
     }
 
     void rollbackLeavesNothing()
@@ -108,7 +112,8 @@ private Q_SLOTS:
         QVERIFY(c.execute("insert into tblMaxNum(ftablename,fmaxnum) values('tblproject',1)"));
         QVERIFY(c.commit());
         // Counter names compare without regard to case, as the host's server did.
-        QCOMPARE(db.scalar("select fmaxnum from tblMaxNum where ftablename='tblProject'"), QStringLiteral("1"));
+        QCOMPARE(db.scalar("select fmaxnum from tblMaxNum where ftablename='tblProject'"),
+                 QStringLiteral("1"));
     }
 
     void preparedStatementRunsMany()
@@ -129,9 +134,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("size");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("named");
-        QTest::newRow("text longer than its size") << int(ParamType::VarChar) << 10 << QVariant(QString(11, u'条')) << "11";
+        QTest::newRow("text longer than its size")
+            << int(ParamType::VarChar) << 10 << QVariant(QString(11, u'条')) << "11";
         QTest::newRow("number that is not") << int(ParamType::BigInt) << 10 << QVariant("一") << "不是整数";
-        QTest::newRow("date that is not") << int(ParamType::DateTime) << 40 << QVariant("2026-13-01") << "不是日期";
+        QTest::newRow("date that is not")
+            << int(ParamType::DateTime) << 40 << QVariant("2026-13-01") << "不是日期";
     }
     void parameterChecks()
     {

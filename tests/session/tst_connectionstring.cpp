@@ -13,7 +13,9 @@ private Q_SLOTS:
     {
         QString error;
         auto cs = ConnectionString::parse(
-            QStringLiteral("driver=PostgreSQL; Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=a=b;"), &error);
+            QStringLiteral(
+                "driver=PostgreSQL; Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=a=b;"),
+            &error);
         QVERIFY2(cs, qPrintable(error));
         QCOMPARE(cs->backend(), Backend::PostgreSql);
         QCOMPARE(cs->value(QStringLiteral("USER ID")), QStringLiteral("tallow"));
@@ -30,12 +32,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("named");
-        QTest::newRow("empty") << "" << "为空";
-        QTest::newRow("blank") << "   " << "为空";
-        QTest::newRow("no pairs") << "demo.db" << "demo.db";
-        QTest::newRow("no driver") << "Database=/tmp/x.db" << "Driver";
-        QTest::newRow("unknown driver") << "Driver=Oracle;Database=x" << "Oracle";
-        QTest::newRow("no database") << "Driver=SQLite" << "Database";
+        QTest::newRow("empty") << ""
+                               << "为空";
+        QTest::newRow("blank") << "   "
+                               << "为空";
+        QTest::newRow("no pairs") << "demo.db"
+                                  << "demo.db";
+        QTest::newRow("no driver") << "Database=/tmp/x.db"
+                                   << "Driver";
+        QTest::newRow("unknown driver") << "Driver=Oracle;Database=x"
+                                        << "Oracle";
+        QTest::newRow("no database") << "Driver=SQLite"
+                                     << "Database";
     }
     void invalid()
     {

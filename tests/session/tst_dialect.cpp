@@ -15,9 +15,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("sqlite");
         QTest::addColumn<QString>("postgres");
-        QTest::newRow("isnull call") << " and isnull(a.fhookinterid,0)<>0" << " and coalesce(a.fhookinterid,0)<>0"
+        QTest::newRow("isnull call") << " and isnull(a.fhookinterid,0)<>0"
+                                     << " and coalesce(a.fhookinterid,0)<>0"
                                      << " and coalesce(a.fhookinterid,0)<>0";
-        QTest::newRow("mixed case and blank") << "select ISNULL (b.fItemType,0)" << "select coalesce(b.fItemType,0)"
+        QTest::newRow("mixed case and blank") << "select ISNULL (b.fItemType,0)"
+                                              << "select coalesce(b.fItemType,0)"
                                               << "select coalesce(b.fItemType,0)";
         QTest::newRow("inside a literal it stays") << "x like '%isnull(%' and isnull(y,0)=0"
                                                    << "x like '%isnull(%' and coalesce(y,0)=0"
@@ -25,9 +27,11 @@ private Q_SLOTS:
         QTest::newRow("doubled quote keeps the literal open") << "x='it''s isnull(' or isnull(z,1)=1"
                                                               << "x='it''s isnull(' or coalesce(z,1)=1"
                                                               << "x='it''s isnull(' or coalesce(z,1)=1";
-        QTest::newRow("not like") << "fItemNumber Not like '%A%'" << "fItemNumber Not like '%A%'"
+        QTest::newRow("not like") << "fItemNumber Not like '%A%'"
+                                  << "fItemNumber Not like '%A%'"
                                   << "fItemNumber Not ilike '%A%'";
-        QTest::newRow("names containing the words") << "select fisnullable, flikely from t" << "select fisnullable, flikely from t"
+        QTest::newRow("names containing the words") << "select fisnullable, flikely from t"
+                                                    << "select fisnullable, flikely from t"
                                                     << "select fisnullable, flikely from t";
     }
     void rewrite()

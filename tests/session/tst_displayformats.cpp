@@ -15,10 +15,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("none") << 0 << "#,###" << "#,###.######" << "#,###";
-        QTest::newRow("two") << 2 << "#,###0.##" << "#,###.##" << "#,###.##";
-        QTest::newRow("three") << 3 << "#,###0.###" << "#,###.###" << "#,###.###";
-        QTest::newRow("negative") << -1 << "#,###" << "#,###.######" << "#,###";
+        QTest::newRow("none") << 0 << "#,###"
+                              << "#,###.######"
+                              << "#,###";
+        QTest::newRow("two") << 2 << "#,###0.##"
+                             << "#,###.##"
+                             << "#,###.##";
+        QTest::newRow("three") << 3 << "#,###0.###"
+                               << "#,###.###"
+                               << "#,###.###";
+        QTest::newRow("negative") << -1 << "#,###"
+                                  << "#,###.######"
+                                  << "#,###";
     }
     void formats()
     {

@@ -43,8 +43,10 @@ private Q_SLOTS:
         QVERIFY(ini.write("timestock", "fbatchno", "1"));
         QVERIFY(ini.write("TimeStock", "added", "新值"));
         QVERIFY(ini.write("Last", "y", "2"));
-        QCOMPARE(contents(path), QStringLiteral("; 说明\n[Other]\nfbatchno=9\n\n[TimeStock]\nfbatchno=1\nkeep=yes\nadded=新值\n\n"
-                                                "[Last]\nx=1\ny=2\n"));
+        QCOMPARE(
+            contents(path),
+            QStringLiteral("; 说明\n[Other]\nfbatchno=9\n\n[TimeStock]\nfbatchno=1\nkeep=yes\nadded=新值\n\n"
+                           "[Last]\nx=1\ny=2\n"));
         QCOMPARE(ini.read("Other", "fbatchno"), std::optional<QString>("9"));
     }
 };

@@ -16,7 +16,10 @@ private Q_SLOTS:
         FixtureDb db;
         QVERIFY(db.ok());
         int reads = 0;
-        SharedConnection shared([&] { ++reads; return db.connectionString(); });
+        SharedConnection shared([&] {
+            ++reads;
+            return db.connectionString();
+        });
         QVERIFY(shared.openDB());
         Connection *first = &shared.connection();
         QVERIFY(shared.openDB());

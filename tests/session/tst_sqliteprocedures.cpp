@@ -13,9 +13,10 @@ class tst_SqliteProcedures : public QObject
 
     static DbResult<ProcedureStatement> build(const QString &name, const QList<ProcedureParameter> &params)
     {
-        return SqliteProcedures::build(name, params, [](const QString &) -> DbResult<std::unique_ptr<Cursor>> {
-            return DbError{"no reads here", QString()};
-        });
+        return SqliteProcedures::build(name, params,
+                                       [](const QString &) -> DbResult<std::unique_ptr<Cursor>> {
+                                           return DbError{"no reads here", QString()};
+                                       });
     }
 
 private Q_SLOTS:
@@ -27,8 +28,10 @@ private Q_SLOTS:
 
     void conditionIsSplicedOtherValuesBound()
     {
-        auto st = build("SP_GS_TIMESTOCK", {{"strSql", ParamType::VarChar, 1000, " and fItemNumber like '%:x%' order by fItemNumber"},
-                                             {"intType", ParamType::BigInt, 10, "1"}});
+        auto st =
+            build("SP_GS_TIMESTOCK",
+                  {{"strSql", ParamType::VarChar, 1000, " and fItemNumber like '%:x%' order by fItemNumber"},
+                   {"intType", ParamType::BigInt, 10, "1"}});
         QVERIFY2(st, st ? "" : qPrintable(st.error().description()));
         QVERIFY(st->sql.contains(" and fItemNumber like '%:x%' order by fItemNumber"));
         QVERIFY(!st->sql.contains(":intType"));
@@ -44,7 +47,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("named");
         QTest::newRow("unknown procedure") << "sp_GS_nothing" << QStringList{} << "sp_GS_nothing";
         QTest::newRow("missing parameter") << "sp_GS_timeStock" << QStringList{"strSql"} << "intType";
-        QTest::newRow("unknown parameter") << "sp_GS_saleSumByCustomer" << QStringList{"strSql", "fdate"} << "fdate";
+        QTest::newRow("unknown parameter")
+            << "sp_GS_saleSumByCustomer" << QStringList{"strSql", "fdate"} << "fdate";
     }
     void callErrors()
     {

@@ -26,7 +26,9 @@ QString freshServerDatabase(QString *error)
         *error = admin.error().description();
         return QString();
     }
-    const QString name = QStringLiteral("fixture_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+    const QString name = QStringLiteral("fixture_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(counter.fetchAndAddRelaxed(1));
     (void)admin.value()->execute(QStringLiteral("drop database if exists ") + name);
     if (auto made = admin.value()->execute(QStringLiteral("create database ") + name); !made) {
         *error = made.error().description();
@@ -83,15 +85,17 @@ bool FixtureDb::failInserts(const QString &table, const QString &condition)
 {
     if (serverWanted()) {
         return m_connection
-            ->executeScript(
-            QStringLiteral("create function boom() returns trigger language plpgsql as $$ begin raise exception 'disk full'; "
-                           "end $$; create trigger boom before insert on %1 for each row when (%2) execute function boom();")
-                .arg(table, condition))
+            ->executeScript(QStringLiteral("create function boom() returns trigger language plpgsql as $$ "
+                                           "begin raise exception 'disk full'; "
+                                           "end $$; create trigger boom before insert on %1 for each row "
+                                           "when (%2) execute function boom();")
+                                .arg(table, condition))
             .ok();
     }
-    return m_connection->executeScript(QStringLiteral("create trigger boom before insert on %1 when %2 "
-                                                      "begin select raise(abort, 'disk full'); end;")
-                                           .arg(table, condition))
+    return m_connection
+        ->executeScript(QStringLiteral("create trigger boom before insert on %1 when %2 "
+                                       "begin select raise(abort, 'disk full'); end;")
+                            .arg(table, condition))
         .ok();
 }
 

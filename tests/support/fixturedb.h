@@ -44,10 +44,11 @@ private:
 };
 
 // In an initTestCase: a server test without a server skips, saying why.
-#define TALLOW_REQUIRE_BACKEND()                                                                                        \
-    do {                                                                                                               \
-        if (tallow::test::FixtureDb::serverWanted() && !tallow::test::FixtureDb::serverGiven())                        \
-            QSKIP("No PostgreSQL server was started for these tests (TALLOW_PG is not set); scripts/test.sh starts one."); \
+#define TALLOW_REQUIRE_BACKEND()                                                                             \
+    do {                                                                                                     \
+        if (tallow::test::FixtureDb::serverWanted() && !tallow::test::FixtureDb::serverGiven())              \
+            QSKIP("No PostgreSQL server was started for these tests (TALLOW_PG is not set); "                \
+                  "scripts/test.sh starts one.");                                                            \
     } while (false)
 
 // Rows of a row set, each row's texts joined by '|'.

@@ -9,7 +9,8 @@ QString path(const QString &app, const QString &section, const QString &key)
 }
 } // namespace
 
-std::optional<QString> MemorySettingsStore::value(const QString &app, const QString &section, const QString &key) const
+std::optional<QString> MemorySettingsStore::value(const QString &app, const QString &section,
+                                                  const QString &key) const
 {
     const auto it = m_values.find(path(app, section, key));
     if (it == m_values.end())
@@ -17,7 +18,8 @@ std::optional<QString> MemorySettingsStore::value(const QString &app, const QStr
     return *it;
 }
 
-bool MemorySettingsStore::setValue(const QString &app, const QString &section, const QString &key, const QString &value)
+bool MemorySettingsStore::setValue(const QString &app, const QString &section, const QString &key,
+                                   const QString &value)
 {
     m_values.insert(path(app, section, key), value);
     return true;

@@ -10,8 +10,10 @@ namespace tallow::test {
 class MemorySettingsStore final : public SettingsStore
 {
 public:
-    std::optional<QString> value(const QString &app, const QString &section, const QString &key) const override;
-    bool setValue(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    std::optional<QString> value(const QString &app, const QString &section,
+                                 const QString &key) const override;
+    bool setValue(const QString &app, const QString &section, const QString &key,
+                  const QString &value) override;
 
 private:
     QMap<QString, QString> m_values; // "app/section/key", lower case

@@ -37,7 +37,7 @@ public:
 
     QList<Message> messages;
     QStringList questions;
-    QList<bool> answers;         // answers to question(), in order
+    QList<bool> answers;                  // answers to question(), in order
     QList<std::optional<QString>> inputs; // answers to input(), in order
 };
 

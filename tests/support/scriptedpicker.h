@@ -13,20 +13,28 @@ namespace tallow::test {
 
 struct PickerScript
 {
-    QList<QString> picks;  // what each pick returns; an empty text is a cancelled pick
-    QList<int> classes;    // the item class of each pick, as called
-    QStringList calls;     // every call in order ("setConnectString", "pick 3", ...)
-    int created = 0;       // picker objects made
-    QString error;         // when set, pick fails with this text
+    QList<QString> picks; // what each pick returns; an empty text is a cancelled pick
+    QList<int> classes;   // the item class of each pick, as called
+    QStringList calls;    // every call in order ("setConnectString", "pick 3", ...)
+    int created = 0;      // picker objects made
+    QString error;        // when set, pick fails with this text
 };
 
 class ScriptedPicker final : public BasicInfoPicker
 {
 public:
-    explicit ScriptedPicker(std::shared_ptr<PickerScript> script) : m_script(std::move(script)) {}
+    explicit ScriptedPicker(std::shared_ptr<PickerScript> script)
+        : m_script(std::move(script))
+    {}
     void setConnectString(const QString &) override { m_script->calls << QStringLiteral("setConnectString"); }
-    void setPickOption(int option) override { m_script->calls << QStringLiteral("setPickOption %1").arg(option); }
-    void setItemClass(int itemClass) override { m_script->calls << QStringLiteral("setItemClass %1").arg(itemClass); }
+    void setPickOption(int option) override
+    {
+        m_script->calls << QStringLiteral("setPickOption %1").arg(option);
+    }
+    void setItemClass(int itemClass) override
+    {
+        m_script->calls << QStringLiteral("setItemClass %1").arg(itemClass);
+    }
     DbStatus pick(int itemClass, const QString &, const QString &, const QString &, int, const QString &, int,
                   const QString &, const QString &) override
     {

@@ -18,16 +18,20 @@ QStringList HeadlessTimeStock::controls() const
     if (m_embedded)
         c << "--condition TEXT  宿主给出的条件文本（以 \" and \" 开头）";
     else
-        c << "fps1(行,列)=值  条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 包含、大于），7 值"
+        c << "fps1(行,列)=值  条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 "
+             "包含、大于），7 值"
           << "--scheme 名称  先载入保存的查询方案";
-    c << "chkBatch=0|1 按批次汇总（未设置时取 SetupInfo.ini）" << "Option3=1 按物料排序（默认）" << "Option4=1 按仓库排序";
+    c << "chkBatch=0|1 按批次汇总（未设置时取 SetupInfo.ini）"
+      << "Option3=1 按物料排序（默认）"
+      << "Option4=1 按仓库排序";
     return c;
 }
 
 std::optional<QString> HeadlessTimeStock::set(const QString &control, const QString &value)
 {
-    static const QRegularExpression cell(QStringLiteral("^\\s*fps1\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cell(
+        QStringLiteral("^\\s*fps1\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const auto m = cell.match(control);
     if (m.hasMatch() && !m_embedded) {
         const int row = m.captured(1).toInt(), col = m.captured(2).toInt();
@@ -49,7 +53,8 @@ std::optional<QString> HeadlessTimeStock::set(const QString &control, const QStr
         m_order = *tick ? TimeStock::Order::ByStock : TimeStock::Order::None;
         return std::nullopt;
     }
-    return QStringLiteral("报表 %1 不接受 %2=%3。可用的控件：%4").arg(name(), control, value, controls().join(QStringLiteral("；")));
+    return QStringLiteral("报表 %1 不接受 %2=%3。可用的控件：%4")
+        .arg(name(), control, value, controls().join(QStringLiteral("；")));
 }
 
 std::optional<QString> HeadlessTimeStock::setOption(const QString &key, const QString &value)
@@ -107,7 +112,9 @@ DbResult<QString> HeadlessTimeStock::criteriaText(Session &session)
         if (rows[r].isEmpty())
             continue;
         if (!rows[r].col[2].isEmpty() && !catalog->byCaption(rows[r].col[2]))
-            return DbError{QStringLiteral("条件第 %1 行的字段“%2”不在条件字段中。").arg(r + 1).arg(rows[r].col[2]), QString()};
+            return DbError{
+                QStringLiteral("条件第 %1 行的字段“%2”不在条件字段中。").arg(r + 1).arg(rows[r].col[2]),
+                QString()};
         catalog->completeRow(rows[r]);
     }
     const SeekResult seek = buildSeekSQL(rows);
@@ -127,7 +134,8 @@ DbStatus HeadlessTimeStock::run(Session &session, FlexGrid &grid)
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();
-    return TimeStock::fill(scope.connection(), grid, text.value() + TimeStock::orderClause(m_order), perBatch);
+    return TimeStock::fill(scope.connection(), grid, text.value() + TimeStock::orderClause(m_order),
+                           perBatch);
 }
 
 } // namespace tallow

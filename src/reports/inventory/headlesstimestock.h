@@ -12,7 +12,9 @@ namespace tallow {
 class HeadlessTimeStock final : public HeadlessReport
 {
 public:
-    explicit HeadlessTimeStock(bool embedded) : m_embedded(embedded) {}
+    explicit HeadlessTimeStock(bool embedded)
+        : m_embedded(embedded)
+    {}
 
     QString name() const override;
     QStringList controls() const override;

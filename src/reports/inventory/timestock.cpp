@@ -11,9 +11,11 @@ QString orderClause(Order order)
 {
     switch (order) {
     case Order::ByItem:
-        return QStringLiteral(" order by fItemNumber") + QStringLiteral(",fstockname,fDefaultUnitName,fStockPlaceNumber");
+        return QStringLiteral(" order by fItemNumber") +
+               QStringLiteral(",fstockname,fDefaultUnitName,fStockPlaceNumber");
     case Order::ByStock:
-        return QStringLiteral(" order by fStockname") + QStringLiteral(",fItemNumber,fDefaultUnitName,fStockPlaceNumber");
+        return QStringLiteral(" order by fStockname") +
+               QStringLiteral(",fItemNumber,fDefaultUnitName,fStockPlaceNumber");
     case Order::None:
         break;
     }
@@ -65,8 +67,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    QStringList names{"fstockname", "fStockName", "fItemNumber", "fItemName", "fmodel", "fStockPlaceName",
-                      "fqty3",      "fDefaultUnitName", "fqty4", "fDefaultUnitName1", "famount"};
+    QStringList names{"fstockname", "fStockName",        "fItemNumber", "fItemName",
+                      "fmodel",     "fStockPlaceName",   "fqty3",       "fDefaultUnitName",
+                      "fqty4",      "fDefaultUnitName1", "famount"};
     if (batch)
         names << QStringLiteral("fbatchno");
     const auto fields = fieldIndexes(*rs, names);
@@ -76,9 +79,19 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
     while (rs->next()) {
         const double qty = rs->number(f[6]);
         const QString price = qty == 0 ? QString() : numberToText(rs->number(f[10]) / qty);
-        const QStringList cells{rs->text(f[0]), rs->text(f[1]), rs->text(f[2]), rs->text(f[3]), rs->text(f[4]),
-                                rs->text(f[5]), batch ? rs->text(f[11]) : QString(), rs->text(f[6]), rs->text(f[7]),
-                                rs->text(f[8]), rs->text(f[9]), price, rs->text(f[10])};
+        const QStringList cells{rs->text(f[0]),
+                                rs->text(f[1]),
+                                rs->text(f[2]),
+                                rs->text(f[3]),
+                                rs->text(f[4]),
+                                rs->text(f[5]),
+                                batch ? rs->text(f[11]) : QString(),
+                                rs->text(f[6]),
+                                rs->text(f[7]),
+                                rs->text(f[8]),
+                                rs->text(f[9]),
+                                price,
+                                rs->text(f[10])};
         grid.addItem(joinLine(cells));
         const int row = grid.rows() - 1;
         grid.setBorder(row, row, GridLook::border, true, row > 1, true, false, true, false);

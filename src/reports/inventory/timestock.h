@@ -22,7 +22,12 @@ inline qint16 reportTypeId(bool batch)
     return batch ? 61 : 60;
 }
 
-enum class Order { None, ByItem, ByStock };
+enum class Order
+{
+    None,
+    ByItem,
+    ByStock
+};
 QString orderClause(Order order);
 
 // addMainSql: the condition grid's text closed with ")" when not empty, then

@@ -28,7 +28,8 @@ TimeStockFind::TimeStockFind(ReportContext &context, QWidget *parent)
     lv = new QListWidget(this);
     lv->setObjectName(QStringLiteral("lv"));
     connect(lv, &QListWidget::itemDoubleClicked, this, &TimeStockFind::lv_DblClick);
-    const QStringList captions{QStringLiteral("保存方案"), QStringLiteral("删除方案"), QStringLiteral("清空条件")};
+    const QStringList captions{QStringLiteral("保存方案"), QStringLiteral("删除方案"),
+                               QStringLiteral("清空条件")};
     auto *schemeBox = new QGroupBox(QStringLiteral("查询方案"), this);
     auto *schemeLayout = new QVBoxLayout(schemeBox);
     schemeLayout->addWidget(lv, 1);
@@ -87,7 +88,8 @@ void TimeStockFind::Form_Load()
         picker->setPickOption(0);
     }
     s.profile.setPath(Profile::pathInFolder(s.settings().gAppPath));
-    chkBatch->setChecked(s.profile.get(TimeStock::iniSection, TimeStock::iniKey, QStringLiteral("0")) == QLatin1String("1"));
+    chkBatch->setChecked(s.profile.get(TimeStock::iniSection, TimeStock::iniKey, QStringLiteral("0")) ==
+                         QLatin1String("1"));
     {
         ConnectionScope scope(s.db);
         if (!scope.ok()) {
@@ -160,7 +162,8 @@ bool TimeStockFind::saveProject(bool isDefault)
         ConnectionScope scope(m_context.session.db);
         if (!scope.ok())
             return false;
-        auto id = QuerySchemes::save(scope.connection(), TimeStock::schemeType, *name, isDefault, fps1->rows());
+        auto id =
+            QuerySchemes::save(scope.connection(), TimeStock::schemeType, *name, isDefault, fps1->rows());
         if (!id) {
             m_context.messenger.message(id.error().description(), MessageIcon::None, QString());
             return false;
@@ -198,7 +201,8 @@ void TimeStockFind::Pic1_Click(int index)
         if (!item)
             return;
         if (item->text() == QuerySchemes::defaultName) {
-            m_context.messenger.message(QStringLiteral("默认方案不能删除!"), MessageIcon::None, m_context.title());
+            m_context.messenger.message(QStringLiteral("默认方案不能删除!"), MessageIcon::None,
+                                        m_context.title());
             return;
         }
         deleteProject(item->data(Qt::UserRole).toString().mid(1).toLongLong());
@@ -222,14 +226,16 @@ void TimeStockFind::pickValue(int row, int col)
     if (itemClass.isEmpty() || itemClass == QLatin1String("0"))
         return;
     // Item type 0 is served by the basic picker (class 7 by the second component), any other by the third.
-    const int which = r.col[10].isEmpty() || r.col[10] == QLatin1String("0") ? (itemClass == QLatin1String("7") ? 1 : 0) : 2;
+    const int which = r.col[10].isEmpty() || r.col[10] == QLatin1String("0")
+                          ? (itemClass == QLatin1String("7") ? 1 : 0)
+                          : 2;
     BasicInfoPicker *picker = m_pickers[which].get();
     if (!picker)
         return;
     picker->setItemClass(itemClass.toInt());
     const DbStatus st = picker->pick(itemClass.toInt(), QStringLiteral("fNumber"), QString(),
-                                     m_context.session.settings().DBConnectionString, 1, pickerAccessCode, 0, QString(),
-                                     QString());
+                                     m_context.session.settings().DBConnectionString, 1, pickerAccessCode, 0,
+                                     QString(), QString());
     if (!st) {
         m_context.report(st.error(), MessageIcon::Critical);
         return;
@@ -253,7 +259,8 @@ std::optional<QString> TimeStockFind::addMainSql()
         m_context.report(scope.status().error(), MessageIcon::Critical);
         return std::nullopt;
     }
-    auto text = TimeStock::condition(scope.connection(), seek.text, m_context.session.settings().gLoginUserId);
+    auto text =
+        TimeStock::condition(scope.connection(), seek.text, m_context.session.settings().gLoginUserId);
     if (!text) {
         m_context.report(text.error(), MessageIcon::Critical);
         return std::nullopt;
@@ -286,12 +293,13 @@ bool TimeStockFind::cFind(const QString &strSql, qint16 intType)
         m_context.report(scope.status().error(), MessageIcon::Critical);
         return false;
     }
-    const TimeStock::Order order = Option3->isChecked() ? TimeStock::Order::ByItem
+    const TimeStock::Order order = Option3->isChecked()   ? TimeStock::Order::ByItem
                                    : Option4->isChecked() ? TimeStock::Order::ByStock
                                                           : TimeStock::Order::None;
     const Session &s = m_context.session;
     TimeStock::setupGrid(window->grid(), s.settings().intZeroNumber, s.settings().intPriceNumber, batch);
-    const DbStatus st = TimeStock::fill(scope.connection(), window->grid(), strSql + TimeStock::orderClause(order), batch);
+    const DbStatus st =
+        TimeStock::fill(scope.connection(), window->grid(), strSql + TimeStock::orderClause(order), batch);
     window->gridFilled();
     if (!st) {
         m_context.report(st.error(), MessageIcon::Critical);

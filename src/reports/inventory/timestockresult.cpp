@@ -59,10 +59,9 @@ void TimeStockResult::showModal()
 {
     setWindowModality(Qt::ApplicationModal);
     show();
-    QEventLoop loop;
-    QPointer<TimeStockResult> self(this);
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     // Closing deletes the window; hiding it also ends the modal show.
+    QPointer<TimeStockResult> self(this);
+    QEventLoop loop;
     while (self && self->isVisible())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -8,13 +8,15 @@ namespace CustomerSaleLists {
 
 QList<CodedItem> billStatus()
 {
-    return {{QStringLiteral("未审核"), QStringLiteral("0")}, {QStringLiteral("审核"), QStringLiteral("1")},
+    return {{QStringLiteral("未审核"), QStringLiteral("0")},
+            {QStringLiteral("审核"), QStringLiteral("1")},
             {QStringLiteral("全部"), QStringLiteral("10")}};
 }
 
 QList<CodedItem> hookStatus()
 {
-    return {{QStringLiteral("未钩稽"), QStringLiteral("0")}, {QStringLiteral("已钩稽"), QStringLiteral("1")},
+    return {{QStringLiteral("未钩稽"), QStringLiteral("0")},
+            {QStringLiteral("已钩稽"), QStringLiteral("1")},
             {QStringLiteral("全部"), QStringLiteral("10")}};
 }
 

@@ -32,8 +32,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    const auto fields = fieldIndexes(*rs, {"finterid", "flevel", "fdate", "fcustomerNumber", "fcustomername", "fempername",
-                                           "fitemNumber", "fitemname", "fmodel", "fbillno", "fqty", "funitname", "famounttax"});
+    const auto fields = fieldIndexes(*rs, {"finterid", "flevel", "fdate", "fcustomerNumber", "fcustomername",
+                                           "fempername", "fitemNumber", "fitemname", "fmodel", "fbillno",
+                                           "fqty", "funitname", "famounttax"});
     if (!fields)
         return fields.error();
     const QList<int> &f = fields.value();
@@ -47,7 +48,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
             cells << rs->text(f[2]) << rs->text(f[3]);
         } else {
             const QString code = rs->text(f[3]);
-            cells << QString() << code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)");
+            cells << QString()
+                  << code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)");
         }
         for (int i = 4; i < 13; ++i)
             cells << rs->text(f[i]);

@@ -65,7 +65,8 @@ CustomerSaleFind::CustomerSaleFind(ReportContext &context, bool detail, QWidget 
         }
         ++row;
     }
-    const QStringList listCaptions{QStringLiteral("钩稽状态:"), QStringLiteral("单据状态:"), QStringLiteral("销售方式:")};
+    const QStringList listCaptions{QStringLiteral("钩稽状态:"), QStringLiteral("单据状态:"),
+                                   QStringLiteral("销售方式:")};
     for (int i = 0; i < 3; ++i) {
         PC[i] = new CodedComboBox(page);
         PC[i]->setObjectName(QStringLiteral("PC(%1)").arg(i));
@@ -189,8 +190,9 @@ bool CustomerSaleFind::find(const QString &strSql)
         m_context.report(scope.status().error(), MessageIcon::Critical);
         return false;
     }
-    const DbStatus st = m_detail ? CustomerSaleDetail::fill(scope.connection(), grid, strSql, Check1->isChecked())
-                                 : CustomerSaleSum::fill(scope.connection(), grid, strSql);
+    const DbStatus st = m_detail
+                            ? CustomerSaleDetail::fill(scope.connection(), grid, strSql, Check1->isChecked())
+                            : CustomerSaleSum::fill(scope.connection(), grid, strSql);
     window->gridFilled();
     if (!st) {
         m_context.report(st.error(), MessageIcon::Exclamation);
@@ -202,8 +204,8 @@ bool CustomerSaleFind::find(const QString &strSql)
 void CustomerSaleFind::cmdXPOK_Click()
 {
     if (!criteria()) {
-        m_context.messenger.message(QStringLiteral("列表中选中的代码不是有效的整数，请重新选择。"), MessageIcon::Critical,
-                                    m_context.title());
+        m_context.messenger.message(QStringLiteral("列表中选中的代码不是有效的整数，请重新选择。"),
+                                    MessageIcon::Critical, m_context.title());
         return;
     }
     const QString strSql = addMainSql();
@@ -215,10 +217,12 @@ void CustomerSaleFind::getBasicInfo(int index)
     QLineEdit *box = codeBox(index);
     if (!box || !m_picker)
         return;
-    const int itemClass = index < 2 ? ItemClassCode::Item : index < 4 ? ItemClassCode::Customer : ItemClassCode::Employee;
+    const int itemClass = index < 2   ? ItemClassCode::Item
+                          : index < 4 ? ItemClassCode::Customer
+                                      : ItemClassCode::Employee;
     const QString cs = m_context.session.settings().DBConnectionString;
-    const DbStatus st = m_picker->pick(itemClass, QStringLiteral("fNumber"), QString(), cs, 1, pickerAccessCode, 0,
-                                       QString(), QString());
+    const DbStatus st = m_picker->pick(itemClass, QStringLiteral("fNumber"), QString(), cs, 1,
+                                       pickerAccessCode, 0, QString(), QString());
     if (!st) {
         m_context.report(st.error(), MessageIcon::Exclamation);
         return;

@@ -29,8 +29,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition)
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    const auto fields = fieldIndexes(*rs, {"fcustomerNumber", "fcustomerNumber", "fcustomername", "fitemNumber",
-                                           "fitemname", "fmodel", "fqty", "funitname", "famounttax"});
+    const auto fields =
+        fieldIndexes(*rs, {"fcustomerNumber", "fcustomerNumber", "fcustomername", "fitemNumber", "fitemname",
+                           "fmodel", "fqty", "funitname", "famounttax"});
     if (!fields)
         return fields.error();
     while (rs->next()) {

@@ -12,11 +12,13 @@ QString HeadlessCustomerSales::name() const
 
 QStringList HeadlessCustomerSales::controls() const
 {
-    QStringList c{"DTPicker1=yyyy-MM-dd (起始日期)", "DTPicker2=yyyy-MM-dd (截止日期)", "txt(0), txt(1)=物料代码",
-                  "txt(2), txt(3)=客户代码"};
+    QStringList c{"DTPicker1=yyyy-MM-dd (起始日期)", "DTPicker2=yyyy-MM-dd (截止日期)",
+                  "txt(0), txt(1)=物料代码", "txt(2), txt(3)=客户代码"};
     if (m_detail)
         c << "txt(4), txt(5)=业务员代码";
-    c << "PC(1)=单据状态 未审核|审核|全部" << "PC(0)=钩稽状态 未钩稽|已钩稽|全部" << "PC(2)=销售方式 全部|名称|代码";
+    c << "PC(1)=单据状态 未审核|审核|全部"
+      << "PC(0)=钩稽状态 未钩稽|已钩稽|全部"
+      << "PC(2)=销售方式 全部|名称|代码";
     if (m_detail)
         c << "Check1=0|1 分级汇总";
     return c;
@@ -25,8 +27,8 @@ QStringList HeadlessCustomerSales::controls() const
 std::optional<QString> HeadlessCustomerSales::set(const QString &control, const QString &value)
 {
     const QString bad = QStringLiteral("%1 不接受值“%2”").arg(control, value);
-    if (control.compare(QLatin1String("DTPicker1"), Qt::CaseInsensitive) == 0
-        || control.compare(QLatin1String("DTPicker2"), Qt::CaseInsensitive) == 0) {
+    if (control.compare(QLatin1String("DTPicker1"), Qt::CaseInsensitive) == 0 ||
+        control.compare(QLatin1String("DTPicker2"), Qt::CaseInsensitive) == 0) {
         const auto d = ControlValue::date(value);
         if (!d)
             return bad + QStringLiteral("：日期请写成 yyyy-MM-dd。");
@@ -42,7 +44,8 @@ std::optional<QString> HeadlessCustomerSales::set(const QString &control, const 
             m_saleMethod = value;
             return std::nullopt;
         }
-        const auto code = ControlValue::coded(*i == 0 ? CustomerSaleLists::hookStatus() : CustomerSaleLists::billStatus(), value);
+        const auto code = ControlValue::coded(
+            *i == 0 ? CustomerSaleLists::hookStatus() : CustomerSaleLists::billStatus(), value);
         if (!code)
             return bad + QStringLiteral("：请给出列表中的名称或代码。");
         (*i == 0 ? m_criteria.hookStatus : m_criteria.billStatus) = *code;
@@ -55,7 +58,8 @@ std::optional<QString> HeadlessCustomerSales::set(const QString &control, const 
         m_criteria.levelSubtotals = *v;
         return std::nullopt;
     }
-    return QStringLiteral("报表 %1 没有控件 %2。可用的控件：%3").arg(name(), control, controls().join(QStringLiteral("；")));
+    return QStringLiteral("报表 %1 没有控件 %2。可用的控件：%3")
+        .arg(name(), control, controls().join(QStringLiteral("；")));
 }
 
 DbStatus HeadlessCustomerSales::resolveSaleMethod(Connection &connection)
@@ -70,7 +74,9 @@ DbStatus HeadlessCustomerSales::resolveSaleMethod(Connection &connection)
         QStringList names;
         for (const CodedItem &i : items.value())
             names << i.caption;
-        return DbError{QStringLiteral("PC(2) 不接受值“%1”：销售方式只有 %2。").arg(m_saleMethod, names.join(u'、')), QString()};
+        return DbError{
+            QStringLiteral("PC(2) 不接受值“%1”：销售方式只有 %2。").arg(m_saleMethod, names.join(u'、')),
+            QString()};
     }
     m_criteria.saleMethod = *code;
     return DbStatus::success();
@@ -100,7 +106,8 @@ DbStatus HeadlessCustomerSales::run(Session &session, FlexGrid &grid)
     if (!scope.ok())
         return scope.status();
     if (m_detail)
-        return CustomerSaleDetail::fill(scope.connection(), grid, condition.value(), m_criteria.levelSubtotals);
+        return CustomerSaleDetail::fill(scope.connection(), grid, condition.value(),
+                                        m_criteria.levelSubtotals);
     return CustomerSaleSum::fill(scope.connection(), grid, condition.value());
 }
 

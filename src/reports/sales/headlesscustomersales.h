@@ -9,7 +9,9 @@ namespace tallow {
 class HeadlessCustomerSales final : public HeadlessReport
 {
 public:
-    explicit HeadlessCustomerSales(bool detail) : m_detail(detail) {}
+    explicit HeadlessCustomerSales(bool detail)
+        : m_detail(detail)
+    {}
 
     QString name() const override;
     QStringList controls() const override;

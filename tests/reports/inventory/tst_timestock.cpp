@@ -37,16 +37,16 @@ private Q_SLOTS:
         TimeStock::setupGrid(g, 2, 2, false);
         QVERIFY(TimeStock::fill(db.connection(), g, TimeStock::orderClause(TimeStock::Order::ByItem), false));
         QCOMPARE(shown(g, {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}),
-                 (QStringList{"仓库|物料代码|仓位|批次号|数量（基本）|计量单位（基本）|数量（辅助）|计量单位（辅助）|单价|金额",
-                              "原料仓|A01|A区||100|个|10|箱|1|100",
-                              "成品仓|A01|A区||18|个|1.8|箱|1|18",
-                              "成品仓|A02|A区|||个||个||10",
-                              "原料仓|B01|A区||255|千克|255|千克|5.39|1,375",
+                 (QStringList{"仓库|物料代码|仓位|批次号|数量（基本）|计量单位（基本）|数量（辅助）|"
+                              "计量单位（辅助）|单价|金额",
+                              "原料仓|A01|A区||100|个|10|箱|1|100", "成品仓|A01|A区||18|个|1.8|箱|1|18",
+                              "成品仓|A02|A区|||个||个||10", "原料仓|B01|A区||255|千克|255|千克|5.39|1,375",
                               "合计：||||373||266.8|||1,503"}));
         QVERIFY(g.colHidden(6));
         QVERIFY(g.colHidden(0));
         QCOMPARE(g.text(1, 0), QStringLiteral("原料仓"));
-        QCOMPARE(g.text(4, 11), QStringLiteral("5.3921568627451")); // stored whole, shown with the price format
+        QCOMPARE(g.text(4, 11),
+                 QStringLiteral("5.3921568627451")); // stored whole, shown with the price format
         QCOMPARE(g.backColor(2, 3), QColor(255, 255, 218));
         QCOMPARE(g.backColor(5, 3), QColor(251, 233, 138));
         QVERIFY(!g.rowBorder(1)->top && g.rowBorder(2)->top && g.rowBorder(0)->top && g.rowBorder(5)->top);
@@ -61,9 +61,13 @@ private Q_SLOTS:
         TimeStock::setupGrid(g, 0, 0, true);
         QCOMPARE(g.colFormat(7), QStringLiteral("#,###"));
         QCOMPARE(g.colFormat(11), QStringLiteral("#,###.######"));
-        QVERIFY(TimeStock::fill(db.connection(), g, " and ( fItemNumber like '%B%' )" + TimeStock::orderClause(TimeStock::Order::ByItem) + ",fbatchno", true));
+        QVERIFY(TimeStock::fill(db.connection(), g,
+                                " and ( fItemNumber like '%B%' )" +
+                                    TimeStock::orderClause(TimeStock::Order::ByItem) + ",fbatchno",
+                                true));
         QVERIFY(!g.colHidden(6));
-        QCOMPARE(shown(g, {2, 6, 7, 12}), (QStringList{"物料代码|批次号|数量（基本）|金额", "B01|P1|155|775", "B01|P2|100|600", "||255|1,375"}));
+        QCOMPARE(shown(g, {2, 6, 7, 12}), (QStringList{"物料代码|批次号|数量（基本）|金额", "B01|P1|155|775",
+                                                       "B01|P2|100|600", "||255|1,375"}));
         QCOMPARE(g.text(3, 1), QStringLiteral("合计："));
     }
 
@@ -81,11 +85,13 @@ private Q_SLOTS:
     {
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        QVERIFY(db.connection().execute("insert into tblUserItemNumber values (5, 3, 'A', 'A'), (5, 4, 'Z', 'Z')"));
+        QVERIFY(db.connection().execute(
+            "insert into tblUserItemNumber values (5, 3, 'A', 'A'), (5, 4, 'Z', 'Z')"));
         auto text = TimeStock::condition(db.connection(), " and ( fqty3 >0", "5");
         QVERIFY(text);
-        QCOMPARE(text.value(), QStringLiteral(" and ( fqty3 >0) and ((( fItemNumber>='A' and fItemNumber<='A' )  "
-                                              "or fItemNumber like 'A%' or  fItemNumber like 'A%' ) )"));
+        QCOMPARE(text.value(),
+                 QStringLiteral(" and ( fqty3 >0) and ((( fItemNumber>='A' and fItemNumber<='A' )  "
+                                "or fItemNumber like 'A%' or  fItemNumber like 'A%' ) )"));
         QCOMPARE(TimeStock::condition(db.connection(), "", "0").value(), QString());
         FlexGrid g;
         TimeStock::setupGrid(g, 0, 0, false);

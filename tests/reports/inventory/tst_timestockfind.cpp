@@ -117,7 +117,8 @@ private Q_SLOTS:
         m_messenger->inputs = {QStringLiteral("螺栓过半")};
         TimeStockFind *dialog = openStock([this](TimeStockFind *d) {
             twoRowCondition(d->fps1);
-            QCOMPARE(d->addMainSql().value(), QStringLiteral(" and ( fItemNumber like '%A0%'  and fqty3 >50)"));
+            QCOMPARE(d->addMainSql().value(),
+                     QStringLiteral(" and ( fItemNumber like '%A0%'  and fqty3 >50)"));
             d->Pic1[0]->click(); // save the scheme
             QCOMPARE(d->lv->count(), 2);
             d->cmdXPOK->click();
@@ -231,8 +232,9 @@ private Q_SLOTS:
         QTRY_COMPARE(dialog->result()->tag(), QStringLiteral("frmTimeStockResult"));
         dialog->result()->grid().setColWidth(2, 2222);
         m_report.reset();
-        QCOMPARE(m_db->scalar("select fwidth from t_GS_tableInfo where ftablename='frmTimeStockResult' and ftype=1 "
-                              "and fsequence=2"),
+        QCOMPARE(m_db->scalar(
+                     "select fwidth from t_GS_tableInfo where ftablename='frmTimeStockResult' and ftype=1 "
+                     "and fsequence=2"),
                  QStringLiteral("2222"));
         createComponent();
         openStock([](TimeStockFind *d) { QVERIFY(d->chkBatch->isChecked()); });

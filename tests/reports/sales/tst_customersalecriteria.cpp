@@ -31,14 +31,14 @@ private Q_SLOTS:
         QTest::newRow("everything at 全部: only the dates") << -1 << "" << 10 << 10 << -1 << dates;
         QTest::newRow("item from") << 0 << "01" << 10 << 10 << -1
                                    << " and ( d.fnumber >= '01' or d.fnumber like '%01%') " + dates;
-        QTest::newRow("salesperson to") << 5 << "003" << 10 << 10 << -1
-                                        << " and (f.fnumber <= '003' or f.fnumber like '%003%') " + dates;
+        QTest::newRow("salesperson to")
+            << 5 << "003" << 10 << 10 << -1 << " and (f.fnumber <= '003' or f.fnumber like '%003%') " + dates;
         QTest::newRow("未钩稽") << -1 << "" << 0 << 10 << -1 << dates + " and isnull(a.fhookinterid,0)=0";
         QTest::newRow("已钩稽") << -1 << "" << 1 << 10 << -1 << dates + " and isnull(a.fhookinterid,0)<>0";
-        QTest::newRow("未审核 and a sales method") << -1 << "" << 10 << 0 << 7
-                                                << dates + " and a.fstatus=0 and isnull(a.fstyleid,0)=7";
-        QTest::newRow("审核, 已钩稽") << -1 << "" << 1 << 1 << -1
-                                   << dates + " and a.fstatus=1 and isnull(a.fhookinterid,0)<>0";
+        QTest::newRow("未审核 and a sales method")
+            << -1 << "" << 10 << 0 << 7 << dates + " and a.fstatus=0 and isnull(a.fstyleid,0)=7";
+        QTest::newRow("审核, 已钩稽")
+            << -1 << "" << 1 << 1 << -1 << dates + " and a.fstatus=1 and isnull(a.fhookinterid,0)<>0";
     }
     void condition()
     {
@@ -63,7 +63,8 @@ private Q_SLOTS:
         c.codes[4] = "001";
         c.codes[2] = "01";
         QCOMPARE(customerSaleCondition(c, false),
-                 QStringLiteral(" and (c.fnumber >= '01' or c.fnumber like '%01%')  and a.fdate>='2026-11-01' and a.fdate<='2026-11-30' "));
+                 QStringLiteral(" and (c.fnumber >= '01' or c.fnumber like '%01%')  and "
+                                "a.fdate>='2026-11-01' and a.fdate<='2026-11-30' "));
     }
 
     void listsInOrder()

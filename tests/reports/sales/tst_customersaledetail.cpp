@@ -31,7 +31,8 @@ private Q_SLOTS:
         QVERIFY(db.ok());
         FlexGrid g;
         CustomerSaleDetail::setupGrid(g, 2);
-        QVERIFY(CustomerSaleDetail::fill(db.connection(), g, " and a.fdate>='2026-11-01' and a.fdate<='2026-11-30' ", true));
+        QVERIFY(CustomerSaleDetail::fill(db.connection(), g,
+                                         " and a.fdate>='2026-11-01' and a.fdate<='2026-11-30' ", true));
         QCOMPARE(visibleRows(g), (QStringList{
                                      "日期|客户代码|客户名称|产品代码|销售数量|计量单位|销售金额",
                                      "2026-11-02|01.01.001|甲公司|A01|10|个|22.60",

@@ -193,9 +193,11 @@ private Q_SLOTS:
         result->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_report->customerSaleDetailFind());
-        QCOMPARE(m_db->scalar("select fwidth from t_GS_tableInfo where ftablename='RcustomerSaleDetailResult' and ftype=1 "
-                              "and fsequence=3"),
-                 QStringLiteral("4321"));
+        QCOMPARE(
+            m_db->scalar(
+                "select fwidth from t_GS_tableInfo where ftablename='RcustomerSaleDetailResult' and ftype=1 "
+                "and fsequence=3"),
+            QStringLiteral("4321"));
 
         // The next call loads a fresh dialog, and the next window restores the stored width.
         CustomerSaleFind *fresh = openDetail([](CustomerSaleFind *d) {

@@ -19,7 +19,8 @@ private Q_SLOTS:
         CustomerSaleSum::setupGrid(g, 0);
         QVERIFY(CustomerSaleSum::fill(db.connection(), g, " and a.fdate>='2026-11-01'"));
         QCOMPARE(g.rows(), 6);
-        QCOMPARE(g.rowTexts(1), (QStringList{"01.01.001", "01.01.001", "甲公司", "A01", "螺栓", "M8", "10", "个", "22.6"}));
+        QCOMPARE(g.rowTexts(1),
+                 (QStringList{"01.01.001", "01.01.001", "甲公司", "A01", "螺栓", "M8", "10", "个", "22.6"}));
         QCOMPARE(g.rowTexts(5), (QStringList{"", "合计", "", "", "", "", "20", "", "99.44"}));
         QCOMPARE(g.shownText(5, 8), QStringLiteral("99.44"));
         QCOMPARE(g.shownText(1, 8), QStringLiteral("22.60"));
