@@ -181,6 +181,24 @@ private Q_SLOTS:
         });
     }
 
+    void cursorCannotPassAnIncompleteRow()
+    {
+        openStock([](TimeStockFind *d) {
+            ConditionGrid *g = d->fps1;
+            g->cellWidgetAt(1, 2)->setFocus();
+            QTRY_VERIFY(g->cellWidgetAt(1, 2)->hasFocus());
+            choose(g, 1, 2, "物料代码"); // no operator yet
+            g->cellWidgetAt(2, 2)->setFocus();
+            QTRY_VERIFY(g->cellWidgetAt(1, 2)->hasFocus());
+            QVERIFY(!g->canEnterRow(2));
+            choose(g, 1, 5, "等于");
+            QVERIFY(g->canEnterRow(2));
+            QVERIFY(!g->canEnterRow(3)); // row 2 has no and/or, field or operator
+            g->cellWidgetAt(2, 1)->setFocus();
+            QTRY_VERIFY(g->cellWidgetAt(2, 1)->hasFocus());
+        });
+    }
+
     void badValueKeepsTheDialog()
     {
         openStock([this](TimeStockFind *d) {
