@@ -170,6 +170,21 @@ private Q_SLOTS:
         result->close();
     }
 
+    void callingAgainWhileTheWindowIsOpenShowsTheSameDialog()
+    {
+        CustomerSaleFind *first = openDetail([](CustomerSaleFind *d) {
+            setNovember(d);
+            d->codeBox(2)->setText("01");
+            d->cmdXPOK->click();
+        });
+        CustomerSaleFind *second = openDetail([](CustomerSaleFind *d) {
+            QCOMPARE(d->codeBox(2)->text(), QStringLiteral("01"));
+            QCOMPARE(d->DTPicker1->date(), QDate(2026, 11, 1));
+        });
+        QCOMPARE(second, first);
+        first->result()->close();
+    }
+
     void cancelBeforeAnyResultUnloads()
     {
         CustomerSaleFind *dialog = openDetail([](CustomerSaleFind *d) { d->cmdXPClose->click(); });
