@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libxlsxwriter-dev
   libbenchmark-dev hyperfine time
-  fonts-noto-cjk xvfb xauth imagemagick poppler-utils
+  fonts-noto-cjk xvfb xauth imagemagick poppler-utils unzip
 )
 
 missing=()

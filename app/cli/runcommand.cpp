@@ -2,6 +2,7 @@
 
 #include "reports/headlessreport.h"
 #include "view/gridoutput.h"
+#include "view/xlsxexport.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,7 +14,7 @@ namespace {
 QString runUsage()
 {
     QString text = QStringLiteral(
-        "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json]\n"
+        "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json|xlsx]\n"
         "                         [--output FILE] [--connection CS | --database FILE] [--user ID]\n"
         "                         [--scheme 方案名称] [--condition 条件文本]\n"
         "报表名称与控件：\n");
@@ -49,8 +50,11 @@ int runCommand(Args args)
         return fail(QStringLiteral("未知选项 %1\n\n").arg(*unknown) + runUsage());
     if (args.rest().size() != 1)
         return fail(runUsage());
-    if (format != QLatin1String("text") && format != QLatin1String("tsv") && format != QLatin1String("json"))
-        return fail(QStringLiteral("--format 只能是 text、tsv 或 json，而不是“%1”。").arg(format));
+    if (format != QLatin1String("text") && format != QLatin1String("tsv") && format != QLatin1String("json")
+        && format != QLatin1String("xlsx"))
+        return fail(QStringLiteral("--format 只能是 text、tsv、json 或 xlsx，而不是“%1”。").arg(format));
+    if (format == QLatin1String("xlsx") && !output)
+        return fail(QStringLiteral("--format xlsx 需要 --output FILE。"));
 
     auto report = makeHeadlessReport(args.rest().first());
     if (!report)
@@ -94,6 +98,11 @@ int runCommand(Args args)
             if (!st.error().statement.isEmpty())
                 message += QStringLiteral("\n语句：") + st.error().statement;
             return fail(message);
+        }
+        if (format == QLatin1String("xlsx")) {
+            if (DbStatus st = exportToXlsx(grid, *output); !st)
+                return fail(st.error().description());
+            return 0;
         }
         if (format == QLatin1String("json"))
             result = gridToJson(grid);

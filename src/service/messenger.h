@@ -1,5 +1,5 @@
-// How the component talks to the user: message boxes, OK/Cancel questions and
-// input boxes. The widgets answer with dialogs, the CLI prints to stderr, tests record.
+// How the component talks to the user: message boxes, OK/Cancel questions,
+// input boxes and the save-file dialog. The widgets answer with dialogs, the CLI prints to stderr, tests record.
 #pragma once
 
 #include <QString>
@@ -26,6 +26,8 @@ public:
     virtual bool question(const QString &text, const QString &title) = 0;
     // The text entered, or nothing when cancelled.
     virtual std::optional<QString> input(const QString &prompt, const QString &title) = 0;
+    // A file name to save under (suggested offered first), or nothing when cancelled.
+    virtual std::optional<QString> saveFileName(const QString &caption, const QString &filter, const QString &suggested) = 0;
 };
 
 } // namespace tallow

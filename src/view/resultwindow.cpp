@@ -3,7 +3,9 @@
 #include "../controls/flexgridview.h"
 #include "../criteria/criteriadialog.h"
 #include "../session/columnlayoutstore.h"
+#include "xlsxexport.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -51,7 +53,7 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
         edit->setObjectName(QStringLiteral("MenuEdit"));
         edit->addAction(QStringLiteral("恢复预设列宽"), this, &ResultWindow::MenuRestoreWidth_Click);
-        edit->addAction(QStringLiteral("导出到Excel"))->setEnabled(false);
+        edit->addAction(QStringLiteral("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
     }
 
     auto *central = new QWidget(this);
@@ -142,6 +144,32 @@ void ResultWindow::applyStoredWidths(qint16 kind)
     if (!got)
         m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
     vsf1->gridChanged();
+}
+
+void ResultWindow::MenuEditExcel_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool exported = exportToExcel();
+    QApplication::restoreOverrideCursor();
+    if (exported)
+        m_context.messenger.message(QStringLiteral("导出成功!"), MessageIcon::Information, m_context.title());
+}
+
+bool ResultWindow::exportToExcel()
+{
+    const auto name = m_context.messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
+                                                       m_exportName);
+    if (!name || name->isEmpty())
+        return false;
+    m_exportName = *name;
+    QString path = *name;
+    if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    if (DbStatus st = exportToXlsx(m_grid, path); !st) {
+        m_context.report(st.error(), MessageIcon::Critical);
+        return false;
+    }
+    return true;
 }
 
 void ResultWindow::closeEvent(QCloseEvent *event)

@@ -56,6 +56,11 @@ public:
 
     void Toolbar1_ButtonClick(const QString &key);
     void MenuRestoreWidth_Click();
+    // Hourglass, the export, and "导出成功!" when it ran to the end.
+    void MenuEditExcel_Click();
+    // The grid into a workbook under a name the user picks (the last one offered
+    // again); false when the user cancelled or the file could not be written.
+    bool exportToExcel();
 
 protected:
     virtual void filter();
@@ -73,6 +78,7 @@ private:
 
     FlexGrid m_grid;
     QString m_tag;
+    QString m_exportName;
     QPointer<CriteriaDialog> m_dialog;
     QHash<QString, QAction *> m_buttons;
 };

@@ -1,6 +1,7 @@
 #include "widgetmessenger.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -47,6 +48,14 @@ std::optional<QString> WidgetMessenger::input(const QString &prompt, const QStri
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, const QString &filter, const QString &suggested)
+{
+    const QString name = QFileDialog::getSaveFileName(owner(), caption, suggested, filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 } // namespace tallow

@@ -37,6 +37,15 @@ public:
 
     QList<Message> messages;
     QStringList questions;
+    std::optional<QString> saveFileName(const QString &caption, const QString &, const QString &suggested) override
+    {
+        questions << caption + u'|' + suggested;
+        if (saveFiles.isEmpty())
+            return std::nullopt;
+        return saveFiles.takeFirst();
+    }
+
+    QList<std::optional<QString>> saveFiles; // answers to saveFileName(), in order
     QList<bool> answers;                  // answers to question(), in order
     QList<std::optional<QString>> inputs; // answers to input(), in order
 };

@@ -258,6 +258,23 @@ private Q_SLOTS:
         openStock([](TimeStockFind *d) { QVERIFY(d->chkBatch->isChecked()); });
     }
 
+    void exportToExcel()
+    {
+        TimeStockFind *dialog = openStock([](TimeStockFind *d) { d->cmdXPOK->click(); });
+        TimeStockResult *w = dialog->result();
+        const QString path = m_appPath.filePath("库存.xlsx");
+        m_messenger->saveFiles = {path, std::nullopt};
+        w->MenuEditExcel_Click();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(m_messenger->messages.last().text, QStringLiteral("导出成功!"));
+        QCOMPARE(m_messenger->messages.last().icon, MessageIcon::Information);
+        const int shown = int(m_messenger->messages.size());
+        w->MenuEditExcel_Click(); // cancelled: no message, and the last name was offered
+        QCOMPARE(m_messenger->messages.size(), shown);
+        QVERIFY(m_messenger->questions.last().endsWith(path));
+        w->close();
+    }
+
     void embeddedCall()
     {
         QString condition = " and fItemNumber like 'B%'";

@@ -1,0 +1,35 @@
+#include "xlsxexport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+namespace tallow {
+
+DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray tmp = QFile::encodeName(QDir::tempPath());
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE; // rows go out in order: memory stays flat for big grids
+    options.tmpdir = const_cast<char *>(tmp.constData());
+    lxw_workbook *workbook = workbook_new_opt(file.constData(), &options);
+    if (!workbook)
+        return DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_format *asText = workbook_add_format(workbook);
+    format_set_num_format(asText, "@");
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 1; col < grid.cols(); ++col) {
+            const QByteArray text = grid.shownText(row, col).toUtf8();
+            worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(col - 1), text.constData(), asText);
+        }
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (closed != LXW_NO_ERROR)
+        return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(closed))), QString()};
+    return DbStatus::success();
+}
+
+} // namespace tallow

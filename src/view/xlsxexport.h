@@ -1,0 +1,15 @@
+// The grid into the first worksheet of a new workbook: every cell as the
+// grid shows it, as text with the text number format "@". Grid row i lands in
+// worksheet row i + 1 and grid column j in worksheet column j, so the narrow
+// column 0 has no worksheet cell and column 1 is column A.
+#pragma once
+
+#include "../controls/flexgrid.h"
+#include "../session/dbresult.h"
+
+namespace tallow {
+
+// Writes the workbook; an error names the file and the writer's reason.
+DbStatus exportToXlsx(const FlexGrid &grid, const QString &path);
+
+} // namespace tallow

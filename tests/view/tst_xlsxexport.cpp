@@ -1,0 +1,54 @@
+#include "view/xlsxexport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallow;
+
+namespace {
+QString part(const QString &xlsx, const QString &name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, name});
+    unzip.waitForFinished();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+} // namespace
+
+class tst_XlsxExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A grid of the fixed column and two data columns, two rows: the sheet holds A1:B2.
+    void cellsAsShownTextInPlace()
+    {
+        FlexGrid g(1, 3);
+        g.setText(0, 0, "id");
+        g.setText(0, 1, "物料名称");
+        g.setText(0, 2, "金额");
+        g.setColFormat(2, "#,##0.00");
+        g.addItem("7\t螺栓\t1234.5");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("导出.xlsx");
+        QVERIFY(exportToXlsx(g, path));
+        const QString sheet = part(path, "xl/worksheets/sheet1.xml");
+        QVERIFY2(sheet.contains(R"(<dimension ref="A1:B2"/>)"), qPrintable(sheet.left(400)));
+        QVERIFY(sheet.contains(R"(<c r="A1" s="1" t="inlineStr"><is><t>物料名称</t></is></c>)"));
+        QVERIFY(sheet.contains(R"(<c r="B2" s="1" t="inlineStr"><is><t>1,234.50</t></is></c>)")); // as shown, a text
+        QVERIFY(!sheet.contains(">id<") && !sheet.contains(">7<"));
+        QVERIFY(part(path, "xl/styles.xml").contains(R"(formatCode="@")"));
+    }
+
+    void unwritablePlaceIsAnError()
+    {
+        FlexGrid g(1, 2);
+        const DbStatus st = exportToXlsx(g, "/nonexistent/folder/x.xlsx");
+        QVERIFY(!st);
+        QVERIFY(st.error().description().contains("/nonexistent/folder/x.xlsx"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_XlsxExport)
+#include "tst_xlsxexport.moc"
