@@ -4,6 +4,32 @@
 
 namespace tallow {
 
+namespace GridLook {
+
+void heading(FlexGrid &grid, int firstRow, int lastRow)
+{
+    grid.setBorder(firstRow, lastRow, border, true, true, true, false, true, false);
+}
+
+void dataRow(FlexGrid &grid, int row, int firstDataRow)
+{
+    grid.setBorder(row, row, border, true, row > firstDataRow, true, false, true, false);
+    grid.setRowBackColor(row, dataBack);
+}
+
+int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow, int lastDataRow)
+{
+    grid.addItem(u'\t' + caption);
+    const int total = grid.rows() - 1;
+    heading(grid, total, total);
+    grid.setRowBackColor(total, totalBack);
+    for (int c : columns)
+        grid.setText(total, c, numberToText(grid.sum(c, firstDataRow, lastDataRow)));
+    return total;
+}
+
+} // namespace GridLook
+
 void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
                  const QSet<int> &skipRows)
 {

@@ -11,9 +11,18 @@ namespace tallow {
 namespace GridLook {
 inline const QColor buttonFace = QColor(212, 208, 200); // the system button-face colour
 inline const QColor border = QColor(162, 162, 162);
-inline const QColor dataRow = QColor(255, 255, 218);
-inline const QColor totalRow = QColor(251, 233, 138);
+inline const QColor dataBack = QColor(255, 255, 218);
+inline const QColor totalBack = QColor(251, 233, 138);
 inline const QColor fixedCells = QColor(174, 198, 230);
+
+// The stock and money grids' lines, all in the border colour: heading rows
+// and total rows have left, top, right and inner vertical lines; a data row
+// the same but a top line only when it is not the first data row.
+void heading(FlexGrid &grid, int firstRow, int lastRow);
+void dataRow(FlexGrid &grid, int row, int firstDataRow);
+// Appends a row with the caption in column 1, the heading's lines and the
+// total colour; each listed column gets the sum of rows [firstDataRow, lastDataRow].
+int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow, int lastDataRow);
 } // namespace GridLook
 
 // Appends the total row (caption in column 1) with a one-pixel top border in

@@ -60,7 +60,7 @@ void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool bat
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch)
 {
-    grid.setBorder(0, 0, GridLook::border, true, true, true, false, true, false);
+    GridLook::heading(grid, 0, 0);
     Command cmd(QStringLiteral("sp_GS_timeStock"));
     cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 1000, strSql);
     cmd.addParameter(QStringLiteral("intType"), ParamType::BigInt, 10, batch ? 1 : 0);
@@ -94,8 +94,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
                                 rs->text(f[10])};
         grid.addItem(joinLine(cells));
         const int row = grid.rows() - 1;
-        grid.setBorder(row, row, GridLook::border, true, row > 1, true, false, true, false);
-        grid.setRowBackColor(row, GridLook::dataRow);
+        GridLook::dataRow(grid, row, 1);
     }
     if (rs->failed())
         return rs->error();
@@ -108,14 +107,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
                 grid.setText(r, c, QString());
         }
     }
-    if (lastData >= 1) {
-        grid.addItem(QStringLiteral("\t合计："));
-        const int total = grid.rows() - 1;
-        grid.setBorder(total, total, GridLook::border, true, true, true, false, true, false);
-        grid.setRowBackColor(total, GridLook::totalRow);
-        for (int c : {7, 9, 12})
-            grid.setText(total, c, numberToText(grid.sum(c, 1, lastData)));
-    }
+    if (lastData >= 1)
+        GridLook::totalRow(grid, QStringLiteral("合计："), {7, 9, 12}, 1, lastData);
     return DbStatus::success();
 }
 
