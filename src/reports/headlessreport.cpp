@@ -1,6 +1,7 @@
 #include "headlessreport.h"
 
 #include "inventory/headlesstimestock.h"
+#include "money/headlessmoneyinfo.h"
 #include "sales/customersalecriteria.h"
 #include "sales/headlesscustomersales.h"
 
@@ -18,13 +19,18 @@ std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name)
         return std::make_unique<HeadlessTimeStock>(false);
     if (name.compare(QLatin1String("timeStock2"), Qt::CaseInsensitive) == 0)
         return std::make_unique<HeadlessTimeStock>(true);
+    if (name.compare(QLatin1String("custMoneyInfo"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::customers());
+    if (name.compare(QLatin1String("suppMoneyInfo"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers());
     return nullptr;
 }
 
 QStringList headlessReportNames()
 {
     return {QStringLiteral("customerSaleDetail"), QStringLiteral("customerSaleSum"),
-            QStringLiteral("timeStock"), QStringLiteral("timeStock2")};
+            QStringLiteral("timeStock"),          QStringLiteral("timeStock2"),
+            QStringLiteral("suppMoneyInfo"),      QStringLiteral("custMoneyInfo")};
 }
 
 namespace ControlValue {

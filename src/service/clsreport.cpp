@@ -98,4 +98,24 @@ bool clsReport::timeStock2(QString &strSql, qint16 &IntType)
     return false;
 }
 
+bool clsReport::showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind)
+{
+    if (!dialog || dialog->isUnloaded()) {
+        dialog = new MoneyInfoFind(*m_context, kind);
+        dialog->Form_Load();
+    }
+    dialog->exec();
+    return false;
+}
+
+bool clsReport::suppMoneyInfo()
+{
+    return showMoneyInfo(m_suppMoneyInfoFind, MoneyInfo::suppliers());
+}
+
+bool clsReport::custMoneyInfo()
+{
+    return showMoneyInfo(m_custMoneyInfoFind, MoneyInfo::customers());
+}
+
 } // namespace tallow

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../reports/inventory/timestockfind.h"
+#include "../reports/money/moneyinfofind.h"
 #include "../reports/sales/customersalefind.h"
 #include "reportcontext.h"
 #include "settingsstore.h"
@@ -37,17 +38,22 @@ public:
     // Runs stock on hand with the host's condition text and no dialog; the
     // result window is shown modally without its preview and print buttons.
     bool timeStock2(QString &strSql, qint16 &IntType);
+    bool suppMoneyInfo();
+    bool custMoneyInfo();
 
     // The dialogs of the reports, while they exist.
     CustomerSaleFind *customerSaleDetailFind() const { return m_saleDetailFind; }
     CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
+    MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
+    MoneyInfoFind *frmSuppMoneyInfoFind() const { return m_suppMoneyInfoFind; }
 
 private:
     clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
               std::shared_ptr<PickerFactory> pickers);
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
     TimeStockFind *ensureTimeStockFind();
+    bool showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind);
 
     std::unique_ptr<Session> m_session;
     std::shared_ptr<Messenger> m_messenger;
@@ -56,6 +62,8 @@ private:
     QPointer<CustomerSaleFind> m_saleDetailFind;
     QPointer<CustomerSaleFind> m_saleSumFind;
     QPointer<TimeStockFind> m_timeStockFind;
+    QPointer<MoneyInfoFind> m_custMoneyInfoFind;
+    QPointer<MoneyInfoFind> m_suppMoneyInfoFind;
 };
 
 } // namespace tallow

@@ -1,0 +1,38 @@
+// Customer receivables and supplier payables (客户应收款报表, 供应商应付款报表):
+// the code range condition, the criteria texts the windows show and print,
+// and the fill from sp_GS_MoneyReport1 / sp_GS_MoneyReportA1.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+#include <QDate>
+
+namespace tallow::MoneyInfo {
+
+// What differs between the customer and the supplier twin.
+struct Kind
+{
+    bool supplier;
+    QString findName, formName, title, codeLabel, tipLabel, procedure;
+    QString idHeading, nameHeading, paidHeading;
+    int itemClass;
+    qint16 reportTypeId;
+};
+const Kind &customers();
+const Kind &suppliers();
+
+// addMainSql: the trimmed from and to codes on b.fnumber, matched anywhere in the code.
+QString condition(const QString &from, const QString &to);
+// generateFindInfo's code range text: " 全部", " 小于等于"+to, " 大于等于"+from or from+"--"+to.
+QString rangeText(const QString &from, const QString &to);
+// The lblTip caption: the cut-off date and the code range.
+QString tipText(const Kind &kind, const QString &cutoffText, const QString &rangeText);
+
+// setResultTitle: 6 columns, the heading row only.
+void setupGrid(FlexGrid &grid, const Kind &kind);
+// find: the procedure's rows with their lines and colour, the total row, then zeros blanked.
+DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
+              const QString &strSql);
+
+} // namespace tallow::MoneyInfo

@@ -1,0 +1,50 @@
+#include "moneyinforesult.h"
+
+#include "../gridfill.h"
+#include "moneyinfofind.h"
+
+#include <QLabel>
+#include <QLayout>
+
+namespace tallow {
+
+namespace {
+ResultWindow::Config config(const MoneyInfo::Kind &kind)
+{
+    ResultWindow::Config c;
+    c.formName = kind.formName;
+    c.layoutKey = kind.formName;
+    c.caption = kind.title;
+    c.filterModal = true;
+    c.templatePrinting = true;
+    return c;
+}
+} // namespace
+
+MoneyInfoResult::MoneyInfoResult(ReportContext &context, const MoneyInfo::Kind &kind, QWidget *parent)
+    : ResultWindow(context, config(kind), parent)
+{
+    lblTip = new QLabel(this);
+    lblTip->setObjectName(QStringLiteral("lblTip"));
+    // The criteria line goes between the title and the grid.
+    if (auto *layout = qobject_cast<QBoxLayout *>(centralWidget()->layout()))
+        layout->insertWidget(1, lblTip);
+    grid().setRowHeight(0, 410);
+    grid().setBackColorFixed(GridLook::fixedCells);
+}
+
+MoneyInfoFind *MoneyInfoResult::dialog() const
+{
+    return qobject_cast<MoneyInfoFind *>(criteriaDialog());
+}
+
+void MoneyInfoResult::refresh()
+{
+    if (MoneyInfoFind *d = dialog()) {
+        const QString strSql = d->addMainSql();
+        d->setResultTitle();
+        d->find(strSql);
+    }
+}
+
+} // namespace tallow

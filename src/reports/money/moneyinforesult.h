@@ -1,0 +1,27 @@
+// frmCustMoneyInfoResult / frmSuppMoneyInfoResult: the statement with its
+// criteria line; Refresh lays the grid out again and reruns the dialog's find.
+#pragma once
+
+#include "../../view/resultwindow.h"
+#include "moneyinfo.h"
+
+class QLabel;
+
+namespace tallow {
+
+class MoneyInfoFind;
+
+class MoneyInfoResult : public ResultWindow
+{
+    Q_OBJECT
+
+public:
+    MoneyInfoResult(ReportContext &context, const MoneyInfo::Kind &kind, QWidget *parent = nullptr);
+    MoneyInfoFind *dialog() const;
+    QLabel *lblTip = nullptr;
+
+protected:
+    void refresh() override;
+};
+
+} // namespace tallow

@@ -1,0 +1,115 @@
+// The receivables and payables dialogs and windows driven as a user drives them.
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "reports/money/moneyinforesult.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_MoneyInfoFind : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureDb> m_db;
+    std::shared_ptr<RecordingMessenger> m_messenger;
+    std::shared_ptr<ScriptedPickerFactory> m_pickers;
+    std::unique_ptr<clsReport> m_report;
+
+    MoneyInfoFind *open(bool supplier, const std::function<void(MoneyInfoFind *)> &drive)
+    {
+        QTimer::singleShot(0, this, [this, drive, supplier] {
+            MoneyInfoFind *d = supplier ? m_report->frmSuppMoneyInfoFind() : m_report->frmCustMoneyInfoFind();
+            QVERIFY(d);
+            QTRY_VERIFY(d->isVisible());
+            drive(d);
+            if (d->isVisible() && !d->isUnloaded())
+                d->hide();
+        });
+        supplier ? m_report->suppMoneyInfo() : m_report->custMoneyInfo();
+        return supplier ? m_report->frmSuppMoneyInfoFind() : m_report->frmCustMoneyInfoFind();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
+        QVERIFY(m_db->ok());
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
+        m_messenger = std::make_shared<RecordingMessenger>();
+        m_pickers = std::make_shared<ScriptedPickerFactory>();
+        QString error;
+        m_report = clsReport::create(store, &error, m_messenger, m_pickers);
+        QVERIFY2(m_report, qPrintable(error));
+    }
+    void cleanup()
+    {
+        m_report.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void okShowsTheStatementAndRefreshRefillsIt()
+    {
+        MoneyInfoFind *dialog = open(false, [](MoneyInfoFind *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("客户应收款报表"));
+            QCOMPARE(d->DTPicker1->date(), QDate::currentDate());
+            d->DTPicker1->setDate(QDate(2026, 11, 30));
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        MoneyInfoResult *w = dialog->result();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n客户代码: 全部"));
+        QCOMPARE(m_report->session().reportTypeId, 90);
+        QCOMPARE(m_report->session().codeRangeText, QStringLiteral(" 全部"));
+        QCOMPARE(w->grid().rows(), 4);
+        QCOMPARE(w->grid().text(3, 1), QStringLiteral("合计"));
+        w->button("Refresh")->trigger();
+        w->button("Refresh")->trigger();
+        QCOMPARE(w->grid().rows(), 4); // the same rows and one total row
+        QCOMPARE(w->grid().text(3, 5), QStringLiteral("288.14"));
+        w->close();
+    }
+
+    void supplierPickerIsHeldFromLoadAndCodesFilter()
+    {
+        m_pickers->script->picks = {"S01"};
+        MoneyInfoFind *dialog = open(true, [](MoneyInfoFind *d) {
+            d->DTPicker1->setDate(QDate(2026, 11, 30));
+            d->seekButton(1)->click();
+            QCOMPARE(d->codeBox(1)->text(), QStringLiteral("S01"));
+            d->cmdXPOK->click();
+        });
+        QCOMPARE(m_pickers->script->calls, (QStringList{"setConnectString", "setPickOption 0",
+                                                        "pick 2"})); // kind B: 2 then 1 at load, 4 per pick
+        MoneyInfoResult *w = dialog->result();
+        QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n供应商代码: 小于等于S01"));
+        QCOMPARE(w->grid().text(0, 4), QStringLiteral("本期付款"));
+        QCOMPARE(w->grid().rows(), 3);
+        w->close();
+    }
+
+    void pickerErrorIsAPlainMessage()
+    {
+        m_pickers->script->error = "组件出错";
+        open(false, [](MoneyInfoFind *d) { d->seekButton(0)->click(); });
+        QCOMPARE(m_messenger->messages.size(), 1);
+        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::None);
+        QCOMPARE(m_messenger->messages[0].title, QString());
+    }
+};
+
+QTEST_MAIN(tst_MoneyInfoFind)
+#include "tst_moneyinfofind.moc"
