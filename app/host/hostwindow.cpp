@@ -18,39 +18,29 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
     resize(960, 600);
     QMenu *reports = menuBar()->addMenu(QStringLiteral("报表(&R)"));
     reports->setObjectName(QStringLiteral("reportMenu"));
-    QAction *detail = reports->addAction(QStringLiteral("客户销售情况明细表"), this, [this] {
-        if (m_report)
-            m_report->customerSaleDetail();
-    });
-    detail->setObjectName(QStringLiteral("customerSaleDetail"));
-    QAction *sum = reports->addAction(QStringLiteral("客户销售情况汇总表"), this, [this] {
-        if (m_report)
-            m_report->customerSaleSum();
-    });
-    sum->setObjectName(QStringLiteral("customerSaleSum"));
-    reports->addSeparator();
-    reports
-        ->addAction(QStringLiteral("即时库存查询"), this,
-                    [this] {
-                        if (m_report)
-                            m_report->timeStock();
-                    })
-        ->setObjectName(QStringLiteral("timeStock"));
-    reports
-        ->addAction(QStringLiteral("即时库存（按条件直接查询）…"), this,
-                    [this] {
-                        if (!m_report)
-                            return;
-                        bool ok = false;
-                        QString condition = QInputDialog::getText(
-                            this, windowTitle(),
-                            QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
-                            QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
-                        qint16 type = 0;
-                        if (ok)
-                            m_report->timeStock2(condition, type);
-                    })
-        ->setObjectName(QStringLiteral("timeStock2"));
+    // One entry per report of the component; an empty caption is a separator.
+    const QList<std::tuple<QString, QString, std::function<void(clsReport &)>>> entries = {
+        {QStringLiteral("客户销售情况明细表"), QStringLiteral("customerSaleDetail"), &clsReport::customerSaleDetail},
+        {QStringLiteral("客户销售情况汇总表"), QStringLiteral("customerSaleSum"), &clsReport::customerSaleSum},
+        {QString(), QString(), nullptr},
+        {QStringLiteral("即时库存查询"), QStringLiteral("timeStock"), &clsReport::timeStock},
+        {QStringLiteral("即时库存（按条件直接查询）…"), QStringLiteral("timeStock2"),
+         [this](clsReport &report) { runTimeStock2(report); }},
+        {QString(), QString(), nullptr},
+        {QStringLiteral("客户应收款报表"), QStringLiteral("custMoneyInfo"), &clsReport::custMoneyInfo},
+        {QStringLiteral("供应商应付款报表"), QStringLiteral("suppMoneyInfo"), &clsReport::suppMoneyInfo},
+    };
+    for (const auto &[caption, method, call] : entries) {
+        if (caption.isEmpty()) {
+            reports->addSeparator();
+            continue;
+        }
+        QAction *action = reports->addAction(caption, this, [this, call = call] {
+            if (m_report)
+                call(*m_report);
+        });
+        action->setObjectName(method);
+    }
     QMenu *system = menuBar()->addMenu(QStringLiteral("系统(&S)"));
     system->addAction(QStringLiteral("系统设置"), this, &HostWindow::editSettings);
     system->addSeparator();
@@ -90,6 +80,18 @@ void HostWindow::showStatus()
                         .arg(s.gCurrentPeriod));
     statusBar()->showMessage(
         QStringLiteral("设置文件：%1").arg(m_store.filePath(QString::fromLatin1(SessionSettings::appName))));
+}
+
+// The host hands in a condition text of its own, as a host screen would.
+void HostWindow::runTimeStock2(clsReport &report)
+{
+    bool ok = false;
+    QString condition = QInputDialog::getText(this, windowTitle(),
+                                              QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
+                                              QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
+    qint16 type = 0;
+    if (ok)
+        report.timeStock2(condition, type);
 }
 
 void HostWindow::editSettings()

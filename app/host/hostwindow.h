@@ -22,6 +22,7 @@ public:
 
 private:
     void editSettings();
+    void runTimeStock2(tallow::clsReport &report);
     void showStatus();
 
     tallow::IniSettingsStore &m_store;
