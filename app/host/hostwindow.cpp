@@ -20,12 +20,15 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
     reports->setObjectName(QStringLiteral("reportMenu"));
     // One entry per report of the component; an empty caption is a separator.
     const QList<std::tuple<QString, QString, std::function<void(clsReport &)>>> entries = {
-        {QStringLiteral("客户销售情况明细表"), QStringLiteral("customerSaleDetail"), &clsReport::customerSaleDetail},
-        {QStringLiteral("客户销售情况汇总表"), QStringLiteral("customerSaleSum"), &clsReport::customerSaleSum},
+        {QStringLiteral("客户销售情况明细表"), QStringLiteral("customerSaleDetail"),
+         &clsReport::customerSaleDetail},
+        {QStringLiteral("客户销售情况汇总表"), QStringLiteral("customerSaleSum"),
+         &clsReport::customerSaleSum},
         {QString(), QString(), nullptr},
         {QStringLiteral("即时库存查询"), QStringLiteral("timeStock"), &clsReport::timeStock},
         {QStringLiteral("即时库存（按条件直接查询）…"), QStringLiteral("timeStock2"),
          [this](clsReport &report) { runTimeStock2(report); }},
+        {QStringLiteral("收发存汇总表"), QStringLiteral("inOutSum"), &clsReport::inOutSum},
         {QString(), QString(), nullptr},
         {QStringLiteral("客户应收款报表"), QStringLiteral("custMoneyInfo"), &clsReport::custMoneyInfo},
         {QStringLiteral("供应商应付款报表"), QStringLiteral("suppMoneyInfo"), &clsReport::suppMoneyInfo},
@@ -86,9 +89,9 @@ void HostWindow::showStatus()
 void HostWindow::runTimeStock2(clsReport &report)
 {
     bool ok = false;
-    QString condition = QInputDialog::getText(this, windowTitle(),
-                                              QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
-                                              QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
+    QString condition = QInputDialog::getText(
+        this, windowTitle(), QStringLiteral("条件文本（以 and 开头，例如 and fItemNumber like '03%'）："),
+        QLineEdit::Normal, QStringLiteral(" and fItemNumber like '03%'"), &ok);
     qint16 type = 0;
     if (ok)
         report.timeStock2(condition, type);

@@ -1,5 +1,6 @@
 #include "headlessreport.h"
 
+#include "inventory/headlessinoutsum.h"
 #include "inventory/headlesstimestock.h"
 #include "money/headlessmoneyinfo.h"
 #include "sales/customersalecriteria.h"
@@ -7,30 +8,45 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace tallow {
+
+namespace {
+
+// Every report by its clsReport method name, in the order of the class's methods.
+const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>> &reports()
+{
+    static const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>> list = {
+        {QStringLiteral("customerSaleDetail"), [] { return std::make_unique<HeadlessCustomerSales>(true); }},
+        {QStringLiteral("customerSaleSum"), [] { return std::make_unique<HeadlessCustomerSales>(false); }},
+        {QStringLiteral("timeStock"), [] { return std::make_unique<HeadlessTimeStock>(false); }},
+        {QStringLiteral("timeStock2"), [] { return std::make_unique<HeadlessTimeStock>(true); }},
+        {QStringLiteral("inOutSum"), [] { return std::make_unique<HeadlessInOutSum>(); }},
+        {QStringLiteral("suppMoneyInfo"),
+         [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers()); }},
+        {QStringLiteral("custMoneyInfo"),
+         [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::customers()); }},
+    };
+    return list;
+}
+
+} // namespace
 
 std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name)
 {
-    if (name.compare(QLatin1String("customerSaleDetail"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<HeadlessCustomerSales>(true);
-    if (name.compare(QLatin1String("customerSaleSum"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<HeadlessCustomerSales>(false);
-    if (name.compare(QLatin1String("timeStock"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<HeadlessTimeStock>(false);
-    if (name.compare(QLatin1String("timeStock2"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<HeadlessTimeStock>(true);
-    if (name.compare(QLatin1String("custMoneyInfo"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::customers());
-    if (name.compare(QLatin1String("suppMoneyInfo"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers());
+    for (const auto &[reportName, make] : reports())
+        if (reportName.compare(name, Qt::CaseInsensitive) == 0)
+            return make();
     return nullptr;
 }
 
 QStringList headlessReportNames()
 {
-    return {QStringLiteral("customerSaleDetail"), QStringLiteral("customerSaleSum"),
-            QStringLiteral("timeStock"),          QStringLiteral("timeStock2"),
-            QStringLiteral("suppMoneyInfo"),      QStringLiteral("custMoneyInfo")};
+    QStringList names;
+    for (const auto &entry : reports())
+        names << entry.first;
+    return names;
 }
 
 namespace ControlValue {

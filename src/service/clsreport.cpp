@@ -36,7 +36,8 @@ clsReport::~clsReport()
     // the user closed them (widths stored, dialogs unloaded), then go with it.
     for (QPointer<CriteriaDialog> d :
          {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
-          QPointer<CriteriaDialog>(m_timeStockFind)}) {
+          QPointer<CriteriaDialog>(m_timeStockFind), QPointer<CriteriaDialog>(m_inOutSumFind),
+          QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -105,6 +106,16 @@ bool clsReport::showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::
         dialog->Form_Load();
     }
     dialog->exec();
+    return false;
+}
+
+bool clsReport::inOutSum()
+{
+    if (!m_inOutSumFind || m_inOutSumFind->isUnloaded()) {
+        m_inOutSumFind = new InOutSumFind(*m_context);
+        m_inOutSumFind->Form_Load();
+    }
+    m_inOutSumFind->exec();
     return false;
 }
 

@@ -4,6 +4,7 @@
 // as the host does not read a meaning into the result.
 #pragma once
 
+#include "../reports/inventory/inoutsumfind.h"
 #include "../reports/inventory/timestockfind.h"
 #include "../reports/money/moneyinfofind.h"
 #include "../reports/sales/customersalefind.h"
@@ -38,6 +39,7 @@ public:
     // Runs stock on hand with the host's condition text and no dialog; the
     // result window is shown modally without its preview and print buttons.
     bool timeStock2(QString &strSql, qint16 &IntType);
+    bool inOutSum();
     bool suppMoneyInfo();
     bool custMoneyInfo();
 
@@ -45,6 +47,7 @@ public:
     CustomerSaleFind *customerSaleDetailFind() const { return m_saleDetailFind; }
     CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
+    InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
     MoneyInfoFind *frmSuppMoneyInfoFind() const { return m_suppMoneyInfoFind; }
 
@@ -62,6 +65,7 @@ private:
     QPointer<CustomerSaleFind> m_saleDetailFind;
     QPointer<CustomerSaleFind> m_saleSumFind;
     QPointer<TimeStockFind> m_timeStockFind;
+    QPointer<InOutSumFind> m_inOutSumFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;
     QPointer<MoneyInfoFind> m_suppMoneyInfoFind;
 };

@@ -1,0 +1,192 @@
+#include "inoutsumfind.h"
+
+#include "inoutsumresult.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tallow {
+
+InOutSumFind::InOutSumFind(ReportContext &context, QWidget *parent)
+    : CriteriaDialog(context, parent)
+{
+    setObjectName(InOutSum::findName);
+    setWindowTitle(InOutSum::title);
+    auto *top = new QHBoxLayout;
+    DTPicker1 = new QDateEdit(this);
+    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    top->addWidget(new QLabel(QStringLiteral("日期："), this));
+    top->addWidget(DTPicker1);
+    top->addStretch();
+
+    // The boxes in tab order: items Te(0), Te(1), then warehouses Te(3) (from), Te(2) (to).
+    auto rangeBox = [this](const QString &caption, int from, int to, int itemClass) {
+        auto *box = new QGroupBox(caption, this);
+        auto *row = new QHBoxLayout(box);
+        for (int index : {from, to}) {
+            row->addWidget(addCodeBox(QStringLiteral("Te"), index, itemClass));
+            row->addWidget(seekButton(index));
+            if (index == from)
+                row->addWidget(new QLabel(QStringLiteral("至"), box));
+        }
+        return box;
+    };
+    auto *items = rangeBox(QStringLiteral("物料代码"), 0, 1, 3);
+    auto *stocks = rangeBox(QStringLiteral("仓库代码"), 3, 2, 4);
+
+    const QStringList captions{QString(),
+                               QStringLiteral("按仓库汇总"),
+                               QStringLiteral("包含仓库调拨单"),
+                               QStringLiteral("包含库存盘点单据"),
+                               QStringLiteral("包含禁用物料"),
+                               QStringLiteral("本期未发生不显示"),
+                               QStringLiteral("余额为零不显示")};
+    for (int i = 1; i <= 6; ++i) {
+        Check[i] = new QCheckBox(captions[i], this);
+        Check[i]->setObjectName(QStringLiteral("Check%1").arg(i));
+    }
+    Check[4]->setChecked(true);
+    auto checkBox = [this](const QString &caption, std::initializer_list<int> numbers) {
+        auto *box = new QGroupBox(caption, this);
+        auto *column = new QVBoxLayout(box);
+        for (int n : numbers)
+            column->addWidget(Check[n]);
+        return box;
+    };
+    auto *options = new QHBoxLayout;
+    options->addWidget(checkBox(QStringLiteral("条件"), {6, 5, 4}));
+    options->addWidget(checkBox(QStringLiteral("排序"), {3, 2, 1}));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdXPOK);
+    buttons->addWidget(cmdXPClose);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addWidget(items);
+    outer->addWidget(stocks);
+    outer->addLayout(options);
+    outer->addLayout(buttons);
+    connect(cmdXPOK, &QPushButton::clicked, this, &InOutSumFind::cmdXPOK_Click);
+}
+
+InOutSumFind::~InOutSumFind() = default;
+
+void InOutSumFind::Form_Load()
+{
+    IntType = 0;
+    m_picker = m_context.pickers.create();
+    m_picker->setConnectString(m_context.session.settings().DBConnectionString);
+    m_picker->setPickOption(0);
+    DTPicker1->setDate(QDate::currentDate());
+}
+
+InOutSum::Options InOutSumFind::options() const
+{
+    InOutSum::Options o;
+    o.byWarehouse = IntType == 1;
+    o.transfers = Check[2]->isChecked();
+    o.stockCounts = Check[3]->isChecked();
+    o.lockedItems = Check[4]->isChecked();
+    o.hideNoMovement = Check[5]->isChecked();
+    o.hideZeroBalance = Check[6]->isChecked();
+    return o;
+}
+
+std::optional<QString> InOutSumFind::addMainSql()
+{
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.report(scope.status().error(), MessageIcon::Critical);
+        return std::nullopt;
+    }
+    auto text =
+        InOutSum::condition(scope.connection(), codeBox(0)->text(), codeBox(1)->text(), codeBox(3)->text(),
+                            codeBox(2)->text(), m_context.session.settings().gLoginUserId);
+    if (!text) {
+        m_context.report(text.error(), MessageIcon::Critical);
+        return std::nullopt;
+    }
+    return text.value();
+}
+
+InOutSumResult *InOutSumFind::result() const
+{
+    return qobject_cast<InOutSumResult *>(resultWindow());
+}
+
+InOutSumResult *InOutSumFind::ensureResult()
+{
+    if (!result()) {
+        auto *window = new InOutSumResult(m_context);
+        window->setCriteriaDialog(this);
+        setResultWindow(window);
+    }
+    return result();
+}
+
+bool InOutSumFind::setResultTitle()
+{
+    InOutSum::setupGrid(ensureResult()->grid(), IntType == 1, m_context.session.settings().intZeroNumber);
+    result()->gridFilled();
+    return true;
+}
+
+bool InOutSumFind::find(const QString &strSql)
+{
+    InOutSumResult *window = ensureResult();
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.report(scope.status().error(), MessageIcon::Critical);
+        return false;
+    }
+    const DbStatus st =
+        InOutSum::fill(scope.connection(), window->grid(), DTPicker1->date(), options(), strSql);
+    window->gridFilled();
+    if (!st) {
+        m_context.report(st.error(), MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void InOutSumFind::cmdXPOK_Click()
+{
+    const auto strSql = addMainSql();
+    if (!strSql)
+        return; // the reason was shown; nothing runs without the user's rights
+    IntType = Check[1]->isChecked() ? 1 : 0;
+    confirm([&] {
+        setResultTitle();
+        return find(*strSql);
+    });
+}
+
+void InOutSumFind::getBasicInfo(int index)
+{
+    QLineEdit *box = codeBox(index);
+    if (!box || !m_picker)
+        return;
+    const int itemClass = index < 2 ? 3 : 4;
+    const DbStatus st = m_picker->pick(itemClass, QStringLiteral("fNumber"), QString(),
+                                       m_context.session.settings().DBConnectionString, 1, pickerAccessCode,
+                                       0, QString(), QString());
+    if (!st) {
+        m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
+        return;
+    }
+    if (!m_picker->pickedNumber().isEmpty())
+        box->setText(m_picker->pickedNumber());
+}
+
+} // namespace tallow

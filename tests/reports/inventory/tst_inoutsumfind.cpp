@@ -1,0 +1,65 @@
+// The receive/issue/balance summary driven from its dialog.
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "reports/inventory/inoutsumresult.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_InOutSumFind : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void okByWarehouseAndTheRangeBoxesInTabOrder()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        auto messenger = std::make_shared<RecordingMessenger>();
+        auto pickers = std::make_shared<ScriptedPickerFactory>();
+        QString error;
+        auto report = clsReport::create(store, &error, messenger, pickers);
+        QVERIFY(report);
+        QTimer::singleShot(0, this, [&] {
+            InOutSumFind *d = report->frmInOutSumReportFind();
+            QTRY_VERIFY(d && d->isVisible());
+            QCOMPARE(d->windowTitle(), QStringLiteral("收发存汇总表"));
+            QVERIFY(d->Check[4]->isChecked());
+            d->codeBox(1)->setFocus();
+            QTRY_VERIFY(d->codeBox(1)->hasFocus());
+            QTest::keyClick(d->codeBox(1), Qt::Key_Return);
+            QTRY_VERIFY(d->codeBox(3)->hasFocus()); // the warehouse "from" box comes next
+            d->DTPicker1->setDate(QDate(2026, 12, 10));
+            d->Check[1]->setChecked(true);
+            d->codeBox(3)->setText("02");
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        report->inOutSum();
+        InOutSumResult *w = report->frmInOutSumReportFind()->result();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->grid().cols(), 13);
+        QCOMPARE(w->grid().rows(), 4); // 成品仓 A01 and A02, and the total
+        QCOMPARE(w->grid().text(1, 2), QStringLiteral("成品仓"));
+        QCOMPARE(report->frmInOutSumReportFind()->IntType, 1);
+        QVERIFY(!w->button("Refresh")->isEnabled());
+        w->close();
+        QVERIFY(messenger->messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_InOutSumFind)
+#include "tst_inoutsumfind.moc"
