@@ -24,6 +24,7 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
          &clsReport::customerSaleDetail},
         {QStringLiteral("客户销售情况汇总表"), QStringLiteral("customerSaleSum"),
          &clsReport::customerSaleSum},
+        {QStringLiteral("销售毛利润统计表"), QStringLiteral("goodsSaleGets"), &clsReport::goodsSaleGets},
         {QString(), QString(), nullptr},
         {QStringLiteral("即时库存查询"), QStringLiteral("timeStock"), &clsReport::timeStock},
         {QStringLiteral("即时库存（按条件直接查询）…"), QStringLiteral("timeStock2"),

@@ -5,6 +5,7 @@
 #include "money/headlessmoneyinfo.h"
 #include "sales/customersalecriteria.h"
 #include "sales/headlesscustomersales.h"
+#include "sales/headlesssalegets.h"
 
 #include <QRegularExpression>
 
@@ -23,6 +24,7 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
         {QStringLiteral("timeStock"), [] { return std::make_unique<HeadlessTimeStock>(false); }},
         {QStringLiteral("timeStock2"), [] { return std::make_unique<HeadlessTimeStock>(true); }},
         {QStringLiteral("inOutSum"), [] { return std::make_unique<HeadlessInOutSum>(); }},
+        {QStringLiteral("goodsSaleGets"), [] { return std::make_unique<HeadlessSaleGets>(); }},
         {QStringLiteral("suppMoneyInfo"),
          [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers()); }},
         {QStringLiteral("custMoneyInfo"),

@@ -37,7 +37,8 @@ clsReport::~clsReport()
     for (QPointer<CriteriaDialog> d :
          {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
           QPointer<CriteriaDialog>(m_timeStockFind), QPointer<CriteriaDialog>(m_inOutSumFind),
-          QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind)}) {
+          QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
+          QPointer<CriteriaDialog>(m_saleGetsFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -116,6 +117,16 @@ bool clsReport::inOutSum()
         m_inOutSumFind->Form_Load();
     }
     m_inOutSumFind->exec();
+    return false;
+}
+
+bool clsReport::goodsSaleGets()
+{
+    if (!m_saleGetsFind || m_saleGetsFind->isUnloaded()) {
+        m_saleGetsFind = new SaleGetsFind(*m_context);
+        m_saleGetsFind->Form_Load();
+    }
+    m_saleGetsFind->exec();
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "../reports/inventory/timestockfind.h"
 #include "../reports/money/moneyinfofind.h"
 #include "../reports/sales/customersalefind.h"
+#include "../reports/sales/salegetsfind.h"
 #include "reportcontext.h"
 #include "settingsstore.h"
 
@@ -40,6 +41,7 @@ public:
     // result window is shown modally without its preview and print buttons.
     bool timeStock2(QString &strSql, qint16 &IntType);
     bool inOutSum();
+    bool goodsSaleGets();
     bool suppMoneyInfo();
     bool custMoneyInfo();
 
@@ -48,6 +50,7 @@ public:
     CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
     InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
+    SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
     MoneyInfoFind *frmSuppMoneyInfoFind() const { return m_suppMoneyInfoFind; }
 
@@ -66,6 +69,7 @@ private:
     QPointer<CustomerSaleFind> m_saleSumFind;
     QPointer<TimeStockFind> m_timeStockFind;
     QPointer<InOutSumFind> m_inOutSumFind;
+    QPointer<SaleGetsFind> m_saleGetsFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;
     QPointer<MoneyInfoFind> m_suppMoneyInfoFind;
 };

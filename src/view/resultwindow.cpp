@@ -140,7 +140,7 @@ void ResultWindow::applyStoredWidths(qint16 kind)
         m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
         return;
     }
-    auto got = ColumnLayout::getWidth(scope.connection(), m_config.layoutKey, m_grid, kind);
+    auto got = ColumnLayout::getWidth(scope.connection(), layoutKey(), m_grid, kind);
     if (!got)
         m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
     vsf1->gridChanged();
@@ -157,8 +157,8 @@ void ResultWindow::MenuEditExcel_Click()
 
 bool ResultWindow::exportToExcel()
 {
-    const auto name = m_context.messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
-                                                       m_exportName);
+    const auto name = m_context.messenger.saveFileName(QStringLiteral("导出到Excel"),
+                                                       QStringLiteral("Excel文件(*.xlsx)"), m_exportName);
     if (!name || name->isEmpty())
         return false;
     m_exportName = *name;
@@ -180,8 +180,8 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {
         m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
-    } else if (DbStatus st = ColumnLayout::saveWidth(scope.connection(), m_config.layoutKey, m_grid,
-                                                     ColumnLayout::User);
+    } else if (DbStatus st =
+                   ColumnLayout::saveWidth(scope.connection(), layoutKey(), m_grid, ColumnLayout::User);
                !st) {
         m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
     }

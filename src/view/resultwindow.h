@@ -63,6 +63,8 @@ public:
     bool exportToExcel();
 
 protected:
+    // The key of the stored column widths; a window whose grid has several layouts keys each.
+    virtual QString layoutKey() const { return m_config.layoutKey; }
     virtual void filter();
     virtual void refresh() {}
     void Form_Activate();

@@ -1,0 +1,22 @@
+// Sales gross profit run from control values.
+#pragma once
+
+#include "../headlessreport.h"
+#include "salegets.h"
+
+namespace tallow {
+
+class HeadlessSaleGets final : public HeadlessReport
+{
+public:
+    QString name() const override { return QStringLiteral("goodsSaleGets"); }
+    QStringList controls() const override;
+    std::optional<QString> set(const QString &control, const QString &value) override;
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    SaleGets::Criteria m_criteria;
+};
+
+} // namespace tallow

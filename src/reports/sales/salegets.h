@@ -1,0 +1,38 @@
+// Sales gross profit (销售毛利润统计表): the SQL of its three layouts over
+// vSaleSum, and the fill with unit prices, the total row, profit and margin.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+#include <QDate>
+
+namespace tallow::SaleGets {
+
+inline const QString findName = QStringLiteral("frmSaleGetsFind");
+inline const QString formName = QStringLiteral("frmSaleGetsResult");
+inline const QString title = QStringLiteral("销售毛利润统计表");
+inline constexpr qint16 reportTypeId = 105;
+
+enum class Mode
+{
+    CustomerDetail = 1,
+    Customer = 2,
+    Item = 3
+};
+
+struct Criteria
+{
+    Mode mode = Mode::CustomerDetail;
+    QString customerFrom, customerTo, itemFrom, itemTo;           // txt(0)..txt(3)
+    QDate from = QDate::currentDate(), to = QDate::currentDate(); // dtp(0), dtp(1)
+};
+
+// The statement of the mode, with the customer and item ranges.
+QString sql(const Criteria &criteria);
+
+// findDetailInfo / findSumInfo / findItemSumInfo: lays out the grid of the
+// mode, fills it, works out prices, the total row, profit and margin.
+DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, int quantityDecimals);
+
+} // namespace tallow::SaleGets

@@ -1,0 +1,156 @@
+#include "salegetsfind.h"
+
+#include "salegetsresult.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tallow {
+
+SaleGetsFind::SaleGetsFind(ReportContext &context, QWidget *parent)
+    : CriteriaDialog(context, parent)
+{
+    setObjectName(SaleGets::findName);
+    setWindowTitle(SaleGets::title);
+    auto *modes = new QGroupBox(QStringLiteral("查找依据"), this);
+    auto *modeRow = new QHBoxLayout(modes);
+    const QStringList captions{QString(), QStringLiteral("按客户(明细)"), QStringLiteral("按客户(汇总)"),
+                               QStringLiteral("按存货(汇总)")};
+    for (int i = 1; i <= 3; ++i) {
+        Option[i] = new QRadioButton(captions[i], modes);
+        Option[i]->setObjectName(QStringLiteral("Option%1").arg(i));
+        modeRow->addWidget(Option[i]);
+    }
+    Option[1]->setChecked(true);
+    auto range = [this](const QString &caption, int from, int itemClass) {
+        auto *box = new QGroupBox(caption, this);
+        auto *row = new QHBoxLayout(box);
+        for (int index : {from, from + 1}) {
+            QLineEdit *edit = addCodeBox(QStringLiteral("txt"), index, itemClass);
+            edit->setProperty("Tag", itemClass); // the picker class travels in the box's tag
+            row->addWidget(edit);
+            row->addWidget(seekButton(index));
+            if (index == from)
+                row->addWidget(new QLabel(QStringLiteral("至"), box));
+        }
+        return box;
+    };
+    auto *dates = new QGroupBox(QStringLiteral("日期"), this);
+    auto *dateRow = new QHBoxLayout(dates);
+    for (int i = 0; i < 2; ++i) {
+        dtp[i] = new QDateEdit(dates);
+        dtp[i]->setObjectName(QStringLiteral("dtp(%1)").arg(i));
+        dtp[i]->setCalendarPopup(true);
+        dtp[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        dateRow->addWidget(dtp[i]);
+        if (i == 0)
+            dateRow->addWidget(new QLabel(QStringLiteral("至"), dates));
+    }
+    txt1 = new QLineEdit(this);
+    txt1->setObjectName(QStringLiteral("txt1"));
+    txt1->hide();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdXPOK);
+    buttons->addWidget(cmdXPClose);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(modes);
+    outer->addWidget(range(QStringLiteral("客户"), 0, 1));
+    outer->addWidget(range(QStringLiteral("存货"), 2, 3));
+    outer->addWidget(dates);
+    outer->addLayout(buttons);
+    connect(cmdXPOK, &QPushButton::clicked, this, &SaleGetsFind::cmdXPOK_Click);
+}
+
+void SaleGetsFind::Form_Load()
+{
+    dtp[0]->setDate(QDate::currentDate());
+    dtp[1]->setDate(QDate::currentDate());
+}
+
+SaleGets::Criteria SaleGetsFind::criteria() const
+{
+    SaleGets::Criteria c;
+    c.mode = Option[1]->isChecked()   ? SaleGets::Mode::CustomerDetail
+             : Option[2]->isChecked() ? SaleGets::Mode::Customer
+                                      : SaleGets::Mode::Item;
+    c.customerFrom = codeBox(0)->text();
+    c.customerTo = codeBox(1)->text();
+    c.itemFrom = codeBox(2)->text();
+    c.itemTo = codeBox(3)->text();
+    c.from = dtp[0]->date();
+    c.to = dtp[1]->date();
+    return c;
+}
+
+SaleGetsResult *SaleGetsFind::result() const
+{
+    return qobject_cast<SaleGetsResult *>(resultWindow());
+}
+
+bool SaleGetsFind::find(SaleGets::Mode mode)
+{
+    if (!result()) {
+        auto *window = new SaleGetsResult(m_context);
+        window->setCriteriaDialog(this);
+        setResultWindow(window);
+    }
+    txt1->setText(QString::number(int(mode)));
+    SaleGets::Criteria c = criteria();
+    c.mode = mode;
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.report(scope.status().error(), MessageIcon::Critical);
+        return false;
+    }
+    const DbStatus st =
+        SaleGets::fill(scope.connection(), result()->grid(), c, m_context.session.settings().intZeroNumber);
+    result()->gridFilled();
+    if (!st) {
+        m_context.report(st.error(), MessageIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void SaleGetsFind::cmdXPOK_Click()
+{
+    const bool filled = Option[1]->isChecked()   ? findDetailInfo()
+                        : Option[2]->isChecked() ? findSumInfo()
+                                                 : findItemSumInfo();
+    if (!filled)
+        return;
+    hide();
+    result()->show();
+    result()->raise();
+    result()->activateWindow();
+}
+
+void SaleGetsFind::getBasicInfo(int index)
+{
+    QLineEdit *box = codeBox(index);
+    const int itemClass = box ? box->property("Tag").toInt() : 0;
+    if (!box || itemClass == 0)
+        return;
+    // A picker object of its own for each pick.
+    std::unique_ptr<BasicInfoPicker> picker = m_context.pickers.create();
+    picker->setItemClass(itemClass);
+    const DbStatus st = picker->pick(itemClass, QStringLiteral("fNumber"), QString(),
+                                     m_context.session.settings().DBConnectionString, 1, pickerAccessCode, 0,
+                                     QString(), QString());
+    if (!st) {
+        m_context.report(st.error(), MessageIcon::Critical);
+        return;
+    }
+    if (!picker->pickedNumber().isEmpty())
+        box->setText(picker->pickedNumber());
+}
+
+} // namespace tallow

@@ -1,0 +1,34 @@
+#include "salegetsresult.h"
+
+#include "salegets.h"
+#include "salegetsfind.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace tallow {
+
+namespace {
+ResultWindow::Config config()
+{
+    ResultWindow::Config c;
+    c.formName = SaleGets::formName;
+    c.layoutKey = SaleGets::formName;
+    c.caption = SaleGets::title;
+    return c;
+}
+} // namespace
+
+SaleGetsResult::SaleGetsResult(ReportContext &context, QWidget *parent)
+    : ResultWindow(context, config(), parent)
+{
+    button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
+}
+
+QString SaleGetsResult::layoutKey() const
+{
+    const auto *dialog = qobject_cast<const SaleGetsFind *>(criteriaDialog());
+    return SaleGets::formName + (dialog ? dialog->txt1->text() : QString());
+}
+
+} // namespace tallow
