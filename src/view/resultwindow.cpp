@@ -69,6 +69,11 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     vsf1->setObjectName(QStringLiteral("vsf1"));
     vsf1->setGrid(&m_grid);
     layout->addWidget(Label1);
+    if (m_config.criteriaLine) {
+        lblTip = new QLabel(central);
+        lblTip->setObjectName(QStringLiteral("lblTip"));
+        layout->addWidget(lblTip);
+    }
     layout->addWidget(vsf1, 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("stb1"));

@@ -36,6 +36,7 @@ public:
         bool filterModal = false;      // Filter shows the dialog modally
         bool restoreAndExport = true;  // the edit menu with 恢复预设列宽 and 导出到Excel
         bool templatePrinting = false; // the file menu's template entries
+        bool criteriaLine = false;     // a label (lblTip) between the title and the grid
     };
 
     ResultWindow(ReportContext &context, Config config, QWidget *parent = nullptr);
@@ -44,6 +45,7 @@ public:
     FlexGridView *vsf1 = nullptr;
     QToolBar *Toolbar1 = nullptr;
     QLabel *Label1 = nullptr;
+    QLabel *lblTip = nullptr; // only with Config::criteriaLine
     // A toolbar button by its key ("PrintSeparator" is the separator after Print).
     QAction *button(const QString &key) const { return m_buttons.value(key); }
     const QString &tag() const { return m_tag; }

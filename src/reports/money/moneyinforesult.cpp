@@ -3,8 +3,6 @@
 #include "../gridfill.h"
 #include "moneyinfofind.h"
 
-#include <QLabel>
-#include <QLayout>
 
 namespace tallow {
 
@@ -17,6 +15,7 @@ ResultWindow::Config config(const MoneyInfo::Kind &kind)
     c.caption = kind.title;
     c.filterModal = true;
     c.templatePrinting = true;
+    c.criteriaLine = true;
     return c;
 }
 } // namespace
@@ -24,11 +23,6 @@ ResultWindow::Config config(const MoneyInfo::Kind &kind)
 MoneyInfoResult::MoneyInfoResult(ReportContext &context, const MoneyInfo::Kind &kind, QWidget *parent)
     : ResultWindow(context, config(kind), parent)
 {
-    lblTip = new QLabel(this);
-    lblTip->setObjectName(QStringLiteral("lblTip"));
-    // The criteria line goes between the title and the grid.
-    if (auto *layout = qobject_cast<QBoxLayout *>(centralWidget()->layout()))
-        layout->insertWidget(1, lblTip);
     grid().setRowHeight(0, 410);
     grid().setBackColorFixed(GridLook::fixedCells);
 }

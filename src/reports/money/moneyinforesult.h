@@ -5,8 +5,6 @@
 #include "../../view/resultwindow.h"
 #include "moneyinfo.h"
 
-class QLabel;
-
 namespace tallow {
 
 class MoneyInfoFind;
@@ -18,7 +16,6 @@ class MoneyInfoResult : public ResultWindow
 public:
     MoneyInfoResult(ReportContext &context, const MoneyInfo::Kind &kind, QWidget *parent = nullptr);
     MoneyInfoFind *dialog() const;
-    QLabel *lblTip = nullptr;
 
 protected:
     void refresh() override;
