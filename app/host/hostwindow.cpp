@@ -33,6 +33,8 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
         {QString(), QString(), nullptr},
         {QStringLiteral("客户应收款报表"), QStringLiteral("custMoneyInfo"), &clsReport::custMoneyInfo},
         {QStringLiteral("供应商应付款报表"), QStringLiteral("suppMoneyInfo"), &clsReport::suppMoneyInfo},
+        {QStringLiteral("应收款账龄分析表"), QStringLiteral("moneyAge"), &clsReport::moneyAge},
+        {QStringLiteral("应付款账龄分析表"), QStringLiteral("suppMoneyAge"), &clsReport::suppMoneyAge},
     };
     for (const auto &[caption, method, call] : entries) {
         if (caption.isEmpty()) {

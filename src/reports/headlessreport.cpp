@@ -2,6 +2,7 @@
 
 #include "inventory/headlessinoutsum.h"
 #include "inventory/headlesstimestock.h"
+#include "money/headlessmoneyage.h"
 #include "money/headlessmoneyinfo.h"
 #include "sales/customersalecriteria.h"
 #include "sales/headlesscustomersales.h"
@@ -29,6 +30,10 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
          [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers()); }},
         {QStringLiteral("custMoneyInfo"),
          [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::customers()); }},
+        {QStringLiteral("moneyAge"),
+         [] { return std::make_unique<HeadlessMoneyAge>(MoneyAge::customers()); }},
+        {QStringLiteral("suppMoneyAge"),
+         [] { return std::make_unique<HeadlessMoneyAge>(MoneyAge::suppliers()); }},
     };
     return list;
 }

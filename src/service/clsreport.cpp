@@ -38,7 +38,8 @@ clsReport::~clsReport()
          {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
           QPointer<CriteriaDialog>(m_timeStockFind), QPointer<CriteriaDialog>(m_inOutSumFind),
           QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
-          QPointer<CriteriaDialog>(m_saleGetsFind)}) {
+          QPointer<CriteriaDialog>(m_saleGetsFind), QPointer<CriteriaDialog>(m_moneyAgeFind),
+          QPointer<CriteriaDialog>(m_suppMoneyAgeFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -138,6 +139,26 @@ bool clsReport::suppMoneyInfo()
 bool clsReport::custMoneyInfo()
 {
     return showMoneyInfo(m_custMoneyInfoFind, MoneyInfo::customers());
+}
+
+bool clsReport::showMoneyAge(QPointer<MoneyAgeFind> &dialog, const MoneyAge::Kind &kind)
+{
+    if (!dialog || dialog->isUnloaded()) {
+        dialog = new MoneyAgeFind(*m_context, kind);
+        dialog->Form_Load();
+    }
+    dialog->exec();
+    return false;
+}
+
+bool clsReport::moneyAge()
+{
+    return showMoneyAge(m_moneyAgeFind, MoneyAge::customers());
+}
+
+bool clsReport::suppMoneyAge()
+{
+    return showMoneyAge(m_suppMoneyAgeFind, MoneyAge::suppliers());
 }
 
 } // namespace tallow

@@ -6,6 +6,7 @@
 
 #include "../reports/inventory/inoutsumfind.h"
 #include "../reports/inventory/timestockfind.h"
+#include "../reports/money/moneyagefind.h"
 #include "../reports/money/moneyinfofind.h"
 #include "../reports/sales/customersalefind.h"
 #include "../reports/sales/salegetsfind.h"
@@ -44,6 +45,8 @@ public:
     bool goodsSaleGets();
     bool suppMoneyInfo();
     bool custMoneyInfo();
+    bool moneyAge();
+    bool suppMoneyAge();
 
     // The dialogs of the reports, while they exist.
     CustomerSaleFind *customerSaleDetailFind() const { return m_saleDetailFind; }
@@ -52,6 +55,8 @@ public:
     InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
     SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
+    MoneyAgeFind *frmMoneyAgeFind() const { return m_moneyAgeFind; }
+    MoneyAgeFind *frmSuppMoneyAgeFind() const { return m_suppMoneyAgeFind; }
     MoneyInfoFind *frmSuppMoneyInfoFind() const { return m_suppMoneyInfoFind; }
 
 private:
@@ -60,6 +65,7 @@ private:
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
     TimeStockFind *ensureTimeStockFind();
     bool showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind);
+    bool showMoneyAge(QPointer<MoneyAgeFind> &dialog, const MoneyAge::Kind &kind);
 
     std::unique_ptr<Session> m_session;
     std::shared_ptr<Messenger> m_messenger;
@@ -72,6 +78,8 @@ private:
     QPointer<SaleGetsFind> m_saleGetsFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;
     QPointer<MoneyInfoFind> m_suppMoneyInfoFind;
+    QPointer<MoneyAgeFind> m_moneyAgeFind;
+    QPointer<MoneyAgeFind> m_suppMoneyAgeFind;
 };
 
 } // namespace tallow

@@ -4,6 +4,8 @@
 #include "../../criteria/coderange.h"
 #include "../gridfill.h"
 
+#include <cmath>
+
 namespace tallow::MoneyAge {
 
 const Kind &customers()
@@ -55,9 +57,12 @@ namespace {
 void designedColumns(FlexGrid &grid, const Kind &kind)
 {
     using A = CellAlignment;
-    const QList<ColumnSpec> columns{{QString(), 900, A::General},           {QStringLiteral("截止日期"), 1830, A::Center},
-                                    {kind.codeHeading, 1695, A::Left},      {kind.nameHeading, 1935, A::Left},
-                                    {QStringLiteral("信用期限(天)"), 1560, A::Right}, {QStringLiteral("信用额度(元)"), 1965, A::Right},
+    const QList<ColumnSpec> columns{{QString(), 900, A::General},
+                                    {QStringLiteral("截止日期"), 1830, A::Center},
+                                    {kind.codeHeading, 1695, A::Left},
+                                    {kind.nameHeading, 1935, A::Left},
+                                    {QStringLiteral("信用期限(天)"), 1560, A::Right},
+                                    {QStringLiteral("信用额度(元)"), 1965, A::Right},
                                     {kind.balanceHeading, 1755, A::Right}};
     grid.setCols(7);
     grid.setRows(2);
@@ -90,7 +95,8 @@ void addBucketColumn(FlexGrid &grid, const QString &top, const QString &bottom)
 
 } // namespace
 
-DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff, const QString &strSql)
+DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
+              const QString &strSql)
 {
     designedColumns(grid, kind);
     auto buckets = connection.query(QStringLiteral("select * from tblMoneyAgeSetup order by noid"));
@@ -100,7 +106,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     QString lastDay = QStringLiteral("0");
     int bucketCount = 0;
     while (buckets->next()) {
-        addBucketColumn(grid, kind.bucketHeading, buckets->text(day1) + u'-' + buckets->text(day2) + QStringLiteral("天"));
+        addBucketColumn(grid, kind.bucketHeading,
+                        buckets->text(day1) + u'-' + buckets->text(day2) + QStringLiteral("天"));
         lastDay = buckets->text(day2);
         ++bucketCount;
     }
@@ -127,14 +134,15 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     const QList<int> &f = fields.value();
     const QString cutoffText = cutoff.toString(Qt::ISODate);
     while (rs->next()) {
-        QStringList cells{rs->text(f[0]), cutoffText, rs->text(f[1]), rs->text(f[2]), rs->text(f[3]), rs->text(f[4]),
-                          rs->text(f[5])};
+        QStringList cells{rs->text(f[0]), cutoffText,     rs->text(f[1]), rs->text(f[2]),
+                          rs->text(f[3]), rs->text(f[4]), rs->text(f[5])};
         double aged = 0;
         for (int b = 0; b < bucketCount; ++b) {
             cells << rs->text(f[6 + b]);
             aged += rs->number(f[6 + b]);
         }
-        cells << numberToText(rs->number(f[5]) - aged);
+        // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
+        cells << numberToText(std::round((rs->number(f[5]) - aged) * 100) / 100);
         grid.addItem(joinLine(cells));
         GridLook::dataRow(grid, grid.rows() - 1, 2);
     }
@@ -153,7 +161,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         GridLook::heading(grid, percent, percent);
         grid.setRowBackColor(percent, GridLook::totalBack);
         for (int c = 7; c < grid.cols(); ++c)
-            grid.setText(percent, c, balance == 0 ? QStringLiteral("0") : numberToText(grid.number(total, c) * 100 / balance));
+            grid.setText(percent, c,
+                         balance == 0 ? QStringLiteral("0")
+                                      : numberToText(grid.number(total, c) * 100 / balance));
     }
     for (int r = 2; r < grid.rows(); ++r)
         for (int c = 4; c < grid.cols(); ++c)

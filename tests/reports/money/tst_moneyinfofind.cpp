@@ -2,6 +2,7 @@
 #include "fixturedb.h"
 #include "memorysettingsstore.h"
 #include "recordingmessenger.h"
+#include "reports/money/moneyageresult.h"
 #include "reports/money/moneyinforesult.h"
 #include "scriptedpicker.h"
 #include "service/clsreport.h"
@@ -99,6 +100,45 @@ private Q_SLOTS:
         QCOMPARE(w->grid().text(0, 4), QStringLiteral("本期付款"));
         QCOMPARE(w->grid().rows(), 3);
         w->close();
+    }
+
+    void agingShowsTheBucketsAndRefreshRebuildsThem()
+    {
+        QTimer::singleShot(0, this, [this] {
+            MoneyAgeFind *d = m_report->frmMoneyAgeFind();
+            QTRY_VERIFY(d && d->isVisible());
+            QCOMPARE(d->windowTitle(), QStringLiteral("应收款账龄分析表"));
+            d->DTPicker1->setDate(QDate(2026, 11, 30));
+            d->codeBox(0)->setText("01.01");
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        m_report->moneyAge();
+        MoneyAgeResult *w = m_report->frmMoneyAgeFind()->result();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n客户代码: 大于等于01.01"));
+        QCOMPARE(m_report->session().reportTypeId, 92);
+        QCOMPARE(w->grid().rows(), 6);
+        QVERIFY(m_db->connection().execute("delete from tblMoneyAgeSetup where noid > 2"));
+        w->button("Refresh")->trigger(); // columns follow the bucket table of the moment
+        QCOMPARE(w->grid().cols(), 10);
+        QCOMPARE(w->grid().rows(), 6);
+        w->close();
+    }
+
+    void supplierAgingPickerErrorsCarryTheTitle()
+    {
+        m_pickers->script->error = "组件出错";
+        QTimer::singleShot(0, this, [this] {
+            MoneyAgeFind *d = m_report->frmSuppMoneyAgeFind();
+            QTRY_VERIFY(d && d->isVisible());
+            d->seekButton(1)->click();
+            d->hide();
+        });
+        m_report->suppMoneyAge();
+        QCOMPARE(m_messenger->messages.size(), 1);
+        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::Critical);
+        QCOMPARE(m_messenger->messages[0].title, QStringLiteral("塔洛进销存"));
     }
 
     void pickerErrorIsAPlainMessage()

@@ -1,0 +1,61 @@
+#include "moneyagefind.h"
+
+#include "moneyageresult.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tallow {
+
+MoneyAgeFind::MoneyAgeFind(ReportContext &context, const MoneyAge::Kind &kind, QWidget *parent)
+    : MoneyFindBase(context, {kind.findName, kind.title, kind.codeLabel, kind.itemClass, kind.supplier},
+                    parent)
+    , m_kind(kind)
+{
+    connect(cmdXPOK, &QPushButton::clicked, this, &MoneyAgeFind::cmdXPOK_Click);
+}
+
+MoneyAgeResult *MoneyAgeFind::result() const
+{
+    return qobject_cast<MoneyAgeResult *>(resultWindow());
+}
+
+bool MoneyAgeFind::find()
+{
+    if (!result()) {
+        auto *window = new MoneyAgeResult(m_context, m_kind);
+        window->setCriteriaDialog(this);
+        setResultWindow(window);
+    }
+    const QString condition = MoneyAge::condition(codeBox(0)->text(), codeBox(1)->text());
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.report(scope.status().error(), MessageIcon::Critical);
+        return false;
+    }
+    const DbStatus st =
+        MoneyAge::fill(scope.connection(), result()->grid(), m_kind, DTPicker1->date(), condition);
+    result()->gridFilled();
+    if (!st) {
+        m_context.report(st.error(), MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void MoneyAgeFind::cmdXPOK_Click()
+{
+    confirm([&] {
+        m_context.session.reportTypeId = m_kind.reportTypeId;
+        generateFindInfo();
+        const bool filled = find();
+        if (result())
+            result()->lblTip->setText(MoneyInfo::tipText(m_kind.texts, m_context.session.cutoffDateText,
+                                                         m_context.session.codeRangeText));
+        return filled;
+    });
+}
+
+} // namespace tallow

@@ -1,0 +1,28 @@
+// frmMoneyAgeFind / frmSuppMoneyAgeFind: the aging of receivables or payables at a cut-off date.
+#pragma once
+
+#include "moneyage.h"
+#include "moneyfindbase.h"
+
+namespace tallow {
+
+class MoneyAgeResult;
+
+class MoneyAgeFind : public MoneyFindBase
+{
+    Q_OBJECT
+
+public:
+    MoneyAgeFind(ReportContext &context, const MoneyAge::Kind &kind, QWidget *parent = nullptr);
+
+    // Builds the condition itself, rebuilds columns and rows from scratch.
+    bool find();
+    void cmdXPOK_Click();
+    MoneyAgeResult *result() const;
+    const MoneyAge::Kind &kind() const { return m_kind; }
+
+private:
+    const MoneyAge::Kind &m_kind;
+};
+
+} // namespace tallow

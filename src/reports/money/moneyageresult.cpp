@@ -1,0 +1,35 @@
+#include "moneyageresult.h"
+
+#include "../gridfill.h"
+#include "moneyagefind.h"
+
+namespace tallow {
+
+namespace {
+ResultWindow::Config config(const MoneyAge::Kind &kind)
+{
+    ResultWindow::Config c;
+    c.formName = kind.formName;
+    c.layoutKey = kind.formName;
+    c.caption = kind.title;
+    c.closeCaption = QStringLiteral("退出");
+    c.filterModal = true;
+    c.templatePrinting = true;
+    c.criteriaLine = true;
+    return c;
+}
+} // namespace
+
+MoneyAgeResult::MoneyAgeResult(ReportContext &context, const MoneyAge::Kind &kind, QWidget *parent)
+    : ResultWindow(context, config(kind), parent)
+{
+    grid().setBackColorFixed(GridLook::fixedCells);
+}
+
+void MoneyAgeResult::refresh()
+{
+    if (auto *d = qobject_cast<MoneyAgeFind *>(criteriaDialog()))
+        d->find();
+}
+
+} // namespace tallow

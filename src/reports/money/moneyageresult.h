@@ -1,0 +1,21 @@
+// frmMoneyAgeResult / frmSuppMoneyAgeResult: the aging with its two heading
+// rows; Refresh runs the dialog's find again, Filter shows it modally.
+#pragma once
+
+#include "../../view/resultwindow.h"
+#include "moneyage.h"
+
+namespace tallow {
+
+class MoneyAgeResult : public ResultWindow
+{
+    Q_OBJECT
+
+public:
+    MoneyAgeResult(ReportContext &context, const MoneyAge::Kind &kind, QWidget *parent = nullptr);
+
+protected:
+    void refresh() override;
+};
+
+} // namespace tallow

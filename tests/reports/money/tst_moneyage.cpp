@@ -1,0 +1,79 @@
+#include "fixturedb.h"
+#include "reports/money/moneyage.h"
+
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+QStringList shown(const FlexGrid &g, int from)
+{
+    QStringList out;
+    for (int r = from; r < g.rows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < g.cols(); ++c)
+            cells << g.shownText(r, c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+} // namespace
+
+class tst_MoneyAge : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
+    void bucketsTotalsAndPercentages()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        QVERIFY(MoneyAge::fill(db.connection(), g, MoneyAge::customers(), QDate(2026, 11, 30), QString()));
+        QCOMPARE(g.fixedRows(), 2);
+        QCOMPARE(g.rowTexts(1).mid(7),
+                 (QStringList{"0-30天", "31-60天", "61-90天", "91-180天", "180天以上"}));
+        QCOMPARE(g.text(0, 7), QStringLiteral("距发货日期"));
+        QCOMPARE(g.text(0, 11), QStringLiteral("距发货日期"));
+        QVERIFY(g.mergeRow(0) && g.mergeCol(3) && !g.mergeCol(7));
+        QCOMPARE(shown(g, 2),
+                 (QStringList{"2026-11-30|01.01.001|甲公司|30|10,000|279.1|79.1|200|||",
+                              "2026-11-30|01.01.002|乙公司|45|5,000|9.04|9.04||||",
+                              "合计|||||288.14|88.14|200|||", "占百分比(%)||||||30.59|69.41|||"}));
+        QCOMPARE(g.backColor(5, 3), QColor(251, 233, 138));
+        QCOMPARE(g.backColor(2, 3), QColor(255, 255, 218));
+    }
+
+    void supplierTwinAndAnEmptyBucketTable()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute("delete from tblMoneyAgeSetup"));
+        FlexGrid g;
+        QVERIFY(MoneyAge::fill(db.connection(), g, MoneyAge::suppliers(), QDate(2026, 11, 30), QString()));
+        QCOMPARE(g.cols(), 8);
+        QCOMPARE(g.text(0, 7), QStringLiteral("距收货日期"));
+        QCOMPARE(g.text(1, 7), QStringLiteral("0天以上"));
+        QCOMPARE(g.text(2, 7), QStringLiteral("600")); // everything beyond the (absent) buckets
+        QCOMPARE(g.text(4, 1), QStringLiteral("占百分比"));
+        QCOMPARE(g.text(4, 7), QStringLiteral("100"));
+    }
+
+    void nothingFoundKeepsTheTwoHeadingRows()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        QVERIFY(MoneyAge::fill(db.connection(), g, MoneyAge::customers(), QDate(2026, 11, 30),
+                               MoneyAge::condition("ZZ", "")));
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(MoneyAge::condition("", "C1"),
+                 QStringLiteral(" and ( fcustomeridnumber <= 'C1' or fcustomeridnumber like '%C1%') "));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_MoneyAge)
+#include "tst_moneyage.moc"
