@@ -90,6 +90,8 @@ void addBucketColumn(FlexGrid &grid, const QString &top, const QString &bottom)
     grid.setText(1, c, bottom);
     grid.setColFormat(c, QStringLiteral("#,###.##"));
     grid.setColAlignment(c, CellAlignment::Right);
+    if (grid.colWidth(c) == 0)
+        grid.setColWidth(c, 1400); // wide enough for a balance; stored user widths still win
     grid.setFixedAlignment(c, CellAlignment::Center);
 }
 
