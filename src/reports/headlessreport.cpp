@@ -1,5 +1,6 @@
 #include "headlessreport.h"
 
+#include "inventory/headlessgoodssum.h"
 #include "inventory/headlessinoutsum.h"
 #include "inventory/headlesstimestock.h"
 #include "money/headlessmoneyage.h"
@@ -25,6 +26,7 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
         {QStringLiteral("timeStock"), [] { return std::make_unique<HeadlessTimeStock>(false); }},
         {QStringLiteral("timeStock2"), [] { return std::make_unique<HeadlessTimeStock>(true); }},
         {QStringLiteral("inOutSum"), [] { return std::make_unique<HeadlessInOutSum>(); }},
+        {QStringLiteral("goodsInOutSum"), [] { return std::make_unique<HeadlessGoodsSum>(); }},
         {QStringLiteral("goodsSaleGets"), [] { return std::make_unique<HeadlessSaleGets>(); }},
         {QStringLiteral("suppMoneyInfo"),
          [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers()); }},

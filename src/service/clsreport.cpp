@@ -39,7 +39,7 @@ clsReport::~clsReport()
           QPointer<CriteriaDialog>(m_timeStockFind), QPointer<CriteriaDialog>(m_inOutSumFind),
           QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
           QPointer<CriteriaDialog>(m_saleGetsFind), QPointer<CriteriaDialog>(m_moneyAgeFind),
-          QPointer<CriteriaDialog>(m_suppMoneyAgeFind)}) {
+          QPointer<CriteriaDialog>(m_suppMoneyAgeFind), QPointer<CriteriaDialog>(m_goodsSumFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -118,6 +118,16 @@ bool clsReport::inOutSum()
         m_inOutSumFind->Form_Load();
     }
     m_inOutSumFind->exec();
+    return false;
+}
+
+bool clsReport::goodsInOutSum()
+{
+    if (!m_goodsSumFind || m_goodsSumFind->isUnloaded()) {
+        m_goodsSumFind = new GoodsSumFind(*m_context);
+        m_goodsSumFind->Form_Load();
+    }
+    m_goodsSumFind->exec();
     return false;
 }
 

@@ -4,6 +4,7 @@
 // as the host does not read a meaning into the result.
 #pragma once
 
+#include "../reports/inventory/goodssumfind.h"
 #include "../reports/inventory/inoutsumfind.h"
 #include "../reports/inventory/timestockfind.h"
 #include "../reports/money/moneyagefind.h"
@@ -42,6 +43,7 @@ public:
     // result window is shown modally without its preview and print buttons.
     bool timeStock2(QString &strSql, qint16 &IntType);
     bool inOutSum();
+    bool goodsInOutSum();
     bool goodsSaleGets();
     bool suppMoneyInfo();
     bool custMoneyInfo();
@@ -53,6 +55,7 @@ public:
     CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
     InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
+    GoodsSumFind *frmGoodsSumFind() const { return m_goodsSumFind; }
     SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
     MoneyAgeFind *frmMoneyAgeFind() const { return m_moneyAgeFind; }
@@ -75,6 +78,7 @@ private:
     QPointer<CustomerSaleFind> m_saleSumFind;
     QPointer<TimeStockFind> m_timeStockFind;
     QPointer<InOutSumFind> m_inOutSumFind;
+    QPointer<GoodsSumFind> m_goodsSumFind;
     QPointer<SaleGetsFind> m_saleGetsFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;
     QPointer<MoneyInfoFind> m_suppMoneyInfoFind;

@@ -1,0 +1,32 @@
+// Goods receive/issue summary (存货收发汇总表): the period range check, the one
+// statement over vGoodsSum with the item range and the user's rights, and
+// the fill with rounded figures, unit prices and closing balances.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+namespace tallow::GoodsSum {
+
+inline const QString findName = QStringLiteral("frmGoodsSumFind");
+inline const QString formName = QStringLiteral("frmGoodsSumResult");
+inline const QString title = QStringLiteral("存货收发汇总表");
+inline constexpr qint16 reportTypeId = 101;
+
+struct Criteria
+{
+    int fromYear = 0, fromPeriod = 0, toYear = 0, toPeriod = 0; // txt(0)..txt(3)
+    QString itemFrom, itemTo;                                   // txt1(0), txt1(1), untrimmed
+};
+
+// The message when the range runs backwards ("请按从小到大的顺序输入！"), or empty.
+QString checkOrder(const Criteria &criteria);
+
+// The statement, with the user's rights already built for c.fItemNumber.
+QString sql(const Criteria &criteria, const QString &rightsClause);
+
+// findInfo: two heading rows, the rows of the statement, prices and closing balances.
+DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, const QString &userId,
+              int decimals);
+
+} // namespace tallow::GoodsSum

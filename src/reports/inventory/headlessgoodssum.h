@@ -1,0 +1,26 @@
+// The goods receive/issue summary run from control values.
+#pragma once
+
+#include "../headlessreport.h"
+#include "goodssum.h"
+
+namespace tallow {
+
+class HeadlessGoodsSum final : public HeadlessReport
+{
+public:
+    QString name() const override { return QStringLiteral("goodsInOutSum"); }
+    QStringList controls() const override;
+    std::optional<QString> set(const QString &control, const QString &value) override;
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    // Years and periods not set keep the session's current ones, as the dialog loads them.
+    GoodsSum::Criteria criteria(const Session &session) const;
+
+    std::optional<int> m_periods[4];
+    QString m_items[2];
+};
+
+} // namespace tallow
