@@ -41,7 +41,7 @@ void layout(FlexGrid &grid, int decimals)
                                                            : CellAlignment::Right;
         grid.setColAlignment(c, a);
         if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, c < 8 ? widths[c] : 1200);
+            grid.setColWidth(c, c < 8 ? widths[c] : (c - 8) % 3 == 2 ? 1600 : 1100); // amounts need the room
         if (c >= 8)
             grid.setColFormat(c, quantityFormat(decimals));
     }
