@@ -52,6 +52,10 @@ protected:
 
     // The picker call for a box; the dialogs of each picker kind override it.
     virtual void getBasicInfo(int index);
+    // getHostBasicInfo of the dialogs that make a picker object for each pick:
+    // the item class is the box's "Tag" property (none: no picker), errors
+    // are critical and titled.
+    void pickWithOwnPicker(int index);
 
     // The confirm flow around the report's query: hourglass, find, then hide
     // this dialog and show the result window when find returns true.

@@ -3,7 +3,6 @@
 #include "inventory/headlessgoodssum.h"
 #include "inventory/headlessinoutsum.h"
 #include "inventory/headlesstimestock.h"
-#include "money/headlessmoneyage.h"
 #include "money/headlessmoneyinfo.h"
 #include "sales/customersalecriteria.h"
 #include "sales/headlesscustomersales.h"
@@ -29,13 +28,13 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
         {QStringLiteral("goodsInOutSum"), [] { return std::make_unique<HeadlessGoodsSum>(); }},
         {QStringLiteral("goodsSaleGets"), [] { return std::make_unique<HeadlessSaleGets>(); }},
         {QStringLiteral("suppMoneyInfo"),
-         [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::suppliers()); }},
+         [] { return std::make_unique<HeadlessMoneyReport>(MoneyInfo::suppliers()); }},
         {QStringLiteral("custMoneyInfo"),
-         [] { return std::make_unique<HeadlessMoneyInfo>(MoneyInfo::customers()); }},
+         [] { return std::make_unique<HeadlessMoneyReport>(MoneyInfo::customers()); }},
         {QStringLiteral("moneyAge"),
-         [] { return std::make_unique<HeadlessMoneyAge>(MoneyAge::customers()); }},
+         [] { return std::make_unique<HeadlessMoneyReport>(MoneyAge::customers()); }},
         {QStringLiteral("suppMoneyAge"),
-         [] { return std::make_unique<HeadlessMoneyAge>(MoneyAge::suppliers()); }},
+         [] { return std::make_unique<HeadlessMoneyReport>(MoneyAge::suppliers()); }},
     };
     return list;
 }

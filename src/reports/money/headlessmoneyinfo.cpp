@@ -2,18 +2,20 @@
 
 namespace tallow {
 
-QString HeadlessMoneyInfo::name() const
+QString HeadlessMoneyReport::name() const
 {
-    return m_kind.supplier ? QStringLiteral("suppMoneyInfo") : QStringLiteral("custMoneyInfo");
+    if (m_aging)
+        return m_aging->supplier ? QStringLiteral("suppMoneyAge") : QStringLiteral("moneyAge");
+    return m_statement->supplier ? QStringLiteral("suppMoneyInfo") : QStringLiteral("custMoneyInfo");
 }
 
-QStringList HeadlessMoneyInfo::controls() const
+QStringList HeadlessMoneyReport::controls() const
 {
-    return {QStringLiteral("Te(0), Te(1)=%1").arg(m_kind.codeLabel),
-            QStringLiteral("DTPicker1=yyyy-MM-dd (截止日期)")};
+    const QString label = m_aging ? m_aging->codeLabel : m_statement->codeLabel;
+    return {QStringLiteral("Te(0), Te(1)=%1").arg(label), QStringLiteral("DTPicker1=yyyy-MM-dd (截止日期)")};
 }
 
-std::optional<QString> HeadlessMoneyInfo::set(const QString &control, const QString &value)
+std::optional<QString> HeadlessMoneyReport::set(const QString &control, const QString &value)
 {
     if (const auto i = ControlValue::index(control, QStringLiteral("Te"), 2)) {
         m_codes[*i] = value;
@@ -30,22 +32,26 @@ std::optional<QString> HeadlessMoneyInfo::set(const QString &control, const QStr
         .arg(name(), control, controls().join(QStringLiteral("；")));
 }
 
-DbResult<QString> HeadlessMoneyInfo::criteriaText(Session &)
+DbResult<QString> HeadlessMoneyReport::criteriaText(Session &)
 {
-    return MoneyInfo::condition(m_codes[0], m_codes[1]);
+    return m_aging ? MoneyAge::condition(m_codes[0], m_codes[1])
+                   : MoneyInfo::condition(m_codes[0], m_codes[1]);
 }
 
-DbStatus HeadlessMoneyInfo::run(Session &session, FlexGrid &grid)
+DbStatus HeadlessMoneyReport::run(Session &session, FlexGrid &grid)
 {
-    session.reportTypeId = m_kind.reportTypeId;
+    session.reportTypeId = m_aging ? m_aging->reportTypeId : m_statement->reportTypeId;
     session.cutoffDateText = m_cutoff.toString(Qt::ISODate);
     session.codeRangeText = MoneyInfo::rangeText(m_codes[0], m_codes[1]);
-    MoneyInfo::setupGrid(grid, m_kind);
+    if (m_statement)
+        MoneyInfo::setupGrid(grid, *m_statement);
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();
-    return MoneyInfo::fill(scope.connection(), grid, m_kind, m_cutoff,
-                           MoneyInfo::condition(m_codes[0], m_codes[1]));
+    const QString condition = criteriaText(session).value();
+    if (m_aging)
+        return MoneyAge::fill(scope.connection(), grid, *m_aging, m_cutoff, condition);
+    return MoneyInfo::fill(scope.connection(), grid, *m_statement, m_cutoff, condition);
 }
 
 } // namespace tallow

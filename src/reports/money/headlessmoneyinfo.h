@@ -1,16 +1,22 @@
-// The receivables and payables statements run from control values.
+// The four receivables and payables reports run from control values: the
+// statements (custMoneyInfo, suppMoneyInfo) and the agings (moneyAge, suppMoneyAge)
+// take the same controls, a code range and a cut-off date.
 #pragma once
 
 #include "../headlessreport.h"
+#include "moneyage.h"
 #include "moneyinfo.h"
 
 namespace tallow {
 
-class HeadlessMoneyInfo final : public HeadlessReport
+class HeadlessMoneyReport final : public HeadlessReport
 {
 public:
-    explicit HeadlessMoneyInfo(const MoneyInfo::Kind &kind)
-        : m_kind(kind)
+    explicit HeadlessMoneyReport(const MoneyInfo::Kind &statement)
+        : m_statement(&statement)
+    {}
+    explicit HeadlessMoneyReport(const MoneyAge::Kind &aging)
+        : m_aging(&aging)
     {}
 
     QString name() const override;
@@ -20,7 +26,8 @@ public:
     DbStatus run(Session &session, FlexGrid &grid) override;
 
 private:
-    const MoneyInfo::Kind &m_kind;
+    const MoneyInfo::Kind *m_statement = nullptr;
+    const MoneyAge::Kind *m_aging = nullptr;
     QString m_codes[2];
     QDate m_cutoff = QDate::currentDate();
 };

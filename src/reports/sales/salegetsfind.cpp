@@ -135,22 +135,7 @@ void SaleGetsFind::cmdXPOK_Click()
 
 void SaleGetsFind::getBasicInfo(int index)
 {
-    QLineEdit *box = codeBox(index);
-    const int itemClass = box ? box->property("Tag").toInt() : 0;
-    if (!box || itemClass == 0)
-        return;
-    // A picker object of its own for each pick.
-    std::unique_ptr<BasicInfoPicker> picker = m_context.pickers.create();
-    picker->setItemClass(itemClass);
-    const DbStatus st = picker->pick(itemClass, QStringLiteral("fNumber"), QString(),
-                                     m_context.session.settings().DBConnectionString, 1, pickerAccessCode, 0,
-                                     QString(), QString());
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Critical);
-        return;
-    }
-    if (!picker->pickedNumber().isEmpty())
-        box->setText(picker->pickedNumber());
+    pickWithOwnPicker(index);
 }
 
 } // namespace tallow
