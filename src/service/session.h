@@ -12,6 +12,8 @@ namespace tallow {
 
 class Session
 {
+    SessionSettings m_settings; // first: the connection below reads it
+
 public:
     explicit Session(SessionSettings settings)
         : m_settings(std::move(settings))
@@ -31,9 +33,6 @@ public:
 
     SharedConnection db;
     Profile profile;
-
-private:
-    SessionSettings m_settings;
 };
 
 } // namespace tallow
