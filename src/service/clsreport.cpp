@@ -39,7 +39,8 @@ clsReport::~clsReport()
           QPointer<CriteriaDialog>(m_timeStockFind), QPointer<CriteriaDialog>(m_inOutSumFind),
           QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
           QPointer<CriteriaDialog>(m_saleGetsFind), QPointer<CriteriaDialog>(m_moneyAgeFind),
-          QPointer<CriteriaDialog>(m_suppMoneyAgeFind), QPointer<CriteriaDialog>(m_goodsSumFind)}) {
+          QPointer<CriteriaDialog>(m_suppMoneyAgeFind), QPointer<CriteriaDialog>(m_goodsSumFind),
+          QPointer<CriteriaDialog>(m_inOutDailyFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -111,14 +112,24 @@ bool clsReport::showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::
     return false;
 }
 
+bool clsReport::showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &kind)
+{
+    if (!dialog || dialog->isUnloaded()) {
+        dialog = new InOutSumFind(*m_context, kind);
+        dialog->Form_Load();
+    }
+    dialog->exec();
+    return false;
+}
+
 bool clsReport::inOutSum()
 {
-    if (!m_inOutSumFind || m_inOutSumFind->isUnloaded()) {
-        m_inOutSumFind = new InOutSumFind(*m_context);
-        m_inOutSumFind->Form_Load();
-    }
-    m_inOutSumFind->exec();
-    return false;
+    return showInOut(m_inOutSumFind, InOutSum::summary());
+}
+
+bool clsReport::inOutDaily()
+{
+    return showInOut(m_inOutDailyFind, InOutSum::daily());
 }
 
 bool clsReport::goodsInOutSum()

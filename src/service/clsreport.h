@@ -43,6 +43,9 @@ public:
     // result window is shown modally without its preview and print buttons.
     bool timeStock2(QString &strSql, qint16 &IntType);
     bool inOutSum();
+    // The daily receive/issue/balance report: the original class had no method
+    // for it; the stand-in host opens it through this one.
+    bool inOutDaily();
     bool goodsInOutSum();
     bool goodsSaleGets();
     bool suppMoneyInfo();
@@ -55,6 +58,7 @@ public:
     CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
     InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
+    InOutSumFind *frmInOutDailyReportFind() const { return m_inOutDailyFind; }
     GoodsSumFind *frmGoodsSumFind() const { return m_goodsSumFind; }
     SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
@@ -67,6 +71,7 @@ private:
               std::shared_ptr<PickerFactory> pickers);
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
     TimeStockFind *ensureTimeStockFind();
+    bool showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &kind);
     bool showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind);
     bool showMoneyAge(QPointer<MoneyAgeFind> &dialog, const MoneyAge::Kind &kind);
 
@@ -78,6 +83,7 @@ private:
     QPointer<CustomerSaleFind> m_saleSumFind;
     QPointer<TimeStockFind> m_timeStockFind;
     QPointer<InOutSumFind> m_inOutSumFind;
+    QPointer<InOutSumFind> m_inOutDailyFind;
     QPointer<GoodsSumFind> m_goodsSumFind;
     QPointer<SaleGetsFind> m_saleGetsFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;

@@ -4,10 +4,11 @@ namespace tallow {
 
 QStringList HeadlessInOutSum::controls() const
 {
-    return {
-        "DTPicker1=yyyy-MM-dd (日期)",     "Te(0), Te(1)=物料代码",
-        "Te(3), Te(2)=仓库代码（从、至）", "Check1=按仓库汇总 Check2=包含仓库调拨单 Check3=包含库存盘点单据",
-        "Check4=包含禁用物料（默认 1）",   "Check5=本期未发生不显示 Check6=余额为零不显示"};
+    QStringList c{QStringLiteral("DTPicker1=yyyy-MM-dd (%1)").arg(m_kind.dateLabel), "Te(0), Te(1)=物料代码",
+                  "Te(3), Te(2)=仓库代码（从、至）"};
+    for (int n = 1; n <= InOutSum::checkCount(m_kind); ++n)
+        c << QStringLiteral("Check%1=0|1 %2").arg(n).arg(InOutSum::checkCaption(m_kind, n));
+    return c;
 }
 
 std::optional<QString> HeadlessInOutSum::set(const QString &control, const QString &value)
@@ -23,19 +24,12 @@ std::optional<QString> HeadlessInOutSum::set(const QString &control, const QStri
         m_date = *d;
         return std::nullopt;
     }
-    bool *ticks[] = {nullptr,
-                     &m_options.byWarehouse,
-                     &m_options.transfers,
-                     &m_options.stockCounts,
-                     &m_options.lockedItems,
-                     &m_options.hideNoMovement,
-                     &m_options.hideZeroBalance};
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= InOutSum::checkCount(m_kind); ++n) {
         if (control.compare(QStringLiteral("Check%1").arg(n), Qt::CaseInsensitive) == 0) {
             const auto tick = ControlValue::check(value);
             if (!tick)
                 return QStringLiteral("%1 不接受值“%2”：复选框请给 0 或 1。").arg(control, value);
-            *ticks[n] = *tick;
+            *InOutSum::optionOf(m_options, m_kind, n) = *tick;
             return std::nullopt;
         }
     }
@@ -57,11 +51,11 @@ DbStatus HeadlessInOutSum::run(Session &session, FlexGrid &grid)
     auto text = criteriaText(session);
     if (!text)
         return text.error();
-    InOutSum::setupGrid(grid, m_options.byWarehouse, session.settings().intZeroNumber);
+    InOutSum::setupGrid(grid, m_kind, m_options.byWarehouse, session.settings().intZeroNumber);
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();
-    return InOutSum::fill(scope.connection(), grid, m_date, m_options, text.value());
+    return InOutSum::fill(scope.connection(), grid, m_kind, m_date, m_options, text.value());
 }
 
 } // namespace tallow

@@ -9,13 +9,20 @@ namespace tallow {
 class HeadlessInOutSum final : public HeadlessReport
 {
 public:
-    QString name() const override { return QStringLiteral("inOutSum"); }
+    explicit HeadlessInOutSum(const InOutSum::Kind &kind)
+        : m_kind(kind)
+    {}
+    QString name() const override
+    {
+        return m_kind.daily ? QStringLiteral("inOutDaily") : QStringLiteral("inOutSum");
+    }
     QStringList controls() const override;
     std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 
 private:
+    const InOutSum::Kind &m_kind;
     QString m_te[4];
     QDate m_date = QDate::currentDate();
     InOutSum::Options m_options;

@@ -1,6 +1,7 @@
-// Receive/issue/balance summary (收发存汇总表): the bill type lists, the filter
-// text with the item and warehouse ranges and the user's rights, the two
-// grid layouts, and the fill from sp_GS_sumInOutReport with its row filters,
+// Receive/issue/balance summary (收发存汇总表) and its one-day form, the daily
+// report (收发存日报表): the bill type lists, the filter text with the item and
+// warehouse ranges and the user's rights, the two grid layouts, and the fill
+// from sp_GS_sumInOutReport / sp_GS_DailyInOutReport with its row filters,
 // total row and zero blanking.
 #pragma once
 
@@ -11,20 +12,35 @@
 
 namespace tallow::InOutSum {
 
-inline const QString findName = QStringLiteral("frmInOutSumReportFind");
-inline const QString formName = QStringLiteral("frmInOutSumReportResult");
-inline const QString title = QStringLiteral("收发存汇总表");
-inline constexpr qint16 reportTypeId = 133;
+// What differs between the summary of a period and the report of one day.
+struct Kind
+{
+    bool daily;
+    QString findName, formName, title, dateLabel, procedure, periodField, periodHeading;
+    QStringList movementHeadings; // opening, receipts, issues, closing
+    qint16 reportTypeId;
+};
+const Kind &summary();
+const Kind &daily();
 
 struct Options
 {
     bool byWarehouse = false;     // Check1 按仓库汇总
     bool transfers = false;       // Check2 包含仓库调拨单
     bool stockCounts = false;     // Check3 包含库存盘点单据
-    bool lockedItems = true;      // Check4 包含禁用物料
-    bool hideNoMovement = false;  // Check5 本期未发生不显示
-    bool hideZeroBalance = false; // Check6 余额为零不显示
+    bool lockedItems = true;      // Check4 包含禁用物料 (the daily report lists them always)
+    bool hideNoMovement = false;  // Check5 本期未发生不显示 (daily: Check4 当日未发生不显示)
+    bool hideZeroBalance = false; // Check6 余额为零不显示 (daily: Check5 结余为零不显示)
 };
+
+// The option a check box (Check1, Check2, ...) sets in this kind of report, or
+// nullptr when it has no such box; and the box's caption.
+bool *optionOf(Options &options, const Kind &kind, int checkNumber);
+QString checkCaption(const Kind &kind, int checkNumber);
+inline int checkCount(const Kind &kind)
+{
+    return kind.daily ? 5 : 6;
+}
 
 // ",1,2,7," and ",3,4,8,", with "6," and "5," appended when stock counts count.
 QString receiptTypes(bool stockCounts);
@@ -36,10 +52,10 @@ DbResult<QString> condition(Connection &connection, const QString &te0, const QS
                             const QString &te3, const QString &te2, const QString &userId);
 
 // setResultTitle: 12 columns per item, 13 by warehouse; the heading row only.
-void setupGrid(FlexGrid &grid, bool byWarehouse, int quantityDecimals);
+void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityDecimals);
 
 // find: the procedure's rows that pass the options' filters, the total row, zeros blanked.
-DbStatus fill(Connection &connection, FlexGrid &grid, const QDate &date, const Options &options,
-              const QString &strSql);
+DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &date,
+              const Options &options, const QString &strSql);
 
 } // namespace tallow::InOutSum

@@ -15,21 +15,22 @@
 
 namespace tallow {
 
-InOutSumFind::InOutSumFind(ReportContext &context, QWidget *parent)
+InOutSumFind::InOutSumFind(ReportContext &context, const InOutSum::Kind &kind, QWidget *parent)
     : CriteriaDialog(context, parent)
+    , m_kind(kind)
 {
-    setObjectName(InOutSum::findName);
-    setWindowTitle(InOutSum::title);
+    setObjectName(kind.findName);
+    setWindowTitle(kind.title);
     auto *top = new QHBoxLayout;
     DTPicker1 = new QDateEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    top->addWidget(new QLabel(QStringLiteral("日期："), this));
+    top->addWidget(new QLabel(kind.dateLabel, this));
     top->addWidget(DTPicker1);
     top->addStretch();
 
-    // The boxes in tab order: items Te(0), Te(1), then warehouses Te(3) (from), Te(2) (to).
+    // Within a range the left box comes first in tab order: Te(0), Te(1) and Te(3), Te(2).
     auto rangeBox = [this](const QString &caption, int from, int to, int itemClass) {
         auto *box = new QGroupBox(caption, this);
         auto *row = new QHBoxLayout(box);
@@ -41,21 +42,18 @@ InOutSumFind::InOutSumFind(ReportContext &context, QWidget *parent)
         }
         return box;
     };
-    auto *items = rangeBox(QStringLiteral("物料代码"), 0, 1, 3);
-    auto *stocks = rangeBox(QStringLiteral("仓库代码"), 3, 2, 4);
+    // The daily report asks for the warehouses first.
+    QGroupBox *first = kind.daily ? rangeBox(QStringLiteral("仓库代码"), 3, 2, 4)
+                                  : rangeBox(QStringLiteral("物料代码"), 0, 1, 3);
+    QGroupBox *second = kind.daily ? rangeBox(QStringLiteral("物料代码"), 0, 1, 3)
+                                   : rangeBox(QStringLiteral("仓库代码"), 3, 2, 4);
 
-    const QStringList captions{QString(),
-                               QStringLiteral("按仓库汇总"),
-                               QStringLiteral("包含仓库调拨单"),
-                               QStringLiteral("包含库存盘点单据"),
-                               QStringLiteral("包含禁用物料"),
-                               QStringLiteral("本期未发生不显示"),
-                               QStringLiteral("余额为零不显示")};
-    for (int i = 1; i <= 6; ++i) {
-        Check[i] = new QCheckBox(captions[i], this);
+    for (int i = 1; i <= InOutSum::checkCount(kind); ++i) {
+        Check[i] = new QCheckBox(InOutSum::checkCaption(kind, i), this);
         Check[i]->setObjectName(QStringLiteral("Check%1").arg(i));
     }
-    Check[4]->setChecked(true);
+    if (!kind.daily)
+        Check[4]->setChecked(true); // 包含禁用物料
     auto checkBox = [this](const QString &caption, std::initializer_list<int> numbers) {
         auto *box = new QGroupBox(caption, this);
         auto *column = new QVBoxLayout(box);
@@ -64,8 +62,12 @@ InOutSumFind::InOutSumFind(ReportContext &context, QWidget *parent)
         return box;
     };
     auto *options = new QHBoxLayout;
-    options->addWidget(checkBox(QStringLiteral("条件"), {6, 5, 4}));
-    options->addWidget(checkBox(QStringLiteral("排序"), {3, 2, 1}));
+    if (kind.daily) {
+        options->addWidget(checkBox(QStringLiteral("条件"), {1, 2, 3, 4, 5}));
+    } else {
+        options->addWidget(checkBox(QStringLiteral("条件"), {6, 5, 4}));
+        options->addWidget(checkBox(QStringLiteral("排序"), {3, 2, 1}));
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -73,8 +75,8 @@ InOutSumFind::InOutSumFind(ReportContext &context, QWidget *parent)
     buttons->addWidget(cmdXPClose);
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(top);
-    outer->addWidget(items);
-    outer->addWidget(stocks);
+    outer->addWidget(first);
+    outer->addWidget(second);
     outer->addLayout(options);
     outer->addLayout(buttons);
     connect(cmdXPOK, &QPushButton::clicked, this, &InOutSumFind::cmdXPOK_Click);
@@ -94,12 +96,9 @@ void InOutSumFind::Form_Load()
 InOutSum::Options InOutSumFind::options() const
 {
     InOutSum::Options o;
+    for (int n = 1; n <= InOutSum::checkCount(m_kind); ++n)
+        *InOutSum::optionOf(o, m_kind, n) = Check[n]->isChecked();
     o.byWarehouse = IntType == 1;
-    o.transfers = Check[2]->isChecked();
-    o.stockCounts = Check[3]->isChecked();
-    o.lockedItems = Check[4]->isChecked();
-    o.hideNoMovement = Check[5]->isChecked();
-    o.hideZeroBalance = Check[6]->isChecked();
     return o;
 }
 
@@ -128,7 +127,7 @@ InOutSumResult *InOutSumFind::result() const
 InOutSumResult *InOutSumFind::ensureResult()
 {
     if (!result()) {
-        auto *window = new InOutSumResult(m_context);
+        auto *window = new InOutSumResult(m_context, m_kind);
         window->setCriteriaDialog(this);
         setResultWindow(window);
     }
@@ -137,7 +136,8 @@ InOutSumResult *InOutSumFind::ensureResult()
 
 bool InOutSumFind::setResultTitle()
 {
-    InOutSum::setupGrid(ensureResult()->grid(), IntType == 1, m_context.session.settings().intZeroNumber);
+    InOutSum::setupGrid(ensureResult()->grid(), m_kind, IntType == 1,
+                        m_context.session.settings().intZeroNumber);
     result()->gridFilled();
     return true;
 }
@@ -151,7 +151,7 @@ bool InOutSumFind::find(const QString &strSql)
         return false;
     }
     const DbStatus st =
-        InOutSum::fill(scope.connection(), window->grid(), DTPicker1->date(), options(), strSql);
+        InOutSum::fill(scope.connection(), window->grid(), m_kind, DTPicker1->date(), options(), strSql);
     window->gridFilled();
     if (!st) {
         m_context.report(st.error(), MessageIcon::Exclamation);

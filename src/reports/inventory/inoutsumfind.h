@@ -1,5 +1,5 @@
-// frmInOutSumReportFind (收发存汇总表): the date, item and warehouse ranges and
-// the six options of the receive/issue/balance summary.
+// frmInOutSumReportFind (收发存汇总表) and frmInOutDailyReportFind (收发存日报表):
+// the date, item and warehouse ranges and the options of the two reports.
 #pragma once
 
 #include "../../criteria/criteriadialog.h"
@@ -17,7 +17,7 @@ class InOutSumFind : public CriteriaDialog
     Q_OBJECT
 
 public:
-    explicit InOutSumFind(ReportContext &context, QWidget *parent = nullptr);
+    InOutSumFind(ReportContext &context, const InOutSum::Kind &kind, QWidget *parent = nullptr);
     ~InOutSumFind() override;
 
     // Form_Load: IntType 0, the picker object (held until unload), today's date.
@@ -25,7 +25,7 @@ public:
 
     qint16 IntType = 0; // the by-warehouse flag of the last OK
     QDateEdit *DTPicker1 = nullptr;
-    QCheckBox *Check[7] = {}; // Check1..Check6 at their numbers
+    QCheckBox *Check[7] = {}; // Check1..Check6 (the daily report: Check5) at their numbers
 
     // The filter text; nothing when the database cannot be opened (the reason was shown).
     std::optional<QString> addMainSql();
@@ -34,6 +34,7 @@ public:
     void cmdXPOK_Click();
     InOutSumResult *result() const;
     InOutSum::Options options() const;
+    const InOutSum::Kind &kind() const { return m_kind; }
 
 protected:
     void getBasicInfo(int index) override;
@@ -41,6 +42,7 @@ protected:
 private:
     InOutSumResult *ensureResult();
 
+    const InOutSum::Kind &m_kind;
     std::unique_ptr<BasicInfoPicker> m_picker;
 };
 

@@ -8,20 +8,20 @@
 namespace tallow {
 
 namespace {
-ResultWindow::Config config()
+ResultWindow::Config config(const InOutSum::Kind &kind)
 {
     ResultWindow::Config c;
-    c.formName = InOutSum::formName;
-    c.layoutKey = InOutSum::formName;
-    c.caption = InOutSum::title;
+    c.formName = kind.formName;
+    c.layoutKey = kind.formName;
+    c.caption = kind.title;
     c.closeCaption = QStringLiteral("退出");
     c.filterModal = true;
     return c;
 }
 } // namespace
 
-InOutSumResult::InOutSumResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, config(), parent)
+InOutSumResult::InOutSumResult(ReportContext &context, const InOutSum::Kind &kind, QWidget *parent)
+    : ResultWindow(context, config(kind), parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no effect in this window
 }

@@ -1,8 +1,9 @@
-// frmInOutSumReportResult (收发存汇总表): Filter shows the dialog modally,
-// Refresh has no effect, the heading row keeps its height on every resize.
+// frmInOutSumReportResult (收发存汇总表) and frmInOutDailyReportResult (收发存日报表): Filter shows the
+// dialog modally, Refresh has no effect, the heading row keeps its height on every resize.
 #pragma once
 
 #include "../../view/resultwindow.h"
+#include "inoutsum.h"
 
 namespace tallow {
 
@@ -11,7 +12,7 @@ class InOutSumResult : public ResultWindow
     Q_OBJECT
 
 public:
-    explicit InOutSumResult(ReportContext &context, QWidget *parent = nullptr);
+    InOutSumResult(ReportContext &context, const InOutSum::Kind &kind, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -49,8 +49,9 @@ private Q_SLOTS:
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
         FlexGrid g;
-        InOutSum::setupGrid(g, false, 0);
-        QVERIFY(InOutSum::fill(db.connection(), g, QDate(2026, 11, 15), InOutSum::Options(), QString()));
+        InOutSum::setupGrid(g, InOutSum::summary(), false, 0);
+        QVERIFY(InOutSum::fill(db.connection(), g, InOutSum::summary(), QDate(2026, 11, 15),
+                               InOutSum::Options(), QString()));
         QCOMPARE(shown(g), (QStringList{"期间|物料代码|物料名称|规格型号|上期结存|本期收入|本期发出|期末结存|"
                                         "默认计量单位|最低库存|最高库存",
                                         "2026.11|A01|螺栓|M8|100|50|30|120|个|10|100",
@@ -92,14 +93,36 @@ private Q_SLOTS:
         o.hideNoMovement = noMovement;
         o.hideZeroBalance = zeroBalance;
         FlexGrid g;
-        InOutSum::setupGrid(g, byWarehouse, 0);
+        InOutSum::setupGrid(g, InOutSum::summary(), byWarehouse, 0);
         QCOMPARE(g.cols(), byWarehouse ? 13 : 12);
-        QVERIFY(InOutSum::fill(db.connection(), g, QDate(2026, 12, 10), o, QString()));
+        QVERIFY(InOutSum::fill(db.connection(), g, InOutSum::summary(), QDate(2026, 12, 10), o, QString()));
         QStringList got;
         for (int r = 1; r < g.rows(); ++r)
             got << g.text(r, byWarehouse ? 3 : 2);
         QCOMPARE(got, items);
         QCOMPARE(g.text(g.rows() - 1, 1), QStringLiteral("合计"));
+    }
+
+    // The daily form: its own headings, disabled items always listed, no stock levels in the total.
+    void dailyReport()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        InOutSum::Options o;
+        o.transfers = o.stockCounts = true;
+        o.lockedItems = false; // the daily report has no such box: ignored
+        FlexGrid g;
+        InOutSum::setupGrid(g, InOutSum::daily(), false, 0);
+        QVERIFY(InOutSum::fill(db.connection(), g, InOutSum::daily(), QDate(2026, 12, 4), o, QString()));
+        QCOMPARE(shown(g),
+                 (QStringList{"日期|物料代码|物料名称|规格型号|昨日结存|今日收入|今日发出|今日结存|"
+                              "默认计量单位|最低库存|最高库存",
+                              "2026-12-04|A01|螺栓|M8|118|||118|个|10|100", "2026-12-04|A02|螺母|||7||7|个||",
+                              "2026-12-04|B01|钢板|δ3mm|255|||255|千克|50|500", "合计||||373|7||380|||"}));
+        InOutSum::Options daily;
+        QVERIFY(InOutSum::optionOf(daily, InOutSum::daily(), 4) == &daily.hideNoMovement);
+        QVERIFY(!InOutSum::optionOf(daily, InOutSum::daily(), 6));
+        QCOMPARE(InOutSum::checkCaption(InOutSum::daily(), 5), QStringLiteral("结余为零不显示"));
     }
 };
 
