@@ -2,6 +2,7 @@
 
 #include "inventory/headlessgoodssum.h"
 #include "inventory/headlessinoutsum.h"
+#include "inventory/headlessnotice.h"
 #include "inventory/headlesstimestock.h"
 #include "money/headlessmoneyinfo.h"
 #include "sales/customersalecriteria.h"
@@ -26,6 +27,7 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
         {QStringLiteral("timeStock2"), [] { return std::make_unique<HeadlessTimeStock>(true); }},
         {QStringLiteral("inOutSum"), [] { return std::make_unique<HeadlessInOutSum>(InOutSum::summary()); }},
         {QStringLiteral("inOutDaily"), [] { return std::make_unique<HeadlessInOutSum>(InOutSum::daily()); }},
+        {QStringLiteral("notice"), [] { return std::make_unique<HeadlessNotice>(); }},
         {QStringLiteral("goodsInOutSum"), [] { return std::make_unique<HeadlessGoodsSum>(); }},
         {QStringLiteral("goodsSaleGets"), [] { return std::make_unique<HeadlessSaleGets>(); }},
         {QStringLiteral("suppMoneyInfo"),

@@ -40,7 +40,7 @@ clsReport::~clsReport()
           QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
           QPointer<CriteriaDialog>(m_saleGetsFind), QPointer<CriteriaDialog>(m_moneyAgeFind),
           QPointer<CriteriaDialog>(m_suppMoneyAgeFind), QPointer<CriteriaDialog>(m_goodsSumFind),
-          QPointer<CriteriaDialog>(m_inOutDailyFind)}) {
+          QPointer<CriteriaDialog>(m_inOutDailyFind), QPointer<CriteriaDialog>(m_noticeFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -125,6 +125,14 @@ bool clsReport::showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &
 bool clsReport::inOutSum()
 {
     return showInOut(m_inOutSumFind, InOutSum::summary());
+}
+
+bool clsReport::stockNotice()
+{
+    if (!m_noticeFind || m_noticeFind->isUnloaded())
+        m_noticeFind = new NoticeFind(*m_context); // the dialog has no load of its own
+    m_noticeFind->exec();
+    return false;
 }
 
 bool clsReport::inOutDaily()

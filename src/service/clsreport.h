@@ -6,6 +6,7 @@
 
 #include "../reports/inventory/goodssumfind.h"
 #include "../reports/inventory/inoutsumfind.h"
+#include "../reports/inventory/noticefind.h"
 #include "../reports/inventory/timestockfind.h"
 #include "../reports/money/moneyagefind.h"
 #include "../reports/money/moneyinfofind.h"
@@ -46,6 +47,8 @@ public:
     // The daily receive/issue/balance report: the original class had no method
     // for it; the stand-in host opens it through this one.
     bool inOutDaily();
+    // The stock level comparison, likewise an addition for the stand-in host.
+    bool stockNotice();
     bool goodsInOutSum();
     bool goodsSaleGets();
     bool suppMoneyInfo();
@@ -59,6 +62,7 @@ public:
     TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
     InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
     InOutSumFind *frmInOutDailyReportFind() const { return m_inOutDailyFind; }
+    NoticeFind *frmNoticeFind() const { return m_noticeFind; }
     GoodsSumFind *frmGoodsSumFind() const { return m_goodsSumFind; }
     SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
@@ -84,6 +88,7 @@ private:
     QPointer<TimeStockFind> m_timeStockFind;
     QPointer<InOutSumFind> m_inOutSumFind;
     QPointer<InOutSumFind> m_inOutDailyFind;
+    QPointer<NoticeFind> m_noticeFind;
     QPointer<GoodsSumFind> m_goodsSumFind;
     QPointer<SaleGetsFind> m_saleGetsFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;

@@ -1,0 +1,22 @@
+// The stock level comparison run from control values.
+#pragma once
+
+#include "../headlessreport.h"
+#include "notice.h"
+
+namespace tallow {
+
+class HeadlessNotice final : public HeadlessReport
+{
+public:
+    QString name() const override { return QStringLiteral("notice"); }
+    QStringList controls() const override;
+    std::optional<QString> set(const QString &control, const QString &value) override;
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    Notice::Criteria m_criteria;
+};
+
+} // namespace tallow

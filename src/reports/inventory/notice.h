@@ -1,0 +1,36 @@
+// Stock level comparison (存货存量比较表): items beside their minimum and
+// maximum levels from vGNotice (per batch: vGNotice1), those at or beyond a
+// limit in red, a total of the quantities, and the count and time line.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+namespace tallow::Notice {
+
+inline const QString findName = QStringLiteral("frmNoticeFind");
+inline const QString formName = QStringLiteral("frmNoticeResult");
+inline const QString title = QStringLiteral("存货存量比较表");
+inline constexpr qint16 reportTypeId = 102;
+
+struct Criteria
+{
+    QString itemFrom, itemTo; // txt(0), txt(1)
+    bool batches = false;     // Check2 按批次汇总
+    bool limitsOnly = false;  // Check1 只显示不足与多余物料
+};
+
+// The statement, with the user's rights already built for fItemNumber.
+QString sql(const Criteria &criteria, const QString &rightsClause);
+
+struct Outcome
+{
+    int rows = 0;       // data rows listed (the total row not counted)
+    QString statusLine; // 共计:N条信息,(取数时间S秒)
+};
+
+// findInfo: the grid, its rows, the red rows out of range and the total.
+DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &criteria,
+                       const QString &userId, int decimals);
+
+} // namespace tallow::Notice

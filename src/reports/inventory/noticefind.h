@@ -1,0 +1,32 @@
+// frmNoticeFind (存货存量比较表): an item range, per batch, and only the items at or beyond a limit.
+#pragma once
+
+#include "../../criteria/criteriadialog.h"
+#include "notice.h"
+
+class QCheckBox;
+
+namespace tallow {
+
+class ResultWindow;
+
+class NoticeFind : public CriteriaDialog
+{
+    Q_OBJECT
+
+public:
+    explicit NoticeFind(ReportContext &context, QWidget *parent = nullptr);
+
+    QCheckBox *Check1 = nullptr; // 只显示不足与多余物料
+    QCheckBox *Check2 = nullptr; // 按批次汇总
+
+    Notice::Criteria criteria() const;
+    bool findInfo();
+    void cmdXPOK_Click();
+    ResultWindow *result() const;
+
+protected:
+    void getBasicInfo(int index) override { pickWithOwnPicker(index); }
+};
+
+} // namespace tallow

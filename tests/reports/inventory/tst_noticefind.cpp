@@ -1,0 +1,53 @@
+// The stock level comparison from its dialog: the status line and the red rows.
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+#include "view/resultwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_NoticeFind : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void okShowsTheStatusLine()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        QString error;
+        auto report = clsReport::create(store, &error, std::make_shared<RecordingMessenger>(),
+                                        std::make_shared<ScriptedPickerFactory>());
+        QVERIFY(report);
+        QTimer::singleShot(0, this, [&] {
+            NoticeFind *d = report->frmNoticeFind();
+            QTRY_VERIFY(d && d->isVisible());
+            QVERIFY(!d->Check1->isChecked() && !d->Check2->isChecked());
+            d->Check1->setChecked(true);
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        report->stockNotice();
+        ResultWindow *w = report->frmNoticeFind()->result();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->grid().rows(), 4); // A01 and A02 beyond their levels, and the total
+        QVERIFY(w->lblTip->text().startsWith(QStringLiteral("共计:2条信息,")));
+        QVERIFY(!w->button("Refresh")->isVisible());
+        w->close();
+    }
+};
+
+QTEST_MAIN(tst_NoticeFind)
+#include "tst_noticefind.moc"
