@@ -32,6 +32,7 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
         {QStringLiteral("收发存汇总表"), QStringLiteral("inOutSum"), &clsReport::inOutSum},
         {QStringLiteral("收发存日报表"), QStringLiteral("inOutDaily"), &clsReport::inOutDaily},
         {QStringLiteral("存货存量比较表"), QStringLiteral("stockNotice"), &clsReport::stockNotice},
+        {QStringLiteral("存货收发明细表"), QStringLiteral("goodsInOutDetail"), &clsReport::goodsInOutDetail},
         {QStringLiteral("存货收发汇总表"), QStringLiteral("goodsInOutSum"), &clsReport::goodsInOutSum},
         {QString(), QString(), nullptr},
         {QStringLiteral("客户应收款报表"), QStringLiteral("custMoneyInfo"), &clsReport::custMoneyInfo},

@@ -1,5 +1,6 @@
 #include "headlessreport.h"
 
+#include "inventory/headlessgoodsdetail.h"
 #include "inventory/headlessgoodssum.h"
 #include "inventory/headlessinoutsum.h"
 #include "inventory/headlessnotice.h"
@@ -28,6 +29,7 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
         {QStringLiteral("inOutSum"), [] { return std::make_unique<HeadlessInOutSum>(InOutSum::summary()); }},
         {QStringLiteral("inOutDaily"), [] { return std::make_unique<HeadlessInOutSum>(InOutSum::daily()); }},
         {QStringLiteral("notice"), [] { return std::make_unique<HeadlessNotice>(); }},
+        {QStringLiteral("goodsInOutDetail"), [] { return std::make_unique<HeadlessGoodsDetail>(); }},
         {QStringLiteral("goodsInOutSum"), [] { return std::make_unique<HeadlessGoodsSum>(); }},
         {QStringLiteral("goodsSaleGets"), [] { return std::make_unique<HeadlessSaleGets>(); }},
         {QStringLiteral("suppMoneyInfo"),

@@ -40,7 +40,8 @@ clsReport::~clsReport()
           QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
           QPointer<CriteriaDialog>(m_saleGetsFind), QPointer<CriteriaDialog>(m_moneyAgeFind),
           QPointer<CriteriaDialog>(m_suppMoneyAgeFind), QPointer<CriteriaDialog>(m_goodsSumFind),
-          QPointer<CriteriaDialog>(m_inOutDailyFind), QPointer<CriteriaDialog>(m_noticeFind)}) {
+          QPointer<CriteriaDialog>(m_inOutDailyFind), QPointer<CriteriaDialog>(m_noticeFind),
+          QPointer<CriteriaDialog>(m_goodsDetailFind)}) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -125,6 +126,16 @@ bool clsReport::showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &
 bool clsReport::inOutSum()
 {
     return showInOut(m_inOutSumFind, InOutSum::summary());
+}
+
+bool clsReport::goodsInOutDetail()
+{
+    if (!m_goodsDetailFind || m_goodsDetailFind->isUnloaded()) {
+        m_goodsDetailFind = new GoodsDetailFind(*m_context);
+        m_goodsDetailFind->Form_Load();
+    }
+    m_goodsDetailFind->exec();
+    return false;
 }
 
 bool clsReport::stockNotice()

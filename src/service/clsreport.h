@@ -4,6 +4,7 @@
 // as the host does not read a meaning into the result.
 #pragma once
 
+#include "../reports/inventory/goodsdetailfind.h"
 #include "../reports/inventory/goodssumfind.h"
 #include "../reports/inventory/inoutsumfind.h"
 #include "../reports/inventory/noticefind.h"
@@ -49,6 +50,8 @@ public:
     bool inOutDaily();
     // The stock level comparison, likewise an addition for the stand-in host.
     bool stockNotice();
+    // The goods receive/issue detail, likewise an addition for the stand-in host.
+    bool goodsInOutDetail();
     bool goodsInOutSum();
     bool goodsSaleGets();
     bool suppMoneyInfo();
@@ -63,6 +66,7 @@ public:
     InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
     InOutSumFind *frmInOutDailyReportFind() const { return m_inOutDailyFind; }
     NoticeFind *frmNoticeFind() const { return m_noticeFind; }
+    GoodsDetailFind *frmGoodsInOutDetailFind() const { return m_goodsDetailFind; }
     GoodsSumFind *frmGoodsSumFind() const { return m_goodsSumFind; }
     SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
     MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
@@ -89,6 +93,7 @@ private:
     QPointer<InOutSumFind> m_inOutSumFind;
     QPointer<InOutSumFind> m_inOutDailyFind;
     QPointer<NoticeFind> m_noticeFind;
+    QPointer<GoodsDetailFind> m_goodsDetailFind;
     QPointer<GoodsSumFind> m_goodsSumFind;
     QPointer<SaleGetsFind> m_saleGetsFind;
     QPointer<MoneyInfoFind> m_custMoneyInfoFind;

@@ -1,0 +1,45 @@
+// Goods receive/issue detail (存货收发明细表): bill lines of chosen kinds and
+// dates from vGoodsInOutDetail, receipts and issues on their own sides (a
+// transfer on both), with a total of quantities and amounts.
+#pragma once
+
+#include "../../controls/flexgrid.h"
+#include "../../session/connection.h"
+
+#include <QDate>
+
+#include <array>
+
+namespace tallow::GoodsDetail {
+
+inline const QString findName = QStringLiteral("frmGoodsInOutDetailFind");
+inline const QString formName = QStringLiteral("frmGoodsInOutDetailResult");
+inline const QString title = QStringLiteral("存货收发明细表");
+inline constexpr qint16 reportTypeId = 104;
+
+// The check boxes chk(0)..chk(8): caption and bill type code.
+struct BillKind
+{
+    QString caption;
+    int code;
+};
+const std::array<BillKind, 9> &billKinds();
+// The name of a bill type code in the grid, empty for an unknown code.
+QString billTypeName(int code);
+
+struct Criteria
+{
+    QDate from = QDate::currentDate(), to = QDate::currentDate(); // dtp1(0), dtp1(1)
+    std::array<bool, 9> kinds{true, true, true, true, true, true, true, true, true};
+    QString itemFrom, itemTo, stockFrom, stockTo; // txt(0)..txt(3)
+    bool auditedOnly = false;                     // PC(0) code 1 审核
+};
+
+// The statement, with the user's rights already built for fitemidNumber.
+QString sql(const Criteria &criteria, const QString &rightsClause);
+
+// findInfo: two heading rows, the lines, and the total row.
+DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, const QString &userId,
+              int decimals);
+
+} // namespace tallow::GoodsDetail

@@ -1,0 +1,22 @@
+// The goods receive/issue detail run from control values.
+#pragma once
+
+#include "../headlessreport.h"
+#include "goodsdetail.h"
+
+namespace tallow {
+
+class HeadlessGoodsDetail final : public HeadlessReport
+{
+public:
+    QString name() const override { return QStringLiteral("goodsInOutDetail"); }
+    QStringList controls() const override;
+    std::optional<QString> set(const QString &control, const QString &value) override;
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    GoodsDetail::Criteria m_criteria;
+};
+
+} // namespace tallow

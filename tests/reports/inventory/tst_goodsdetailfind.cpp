@@ -1,0 +1,58 @@
+// The goods receive/issue detail from its dialog: the ticked kinds reach the grid.
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+#include "view/resultwindow.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_GoodsDetailFind : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyTickedKindsAreListed()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        QString error;
+        auto report = clsReport::create(store, &error, std::make_shared<RecordingMessenger>(),
+                                        std::make_shared<ScriptedPickerFactory>());
+        QVERIFY(report);
+        QTimer::singleShot(0, this, [&] {
+            GoodsDetailFind *d = report->frmGoodsInOutDetailFind();
+            QTRY_VERIFY(d && d->isVisible());
+            QCOMPARE(d->dtp1[0]->date(), QDate::currentDate());
+            d->dtp1[0]->setDate(QDate(2026, 11, 1));
+            d->dtp1[1]->setDate(QDate(2026, 11, 30));
+            for (QCheckBox *box : d->chk)
+                box->setChecked(box->text() == QStringLiteral("仓库调拨单"));
+            d->cmdXPOK->click();
+            QVERIFY(!d->isVisible());
+        });
+        report->goodsInOutDetail();
+        ResultWindow *w = report->frmGoodsInOutDetailFind()->result();
+        QVERIFY(w && w->isVisible());
+        // The one transfer line, received and issued, and the total.
+        QCOMPARE(w->grid().rows(), 5);
+        QCOMPARE(w->grid().text(2, 3), QStringLiteral("仓库调拨单"));
+        QCOMPARE(w->grid().text(4, 1), QStringLiteral("合计："));
+        QCOMPARE(w->grid().text(4, 9), QStringLiteral("20"));
+        QCOMPARE(w->grid().text(4, 13), QStringLiteral("20"));
+        w->close();
+    }
+};
+
+QTEST_MAIN(tst_GoodsDetailFind)
+#include "tst_goodsdetailfind.moc"
