@@ -1,5 +1,8 @@
 #include "criteriadialog.h"
 
+#include "../session/sharedconnection.h"
+#include "../view/resultwindow.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,6 +126,24 @@ void CriteriaDialog::confirm(const std::function<bool()> &find)
         m_result->raise();
         m_result->activateWindow();
     }
+}
+
+bool CriteriaDialog::fillResult(ResultWindow *window,
+                                const std::function<DbStatus(Connection &, FlexGrid &)> &fill,
+                                MessageIcon failureIcon)
+{
+    ConnectionScope scope(m_context.session.db);
+    if (!scope.ok()) {
+        m_context.report(scope.status().error(), MessageIcon::Critical);
+        return false;
+    }
+    const DbStatus st = fill(scope.connection(), window->grid());
+    window->gridFilled();
+    if (!st) {
+        m_context.report(st.error(), failureIcon);
+        return false;
+    }
+    return true;
 }
 
 void CriteriaDialog::cmdXPClose_Click()

@@ -17,6 +17,10 @@ class QToolButton;
 
 namespace tallow {
 
+class Connection;
+class FlexGrid;
+class ResultWindow;
+
 class CriteriaDialog : public QDialog
 {
     Q_OBJECT
@@ -60,6 +64,11 @@ protected:
     // The confirm flow around the report's query: hourglass, find, then hide
     // this dialog and show the result window when find returns true.
     void confirm(const std::function<bool()> &find);
+    // The query step most dialogs share: opens the shared connection, runs
+    // fill into the window's grid and tells the window it was filled. A
+    // failure is shown with the given icon and gives false.
+    bool fillResult(ResultWindow *window, const std::function<DbStatus(Connection &, FlexGrid &)> &fill,
+                    MessageIcon failureIcon = MessageIcon::Critical);
     void cmdXPClose_Click();
 
     bool eventFilter(QObject *watched, QEvent *event) override;

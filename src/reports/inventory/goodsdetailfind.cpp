@@ -116,20 +116,10 @@ bool GoodsDetailFind::findInfo()
         window->setCriteriaDialog(this);
         setResultWindow(window);
     }
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
     const SessionSettings &s = m_context.session.settings();
-    const DbStatus st =
-        GoodsDetail::fill(scope.connection(), result()->grid(), criteria(), s.gLoginUserId, s.intZeroNumber);
-    result()->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Critical);
-        return false;
-    }
-    return true;
+    return fillResult(result(), [&](Connection &connection, FlexGrid &grid) {
+        return GoodsDetail::fill(connection, grid, criteria(), s.gLoginUserId, s.intZeroNumber);
+    });
 }
 
 void GoodsDetailFind::cmdXPOK_Click()

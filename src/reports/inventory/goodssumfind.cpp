@@ -96,20 +96,10 @@ bool GoodsSumFind::findInfo()
         window->setCriteriaDialog(this);
         setResultWindow(window);
     }
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
     const SessionSettings &s = m_context.session.settings();
-    const DbStatus st =
-        GoodsSum::fill(scope.connection(), result()->grid(), *c, s.gLoginUserId, s.intZeroNumber);
-    result()->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Critical);
-        return false;
-    }
-    return true;
+    return fillResult(result(), [&](Connection &connection, FlexGrid &grid) {
+        return GoodsSum::fill(connection, grid, *c, s.gLoginUserId, s.intZeroNumber);
+    });
 }
 
 void GoodsSumFind::cmdXPOK_Click()

@@ -30,19 +30,12 @@ bool MoneyAgeFind::find()
         setResultWindow(window);
     }
     const QString condition = MoneyAge::condition(codeBox(0)->text(), codeBox(1)->text());
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
-    const DbStatus st =
-        MoneyAge::fill(scope.connection(), result()->grid(), m_kind, DTPicker1->date(), condition);
-    result()->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Exclamation);
-        return false;
-    }
-    return true;
+    return fillResult(
+        result(),
+        [&](Connection &connection, FlexGrid &grid) {
+            return MoneyAge::fill(connection, grid, m_kind, DTPicker1->date(), condition);
+        },
+        MessageIcon::Exclamation);
 }
 
 void MoneyAgeFind::cmdXPOK_Click()

@@ -46,19 +46,12 @@ bool MoneyInfoFind::setResultTitle()
 bool MoneyInfoFind::find(const QString &strSql)
 {
     MoneyInfoResult *window = ensureResult();
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
-    const DbStatus st =
-        MoneyInfo::fill(scope.connection(), window->grid(), m_kind, DTPicker1->date(), strSql);
-    window->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Exclamation);
-        return false;
-    }
-    return true;
+    return fillResult(
+        window,
+        [&](Connection &connection, FlexGrid &grid) {
+            return MoneyInfo::fill(connection, grid, m_kind, DTPicker1->date(), strSql);
+        },
+        MessageIcon::Exclamation);
 }
 
 void MoneyInfoFind::cmdXPOK_Click()

@@ -105,19 +105,9 @@ bool SaleGetsFind::find(SaleGets::Mode mode)
     txt1->setText(QString::number(int(mode)));
     SaleGets::Criteria c = criteria();
     c.mode = mode;
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
-    const DbStatus st =
-        SaleGets::fill(scope.connection(), result()->grid(), c, m_context.session.settings().intZeroNumber);
-    result()->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Critical);
-        return false;
-    }
-    return true;
+    return fillResult(result(), [&](Connection &connection, FlexGrid &grid) {
+        return SaleGets::fill(connection, grid, c, m_context.session.settings().intZeroNumber);
+    });
 }
 
 void SaleGetsFind::cmdXPOK_Click()
