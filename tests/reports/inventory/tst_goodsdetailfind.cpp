@@ -1,9 +1,5 @@
 // The goods receive/issue detail from its dialog: the ticked kinds reach the grid.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
-#include "recordingmessenger.h"
-#include "scriptedpicker.h"
-#include "service/clsreport.h"
+#include "fixturereport.h"
 #include "view/resultwindow.h"
 
 #include <QCheckBox>
@@ -22,14 +18,9 @@ class tst_GoodsDetailFind : public QObject
 private Q_SLOTS:
     void onlyTickedKindsAreListed()
     {
-        FixtureDb db(QStringLiteral("sample"));
-        QVERIFY(db.ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
-        QString error;
-        auto report = clsReport::create(store, &error, std::make_shared<RecordingMessenger>(),
-                                        std::make_shared<ScriptedPickerFactory>());
-        QVERIFY(report);
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto &report = fixture.report;
         QTimer::singleShot(0, this, [&] {
             GoodsDetailFind *d = report->frmGoodsInOutDetailFind();
             QTRY_VERIFY(d && d->isVisible());

@@ -1,10 +1,6 @@
 // The receive/issue/balance summary driven from its dialog.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
-#include "recordingmessenger.h"
+#include "fixturereport.h"
 #include "reports/inventory/inoutsumresult.h"
-#include "scriptedpicker.h"
-#include "service/clsreport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,15 +20,10 @@ class tst_InOutSumFind : public QObject
 private Q_SLOTS:
     void okByWarehouseAndTheRangeBoxesInTabOrder()
     {
-        FixtureDb db(QStringLiteral("sample"));
-        QVERIFY(db.ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
-        auto messenger = std::make_shared<RecordingMessenger>();
-        auto pickers = std::make_shared<ScriptedPickerFactory>();
-        QString error;
-        auto report = clsReport::create(store, &error, messenger, pickers);
-        QVERIFY(report);
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto &report = fixture.report;
+        auto &messenger = fixture.messenger;
         QTimer::singleShot(0, this, [&] {
             InOutSumFind *d = report->frmInOutSumReportFind();
             QTRY_VERIFY(d && d->isVisible());

@@ -1,9 +1,5 @@
 // The stock level comparison from its dialog: the status line and the red rows.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
-#include "recordingmessenger.h"
-#include "scriptedpicker.h"
-#include "service/clsreport.h"
+#include "fixturereport.h"
 #include "view/resultwindow.h"
 
 #include <QAction>
@@ -23,14 +19,9 @@ class tst_NoticeFind : public QObject
 private Q_SLOTS:
     void okShowsTheStatusLine()
     {
-        FixtureDb db(QStringLiteral("sample"));
-        QVERIFY(db.ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
-        QString error;
-        auto report = clsReport::create(store, &error, std::make_shared<RecordingMessenger>(),
-                                        std::make_shared<ScriptedPickerFactory>());
-        QVERIFY(report);
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto &report = fixture.report;
         QTimer::singleShot(0, this, [&] {
             NoticeFind *d = report->frmNoticeFind();
             QTRY_VERIFY(d && d->isVisible());

@@ -1,10 +1,6 @@
 // The gross-profit dialog and window: the layout by option, widths kept per layout, a picker per pick.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
-#include "recordingmessenger.h"
+#include "fixturereport.h"
 #include "reports/sales/salegetsresult.h"
-#include "scriptedpicker.h"
-#include "service/clsreport.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -24,16 +20,11 @@ class tst_SaleGetsFind : public QObject
 private Q_SLOTS:
     void layoutByOptionAndWidthsPerLayout()
     {
-        FixtureDb db(QStringLiteral("sample"));
-        QVERIFY(db.ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
-        auto messenger = std::make_shared<RecordingMessenger>();
-        auto pickers = std::make_shared<ScriptedPickerFactory>();
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto &report = fixture.report;
+        auto &pickers = fixture.pickers;
         pickers->script->picks = {"01.01.001", "A01"};
-        QString error;
-        auto report = clsReport::create(store, &error, messenger, pickers);
-        QVERIFY(report);
         QTimer::singleShot(0, this, [&] {
             SaleGetsFind *d = report->frmSaleGetsFind();
             QTRY_VERIFY(d && d->isVisible());
@@ -63,7 +54,7 @@ private Q_SLOTS:
         w->activateWindow();
         QTRY_VERIFY(!w->tag().isEmpty());
         w->close();
-        QCOMPARE(db.scalar(
+        QCOMPARE(fixture.db.scalar(
                      "select count(*) from t_GS_tableInfo where ftablename='frmSaleGetsResult2' and ftype=1"),
                  QStringLiteral("6"));
     }

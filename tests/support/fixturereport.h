@@ -1,0 +1,33 @@
+// What the dialog tests start from: a clsReport on a fixture database, with a
+// recording messenger and a scripted picker factory.
+#pragma once
+
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "recordingmessenger.h"
+#include "scriptedpicker.h"
+#include "service/clsreport.h"
+
+namespace tallow::test {
+
+struct FixtureReport
+{
+    explicit FixtureReport(const QString &fixture)
+        : db(fixture)
+    {
+        if (!db.ok())
+            return;
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        report = clsReport::create(store, &error, messenger, pickers);
+    }
+    bool ok() const { return db.ok() && report; }
+
+    FixtureDb db;
+    std::shared_ptr<RecordingMessenger> messenger = std::make_shared<RecordingMessenger>();
+    std::shared_ptr<ScriptedPickerFactory> pickers = std::make_shared<ScriptedPickerFactory>();
+    QString error;
+    std::unique_ptr<clsReport> report; // last, so it goes before the database
+};
+
+} // namespace tallow::test
