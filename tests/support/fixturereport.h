@@ -8,17 +8,23 @@
 #include "scriptedpicker.h"
 #include "service/clsreport.h"
 
+#include <functional>
+
 namespace tallow::test {
 
 struct FixtureReport
 {
-    explicit FixtureReport(const QString &fixture)
+    // settings: further session settings, written before the report reads them.
+    explicit FixtureReport(const QString &fixture,
+                           const std::function<void(MemorySettingsStore &)> &settings = {})
         : db(fixture)
     {
         if (!db.ok())
             return;
         MemorySettingsStore store;
         store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        if (settings)
+            settings(store);
         report = clsReport::create(store, &error, messenger, pickers);
     }
     bool ok() const { return db.ok() && report; }

@@ -1,11 +1,7 @@
 // The receivables and payables dialogs and windows driven as a user drives them.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
-#include "recordingmessenger.h"
+#include "fixturereport.h"
 #include "reports/money/moneyageresult.h"
 #include "reports/money/moneyinforesult.h"
-#include "scriptedpicker.h"
-#include "service/clsreport.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -23,41 +19,33 @@ class tst_MoneyInfoFind : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FixtureDb> m_db;
-    std::shared_ptr<RecordingMessenger> m_messenger;
-    std::shared_ptr<ScriptedPickerFactory> m_pickers;
-    std::unique_ptr<clsReport> m_report;
+    std::unique_ptr<FixtureReport> m_fixture;
 
     MoneyInfoFind *open(bool supplier, const std::function<void(MoneyInfoFind *)> &drive)
     {
         QTimer::singleShot(0, this, [this, drive, supplier] {
-            MoneyInfoFind *d = supplier ? m_report->frmSuppMoneyInfoFind() : m_report->frmCustMoneyInfoFind();
+            MoneyInfoFind *d = supplier ? m_fixture->report->frmSuppMoneyInfoFind()
+                                        : m_fixture->report->frmCustMoneyInfoFind();
             QVERIFY(d);
             QTRY_VERIFY(d->isVisible());
             drive(d);
             if (d->isVisible() && !d->isUnloaded())
                 d->hide();
         });
-        supplier ? m_report->suppMoneyInfo() : m_report->custMoneyInfo();
-        return supplier ? m_report->frmSuppMoneyInfoFind() : m_report->frmCustMoneyInfoFind();
+        supplier ? m_fixture->report->suppMoneyInfo() : m_fixture->report->custMoneyInfo();
+        return supplier ? m_fixture->report->frmSuppMoneyInfoFind()
+                        : m_fixture->report->frmCustMoneyInfoFind();
     }
 
 private Q_SLOTS:
     void init()
     {
-        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
-        QVERIFY(m_db->ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
-        m_messenger = std::make_shared<RecordingMessenger>();
-        m_pickers = std::make_shared<ScriptedPickerFactory>();
-        QString error;
-        m_report = clsReport::create(store, &error, m_messenger, m_pickers);
-        QVERIFY2(m_report, qPrintable(error));
+        m_fixture = std::make_unique<FixtureReport>(QStringLiteral("sample"));
+        QVERIFY2(m_fixture->ok(), qPrintable(m_fixture->db.error() + m_fixture->error));
     }
     void cleanup()
     {
-        m_report.reset();
+        m_fixture->report.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -73,8 +61,8 @@ private Q_SLOTS:
         MoneyInfoResult *w = dialog->result();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n客户代码: 全部"));
-        QCOMPARE(m_report->session().reportTypeId, 90);
-        QCOMPARE(m_report->session().codeRangeText, QStringLiteral(" 全部"));
+        QCOMPARE(m_fixture->report->session().reportTypeId, 90);
+        QCOMPARE(m_fixture->report->session().codeRangeText, QStringLiteral(" 全部"));
         QCOMPARE(w->grid().rows(), 4);
         QCOMPARE(w->grid().text(3, 1), QStringLiteral("合计"));
         w->button("Refresh")->trigger();
@@ -86,15 +74,16 @@ private Q_SLOTS:
 
     void supplierPickerIsHeldFromLoadAndCodesFilter()
     {
-        m_pickers->script->picks = {"S01"};
+        m_fixture->pickers->script->picks = {"S01"};
         MoneyInfoFind *dialog = open(true, [](MoneyInfoFind *d) {
             d->DTPicker1->setDate(QDate(2026, 11, 30));
             d->seekButton(1)->click();
             QCOMPARE(d->codeBox(1)->text(), QStringLiteral("S01"));
             d->cmdXPOK->click();
         });
-        QCOMPARE(m_pickers->script->calls, (QStringList{"setConnectString", "setPickOption 0",
-                                                        "pick 2"})); // kind B: 2 then 1 at load, 4 per pick
+        QCOMPARE(m_fixture->pickers->script->calls,
+                 (QStringList{"setConnectString", "setPickOption 0",
+                              "pick 2"})); // kind B: 2 then 1 at load, 4 per pick
         MoneyInfoResult *w = dialog->result();
         QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n供应商代码: 小于等于S01"));
         QCOMPARE(w->grid().text(0, 4), QStringLiteral("本期付款"));
@@ -105,7 +94,7 @@ private Q_SLOTS:
     void agingShowsTheBucketsAndRefreshRebuildsThem()
     {
         QTimer::singleShot(0, this, [this] {
-            MoneyAgeFind *d = m_report->frmMoneyAgeFind();
+            MoneyAgeFind *d = m_fixture->report->frmMoneyAgeFind();
             QTRY_VERIFY(d && d->isVisible());
             QCOMPARE(d->windowTitle(), QStringLiteral("应收款账龄分析表"));
             d->DTPicker1->setDate(QDate(2026, 11, 30));
@@ -113,13 +102,13 @@ private Q_SLOTS:
             d->cmdXPOK->click();
             QVERIFY(!d->isVisible());
         });
-        m_report->moneyAge();
-        MoneyAgeResult *w = m_report->frmMoneyAgeFind()->result();
+        m_fixture->report->moneyAge();
+        MoneyAgeResult *w = m_fixture->report->frmMoneyAgeFind()->result();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n客户代码: 大于等于01.01"));
-        QCOMPARE(m_report->session().reportTypeId, 92);
+        QCOMPARE(m_fixture->report->session().reportTypeId, 92);
         QCOMPARE(w->grid().rows(), 6);
-        QVERIFY(m_db->connection().execute("delete from tblMoneyAgeSetup where noid > 2"));
+        QVERIFY(m_fixture->db.connection().execute("delete from tblMoneyAgeSetup where noid > 2"));
         w->button("Refresh")->trigger(); // columns follow the bucket table of the moment
         QCOMPARE(w->grid().cols(), 10);
         QCOMPARE(w->grid().rows(), 6);
@@ -128,26 +117,26 @@ private Q_SLOTS:
 
     void supplierAgingPickerErrorsCarryTheTitle()
     {
-        m_pickers->script->error = "组件出错";
+        m_fixture->pickers->script->error = "组件出错";
         QTimer::singleShot(0, this, [this] {
-            MoneyAgeFind *d = m_report->frmSuppMoneyAgeFind();
+            MoneyAgeFind *d = m_fixture->report->frmSuppMoneyAgeFind();
             QTRY_VERIFY(d && d->isVisible());
             d->seekButton(1)->click();
             d->hide();
         });
-        m_report->suppMoneyAge();
-        QCOMPARE(m_messenger->messages.size(), 1);
-        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::Critical);
-        QCOMPARE(m_messenger->messages[0].title, QStringLiteral("塔洛进销存"));
+        m_fixture->report->suppMoneyAge();
+        QCOMPARE(m_fixture->messenger->messages.size(), 1);
+        QCOMPARE(m_fixture->messenger->messages[0].icon, MessageIcon::Critical);
+        QCOMPARE(m_fixture->messenger->messages[0].title, QStringLiteral("塔洛进销存"));
     }
 
     void pickerErrorIsAPlainMessage()
     {
-        m_pickers->script->error = "组件出错";
+        m_fixture->pickers->script->error = "组件出错";
         open(false, [](MoneyInfoFind *d) { d->seekButton(0)->click(); });
-        QCOMPARE(m_messenger->messages.size(), 1);
-        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::None);
-        QCOMPARE(m_messenger->messages[0].title, QString());
+        QCOMPARE(m_fixture->messenger->messages.size(), 1);
+        QCOMPARE(m_fixture->messenger->messages[0].icon, MessageIcon::None);
+        QCOMPARE(m_fixture->messenger->messages[0].title, QString());
     }
 };
 

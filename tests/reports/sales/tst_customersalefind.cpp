@@ -1,12 +1,8 @@
 // The customer sales dialogs and windows driven as a user drives them.
 #include "controls/codedcombobox.h"
 #include "controls/flexgridview.h"
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
-#include "recordingmessenger.h"
+#include "fixturereport.h"
 #include "reports/sales/customersaleresult.h"
-#include "scriptedpicker.h"
-#include "service/clsreport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,24 +20,21 @@ class tst_CustomerSaleFind : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FixtureDb> m_db;
-    std::shared_ptr<RecordingMessenger> m_messenger;
-    std::shared_ptr<ScriptedPickerFactory> m_pickers;
-    std::unique_ptr<clsReport> m_report;
+    std::unique_ptr<FixtureReport> m_fixture;
 
     // Runs the report method; the dialog is driven from inside its modal loop.
     CustomerSaleFind *openDetail(const std::function<void(CustomerSaleFind *)> &drive)
     {
         QTimer::singleShot(0, this, [this, drive] {
-            CustomerSaleFind *d = m_report->customerSaleDetailFind();
+            CustomerSaleFind *d = m_fixture->report->customerSaleDetailFind();
             QVERIFY(d);
             QTRY_VERIFY(d->isVisible());
             drive(d);
             if (d->isVisible() && !d->isUnloaded())
                 d->hide();
         });
-        m_report->customerSaleDetail();
-        return m_report->customerSaleDetailFind();
+        m_fixture->report->customerSaleDetail();
+        return m_fixture->report->customerSaleDetailFind();
     }
 
     static void setNovember(CustomerSaleFind *d)
@@ -53,20 +46,14 @@ class tst_CustomerSaleFind : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
-        QVERIFY(m_db->ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
-        store.setValue("TallowStock", "SystemSetup", "intZeroNumber", "2");
-        m_messenger = std::make_shared<RecordingMessenger>();
-        m_pickers = std::make_shared<ScriptedPickerFactory>();
-        QString error;
-        m_report = clsReport::create(store, &error, m_messenger, m_pickers);
-        QVERIFY2(m_report, qPrintable(error));
+        m_fixture = std::make_unique<FixtureReport>(QStringLiteral("sample"), [](MemorySettingsStore &store) {
+            store.setValue("TallowStock", "SystemSetup", "intZeroNumber", "2");
+        });
+        QVERIFY2(m_fixture->ok(), qPrintable(m_fixture->db.error() + m_fixture->error));
     }
     void cleanup()
     {
-        m_report.reset();
+        m_fixture->report.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -82,7 +69,7 @@ private Q_SLOTS:
             QCOMPARE(d->addMainSql(), QStringLiteral(" and a.fdate>='%1' and a.fdate<='%1' ")
                                           .arg(QDate::currentDate().toString(Qt::ISODate)));
         });
-        QCOMPARE(m_pickers->script->created, 1);
+        QCOMPARE(m_fixture->pickers->script->created, 1);
     }
 
     void enterMovesOnAndNeverConfirms()
@@ -103,7 +90,7 @@ private Q_SLOTS:
 
     void pickerFillsExactlyItsBox()
     {
-        m_pickers->script->picks = {"01.01.002", "", "001"};
+        m_fixture->pickers->script->picks = {"01.01.002", "", "001"};
         openDetail([this](CustomerSaleFind *d) {
             d->codeBox(3)->setText("keep");
             d->codeBox(2)->setFocus();
@@ -117,22 +104,22 @@ private Q_SLOTS:
             d->seekButton(4)->click();
             QCOMPARE(d->codeBox(4)->text(), QStringLiteral("001"));
             QTRY_VERIFY(d->codeBox(4)->hasFocus());
-            QCOMPARE(m_pickers->script->classes, (QList<int>{1, 1, 9}));
+            QCOMPARE(m_fixture->pickers->script->classes, (QList<int>{1, 1, 9}));
         });
-        QCOMPARE(m_pickers->script->created, 1); // one picker from load to unload
+        QCOMPARE(m_fixture->pickers->script->created, 1); // one picker from load to unload
     }
 
     void pickerErrorKeepsTheBox()
     {
-        m_pickers->script->error = "基础资料组件出错";
+        m_fixture->pickers->script->error = "基础资料组件出错";
         openDetail([this](CustomerSaleFind *d) {
             d->codeBox(0)->setText("A");
             d->seekButton(0)->click();
             QCOMPARE(d->codeBox(0)->text(), QStringLiteral("A"));
         });
-        QCOMPARE(m_messenger->messages.size(), 1);
-        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(m_messenger->messages[0].title, QStringLiteral("塔洛进销存"));
+        QCOMPARE(m_fixture->messenger->messages.size(), 1);
+        QCOMPARE(m_fixture->messenger->messages[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_fixture->messenger->messages[0].title, QStringLiteral("塔洛进销存"));
     }
 
     void okShowsTheResultAndFilterRefillsIt()
@@ -149,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(result->grid().rows(), 9);
         QCOMPARE(result->grid().text(8, 1), QStringLiteral("合计"));
         QCOMPARE(result->grid().backColor(4, 3), QColor(233, 233, 180));
-        QVERIFY(m_messenger->messages.isEmpty());
+        QVERIFY(m_fixture->messenger->messages.isEmpty());
 
         // Filter shows the same dialog with its values; its OK refills the same window.
         result->button("Filter")->trigger();
@@ -190,7 +177,7 @@ private Q_SLOTS:
         CustomerSaleFind *dialog = openDetail([](CustomerSaleFind *d) { d->cmdXPClose->click(); });
         QVERIFY(!dialog || dialog->isUnloaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!m_report->customerSaleDetailFind());
+        QVERIFY(!m_fixture->report->customerSaleDetailFind());
     }
 
     void closingStoresWidthsAndStartsAfresh()
@@ -207,9 +194,9 @@ private Q_SLOTS:
         result->grid().setColWidth(3, 4321);
         result->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!m_report->customerSaleDetailFind());
+        QVERIFY(!m_fixture->report->customerSaleDetailFind());
         QCOMPARE(
-            m_db->scalar(
+            m_fixture->db.scalar(
                 "select fwidth from t_GS_tableInfo where ftablename='RcustomerSaleDetailResult' and ftype=1 "
                 "and fsequence=3"),
             QStringLiteral("4321"));
@@ -231,19 +218,19 @@ private Q_SLOTS:
     {
         openDetail([this](CustomerSaleFind *d) {
             setNovember(d);
-            QVERIFY(m_db->connection().executeScript("drop table tblSaleBillEntry"));
+            QVERIFY(m_fixture->db.connection().executeScript("drop table tblSaleBillEntry"));
             d->cmdXPOK->click();
             QVERIFY(d->isVisible()); // the dialog stays with the user's input
         });
-        QCOMPARE(m_messenger->messages.size(), 1);
-        QCOMPARE(m_messenger->messages[0].icon, MessageIcon::Exclamation);
-        QVERIFY(m_messenger->messages[0].text.contains("tblSaleBillEntry"));
+        QCOMPARE(m_fixture->messenger->messages.size(), 1);
+        QCOMPARE(m_fixture->messenger->messages[0].icon, MessageIcon::Exclamation);
+        QVERIFY(m_fixture->messenger->messages[0].text.contains("tblSaleBillEntry"));
     }
 
     void summaryDialogHasNoSalespersonRange()
     {
         QTimer::singleShot(0, this, [this] {
-            CustomerSaleFind *d = m_report->customerSaleSumFind();
+            CustomerSaleFind *d = m_fixture->report->customerSaleSumFind();
             QTRY_VERIFY(d && d->isVisible());
             QVERIFY(!d->codeBox(4));
             QVERIFY(!d->Check1);
@@ -252,8 +239,8 @@ private Q_SLOTS:
             d->cmdXPOK->click();
             QCOMPARE(d->result()->grid().rows(), 6);
         });
-        m_report->customerSaleSum();
-        m_report->customerSaleSumFind()->result()->close();
+        m_fixture->report->customerSaleSum();
+        m_fixture->report->customerSaleSumFind()->result()->close();
     }
 };
 
