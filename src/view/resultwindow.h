@@ -37,6 +37,16 @@ public:
         bool restoreAndExport = true;  // the edit menu with 恢复预设列宽 and 导出到Excel
         bool templatePrinting = false; // the file menu's template entries
         bool criteriaLine = false;     // a label (lblTip) between the title and the grid
+
+        // A window whose column widths are stored under its own name.
+        static Config named(const QString &formName, const QString &caption)
+        {
+            Config c;
+            c.formName = formName;
+            c.layoutKey = formName;
+            c.caption = caption;
+            return c;
+        }
     };
 
     ResultWindow(ReportContext &context, Config config, QWidget *parent = nullptr);

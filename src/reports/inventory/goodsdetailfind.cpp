@@ -107,11 +107,8 @@ ResultWindow *GoodsDetailFind::result() const
 bool GoodsDetailFind::findInfo()
 {
     if (!result()) {
-        ResultWindow::Config config;
-        config.formName = GoodsDetail::formName;
-        config.layoutKey = GoodsDetail::formName;
-        config.caption = GoodsDetail::title;
-        auto *window = new ResultWindow(m_context, config);
+        auto *window = new ResultWindow(
+            m_context, ResultWindow::Config::named(GoodsDetail::formName, GoodsDetail::title));
         window->button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
         window->setCriteriaDialog(this);
         setResultWindow(window);

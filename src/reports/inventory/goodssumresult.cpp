@@ -6,19 +6,8 @@
 
 namespace tallow {
 
-namespace {
-ResultWindow::Config config()
-{
-    ResultWindow::Config c;
-    c.formName = GoodsSum::formName;
-    c.layoutKey = GoodsSum::formName;
-    c.caption = GoodsSum::title;
-    return c;
-}
-} // namespace
-
 GoodsSumResult::GoodsSumResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, config(), parent)
+    : ResultWindow(context, Config::named(GoodsSum::formName, GoodsSum::title), parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
 }

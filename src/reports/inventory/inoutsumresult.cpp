@@ -10,10 +10,7 @@ namespace tallow {
 namespace {
 ResultWindow::Config config(const InOutSum::Kind &kind)
 {
-    ResultWindow::Config c;
-    c.formName = kind.formName;
-    c.layoutKey = kind.formName;
-    c.caption = kind.title;
+    ResultWindow::Config c = ResultWindow::Config::named(kind.formName, kind.title);
     c.closeCaption = QStringLiteral("退出");
     c.filterModal = true;
     return c;

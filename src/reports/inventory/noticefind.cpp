@@ -18,10 +18,7 @@ namespace {
 // frmNoticeResult: Filter without modality, no Refresh button, the status line above the grid.
 ResultWindow *makeResult(ReportContext &context)
 {
-    ResultWindow::Config c;
-    c.formName = Notice::formName;
-    c.layoutKey = Notice::formName;
-    c.caption = Notice::title;
+    ResultWindow::Config c = ResultWindow::Config::named(Notice::formName, Notice::title);
     c.criteriaLine = true;
     auto *w = new ResultWindow(context, c);
     w->button(QStringLiteral("Refresh"))->setVisible(false);

@@ -13,10 +13,7 @@ namespace tallow {
 namespace {
 ResultWindow::Config config()
 {
-    ResultWindow::Config c;
-    c.formName = TimeStock::formName;
-    c.layoutKey = TimeStock::formName;
-    c.caption = TimeStock::title;
+    ResultWindow::Config c = ResultWindow::Config::named(TimeStock::formName, TimeStock::title);
     c.filterModal = true;
     c.templatePrinting = true;
     return c;

@@ -66,8 +66,8 @@ void MoneyFindBase::getBasicInfo(int index)
     if (!box || !m_picker)
         return;
     const DbStatus st = m_picker->pick(m_setup.itemClass, QStringLiteral("fNumber"), QString(),
-                                       m_context.session.settings().DBConnectionString, 1, pickerAccessCode, 0, QString(),
-                                       QString());
+                                       m_context.session.settings().DBConnectionString, 1, pickerAccessCode,
+                                       0, QString(), QString());
     if (!st) {
         if (m_setup.pickerErrorsTitled)
             m_context.report(st.error(), MessageIcon::Critical);

@@ -3,16 +3,12 @@
 #include "../gridfill.h"
 #include "moneyinfofind.h"
 
-
 namespace tallow {
 
 namespace {
 ResultWindow::Config config(const MoneyInfo::Kind &kind)
 {
-    ResultWindow::Config c;
-    c.formName = kind.formName;
-    c.layoutKey = kind.formName;
-    c.caption = kind.title;
+    ResultWindow::Config c = ResultWindow::Config::named(kind.formName, kind.title);
     c.filterModal = true;
     c.templatePrinting = true;
     c.criteriaLine = true;

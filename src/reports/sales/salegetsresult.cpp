@@ -8,19 +8,8 @@
 
 namespace tallow {
 
-namespace {
-ResultWindow::Config config()
-{
-    ResultWindow::Config c;
-    c.formName = SaleGets::formName;
-    c.layoutKey = SaleGets::formName;
-    c.caption = SaleGets::title;
-    return c;
-}
-} // namespace
-
 SaleGetsResult::SaleGetsResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, config(), parent)
+    : ResultWindow(context, Config::named(SaleGets::formName, SaleGets::title), parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
 }
