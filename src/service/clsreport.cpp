@@ -27,7 +27,7 @@ clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messen
     : m_session(std::make_unique<Session>(std::move(settings)))
     , m_messenger(std::move(messenger))
     , m_pickers(std::move(pickers))
-    , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers}))
+    , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers, {}}))
 {}
 
 clsReport::~clsReport()
@@ -51,6 +51,12 @@ clsReport::~clsReport()
             d->unload();
         delete window.data();
         delete d.data();
+    }
+    // The print window closes as the user would close it (its page setup stored), then goes too.
+    if (QPointer<QObject> print = m_context->reportPrintWindow) {
+        if (auto *w = qobject_cast<QWidget *>(print.data()); w && w->isVisible())
+            w->close();
+        delete print.data();
     }
 }
 

@@ -1,5 +1,6 @@
 // How the component talks to the user: message boxes, OK/Cancel questions,
-// input boxes and the save-file dialog. The widgets answer with dialogs, the CLI prints to stderr, tests record.
+// input boxes and the save-file dialog. The widgets answer with dialogs, the CLI prints to stderr, tests
+// record.
 #pragma once
 
 #include <QString>
@@ -27,7 +28,8 @@ public:
     // The text entered, or nothing when cancelled.
     virtual std::optional<QString> input(const QString &prompt, const QString &title) = 0;
     // A file name to save under (suggested offered first), or nothing when cancelled.
-    virtual std::optional<QString> saveFileName(const QString &caption, const QString &filter, const QString &suggested) = 0;
+    virtual std::optional<QString> saveFileName(const QString &caption, const QString &filter,
+                                                const QString &suggested) = 0;
 };
 
 } // namespace tallow

@@ -1,10 +1,12 @@
 // What every dialog and window of one component instance shares: the
-// session, the way to talk to the user, and the picker factory.
+// session, the way to talk to the user, the picker factory and the print window.
 #pragma once
 
 #include "../criteria/basicinfopicker.h"
 #include "messenger.h"
 #include "session.h"
+
+#include <QPointer>
 
 namespace tallow {
 
@@ -13,6 +15,8 @@ struct ReportContext
     Session &session;
     Messenger &messenger;
     PickerFactory &pickers;
+    // frmReportPrint once a report was first previewed or printed; kept for the next.
+    QPointer<QObject> reportPrintWindow;
 
     const QString &title() const { return session.settings().msgTitle; }
     // An error in a message box titled with the session title.

@@ -1,9 +1,10 @@
 // Component-wide values every window reads: the settings loaded at creation,
 // the shared connection, the INI file, and the few values one window writes
-// for another (condition set, report type id, embedded call mode, the money
-// reports' criteria texts).
+// for another (condition set, report type id and its page setup, embedded call
+// mode, the money reports' criteria texts).
 #pragma once
 
+#include "../print/pagesetup.h"
 #include "../session/profile.h"
 #include "../session/sharedconnection.h"
 #include "sessionsettings.h"
@@ -28,6 +29,7 @@ public:
     QString pickerItemClassFilter = QStringLiteral(",A01,A02,A03,");
     qint16 embeddedCallMode = 0;
     qint16 reportTypeId = 0;
+    PageSetup pageSetup; // of the report being printed: read before each layout, stored by the preview
     QString cutoffDateText;
     QString codeRangeText;
 

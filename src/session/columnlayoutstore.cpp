@@ -11,18 +11,6 @@ int widthOf(const FlexGrid &grid, int col)
     return grid.colWidth(col) > 0 ? grid.colWidth(col) : FlexGrid::defaultColWidth;
 }
 
-// Runs the statements of one write in a transaction; on any failure it rolls back.
-template <typename Body> DbStatus inTransaction(Connection &connection, Body &&body)
-{
-    if (DbStatus st = connection.beginTransaction(); !st)
-        return st;
-    if (DbStatus st = body(); !st) {
-        connection.rollback();
-        return st;
-    }
-    return connection.commit();
-}
-
 DbStatus run(Connection &connection, const QString &sql, const QVariantList &params = {})
 {
     auto r = connection.execute(sql, params);

@@ -116,6 +116,19 @@ private:
     QList<ProcedureParameter> m_params;
 };
 
+// Runs the statements of one write in a transaction: committed when the body
+// succeeds, rolled back explicitly on its first failure, which is returned.
+template <typename Body> DbStatus inTransaction(Connection &connection, Body &&body)
+{
+    if (DbStatus st = connection.beginTransaction(); !st)
+        return st;
+    if (DbStatus st = body(); !st) {
+        connection.rollback();
+        return st;
+    }
+    return connection.commit();
+}
+
 // The error a parameter value gets when it is longer than its declared size, or empty when it fits.
 std::optional<DbError> checkParameter(const QString &procedure, const ProcedureParameter &param);
 

@@ -2,7 +2,9 @@
 
 #include "../controls/flexgridview.h"
 #include "../criteria/criteriadialog.h"
+#include "../print/printinfostore.h"
 #include "../session/columnlayoutstore.h"
+#include "reportprint.h"
 #include "xlsxexport.h"
 
 #include <QApplication>
@@ -34,9 +36,10 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     addButton(QStringLiteral("Check"), QStringLiteral("审核"), true);
     m_buttons.value(QStringLiteral("Check"))->setVisible(false);
     Toolbar1->addSeparator();
-    // Preview and print arrive with grid and template printing; until then they show what they will be.
-    addButton(QStringLiteral("Preview"), QStringLiteral("预览"), false);
-    addButton(QStringLiteral("Print"), QStringLiteral("打印"), false);
+    // Template printing arrives later; until then those windows show what their buttons will be.
+    const bool gridPrinting = m_config.printTypeId != 0;
+    addButton(QStringLiteral("Preview"), QStringLiteral("预览"), gridPrinting);
+    addButton(QStringLiteral("Print"), QStringLiteral("打印"), gridPrinting);
     m_buttons.insert(QStringLiteral("PrintSeparator"), Toolbar1->addSeparator());
     addButton(QStringLiteral("Exit"), QStringLiteral("关闭"), true);
 
@@ -46,6 +49,13 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         file->addAction(QStringLiteral("打印预览"))->setEnabled(false);
         file->addAction(QStringLiteral("打印"))->setEnabled(false);
         file->addAction(QStringLiteral("打印模板设计"))->setEnabled(false);
+        file->addSeparator();
+    } else if (gridPrinting) {
+        file->addAction(QStringLiteral("打印预览"), this, [this] { printGrid(true); })
+            ->setObjectName(QStringLiteral("MenuPreview"));
+        QAction *print = file->addAction(QStringLiteral("打印"), this, [this] { printGrid(false); });
+        print->setObjectName(QStringLiteral("MenuPrint"));
+        print->setShortcut(QKeySequence::Print);
         file->addSeparator();
     }
     file->addAction(m_config.closeCaption, this, &QWidget::close);
@@ -102,6 +112,34 @@ void ResultWindow::Toolbar1_ButtonClick(const QString &key)
         filter();
     else if (key == QLatin1String("Refresh"))
         refresh();
+    else if ((key == QLatin1String("Preview") || key == QLatin1String("Print")) && m_config.printTypeId != 0)
+        printGrid(key == QLatin1String("Preview"));
+}
+
+void ResultWindow::printGrid(bool preview)
+{
+    Session &session = m_context.session;
+    session.reportTypeId = m_config.printTypeId;
+    {
+        // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
+        ConnectionScope scope(session.db);
+        auto setup = scope.ok() ? PrintInfo::getMargin(scope.connection(), session.reportTypeId)
+                                : DbResult<PageSetup>(scope.status().error());
+        if (setup)
+            session.pageSetup = setup.value();
+        else
+            m_context.report(setup.error(), MessageIcon::Critical);
+    }
+    ReportPrint &print = ReportPrint::of(m_context);
+    if (!print.printReport(m_grid, m_config.caption))
+        return;
+    if (preview) {
+        print.show();
+        print.raise();
+        print.activateWindow();
+    } else {
+        print.MenuPrint_Click();
+    }
 }
 
 void ResultWindow::filter()

@@ -37,14 +37,16 @@ public:
         bool restoreAndExport = true;  // the edit menu with 恢复预设列宽 and 导出到Excel
         bool templatePrinting = false; // the file menu's template entries
         bool criteriaLine = false;     // a label (lblTip) between the title and the grid
+        qint16 printTypeId = 0;        // grid printing under this report type id; 0: none
 
         // A window whose column widths are stored under its own name.
-        static Config named(const QString &formName, const QString &caption)
+        static Config named(const QString &formName, const QString &caption, qint16 printTypeId = 0)
         {
             Config c;
             c.formName = formName;
             c.layoutKey = formName;
             c.caption = caption;
+            c.printTypeId = printTypeId;
             return c;
         }
     };
@@ -73,6 +75,9 @@ public:
     // The grid into a workbook under a name the user picks (the last one offered
     // again); false when the user cancelled or the file could not be written.
     bool exportToExcel();
+    // Grid windows: sets the report type id, reads its page setup, lays the grid
+    // out on the print window, then shows the preview or offers the print dialog.
+    void printGrid(bool preview);
 
 protected:
     // The key of the stored column widths; a window whose grid has several layouts keys each.

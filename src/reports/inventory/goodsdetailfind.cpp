@@ -107,8 +107,9 @@ ResultWindow *GoodsDetailFind::result() const
 bool GoodsDetailFind::findInfo()
 {
     if (!result()) {
-        auto *window = new ResultWindow(
-            m_context, ResultWindow::Config::named(GoodsDetail::formName, GoodsDetail::title));
+        auto *window =
+            new ResultWindow(m_context, ResultWindow::Config::named(GoodsDetail::formName, GoodsDetail::title,
+                                                                    GoodsDetail::reportTypeId));
         window->button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
         window->setCriteriaDialog(this);
         setResultWindow(window);

@@ -7,7 +7,8 @@
 namespace tallow {
 
 GoodsSumResult::GoodsSumResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, Config::named(GoodsSum::formName, GoodsSum::title), parent)
+    : ResultWindow(context, Config::named(GoodsSum::formName, GoodsSum::title, GoodsSum::reportTypeId),
+                   parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
 }

@@ -52,6 +52,7 @@ DbStatus HeadlessInOutSum::run(Session &session, FlexGrid &grid)
     if (!text)
         return text.error();
     InOutSum::setupGrid(grid, m_kind, m_options.byWarehouse, session.settings().intZeroNumber);
+    session.reportTypeId = m_kind.reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();

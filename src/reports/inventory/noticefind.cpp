@@ -18,7 +18,8 @@ namespace {
 // frmNoticeResult: Filter without modality, no Refresh button, the status line above the grid.
 ResultWindow *makeResult(ReportContext &context)
 {
-    ResultWindow::Config c = ResultWindow::Config::named(Notice::formName, Notice::title);
+    ResultWindow::Config c =
+        ResultWindow::Config::named(Notice::formName, Notice::title, Notice::reportTypeId);
     c.criteriaLine = true;
     auto *w = new ResultWindow(context, c);
     w->button(QStringLiteral("Refresh"))->setVisible(false);

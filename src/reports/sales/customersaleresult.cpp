@@ -16,6 +16,7 @@ ResultWindow::Config configFor(bool detail)
     c.caption = detail ? CustomerSaleDetail::title : CustomerSaleSum::title;
     c.filterModal = false;
     c.restoreAndExport = false; // these two windows have neither
+    c.printTypeId = detail ? CustomerSaleDetail::reportTypeId : CustomerSaleSum::reportTypeId;
     return c;
 }
 } // namespace

@@ -98,6 +98,7 @@ DbStatus HeadlessCustomerSales::run(Session &session, FlexGrid &grid)
     if (!condition)
         return condition.error();
     const int decimals = session.settings().intZeroNumber;
+    session.reportTypeId = m_detail ? CustomerSaleDetail::reportTypeId : CustomerSaleSum::reportTypeId;
     if (m_detail)
         CustomerSaleDetail::setupGrid(grid, decimals);
     else

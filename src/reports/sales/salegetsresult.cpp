@@ -9,7 +9,8 @@
 namespace tallow {
 
 SaleGetsResult::SaleGetsResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, Config::named(SaleGets::formName, SaleGets::title), parent)
+    : ResultWindow(context, Config::named(SaleGets::formName, SaleGets::title, SaleGets::reportTypeId),
+                   parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
 }

@@ -1,0 +1,27 @@
+// Laid-out pages onto paged devices: a printer (the same pages the preview
+// shows, scaled to the printer's resolution) or a PDF file that appears only
+// when it was written whole.
+#pragma once
+
+#include "../session/dbresult.h"
+#include "paginator.h"
+
+#include <QPageLayout>
+
+class QPagedPaintDevice;
+
+namespace tallow {
+
+// The paper and orientation of the layout, with no margins of the device's own
+// (the layout draws its margins itself).
+QPageLayout pageLayoutOf(const Paginator &layout);
+
+// Paints pages [from, to] (from 0) on a device already set to pageLayoutOf(layout);
+// an error when the device cannot be painted on.
+DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from, int to);
+
+// Every page into a PDF file, through a temporary file renamed over the name on
+// success: a failure leaves any earlier file as it was and no half-written one.
+DbStatus writePdf(const Paginator &layout, const QString &path);
+
+} // namespace tallow

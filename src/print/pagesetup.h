@@ -1,0 +1,47 @@
+// The page setup of one printed report: margins in twips (1440 to the inch on
+// paper) and the orientation, as tblPrintInfo keeps them per report type id.
+#pragma once
+
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+
+namespace tallow {
+
+struct PageSetup
+{
+    enum Orientation : int
+    {
+        Portrait = 0,
+        Landscape = 1
+    };
+
+    // What a report prints with until its page setup is first stored.
+    int left = 500;
+    int right = 500;
+    int top = 800;
+    int bottom = 700;
+    int orientation = Portrait;
+
+    bool landscape() const { return orientation == Landscape; }
+    bool operator==(const PageSetup &) const = default;
+
+    // The paper in twips, turned for the orientation.
+    QSizeF paperTwips(const QPageSize &paper) const;
+    // Why these margins cannot print on that paper (negative, or no room left
+    // for a heading and a row), or nothing when they can.
+    std::optional<QString> problem(const QPageSize &paper) const;
+    // "500,500,800,700,0": left, right, top, bottom, orientation.
+    QString toText() const;
+    static std::optional<PageSetup> fromText(const QString &text, QString *why);
+};
+
+// The paper reports print on unless the printer's set-up names another.
+inline QPageSize defaultPaper()
+{
+    return QPageSize(QPageSize::A4);
+}
+
+} // namespace tallow

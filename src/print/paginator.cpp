@@ -1,0 +1,180 @@
+#include "paginator.h"
+
+#include "../controls/gridpainter.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace tallow {
+
+namespace {
+constexpr int titleHeight = 420; // twips: a 12-point bold line
+constexpr int titleGap = 60;
+constexpr int counterFromBottom = 600; // the page counter's top, from the paper's foot
+constexpr qreal gridPoints = 9;
+constexpr qreal titlePoints = 12;
+} // namespace
+
+QString printFontFamily()
+{
+    static const QString family = [] {
+        for (const char *candidate : {"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei"})
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
+                return QString::fromLatin1(candidate);
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+Paginator::Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSetup setup, QPageSize paper,
+                     qreal dpi)
+    : m_grid(std::move(grid))
+    , m_title(std::move(title))
+    , m_setup(setup)
+    , m_paper(std::move(paper))
+    , m_dpi(dpi)
+{
+    const QSizeF twips = m_setup.paperTwips(m_paper);
+    m_pageSize = QSize(toDevice(twips.width()), toDevice(twips.height()));
+    layout();
+}
+
+QString Paginator::pageCounter(int page, int count)
+{
+    return QStringLiteral("第 %1 页  共 %2 页").arg(page).arg(count);
+}
+
+QFont Paginator::font(qreal points, bool bold) const
+{
+    QFont f(printFontFamily());
+    f.setPixelSize(std::max(1, qRound(points * m_dpi / 72.0)));
+    f.setBold(bold);
+    return f;
+}
+
+void Paginator::layout()
+{
+    if (auto why = m_setup.problem(m_paper)) {
+        m_error = why;
+        return;
+    }
+    const int left = toDevice(m_setup.left), top = toDevice(m_setup.top);
+    const int width = m_pageSize.width() - left - toDevice(m_setup.right);
+    // The title sits in the top margin when it fits there, else above the grid.
+    int gridTop = top;
+    if (m_setup.top >= titleHeight + 2 * titleGap) {
+        m_titleArea = QRect(left, top - toDevice(titleHeight + titleGap), width, toDevice(titleHeight));
+    } else {
+        m_titleArea = QRect(left, top, width, toDevice(titleHeight));
+        gridTop = top + toDevice(titleHeight + titleGap);
+    }
+    // The grid ends at the bottom margin, or above the page counter when that reaches higher.
+    const int gridBottom = std::min(m_pageSize.height() - toDevice(m_setup.bottom),
+                                    m_pageSize.height() - toDevice(counterFromBottom + titleGap));
+    m_gridArea = QRect(left, gridTop, width, gridBottom - gridTop);
+
+    const FlexGrid &grid = *m_grid;
+    const GridPainter gp(grid, m_dpi, m_dpi);
+    int fixedHeight = 0;
+    for (int r = 0; r < grid.fixedRows() && r < grid.rows(); ++r)
+        fixedHeight += gp.rowHeight(r);
+    const int rowSpace = m_gridArea.height() - fixedHeight;
+    if (rowSpace < toDevice(FlexGrid::defaultRowHeight)) {
+        m_error = QStringLiteral("页面太小：表头放下之后已没有一行的位置。请减小上下页边距，或改用横向。");
+        return;
+    }
+
+    // Row bands: as many whole rows as fit; a row taller than the space gets a page of its own.
+    const int rows = grid.rows();
+    int r = grid.fixedRows();
+    m_rowStarts.push_back(r);
+    int used = 0;
+    for (; r < rows; ++r) {
+        const int h = gp.rowHeight(r);
+        if (used > 0 && used + h > rowSpace) {
+            m_rowStarts.push_back(r);
+            used = 0;
+        }
+        used += h;
+    }
+
+    // Column bands: as many visible columns as fit the printable width.
+    used = 0;
+    for (int c = 0; c < grid.cols(); ++c) {
+        const int w = gp.colWidth(c);
+        if (w == 0)
+            continue;
+        if (m_colStarts.empty() || (used > 0 && used + w > width)) {
+            m_colStarts.push_back(m_colStarts.empty() ? 0 : c);
+            used = 0;
+        }
+        if (w > width)
+            m_warnings << QStringLiteral("第 %1 列（%2）比可打印宽度宽，打印时被截断。")
+                              .arg(c)
+                              .arg(grid.text(0, c).isEmpty() ? QStringLiteral("无标题") : grid.text(0, c));
+        used += w;
+    }
+    if (m_colStarts.empty())
+        m_colStarts.push_back(0);
+}
+
+int Paginator::pageCount() const
+{
+    return m_error ? 0 : rowBandCount() * colBandCount();
+}
+
+Paginator::Page Paginator::page(int index) const
+{
+    const int rowBand = index % rowBandCount();
+    const int colBand = index / rowBandCount();
+    const auto next = [](const std::vector<int> &starts, int band, int end) {
+        return band + 1 < int(starts.size()) ? starts[size_t(band) + 1] - 1 : end;
+    };
+    return Page{m_rowStarts[size_t(rowBand)], next(m_rowStarts, rowBand, m_grid->rows() - 1),
+                m_colStarts[size_t(colBand)], next(m_colStarts, colBand, m_grid->cols() - 1)};
+}
+
+void Paginator::drawPage(QPainter &painter, int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    const FlexGrid &grid = *m_grid;
+    const Page pg = page(index);
+    const GridPainter gp(grid, m_dpi, m_dpi);
+
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(font(titlePoints, true));
+    painter.drawText(m_titleArea, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+
+    int offset = 0, bandWidth = 0;
+    for (int c = 0; c <= pg.lastCol; ++c)
+        (c < pg.firstCol ? offset : bandWidth) += gp.colWidth(c);
+    int fixedHeight = 0, rowsHeight = 0;
+    for (int r = 0; r < grid.fixedRows() && r < grid.rows(); ++r)
+        fixedHeight += gp.rowHeight(r);
+    for (int r = pg.firstRow; r <= pg.lastRow; ++r)
+        rowsHeight += gp.rowHeight(r);
+    const QRect table(m_gridArea.left(), m_gridArea.top(), std::min(bandWidth, m_gridArea.width()),
+                      fixedHeight + rowsHeight);
+    const int x = m_gridArea.left() - offset;
+
+    painter.setFont(font(gridPoints));
+    painter.setClipRect(table);
+    if (grid.fixedRows() > 0)
+        gp.paintRows(painter, 0, grid.fixedRows() - 1, x, table.top(), table, Qt::white);
+    if (pg.lastRow >= pg.firstRow)
+        gp.paintRows(painter, pg.firstRow, pg.lastRow, x, table.top() + fixedHeight, table);
+    painter.setClipping(false);
+    painter.setPen(gp.gridLineColor);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(table.adjusted(0, 0, -1, -1));
+
+    painter.setPen(Qt::black);
+    const QRect counter(0, m_pageSize.height() - toDevice(counterFromBottom), m_pageSize.width(),
+                        toDevice(titleHeight));
+    painter.drawText(counter, Qt::AlignHCenter | Qt::AlignTop, pageCounter(index + 1, pageCount()));
+    painter.restore();
+}
+
+} // namespace tallow

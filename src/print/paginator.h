@@ -1,0 +1,86 @@
+// Lays a FlexGrid out on pages and draws one page at a time on any painter:
+// the preview asks only for the pages it shows, the printer and PDF stream
+// page after page, so memory does not grow with the page count.
+//
+// Every page carries the title at its head, the heading rows on white, as
+// many whole rows as fit (a row is never cut) and "第 i 页  共 n 页" at its
+// foot. A grid wider than the printable width continues column band by column
+// band: all pages of the first band top to bottom, then those of the next
+// ("down, then across", as spreadsheets print); each band repeats the headings.
+#pragma once
+
+#include "../controls/flexgrid.h"
+#include "pagesetup.h"
+
+#include <QFont>
+#include <QPageSize>
+#include <QRect>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace tallow {
+
+class Paginator
+{
+public:
+    // The grid is shared, not copied: the layout keeps what it was given even
+    // when the window refills or closes. dpi is the painter's units per inch.
+    Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSetup setup,
+              QPageSize paper = defaultPaper(), qreal dpi = 600);
+
+    // Why the grid cannot be laid out with this page setup; no pages then.
+    const std::optional<QString> &error() const { return m_error; }
+    // What printed otherwise than shown (a column cut to the page width).
+    const QStringList &warnings() const { return m_warnings; }
+
+    int pageCount() const;
+    const QString &title() const { return m_title; }
+    const PageSetup &pageSetup() const { return m_setup; }
+    const QPageSize &paper() const { return m_paper; }
+    qreal dpi() const { return m_dpi; }
+    // The paper in painter units, turned for the orientation.
+    QSize pageSize() const { return m_pageSize; }
+
+    // Where page i (from 0) takes its rows and columns from.
+    struct Page
+    {
+        int firstRow, lastRow; // data rows
+        int firstCol, lastCol; // columns, hidden ones included
+    };
+    Page page(int index) const;
+    int rowBandCount() const { return int(m_rowStarts.size()); }
+    int colBandCount() const { return int(m_colStarts.size()); }
+
+    // Draws page i on a painter whose origin is the paper's top left corner.
+    void drawPage(QPainter &painter, int index) const;
+
+    static QString pageCounter(int page, int count);
+
+private:
+    int toDevice(double twips) const { return qRound(twips * m_dpi / 1440.0); }
+    void layout();
+    QFont font(qreal points, bool bold = false) const;
+
+    std::shared_ptr<const FlexGrid> m_grid;
+    QString m_title;
+    PageSetup m_setup;
+    QPageSize m_paper;
+    qreal m_dpi;
+    QSize m_pageSize;
+    QRect m_gridArea;  // where the grid goes on every page
+    QRect m_titleArea; // where the title goes
+    std::optional<QString> m_error;
+    QStringList m_warnings;
+    std::vector<int> m_rowStarts; // first data row of each row band
+    std::vector<int> m_colStarts; // first column of each column band
+};
+
+// The font reports print in: a CJK face, so that Chinese text embeds as itself.
+QString printFontFamily();
+
+} // namespace tallow

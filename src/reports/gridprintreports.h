@@ -1,0 +1,13 @@
+// The reports that print their grid as shown, by report type id, with the
+// title their pages carry (the bill summary is listed once it is filled). The
+// stock and money reports print through templates and are not listed.
+#pragma once
+
+#include <QString>
+
+namespace tallow::GridPrint {
+
+// The page title of a grid report; empty for any other id.
+QString title(qint16 reportTypeId);
+
+} // namespace tallow::GridPrint

@@ -1,0 +1,251 @@
+#include "reportprint.h"
+
+#include "../print/pageoutput.h"
+#include "../print/printinfostore.h"
+#include "pagepreview.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace tallow {
+
+namespace {
+
+constexpr double twipsPerPoint = 20.0;
+
+const QList<std::pair<QString, double>> &zoomChoices()
+{
+    // 0: fit the width, -1: the whole page, else a factor.
+    static const QList<std::pair<QString, double>> choices = {
+        {QStringLiteral("适合宽度"), 0}, {QStringLiteral("整页"), -1},  {QStringLiteral("50%"), 0.5},
+        {QStringLiteral("75%"), 0.75},   {QStringLiteral("100%"), 1.0}, {QStringLiteral("150%"), 1.5},
+        {QStringLiteral("200%"), 2.0},
+    };
+    return choices;
+}
+
+} // namespace
+
+ReportPrint &ReportPrint::of(ReportContext &context)
+{
+    if (auto *existing = qobject_cast<ReportPrint *>(context.reportPrintWindow.data()))
+        return *existing;
+    auto *created = new ReportPrint(context);
+    context.reportPrintWindow = created;
+    return *created;
+}
+
+ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmReportPrint"));
+    setWindowTitle(QStringLiteral("报表打印"));
+    resize(900, 760);
+
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto button = [this](const QString &key, const QString &caption) {
+        QAction *a = Toolbar1->addAction(caption, this, [this, key] { Toolbar1_ButtonClick(key); });
+        a->setObjectName(key);
+        return a;
+    };
+    button(QStringLiteral("Print"), QStringLiteral("打印"));
+    Toolbar1->addSeparator();
+    button(QStringLiteral("First"), QStringLiteral("首页"));
+    button(QStringLiteral("Previous"), QStringLiteral("上一页"));
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(QStringLiteral("pageBox"));
+    m_pageBox->setMinimum(1);
+    m_pageBox->setKeyboardTracking(false);
+    Toolbar1->addWidget(m_pageBox);
+    m_pageCount = new QLabel(this);
+    Toolbar1->addWidget(m_pageCount);
+    button(QStringLiteral("Next"), QStringLiteral("下一页"));
+    button(QStringLiteral("Last"), QStringLiteral("末页"));
+    Toolbar1->addSeparator();
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    for (const auto &[caption, value] : zoomChoices())
+        m_zoomBox->addItem(caption, value);
+    Toolbar1->addWidget(m_zoomBox);
+    Toolbar1->addSeparator();
+    button(QStringLiteral("Exit"), QStringLiteral("关闭"));
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("MenuFile"));
+    file->addAction(QStringLiteral("页面设置"), this, &ReportPrint::MenuPageSetup_Click)
+        ->setObjectName(QStringLiteral("MenuPageSetup"));
+    QAction *print = file->addAction(QStringLiteral("打印"), this, &ReportPrint::MenuPrint_Click);
+    print->setObjectName(QStringLiteral("MenuPrint"));
+    print->setShortcut(QKeySequence::Print);
+    file->addSeparator();
+    // The menu's 关闭 closes the window as the toolbar's does.
+    file->addAction(QStringLiteral("关闭"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("MenuFileExit"));
+
+    vp1 = new PagePreview(this);
+    vp1->setObjectName(QStringLiteral("vp1"));
+    setCentralWidget(vp1);
+    statusBar()->setObjectName(QStringLiteral("stb1"));
+
+    connect(vp1, &PagePreview::currentPageChanged, this, &ReportPrint::showPosition);
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) { vp1->setCurrentPage(page - 1); });
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int index) {
+        const double value = m_zoomBox->itemData(index).toDouble();
+        if (value == 0)
+            vp1->setFit(PagePreview::Fit::Width);
+        else if (value < 0)
+            vp1->setFit(PagePreview::Fit::Page);
+        else
+            vp1->setZoom(value);
+    });
+}
+
+bool ReportPrint::printReport(const FlexGrid &grid, const QString &title)
+{
+    m_grid = std::make_shared<const FlexGrid>(grid);
+    m_title = title;
+    setWindowTitle(title);
+    return layOut();
+}
+
+bool ReportPrint::printBill()
+{
+    return m_grid ? layOut() : false;
+}
+
+bool ReportPrint::layOut()
+{
+    PageSetup &setup = m_context.session.pageSetup;
+    if (auto why = setup.problem(m_paper)) {
+        // A row edited by hand must not keep the report from the paper.
+        m_context.messenger.message(QStringLiteral("页面设置无效：%1\n本次改用默认页面设置。").arg(*why),
+                                    MessageIcon::Exclamation, m_context.title());
+        setup = PageSetup();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto pages = std::make_shared<const Paginator>(m_grid, m_title, setup, m_paper);
+    QApplication::restoreOverrideCursor();
+    if (pages->error()) {
+        m_context.messenger.message(*pages->error(), MessageIcon::Critical, m_context.title());
+        return false;
+    }
+    m_pages = pages;
+    vp1->setPages(m_pages);
+    m_pageBox->setMaximum(std::max(1, m_pages->pageCount()));
+    m_pageCount->setText(QStringLiteral(" / %1 页 ").arg(m_pages->pageCount()));
+    statusBar()->showMessage(m_pages->warnings().join(u' '));
+    showPosition();
+    return true;
+}
+
+void ReportPrint::showPosition()
+{
+    const QSignalBlocker block(m_pageBox);
+    m_pageBox->setValue(vp1->currentPage() + 1);
+}
+
+void ReportPrint::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == QLatin1String("Exit"))
+        close();
+    else if (key == QLatin1String("Print"))
+        MenuPrint_Click();
+    else if (key == QLatin1String("First"))
+        vp1->setCurrentPage(0);
+    else if (key == QLatin1String("Previous"))
+        vp1->setCurrentPage(vp1->currentPage() - 1);
+    else if (key == QLatin1String("Next"))
+        vp1->setCurrentPage(vp1->currentPage() + 1);
+    else if (key == QLatin1String("Last"))
+        vp1->setCurrentPage(vp1->pageCount() - 1);
+}
+
+void ReportPrint::MenuPageSetup_Click()
+{
+    const PageSetup &setup = m_context.session.pageSetup;
+    QPrinter printer;
+    printer.setPageLayout(QPageLayout(
+        m_paper, setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(setup.left, setup.top, setup.right, setup.bottom) / twipsPerPoint, QPageLayout::Point));
+    QPageSetupDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("页面设置"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QPageLayout chosen = printer.pageLayout();
+    const QMarginsF margins = chosen.margins(QPageLayout::Point) * twipsPerPoint;
+    applyPageSetup(PageSetup{qRound(margins.left()), qRound(margins.right()), qRound(margins.top()),
+                             qRound(margins.bottom()),
+                             chosen.orientation() == QPageLayout::Landscape ? PageSetup::Landscape
+                                                                            : PageSetup::Portrait},
+                   chosen.pageSize());
+}
+
+void ReportPrint::applyPageSetup(const PageSetup &setup, const QPageSize &paper)
+{
+    if (auto why = setup.problem(paper)) {
+        m_context.messenger.message(*why, MessageIcon::Exclamation, m_context.title());
+        return;
+    }
+    m_context.session.pageSetup = setup;
+    m_paper = paper;
+    printBill();
+}
+
+void ReportPrint::MenuPrint_Click()
+{
+    if (!m_pages || m_pages->pageCount() == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setMinMax(1, m_pages->pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    printTo(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
+}
+
+bool ReportPrint::printTo(QPrinter &printer, int from, int to)
+{
+    if (!m_pages || m_pages->pageCount() == 0)
+        return false;
+    if (to < 0 || to >= m_pages->pageCount())
+        to = m_pages->pageCount() - 1;
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayoutOf(*m_pages));
+    printer.setDocName(m_title);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DbStatus st = paintPages(*m_pages, printer, std::max(0, from), to);
+    QApplication::restoreOverrideCursor();
+    if (!st)
+        m_context.report(st.error(), MessageIcon::Critical);
+    return st.ok();
+}
+
+void ReportPrint::closeEvent(QCloseEvent *event)
+{
+    // The page setup in force is stored for the report being printed, changed or not.
+    ConnectionScope scope(m_context.session.db);
+    DbStatus st = scope.status();
+    if (st)
+        st = PrintInfo::saveSetupInfo(scope.connection(), m_context.session.reportTypeId,
+                                      m_context.session.pageSetup);
+    if (!st)
+        m_context.report(st.error(), MessageIcon::Critical);
+    event->accept();
+}
+
+} // namespace tallow

@@ -1,0 +1,72 @@
+// frmReportPrint (报表打印): the preview of a grid report laid out on pages,
+// with page setup and printing. One per component, created on first use and
+// kept; each layout replaces its document. Closing it stores the page setup in
+// force for the current report type id, changed or not.
+#pragma once
+
+#include "../print/paginator.h"
+#include "../service/reportcontext.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QComboBox;
+class QPrinter;
+class QSpinBox;
+class QToolBar;
+
+namespace tallow {
+
+class PagePreview;
+
+class ReportPrint : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The component's print window, made the first time it is asked for.
+    static ReportPrint &of(ReportContext &context);
+
+    // printReport: lays the grid out with the session's page setup under the
+    // title (the window's caption becomes the title). A grid that cannot be
+    // laid out is reported; false then.
+    bool printReport(const FlexGrid &grid, const QString &title);
+    // printBill: the same report laid out again, with the page setup the session now holds.
+    bool printBill();
+
+    // Page setup dialog; what it hands back is applied as applyPageSetup does.
+    void MenuPageSetup_Click();
+    // Takes new margins and orientation (and paper), and lays the report out again.
+    void applyPageSetup(const PageSetup &setup, const QPageSize &paper);
+    // Offers the print dialog and prints what it names; nothing when there are no pages.
+    void MenuPrint_Click();
+    // Prints pages [from, to] (from 0; -1 for the last) on a printer set up
+    // by the caller; reports a failure. Nothing when there are no pages.
+    bool printTo(QPrinter &printer, int from = 0, int to = -1);
+    void Toolbar1_ButtonClick(const QString &key);
+
+    const Paginator *pages() const { return m_pages.get(); }
+    PagePreview *vp1 = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    ReportPrint(ReportContext &context, QWidget *parent = nullptr);
+    bool layOut();
+    void showPosition();
+
+    ReportContext &m_context;
+    std::shared_ptr<const FlexGrid> m_grid;
+    std::shared_ptr<const Paginator> m_pages;
+    QString m_title;
+    QPageSize m_paper = defaultPaper();
+    QSpinBox *m_pageBox = nullptr;
+    QLabel *m_pageCount = nullptr;
+    QComboBox *m_zoomBox = nullptr;
+};
+
+} // namespace tallow
