@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libxlsxwriter-dev
   libbenchmark-dev hyperfine time
-  fonts-noto-cjk xvfb xauth imagemagick poppler-utils unzip
+  fonts-noto-cjk fonts-wqy-microhei xvfb xauth imagemagick poppler-utils unzip
 )
 
 missing=()

@@ -2,7 +2,9 @@
 // creating a demo database, running SQL and stored procedures.
 #include "dbcommands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 using namespace tallow::cli;
 
@@ -18,7 +20,7 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
         执行查询，以 TSV 输出结果（第一行为字段名）
   call [--connection CS | --database FILE] PROCEDURE name=value ...
         调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
-  run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json] [--output FILE]
+  run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|csv|json|xlsx|pdf] [--output FILE]
         运行报表（名称同 clsReport 的方法，如 customerSaleDetail）；run --help 列出报表和控件
   schema [--backend sqlite|postgresql]
         输出数据库的表、视图和初始数据脚本
@@ -32,8 +34,15 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // PDF pages need fonts, which need a GUI application; it draws offscreen, with no display.
+    bool pdf = false;
+    for (int i = 1; i < argc; ++i)
+        pdf = pdf || qstrcmp(argv[i], "pdf") == 0 || qstrcmp(argv[i], "--format=pdf") == 0;
+    if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app =
+        pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         out() << QString::fromUtf8(usage);
         out().flush();

@@ -1,11 +1,16 @@
 #include "dbcommands.h"
 
+#include "print/pageoutput.h"
+#include "print/printinfostore.h"
+#include "reports/gridprintreports.h"
 #include "reports/headlessreport.h"
 #include "view/gridoutput.h"
 #include "view/xlsxexport.h"
 
-#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cstdio>
 
 namespace tallow::cli {
 
@@ -14,9 +19,12 @@ namespace {
 QString runUsage()
 {
     QString text = QStringLiteral(
-        "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|json|xlsx]\n"
-        "                         [--output FILE] [--connection CS | --database FILE] [--user ID]\n"
-        "                         [--scheme 方案名称] [--condition 条件文本]\n"
+        "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only]\n"
+        "                         [--format text|tsv|csv|json|xlsx|pdf] [--output FILE]\n"
+        "                         [--page-setup 左,右,上,下,方向] [--connection CS | --database FILE]\n"
+        "                         [--user ID] [--scheme 方案名称] [--condition 条件文本]\n"
+        "  --format pdf 按预览的分页输出（需要 --output），页面设置取该报表保存的设置；\n"
+        "  --page-setup 以缇给出页边距（1440 缇 = 1 英寸），方向 0 纵向、1 横向，只用于本次，不保存。\n"
         "报表名称与控件：\n");
     for (const QString &name : headlessReportNames()) {
         text += QStringLiteral("  %1\n").arg(name);
@@ -25,6 +33,61 @@ QString runUsage()
     }
     text += QStringLiteral("未设置的控件取对话框打开时的默认值（日期为今天，列表为“全部”）。\n");
     return text;
+}
+
+const QStringList formats = {QStringLiteral("text"), QStringLiteral("tsv"),  QStringLiteral("csv"),
+                             QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("pdf")};
+
+// Writes the whole output to a temporary file beside the name and renames it
+// over the name only when every byte reached the disk.
+std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        file.error() == QFileDevice::NoError && file.commit())
+        return std::nullopt;
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("无法写入 %1：%2").arg(path, why);
+}
+
+std::optional<QString> writeStdout(const QByteArray &bytes)
+{
+    out().flush();
+    if (fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        fflush(stdout) != 0)
+        return QStringLiteral("无法写到标准输出：%1").arg(QString::fromLocal8Bit(strerror(errno)));
+    return std::nullopt;
+}
+
+// The grid as the preview lays it out, into a PDF file: the report's stored
+// page setup unless one is given.
+int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
+                   const QString &path)
+{
+    const QString title = GridPrint::title(session.reportTypeId);
+    if (title.isEmpty())
+        return fail(QStringLiteral("这张报表用打印模板打印，不能按表格输出 PDF。"));
+    PageSetup setup;
+    if (given) {
+        setup = *given;
+    } else {
+        ConnectionScope scope(session.db);
+        auto stored = scope.ok() ? PrintInfo::getMargin(scope.connection(), session.reportTypeId)
+                                 : DbResult<PageSetup>(scope.status().error());
+        if (!stored)
+            return fail(stored.error().description());
+        setup = stored.value();
+    }
+    const Paginator pages(std::make_shared<const FlexGrid>(grid), title, setup);
+    if (pages.error())
+        return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(setup.toText(), *pages.error()));
+    for (const QString &warning : pages.warnings())
+        err() << warning << '\n';
+    err().flush();
+    if (DbStatus st = writePdf(pages, path); !st)
+        return fail(st.error().description());
+    return 0;
 }
 
 } // namespace
@@ -42,6 +105,7 @@ int runCommand(Args args)
     const bool sqlOnly = args.flag(QStringLiteral("sql-only"));
     const QString format = args.option(QStringLiteral("format")).value_or(QStringLiteral("text"));
     const auto output = args.option(QStringLiteral("output"));
+    const auto pageSetupText = args.option(QStringLiteral("page-setup"));
     const auto user = args.option(QStringLiteral("user"));
     const auto scheme = args.option(QStringLiteral("scheme"));
     const auto condition = args.option(QStringLiteral("condition"));
@@ -50,11 +114,19 @@ int runCommand(Args args)
         return fail(QStringLiteral("未知选项 %1\n\n").arg(*unknown) + runUsage());
     if (args.rest().size() != 1)
         return fail(runUsage());
-    if (format != QLatin1String("text") && format != QLatin1String("tsv") && format != QLatin1String("json")
-        && format != QLatin1String("xlsx"))
-        return fail(QStringLiteral("--format 只能是 text、tsv、json 或 xlsx，而不是“%1”。").arg(format));
-    if (format == QLatin1String("xlsx") && !output)
-        return fail(QStringLiteral("--format xlsx 需要 --output FILE。"));
+    if (!formats.contains(format))
+        return fail(QStringLiteral("--format 只能是 %1，而不是“%2”。").arg(formats.join(u'、'), format));
+    if ((format == QLatin1String("xlsx") || format == QLatin1String("pdf")) && !output)
+        return fail(QStringLiteral("--format %1 需要 --output FILE。").arg(format));
+    std::optional<PageSetup> pageSetup;
+    if (pageSetupText) {
+        QString why;
+        pageSetup = PageSetup::fromText(*pageSetupText, &why);
+        if (!pageSetup)
+            return fail(why);
+        if (auto problem = pageSetup->problem(defaultPaper()))
+            return fail(*problem);
+    }
 
     auto report = makeHeadlessReport(args.rest().first());
     if (!report)
@@ -104,21 +176,19 @@ int runCommand(Args args)
                 return fail(st.error().description());
             return 0;
         }
+        if (format == QLatin1String("pdf"))
+            return writeReportPdf(session, grid, pageSetup, *output);
         if (format == QLatin1String("json"))
             result = gridToJson(grid);
+        else if (format == QLatin1String("csv"))
+            result = gridToCsv(grid);
         else if (format == QLatin1String("tsv"))
             result = gridToTsv(grid).toUtf8();
         else
             result = gridToText(grid).toUtf8();
     }
-    if (output) {
-        QFile file(*output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result) != result.size())
-            return fail(QStringLiteral("无法写入 %1：%2").arg(*output, file.errorString()));
-        return 0;
-    }
-    out().flush();
-    fwrite(result.constData(), 1, size_t(result.size()), stdout);
+    if (auto error = output ? writeFile(*output, result) : writeStdout(result))
+        return fail(*error);
     return 0;
 }
 

@@ -18,7 +18,7 @@ constexpr qreal titlePoints = 12;
 QString printFontFamily()
 {
     static const QString family = [] {
-        for (const char *candidate : {"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei"})
+        for (const char *candidate : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC"})
             if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
                 return QString::fromLatin1(candidate);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

@@ -49,6 +49,24 @@ QString gridToText(const FlexGrid &grid)
     return out;
 }
 
+QByteArray gridToCsv(const FlexGrid &grid)
+{
+    const auto field = [](const QString &text) {
+        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+            return text;
+        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    };
+    QByteArray out("\xEF\xBB\xBF");
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!grid.colHidden(c))
+                cells << field(grid.shownText(r, c));
+        out += cells.join(u',').toUtf8() + "\r\n";
+    }
+    return out;
+}
+
 QString gridToTsv(const FlexGrid &grid)
 {
     QString out;

@@ -1,5 +1,5 @@
 // A filled grid written out as text: an aligned table of what the user sees,
-// TSV of everything stored, or JSON with texts, layout and row colours.
+// CSV of the same, TSV of everything stored, or JSON with texts, layout and row colours.
 #pragma once
 
 #include "../controls/flexgrid.h"
@@ -10,6 +10,9 @@ namespace tallow {
 QString gridToText(const FlexGrid &grid);
 // Every row and every column (hidden ones too), stored texts.
 QString gridToTsv(const FlexGrid &grid);
+// RFC 4180 CSV of what the user sees (visible columns, shown texts), CRLF line
+// ends, UTF-8 with a byte order mark so that spreadsheet programs read Chinese text.
+QByteArray gridToCsv(const FlexGrid &grid);
 // rows, cols, fixedRows, hiddenCols, formats, stored and shown texts, back colours of rows.
 QByteArray gridToJson(const FlexGrid &grid);
 
