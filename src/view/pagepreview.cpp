@@ -48,9 +48,11 @@ int PagePreview::currentPage() const
 {
     if (pageCount() == 0)
         return 0;
-    // The page that fills the upper part of the view.
-    const int y = verticalScrollBar()->value() + viewport()->height() / 3;
-    return std::clamp(y / pageStride(), 0, pageCount() - 1);
+    // The page at the top of the view; at the end of the document, the last one.
+    const QScrollBar *bar = verticalScrollBar();
+    if (bar->value() > 0 && bar->value() == bar->maximum())
+        return pageCount() - 1;
+    return std::clamp((bar->value() + gap) / pageStride(), 0, pageCount() - 1);
 }
 
 void PagePreview::setCurrentPage(int page)

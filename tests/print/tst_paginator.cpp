@@ -1,0 +1,191 @@
+// Grid pages: rows per page, rows never cut, column bands of a wide grid, the
+// page setup's errors, and the PDF's titles, counters and embedded fonts.
+// Laid out at 1440 units to the inch, so every figure below is in twips.
+#include "print/pageoutput.h"
+#include "print/paginator.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallow;
+
+Q_DECLARE_METATYPE(tallow::PageSetup)
+
+namespace {
+
+// Letter paper: 12240 × 15840 twips exactly.
+const QPageSize letter(QPageSize::Letter);
+
+// A heading row and `rows` data rows; column 0 hidden, then columns of the given widths.
+std::shared_ptr<FlexGrid> grid(int rows, const QList<int> &widths)
+{
+    auto g = std::make_shared<FlexGrid>(1, int(widths.size()) + 1);
+    g->setColHidden(0, true);
+    for (int c = 1; c <= widths.size(); ++c) {
+        g->setColWidth(c, widths[c - 1]);
+        g->setText(0, c, QStringLiteral("列%1").arg(c));
+    }
+    for (int r = 1; r <= rows; ++r) {
+        QStringList cells{QString()};
+        for (int c = 1; c <= widths.size(); ++c)
+            cells << QStringLiteral("%1-%2").arg(r).arg(c);
+        g->addItem(cells.join(u'\t'));
+    }
+    return g;
+}
+
+Paginator layout(std::shared_ptr<const FlexGrid> g, PageSetup setup = {})
+{
+    return Paginator(std::move(g), QStringLiteral("客户销售情况明细表"), setup, letter, 1440);
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class tst_Paginator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("rowsPerPage");
+        QTest::addColumn<int>("rowBands");
+        QTest::addColumn<QList<int>>("bandStarts");
+
+        // Portrait: 15840 − 800 − 700 = 14340 under the title; less the 300 heading, 46 rows of 300.
+        QTest::newRow("one page") << 10 << QList<int>{2000, 2000} << 0 << 10 << 1 << QList<int>{0};
+        QTest::newRow("three pages") << 100 << QList<int>{2000, 2000} << 0 << 46 << 3 << QList<int>{0};
+        QTest::newRow("headings only") << 0 << QList<int>{2000} << 0 << 0 << 1 << QList<int>{0};
+        // 12240 − 1000 = 11240 wide: three columns of 3000, the fourth starts a band.
+        QTest::newRow("two bands") << 100 << QList<int>{3000, 3000, 3000, 3000, 3000} << 0 << 46 << 3
+                                   << QList<int>{0, 4};
+        // Landscape: 12240 − 1500 = 10740 under the title, 34 rows; 14840 wide, four columns.
+        QTest::newRow("landscape") << 100 << QList<int>{3000, 3000, 3000, 3000, 3000} << 1 << 34 << 3
+                                   << QList<int>{0, 5};
+    }
+    void pages()
+    {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, orientation);
+        QFETCH(int, rowsPerPage);
+        QFETCH(int, rowBands);
+        QFETCH(QList<int>, bandStarts);
+
+        PageSetup setup;
+        setup.orientation = orientation;
+        const Paginator p = layout(grid(rows, widths), setup);
+        QVERIFY(!p.error());
+        QCOMPARE(p.rowBandCount(), rowBands);
+        QCOMPARE(p.colBandCount(), bandStarts.size());
+        QCOMPARE(p.pageCount(), rowBands * int(bandStarts.size()));
+        QCOMPARE(p.page(0).lastRow - p.page(0).firstRow + 1, rowsPerPage);
+        // Down, then across: every band's pages top to bottom, then the next band's.
+        for (int b = 0; b < bandStarts.size(); ++b) {
+            const Paginator::Page first = p.page(b * rowBands);
+            QCOMPARE(first.firstCol, bandStarts[b]);
+            QCOMPARE(first.firstRow, 1);
+            QCOMPARE(p.page(b * rowBands + rowBands - 1).lastRow, rows);
+        }
+        QCOMPARE(p.page(p.pageCount() - 1).lastCol, widths.size());
+    }
+
+    void aRowIsNeverCut()
+    {
+        auto g = grid(100, {2000});
+        g->setRowHeight(46, 600); // rows 1–45 take 13500 of 14040; row 46 would end at 14100
+        const Paginator p = layout(g);
+        QCOMPARE(p.page(0).lastRow, 45);
+        QCOMPARE(p.page(1).firstRow, 46);
+        for (int i = 1; i < p.pageCount(); ++i)
+            QCOMPARE(p.page(i).firstRow, p.page(i - 1).lastRow + 1);
+        QCOMPARE(p.page(p.pageCount() - 1).lastRow, 100);
+    }
+
+    void badPageSetups_data()
+    {
+        QTest::addColumn<PageSetup>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no width left") << PageSetup{6000, 6000, 800, 700, 0} << "页边距太大";
+        QTest::newRow("no height left") << PageSetup{500, 500, 8000, 8000, 0} << "页边距太大";
+        QTest::newRow("negative") << PageSetup{-5, 500, 800, 700, 0} << "不能为负数";
+        QTest::newRow("orientation") << PageSetup{500, 500, 800, 700, 7} << "纸张方向";
+        QTest::newRow("heading taller than the page") << PageSetup{500, 500, 800, 13000, 0} << "页面太小";
+    }
+    void badPageSetups()
+    {
+        QFETCH(PageSetup, setup);
+        QFETCH(QString, message);
+        auto g = grid(10, {2000});
+        g->setRowHeight(0, 1900); // leaves 140 of the 2040 twips the last case has
+        const Paginator p = layout(g, setup);
+        QVERIFY(p.error());
+        QVERIFY2(p.error()->contains(message), qPrintable(*p.error()));
+        QCOMPARE(p.pageCount(), 0);
+    }
+
+    void aColumnWiderThanThePageIsNamed()
+    {
+        const Paginator p = layout(grid(5, {2000, 12000, 2000}));
+        QVERIFY(!p.error());
+        QCOMPARE(p.colBandCount(), 3); // the wide column prints alone, cut to the page
+        QCOMPARE(p.warnings().size(), 1);
+        QVERIFY(p.warnings().first().contains(QStringLiteral("列2")));
+    }
+
+    void pdfCarriesTitlesCountersAndFonts()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        auto g = grid(100, {2000, 2000});
+        g->setText(1, 1, QStringLiteral("南京富源机械有限公司"));
+        const Paginator p(g, QStringLiteral("客户销售情况明细表"), PageSetup(), letter);
+        QVERIFY(writePdf(p, path));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+        QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+3\\n")));
+        for (int i = 1; i <= 3; ++i) {
+            const QString text =
+                run("pdftotext", {"-f", QString::number(i), "-l", QString::number(i), path, "-"});
+            QVERIFY2(text.contains(QStringLiteral("客户销售情况明细表")), qPrintable(text));
+            // pdftotext keeps the words, not always the blanks between them.
+            QVERIFY2(
+                text.contains(QRegularExpression(QStringLiteral("第\\s*%1\\s*页\\s*共\\s*3\\s*页").arg(i))),
+                qPrintable(text));
+        }
+        QVERIFY(run("pdftotext", {"-f", "1", "-l", "1", path, "-"})
+                    .contains(QStringLiteral("南京富源机械有限公司")));
+        // Every font used is embedded: a PDF opened elsewhere shows the same glyphs.
+        const QStringList fonts = run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &line : fonts)
+            QVERIFY2(line.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+(yes|no)\\s")),
+                     qPrintable(line));
+    }
+
+    void pdfThatCannotBeWrittenLeavesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/report.pdf"));
+        const DbStatus st = writePdf(layout(grid(3, {2000})), path);
+        QVERIFY(!st);
+        QVERIFY(st.error().description().contains(path));
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Paginator)
+#include "tst_paginator.moc"
