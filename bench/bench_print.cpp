@@ -20,7 +20,8 @@ namespace {
 std::shared_ptr<FlexGrid> salesGrid(int rows)
 {
     auto g = std::make_shared<FlexGrid>(1, 9);
-    const QStringList headings = {"", "日期", "客户代码", "客户名称", "产品代码", "产品名称", "单据编号", "销售数量", "销售金额"};
+    const QStringList headings = {"",         "日期",     "客户代码", "客户名称", "产品代码",
+                                  "产品名称", "单据编号", "销售数量", "销售金额"};
     const int widths[] = {0, 1100, 1000, 2400, 1000, 1500, 1100, 1000, 1500};
     for (int c = 0; c < 9; ++c) {
         g->setText(0, c, headings[c]);
@@ -30,7 +31,8 @@ std::shared_ptr<FlexGrid> salesGrid(int rows)
     g->setColFormat(7, QStringLiteral("#,###0.##"));
     g->setColFormat(8, QStringLiteral("#,###0.00"));
     for (int i = 0; i < rows; ++i)
-        g->addItem(QStringLiteral("\t2026-11-02\t01.02.%1\t南京华盛贸易有限公司\t03.01.%2\t三相异步电动机\tXS%3\t%4\t%5")
+        g->addItem(QStringLiteral(
+                       "\t2026-11-02\t01.02.%1\t南京华盛贸易有限公司\t03.01.%2\t三相异步电动机\tXS%3\t%4\t%5")
                        .arg(i % 1000, 3, 10, QLatin1Char('0'))
                        .arg(i % 997, 3, 10, QLatin1Char('0'))
                        .arg(i, 6, 10, QLatin1Char('0'))
@@ -73,7 +75,8 @@ void BM_PdfThroughPaginator(benchmark::State &state)
         peak = peakMiB();
     }
     state.counters["pages"] = pages;
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_growth_MiB"] = peak - before;
 }
 
@@ -108,8 +111,9 @@ void BM_PdfBareLoop(benchmark::State &state)
                     x += w;
                 }
             }
-            p.drawText(QRect(0, layout.pageSize().height() - 600 * dpi / 1440, layout.pageSize().width(), rowH),
-                       Qt::AlignHCenter, Paginator::pageCounter(i + 1, layout.pageCount()));
+            p.drawText(
+                QRect(0, layout.pageSize().height() - 600 * dpi / 1440, layout.pageSize().width(), rowH),
+                Qt::AlignHCenter, Paginator::pageCounter(i + 1, layout.pageCount()));
         }
         p.end();
     }

@@ -103,6 +103,12 @@ QString group(const QString &digits)
 
 } // namespace
 
+QString roundedText(double value, int decimals)
+{
+    const double scale = std::pow(10.0, std::max(0, decimals));
+    return numberToText(std::round(value * scale) / scale);
+}
+
 QString numberToText(double value)
 {
     if (!std::isfinite(value))

@@ -11,6 +11,9 @@ namespace tallow {
 // 15 significant digits, trailing zeros dropped (1e6 -> "1000000", 0.1+0.2 -> "0.3").
 QString numberToText(double value);
 
+// Text of a double rounded to that many decimals, half away from zero.
+QString roundedText(double value, int decimals);
+
 // True when the trimmed text is a plain decimal number ("-12", "3.50", ".5", "1e3" is not).
 bool isNumericText(QStringView text);
 

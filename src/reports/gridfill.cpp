@@ -17,7 +17,8 @@ void dataRow(FlexGrid &grid, int row, int firstDataRow)
     grid.setRowBackColor(row, dataBack);
 }
 
-int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow, int lastDataRow)
+int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
+             int lastDataRow)
 {
     grid.addItem(u'\t' + caption);
     const int total = grid.rows() - 1;

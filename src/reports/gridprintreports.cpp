@@ -1,5 +1,6 @@
 #include "gridprintreports.h"
 
+#include "inventory/goodsbillsum.h"
 #include "inventory/goodsdetail.h"
 #include "inventory/goodssum.h"
 #include "inventory/inoutsum.h"
@@ -13,6 +14,7 @@ namespace tallow::GridPrint {
 QString title(qint16 reportTypeId)
 {
     const std::pair<qint16, QString> reports[] = {
+        {GoodsBillSum::reportTypeId, GoodsBillSum::title},
         {GoodsSum::reportTypeId, GoodsSum::title},
         {Notice::reportTypeId, Notice::title},
         {GoodsDetail::reportTypeId, GoodsDetail::title},

@@ -1,6 +1,6 @@
 // The reports that print their grid as shown, by report type id, with the
-// title their pages carry (the bill summary is listed once it is filled). The
-// stock and money reports print through templates and are not listed.
+// title their pages carry. The stock and money reports print through
+// templates and are not listed.
 #pragma once
 
 #include <QString>

@@ -31,6 +31,7 @@ const QList<std::pair<QString, std::function<std::unique_ptr<HeadlessReport>()>>
         {QStringLiteral("notice"), [] { return std::make_unique<HeadlessNotice>(); }},
         {QStringLiteral("goodsInOutDetail"), [] { return std::make_unique<HeadlessGoodsDetail>(); }},
         {QStringLiteral("goodsInOutSum"), [] { return std::make_unique<HeadlessGoodsSum>(); }},
+        {QStringLiteral("goodsBillSum"), [] { return std::make_unique<HeadlessGoodsSum>(true); }},
         {QStringLiteral("goodsSaleGets"), [] { return std::make_unique<HeadlessSaleGets>(); }},
         {QStringLiteral("suppMoneyInfo"),
          [] { return std::make_unique<HeadlessMoneyReport>(MoneyInfo::suppliers()); }},

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tallow::test;
@@ -77,6 +78,52 @@ private Q_SLOTS:
             run({"run", "customerSaleSum", "--database", db.path(), "--set", "DTPicker1=2026-11-01"});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.contains(QStringLiteral("合计")), qPrintable(text.out));
+    }
+
+    // PDF as the preview lays it out, with the stored page setup or one given for this run only.
+    void runPdfAndCsv()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute("insert into tblPrintInfo values(200, 500, 500, 800, 700, 1)"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("detail.pdf");
+        const QStringList base{"run",   "customerSaleDetail",   "--database", db.path(),
+                               "--set", "DTPicker1=2026-11-01", "--set",      "DTPicker2=2026-11-30"};
+        QCOMPARE(run(base + QStringList{"--format", "pdf", "--output", pdf}).exitCode, 0);
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString landscape = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(landscape.contains("842 x 595 pts"), qPrintable(landscape)); // A4, turned as stored
+        QCOMPARE(
+            run(base + QStringList{"--format", "pdf", "--output", pdf, "--page-setup", "500,500,800,700,0"})
+                .exitCode,
+            0);
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("595 x 842 pts"));
+        QCOMPARE(db.scalar("select fOrientation from tblPrintInfo where ftypeid=200"), QStringLiteral("1"));
+
+        const Run bad = run(
+            base + QStringList{"--format", "pdf", "--output", pdf, "--page-setup", "6000,6000,800,700,0"});
+        QVERIFY(bad.exitCode != 0);
+        QVERIFY2(bad.err.contains(QStringLiteral("页边距太大")), qPrintable(bad.err));
+        const Run money =
+            run({"run", "moneyAge", "--database", db.path(), "--format", "pdf", "--output", pdf});
+        QVERIFY(money.exitCode != 0);
+        QVERIFY2(money.err.contains(QStringLiteral("打印模板")), qPrintable(money.err));
+
+        const QString csv = dir.filePath("detail.csv");
+        QCOMPARE(run(base + QStringList{"--format", "csv", "--output", csv}).exitCode, 0);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 9);
+        QVERIFY2(lines.first().startsWith(QStringLiteral("日期,客户代码,")), qPrintable(lines.first()));
+        QVERIFY(!lines.first().contains("finterid")); // hidden columns stay out, as on screen
     }
 
     void runStock()

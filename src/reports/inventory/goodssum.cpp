@@ -5,22 +5,11 @@
 #include "../../session/displayformats.h"
 #include "../gridfill.h"
 
-#include <cmath>
-
 namespace tallow::GoodsSum {
 
 namespace {
 
-double roundTo(double v, int decimals)
-{
-    const double scale = std::pow(10.0, std::max(0, decimals));
-    return std::round(v * scale) / scale;
-}
-
-QString rounded(double v, int decimals)
-{
-    return numberToText(roundTo(v, decimals));
-}
+const auto rounded = roundedText;
 
 void layout(FlexGrid &grid, int decimals)
 {
@@ -60,7 +49,7 @@ QString checkOrder(const Criteria &c)
     return QString();
 }
 
-QString sql(const Criteria &c, const QString &rights)
+QString movements(const Criteria &c)
 {
     const QString n1 = QString::number(c.fromYear * 100 + c.fromPeriod);
     const QString n2 = QString::number(c.toYear * 100 + c.toPeriod);
@@ -76,6 +65,17 @@ QString sql(const Criteria &c, const QString &rights)
         QStringLiteral(" left outer join icitem as f on f.fitemid=a.fitemid)") +
         QStringLiteral(" left outer join tblMeasureUnit as g on g.fitemid=f.fUnitid ") +
         QStringLiteral(") as c   ");
+    return derived;
+}
+
+QString movementFilter(const Criteria &c, const QString &rights)
+{
+    return QStringLiteral(" where 1=1") + rangeFragment(ranges::goodsSumItem, c.itemFrom, c.itemTo, true) +
+           rights;
+}
+
+QString sql(const Criteria &c, const QString &rights)
+{
     return QStringLiteral("select fstockName, fyear, fperiod,") +
            QStringLiteral("sum(case when ftype=1 then c.fqty else 0 end ) as fInitQty,") +
            QStringLiteral("sum(case when ftype=1 then c.famount else 0 end ) as fInitAmount") +
@@ -83,9 +83,8 @@ QString sql(const Criteria &c, const QString &rights)
            QStringLiteral(" sum(case when ftype=2 then c.famount else 0 end ) as fInAmount") +
            QStringLiteral(",sum(case when ftype=3 then c.fqty else 0 end ) as fOutQty,") +
            QStringLiteral(" sum(case when ftype=3 then c.famount else 0 end ) as fOutAmount,") +
-           QStringLiteral("c.fItemNumber,c.fItemname,c.fModel,c.fUnitname from ") + derived +
-           QStringLiteral(" where 1=1") + rangeFragment(ranges::goodsSumItem, c.itemFrom, c.itemTo, true) +
-           rights +
+           QStringLiteral("c.fItemNumber,c.fItemname,c.fModel,c.fUnitname from ") + movements(c) +
+           movementFilter(c, rights) +
            QStringLiteral(
                " group by c.fyear,c.fperiod,c.fItemNumber,c.fItemName,c.fmodel,c.fUnitName,c.fStockname ") +
            QStringLiteral(" order by fyear,fperiod");

@@ -24,6 +24,11 @@ QString checkOrder(const Criteria &criteria);
 
 // The statement, with the user's rights already built for c.fItemNumber.
 QString sql(const Criteria &criteria, const QString &rightsClause);
+// The derived table c the statement reads: the movements of the periods with
+// item, warehouse and base-unit quantity, and the filter on it from " where 1=1"
+// (item range, then the rights). The bill summary reads the same.
+QString movements(const Criteria &criteria);
+QString movementFilter(const Criteria &criteria, const QString &rightsClause);
 
 // findInfo: two heading rows, the rows of the statement, prices and closing balances.
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, const QString &userId,

@@ -97,6 +97,7 @@ bool GoodsSumFind::findInfo()
         setResultWindow(window);
     }
     const SessionSettings &s = m_context.session.settings();
+    result()->setCriteria(*c);
     return fillResult(result(), [&](Connection &connection, FlexGrid &grid) {
         return GoodsSum::fill(connection, grid, *c, s.gLoginUserId, s.intZeroNumber);
     });

@@ -1,8 +1,10 @@
 #include "goodssumresult.h"
 
-#include "goodssum.h"
+#include "goodsbillsum.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
 
 namespace tallow {
 
@@ -11,6 +13,42 @@ GoodsSumResult::GoodsSumResult(ReportContext &context, QWidget *parent)
                    parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
+    QAction *billSum = new QAction(QStringLiteral("单据汇总"), this);
+    billSum->setObjectName(QStringLiteral("BillSum"));
+    connect(billSum, &QAction::triggered, this, &GoodsSumResult::showBillSum);
+    Toolbar1->insertAction(button(QStringLiteral("Exit")), billSum);
+    if (QMenu *edit = menuBar()->findChild<QMenu *>(QStringLiteral("MenuEdit")))
+        edit->addAction(billSum);
+}
+
+void GoodsSumResult::showBillSum()
+{
+    if (!m_criteria)
+        return;
+    if (!m_billSum) {
+        m_billSum = new ResultWindow(m_context, Config::named(GoodsBillSum::formName, GoodsBillSum::title,
+                                                              GoodsBillSum::reportTypeId));
+        // The bill summary has no dialog of its own: nothing to refresh or filter.
+        m_billSum->button(QStringLiteral("Refresh"))->setEnabled(false);
+        m_billSum->button(QStringLiteral("Filter"))->setEnabled(false);
+        connect(this, &QObject::destroyed, m_billSum.data(), &QWidget::close);
+    }
+    const DbStatus st = [&] {
+        ConnectionScope scope(m_context.session.db);
+        if (!scope.ok())
+            return scope.status();
+        const SessionSettings &s = m_context.session.settings();
+        return GoodsBillSum::fill(scope.connection(), m_billSum->grid(), *m_criteria, s.gLoginUserId,
+                                  s.intZeroNumber);
+    }();
+    m_billSum->gridFilled();
+    if (!st) {
+        m_context.report(st.error(), MessageIcon::Critical);
+        return;
+    }
+    m_billSum->show();
+    m_billSum->raise();
+    m_billSum->activateWindow();
 }
 
 } // namespace tallow

@@ -1,6 +1,7 @@
 #include "headlessgoodssum.h"
 
 #include "../../criteria/coderange.h"
+#include "goodsbillsum.h"
 
 namespace tallow {
 
@@ -50,7 +51,8 @@ DbResult<QString> HeadlessGoodsSum::criteriaText(Session &session)
                                    QStringLiteral("c.fItemNumber"), false);
     if (!rights)
         return rights.error();
-    return GoodsSum::sql(criteria(session), rights.value());
+    return m_billSum ? GoodsBillSum::sql(criteria(session), rights.value())
+                     : GoodsSum::sql(criteria(session), rights.value());
 }
 
 DbStatus HeadlessGoodsSum::run(Session &session, FlexGrid &grid)
@@ -58,12 +60,13 @@ DbStatus HeadlessGoodsSum::run(Session &session, FlexGrid &grid)
     const GoodsSum::Criteria c = criteria(session);
     if (const QString refused = GoodsSum::checkOrder(c); !refused.isEmpty())
         return DbError{refused, QString()};
-    session.reportTypeId = GoodsSum::reportTypeId;
+    session.reportTypeId = m_billSum ? GoodsBillSum::reportTypeId : GoodsSum::reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();
-    return GoodsSum::fill(scope.connection(), grid, c, session.settings().gLoginUserId,
-                          session.settings().intZeroNumber);
+    const auto fill = m_billSum ? GoodsBillSum::fill : GoodsSum::fill;
+    return fill(scope.connection(), grid, c, session.settings().gLoginUserId,
+                session.settings().intZeroNumber);
 }
 
 } // namespace tallow

@@ -1,4 +1,4 @@
-// The goods receive/issue summary run from control values.
+// The goods receive/issue summary, or its bill summary, run from control values.
 #pragma once
 
 #include "../headlessreport.h"
@@ -9,7 +9,14 @@ namespace tallow {
 class HeadlessGoodsSum final : public HeadlessReport
 {
 public:
-    QString name() const override { return QStringLiteral("goodsInOutSum"); }
+    // billSum: the bill summary the summary window opens, for the same controls.
+    explicit HeadlessGoodsSum(bool billSum = false)
+        : m_billSum(billSum)
+    {}
+    QString name() const override
+    {
+        return m_billSum ? QStringLiteral("goodsBillSum") : QStringLiteral("goodsInOutSum");
+    }
     QStringList controls() const override;
     std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
@@ -19,6 +26,7 @@ private:
     // Years and periods not set keep the session's current ones, as the dialog loads them.
     GoodsSum::Criteria criteria(const Session &session) const;
 
+    bool m_billSum;
     std::optional<int> m_periods[4];
     QString m_items[2];
 };
