@@ -121,13 +121,15 @@ void BM_PdfBareLoop(benchmark::State &state)
         benchmark::Counter(double(layout.pageCount()) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-// Opening the preview of a million rows: the layout, then the first page and one far down drawn.
+// Opening the preview of a million rows as the print window does: the grid
+// taken (a copy that shares its rows), laid out, the first page and one far down drawn.
 void BM_PreviewOpenMillionRows(benchmark::State &state)
 {
     static const auto grid = salesGrid(1000000);
     QImage image(800, 1130, QImage::Format_RGB32);
     for (auto _ : state) {
-        const Paginator layout(grid, QStringLiteral("客户销售情况明细表"), PageSetup());
+        const Paginator layout(std::make_shared<const FlexGrid>(*grid), QStringLiteral("客户销售情况明细表"),
+                               PageSetup());
         QPainter p(&image);
         p.scale(800.0 / layout.pageSize().width(), 800.0 / layout.pageSize().width());
         layout.drawPage(p, 0);
