@@ -95,6 +95,20 @@ bool writeTsv(Recordset &rs, QTextStream &stream)
     return true;
 }
 
+std::unique_ptr<Session> openSession(const std::optional<QString> &connection, const std::optional<QString> &user,
+                                     QString *error)
+{
+    IniSettingsStore store;
+    auto settings = SessionSettings::load(store, error);
+    if (!settings)
+        return nullptr;
+    if (connection)
+        settings->DBConnectionString = *connection;
+    if (user)
+        settings->gLoginUserId = *user;
+    return std::make_unique<Session>(*settings);
+}
+
 int fail(const QString &message)
 {
     err() << message << '\n';

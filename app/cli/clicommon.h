@@ -1,11 +1,13 @@
 // Shared pieces of the command-line runner: argument lists and output.
 #pragma once
 
+#include "service/session.h"
 #include "session/recordset.h"
 
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 namespace tallow::cli {
@@ -34,6 +36,10 @@ QTextStream &err();
 
 // The connection string from --connection, --database FILE or TALLOW_CONNECTION.
 std::optional<QString> connectionString(Args &args);
+
+// The session from the settings file, with the connection and user given on the command line.
+std::unique_ptr<Session> openSession(const std::optional<QString> &connection, const std::optional<QString> &user,
+                                     QString *error);
 
 // Writes a row set as TSV with a header line; false (and the error on stderr) when reading failed.
 bool writeTsv(Recordset &rs, QTextStream &stream);

@@ -10,5 +10,6 @@ int callCommand(Args args);
 int schemaCommand(Args args);
 int demoCommand(Args args);
 int runCommand(Args args);
+int templateCommand(Args args);
 
 } // namespace tallow::cli

@@ -22,6 +22,8 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
         调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
   run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|csv|json|xlsx|pdf] [--output FILE]
         运行报表（名称同 clsReport 的方法，如 customerSaleDetail）；run --help 列出报表和控件
+  template export|import|default 报表类型号 FILE [--connection CS | --database FILE]
+        打印模板（.grf）与数据库之间的导出、导入，或写出报表的默认模板
   schema [--backend sqlite|postgresql]
         输出数据库的表、视图和初始数据脚本
 
@@ -57,6 +59,8 @@ int main(int argc, char *argv[])
         return callCommand(Args(args));
     if (command == QLatin1String("run"))
         return runCommand(Args(args));
+    if (command == QLatin1String("template"))
+        return templateCommand(Args(args));
     if (command == QLatin1String("schema"))
         return schemaCommand(Args(args));
     err() << QStringLiteral("未知命令“%1”。\n\n").arg(command) << QString::fromUtf8(usage);

@@ -4,11 +4,12 @@
 #include "print/printinfostore.h"
 #include "reports/gridprintreports.h"
 #include "reports/headlessreport.h"
+#include "reports/templateprintreports.h"
+#include "session/filewrite.h"
 #include "view/gridoutput.h"
 #include "view/xlsxexport.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -38,17 +39,11 @@ QString runUsage()
 const QStringList formats = {QStringLiteral("text"), QStringLiteral("tsv"),  QStringLiteral("csv"),
                              QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("pdf")};
 
-// Writes the whole output to a temporary file beside the name and renames it
-// over the name only when every byte reached the disk.
 std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.error() == QFileDevice::NoError && file.commit())
-        return std::nullopt;
-    const QString why = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("无法写入 %1：%2").arg(path, why);
+    if (DbStatus st = writeWholeFile(path, bytes); !st)
+        return st.error().description();
+    return std::nullopt;
 }
 
 std::optional<QString> writeStdout(const QByteArray &bytes)
@@ -60,14 +55,43 @@ std::optional<QString> writeStdout(const QByteArray &bytes)
     return std::nullopt;
 }
 
+int writePages(const Paginator &pages, const QString &path)
+{
+    if (pages.error())
+        return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(pages.pageSetup().toText(), *pages.error()));
+    for (const QString &warning : pages.warnings())
+        err() << warning << '\n';
+    err().flush();
+    if (DbStatus st = writePdf(pages, path); !st)
+        return fail(st.error().description());
+    return 0;
+}
+
+// A template report into a PDF file: the stored template, or the default one
+// made from the grid; its page unless one is given.
+int writeTemplatePdf(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
+                     const std::optional<PageSetup> &given, const QString &path)
+{
+    ConnectionScope scope(session.db);
+    auto layout = scope.ok() ? TemplatePrint::templateFor(scope.connection(), report, grid)
+                             : DbResult<Template>(scope.status().error());
+    if (!layout)
+        return fail(layout.error().description());
+    const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid, session);
+    const auto pages = given ? filled.layOut(*given, layout->pageSize()) : filled.layOut();
+    return writePages(*pages, path);
+}
+
 // The grid as the preview lays it out, into a PDF file: the report's stored
-// page setup unless one is given.
+// page setup unless one is given. Template reports print through their template.
 int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
                    const QString &path)
 {
+    if (const auto report = TemplatePrint::report(session.reportTypeId))
+        return writeTemplatePdf(session, *report, grid, given, path);
     const QString title = GridPrint::title(session.reportTypeId);
     if (title.isEmpty())
-        return fail(QStringLiteral("这张报表用打印模板打印，不能按表格输出 PDF。"));
+        return fail(QStringLiteral("这张报表没有打印格式。"));
     PageSetup setup;
     if (given) {
         setup = *given;
@@ -79,15 +103,7 @@ int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<P
             return fail(stored.error().description());
         setup = stored.value();
     }
-    const Paginator pages(std::make_shared<const FlexGrid>(grid), title, setup);
-    if (pages.error())
-        return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(setup.toText(), *pages.error()));
-    for (const QString &warning : pages.warnings())
-        err() << warning << '\n';
-    err().flush();
-    if (DbStatus st = writePdf(pages, path); !st)
-        return fail(st.error().description());
-    return 0;
+    return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup), path);
 }
 
 } // namespace
@@ -146,16 +162,11 @@ int runCommand(Args args)
             return fail(*error);
     }
 
-    IniSettingsStore store;
     QString error;
-    auto settings = SessionSettings::load(store, &error);
-    if (!settings)
+    const auto opened = openSession(connection, user, &error);
+    if (!opened)
         return fail(error);
-    if (connection)
-        settings->DBConnectionString = *connection;
-    if (user)
-        settings->gLoginUserId = *user;
-    Session session(*settings);
+    Session &session = *opened;
 
     QByteArray result;
     if (sqlOnly) {

@@ -27,12 +27,13 @@ QString printFontFamily()
 }
 
 Paginator::Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSetup setup, QPageSize paper,
-                     qreal dpi)
+                     qreal dpi, PageSections sections)
     : m_grid(std::move(grid))
     , m_title(std::move(title))
     , m_setup(setup)
     , m_paper(std::move(paper))
     , m_dpi(dpi)
+    , m_sections(std::move(sections))
 {
     const QSizeF twips = m_setup.paperTwips(m_paper);
     m_pageSize = QSize(toDevice(twips.width()), toDevice(twips.height()));
@@ -44,10 +45,10 @@ QString Paginator::pageCounter(int page, int count)
     return QStringLiteral("第 %1 页  共 %2 页").arg(page).arg(count);
 }
 
-QFont Paginator::font(qreal points, bool bold) const
+QFont Paginator::font(qreal points, qreal dpi, bool bold)
 {
     QFont f(printFontFamily());
-    f.setPixelSize(std::max(1, qRound(points * m_dpi / 72.0)));
+    f.setPixelSize(std::max(1, qRound(points * dpi / 72.0)));
     f.setBold(bold);
     return f;
 }
@@ -62,7 +63,9 @@ void Paginator::layout()
     const int width = m_pageSize.width() - left - toDevice(m_setup.right);
     // The title sits in the top margin when it fits there, else above the grid.
     int gridTop = top;
-    if (m_setup.top >= titleHeight + 2 * titleGap) {
+    if (!m_sections.runningTitle) {
+        m_titleArea = QRect();
+    } else if (m_setup.top >= titleHeight + 2 * titleGap) {
         m_titleArea = QRect(left, top - toDevice(titleHeight + titleGap), width, toDevice(titleHeight));
     } else {
         m_titleArea = QRect(left, top, width, toDevice(titleHeight));
@@ -79,24 +82,30 @@ void Paginator::layout()
     for (int r = 0; r < grid.fixedRows() && r < grid.rows(); ++r)
         fixedHeight += gp.rowHeight(r);
     const int rowSpace = m_gridArea.height() - fixedHeight;
-    if (rowSpace < toDevice(FlexGrid::defaultRowHeight)) {
+    const int header = toDevice(m_sections.headerHeight), footer = toDevice(m_sections.footerHeight);
+    if (rowSpace - header < toDevice(FlexGrid::defaultRowHeight) ||
+        m_gridArea.height() < footer) {
         m_error = QStringLiteral("页面太小：表头放下之后已没有一行的位置。请减小上下页边距，或改用横向。");
         return;
     }
 
     // Row bands: as many whole rows as fit; a row taller than the space gets a page of its own.
+    // The report header takes room on the first page only.
     const int rows = grid.rows();
     int r = grid.fixedRows();
     m_rowStarts.push_back(r);
-    int used = 0;
+    int used = header;
     for (; r < rows; ++r) {
         const int h = gp.rowHeight(r);
-        if (used > 0 && used + h > rowSpace) {
+        if (used > (m_rowStarts.size() == 1 ? header : 0) && used + h > rowSpace) {
             m_rowStarts.push_back(r);
             used = 0;
         }
         used += h;
     }
+    // The report footer follows the last row, on a page of its own when the last one is full.
+    if (footer > 0 && fixedHeight + used + footer > m_gridArea.height())
+        m_rowStarts.push_back(rows);
 
     // Column bands: as many visible columns as fit the printable width.
     used = 0;
@@ -141,11 +150,21 @@ void Paginator::drawPage(QPainter &painter, int index) const
     const FlexGrid &grid = *m_grid;
     const Page pg = page(index);
     const GridPainter gp(grid, m_dpi, m_dpi);
+    const int rowBand = index % rowBandCount();
 
     painter.save();
     painter.setPen(Qt::black);
-    painter.setFont(font(titlePoints, true));
-    painter.drawText(m_titleArea, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    if (m_sections.runningTitle) {
+        painter.setFont(font(titlePoints, true));
+        painter.drawText(m_titleArea, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    }
+    int top = m_gridArea.top();
+    if (rowBand == 0 && m_sections.headerHeight > 0) {
+        const QRect area(m_gridArea.left(), top, m_gridArea.width(), toDevice(m_sections.headerHeight));
+        if (m_sections.drawHeader)
+            m_sections.drawHeader(painter, area, m_dpi);
+        top = area.bottom() + 1;
+    }
 
     int offset = 0, bandWidth = 0;
     for (int c = 0; c <= pg.lastCol; ++c)
@@ -155,25 +174,40 @@ void Paginator::drawPage(QPainter &painter, int index) const
         fixedHeight += gp.rowHeight(r);
     for (int r = pg.firstRow; r <= pg.lastRow; ++r)
         rowsHeight += gp.rowHeight(r);
-    const QRect table(m_gridArea.left(), m_gridArea.top(), std::min(bandWidth, m_gridArea.width()),
-                      fixedHeight + rowsHeight);
+    // A page holding only the report footer shows no grid.
+    const bool footerOnly = pg.firstRow > pg.lastRow && rowBand > 0;
+    const QRect table(m_gridArea.left(), top, std::min(bandWidth, m_gridArea.width()),
+                      footerOnly ? 0 : fixedHeight + rowsHeight);
     const int x = m_gridArea.left() - offset;
 
-    painter.setFont(font(gridPoints));
-    painter.setClipRect(table);
-    if (grid.fixedRows() > 0)
-        gp.paintRows(painter, 0, grid.fixedRows() - 1, x, table.top(), table, Qt::white);
-    if (pg.lastRow >= pg.firstRow)
-        gp.paintRows(painter, pg.firstRow, pg.lastRow, x, table.top() + fixedHeight, table);
-    painter.setClipping(false);
-    painter.setPen(gp.gridLineColor);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(table.adjusted(0, 0, -1, -1));
+    if (!footerOnly) {
+        painter.setFont(font(gridPoints));
+        painter.setClipRect(table);
+        if (grid.fixedRows() > 0)
+            gp.paintRows(painter, 0, grid.fixedRows() - 1, x, table.top(), table, Qt::white);
+        if (pg.lastRow >= pg.firstRow)
+            gp.paintRows(painter, pg.firstRow, pg.lastRow, x, table.top() + fixedHeight, table);
+        painter.setClipping(false);
+        painter.setPen(gp.gridLineColor);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(table.adjusted(0, 0, -1, -1));
+    }
+    if (rowBand == rowBandCount() - 1 && m_sections.footerHeight > 0 && m_sections.drawFooter) {
+        const QRect area(m_gridArea.left(), table.top() + table.height(), m_gridArea.width(),
+                         toDevice(m_sections.footerHeight));
+        m_sections.drawFooter(painter, area, m_dpi);
+    }
 
     painter.setPen(Qt::black);
+    painter.setFont(font(gridPoints));
     const QRect counter(0, m_pageSize.height() - toDevice(counterFromBottom), m_pageSize.width(),
                         toDevice(titleHeight));
-    painter.drawText(counter, Qt::AlignHCenter | Qt::AlignTop, pageCounter(index + 1, pageCount()));
+    QString counterText = pageCounter(index + 1, pageCount());
+    if (!m_sections.counterText.isEmpty())
+        counterText = QString(m_sections.counterText)
+                          .replace(QLatin1String("{page}"), QString::number(index + 1))
+                          .replace(QLatin1String("{pages}"), QString::number(pageCount()));
+    painter.drawText(counter, Qt::AlignHCenter | Qt::AlignTop, counterText);
     painter.restore();
 }
 

@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,13 +26,26 @@ class QPainter;
 
 namespace tallow {
 
+// What a template adds around the grid: a report header above the first rows,
+// a report footer below the last ones, its own page-number text; and no
+// running title (the template places the title itself).
+struct PageSections
+{
+    int headerHeight = 0, footerHeight = 0; // twips
+    // Draw a section into its area (painter units of the given dpi).
+    std::function<void(QPainter &, const QRect &area, qreal dpi)> drawHeader, drawFooter;
+    // "{page}" and "{pages}" are replaced; empty: the grid printing counter.
+    QString counterText;
+    bool runningTitle = true;
+};
+
 class Paginator
 {
 public:
     // The grid is shared, not copied: the layout keeps what it was given even
     // when the window refills or closes. dpi is the painter's units per inch.
     Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSetup setup,
-              QPageSize paper = defaultPaper(), qreal dpi = 600);
+              QPageSize paper = defaultPaper(), qreal dpi = 600, PageSections sections = {});
 
     // Why the grid cannot be laid out with this page setup; no pages then.
     const std::optional<QString> &error() const { return m_error; }
@@ -60,17 +74,20 @@ public:
     void drawPage(QPainter &painter, int index) const;
 
     static QString pageCounter(int page, int count);
+    // A font of that size in the painter units of a resolution.
+    static QFont font(qreal points, qreal dpi, bool bold = false);
 
 private:
     int toDevice(double twips) const { return qRound(twips * m_dpi / 1440.0); }
     void layout();
-    QFont font(qreal points, bool bold = false) const;
+    QFont font(qreal points, bool bold = false) const { return font(points, m_dpi, bold); }
 
     std::shared_ptr<const FlexGrid> m_grid;
     QString m_title;
     PageSetup m_setup;
     QPageSize m_paper;
     qreal m_dpi;
+    PageSections m_sections;
     QSize m_pageSize;
     QRect m_gridArea;  // where the grid goes on every page
     QRect m_titleArea; // where the title goes

@@ -2,6 +2,7 @@
 
 #include "../print/pageoutput.h"
 #include "../print/printinfostore.h"
+#include "../print/templatereport.h"
 #include "pagepreview.h"
 
 #include <QApplication>
@@ -115,28 +116,45 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
 
 bool ReportPrint::printReport(const FlexGrid &grid, const QString &title)
 {
-    m_grid = std::make_shared<const FlexGrid>(grid);
+    auto snapshot = std::make_shared<const FlexGrid>(grid);
+    m_layout = [snapshot, title](const PageSetup &setup, const QPageSize &paper) {
+        return std::make_shared<const Paginator>(snapshot, title, setup, paper);
+    };
+    m_storesSetup = true;
+    m_setup = m_context.session.pageSetup;
     m_title = title;
     setWindowTitle(title);
     return layOut();
 }
 
+bool ReportPrint::printTemplate(const TemplateReport &report)
+{
+    m_layout = [report](const PageSetup &setup, const QPageSize &paper) { return report.layOut(setup, paper); };
+    m_storesSetup = false;
+    m_setup = report.layout().page;
+    m_paper = report.layout().pageSize();
+    m_title = report.title();
+    setWindowTitle(m_title);
+    return layOut();
+}
+
 bool ReportPrint::printBill()
 {
-    return m_grid ? layOut() : false;
+    return m_layout ? layOut() : false;
 }
 
 bool ReportPrint::layOut()
 {
-    PageSetup &setup = m_context.session.pageSetup;
-    if (auto why = setup.problem(m_paper)) {
+    if (auto why = m_setup.problem(m_paper)) {
         // A row edited by hand must not keep the report from the paper.
         m_context.messenger.message(QStringLiteral("页面设置无效：%1\n本次改用默认页面设置。").arg(*why),
                                     MessageIcon::Exclamation, m_context.title());
-        setup = PageSetup();
+        m_setup = PageSetup();
+        if (m_storesSetup)
+            m_context.session.pageSetup = m_setup;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto pages = std::make_shared<const Paginator>(m_grid, m_title, setup, m_paper);
+    auto pages = m_layout(m_setup, m_paper);
     QApplication::restoreOverrideCursor();
     if (pages->error()) {
         m_context.messenger.message(*pages->error(), MessageIcon::Critical, m_context.title());
@@ -175,7 +193,7 @@ void ReportPrint::Toolbar1_ButtonClick(const QString &key)
 
 void ReportPrint::MenuPageSetup_Click()
 {
-    const PageSetup &setup = m_context.session.pageSetup;
+    const PageSetup &setup = m_setup;
     QPrinter printer;
     printer.setPageLayout(QPageLayout(
         m_paper, setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -199,7 +217,9 @@ void ReportPrint::applyPageSetup(const PageSetup &setup, const QPageSize &paper)
         m_context.messenger.message(*why, MessageIcon::Exclamation, m_context.title());
         return;
     }
-    m_context.session.pageSetup = setup;
+    m_setup = setup;
+    if (m_storesSetup)
+        m_context.session.pageSetup = setup;
     m_paper = paper;
     printBill();
 }
@@ -237,7 +257,11 @@ bool ReportPrint::printTo(QPrinter &printer, int from, int to)
 
 void ReportPrint::closeEvent(QCloseEvent *event)
 {
-    // The page setup in force is stored for the report being printed, changed or not.
+    // The page setup in force is stored for the grid report being printed, changed or not.
+    if (!m_storesSetup || !m_layout) {
+        event->accept();
+        return;
+    }
     ConnectionScope scope(m_context.session.db);
     DbStatus st = scope.status();
     if (st)

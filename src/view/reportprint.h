@@ -1,11 +1,15 @@
-// frmReportPrint (报表打印): the preview of a grid report laid out on pages,
-// with page setup and printing. One per component, created on first use and
-// kept; each layout replaces its document. Closing it stores the page setup in
-// force for the current report type id, changed or not.
+// frmReportPrint (报表打印): the preview of a report laid out on pages, with
+// page setup and printing. One per component, created on first use and kept;
+// each layout replaces its document. For a grid report, closing it stores the
+// page setup in force for the current report type id, changed or not; a
+// template report keeps its page in the template, and page setup here lasts
+// for this preview only.
 #pragma once
 
 #include "../print/paginator.h"
 #include "../service/reportcontext.h"
+
+#include <functional>
 
 #include <QMainWindow>
 
@@ -33,6 +37,8 @@ public:
     // title (the window's caption becomes the title). A grid that cannot be
     // laid out is reported; false then.
     bool printReport(const FlexGrid &grid, const QString &title);
+    // A filled template, with the template's own page.
+    bool printTemplate(const class TemplateReport &report);
     // printBill: the same report laid out again, with the page setup the session now holds.
     bool printBill();
 
@@ -60,7 +66,10 @@ private:
     void showPosition();
 
     ReportContext &m_context;
-    std::shared_ptr<const FlexGrid> m_grid;
+    // Lays the current document out for a page setup and paper.
+    std::function<std::shared_ptr<const Paginator>(const PageSetup &, const QPageSize &)> m_layout;
+    bool m_storesSetup = true;
+    PageSetup m_setup;
     std::shared_ptr<const Paginator> m_pages;
     QString m_title;
     QPageSize m_paper = defaultPaper();

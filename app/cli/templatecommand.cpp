@@ -1,0 +1,90 @@
+// tallow-report template: moving print templates between tblReportPrint and
+// .grf files, and writing the default template of a report.
+#include "dbcommands.h"
+
+#include "print/templatestore.h"
+#include "reports/headlessreport.h"
+#include "reports/templateprintreports.h"
+#include "session/filewrite.h"
+
+namespace tallow::cli {
+
+namespace {
+
+const char *usage = "用法：tallow-report template export|import|default 报表类型号 FILE "
+                    "[--connection CS | --database FILE]\n"
+                    "  export  把保存的模板写到文件；import  检查文件中的模板并保存；\n"
+                    "  default 写出该报表的默认模板（60、61 即时库存，90 客户应收款，91 供应商应付款，\n"
+                    "          92 应收款账龄，93 应付款账龄）\n";
+
+// The grid a template report's window would print, for its default template.
+DbResult<FlexGrid> gridOf(Session &session, qint16 id)
+{
+    const QList<std::pair<qint16, QString>> reports = {{60, "timeStock"},     {61, "timeStock"},
+                                                        {90, "custMoneyInfo"}, {91, "suppMoneyInfo"},
+                                                        {92, "moneyAge"},      {93, "suppMoneyAge"}};
+    for (const auto &[reportId, name] : reports) {
+        if (reportId != id)
+            continue;
+        auto report = makeHeadlessReport(name);
+        if (id == 61)
+            report->set(QStringLiteral("chkBatch"), QStringLiteral("1"));
+        FlexGrid grid;
+        if (DbStatus st = report->run(session, grid); !st)
+            return st.error();
+        return grid;
+    }
+    return DbError{QStringLiteral("报表类型号 %1 没有打印模板。").arg(id), QString()};
+}
+
+} // namespace
+
+int templateCommand(Args args)
+{
+    const auto connection = connectionString(args);
+    if (auto unknown = args.unknownOption())
+        return fail(QStringLiteral("未知选项 %1\n").arg(*unknown) + QString::fromUtf8(usage));
+    const QStringList rest = args.rest();
+    bool idOk = false;
+    const qint16 id = rest.size() == 3 ? rest[1].toShort(&idOk) : 0;
+    if (rest.size() != 3 || !idOk || !QStringList{"export", "import", "default"}.contains(rest[0]))
+        return fail(QString::fromUtf8(usage));
+    const QString &verb = rest[0], &file = rest[2];
+    if (!TemplatePrint::report(id))
+        return fail(QStringLiteral("报表类型号 %1 没有打印模板。").arg(id));
+
+    QString error;
+    const auto session = openSession(connection, std::nullopt, &error);
+    if (!session)
+        return fail(error);
+    if (verb == QLatin1String("default")) {
+        auto grid = gridOf(*session, id);
+        if (!grid)
+            return fail(grid.error().description());
+        const Template t = TemplateStore::defaultTemplate(grid.value(), TemplatePrint::report(id)->title);
+        if (DbStatus st = t.saveFile(file); !st)
+            return fail(st.error().description());
+        return 0;
+    }
+    ConnectionScope scope(session->db);
+    if (!scope.ok())
+        return fail(scope.status().error().description());
+    if (verb == QLatin1String("export")) {
+        auto stored = TemplateStore::read(scope.connection(), id);
+        if (!stored)
+            return fail(stored.error().description());
+        if (!stored.value())
+            return fail(QStringLiteral("报表类型号 %1 还没有保存的模板（template default 可写出默认模板）。").arg(id));
+        if (DbStatus st = writeWholeFile(file, *stored.value()); !st)
+            return fail(st.error().description());
+        return 0;
+    }
+    auto loaded = Template::loadFile(file);
+    if (!loaded)
+        return fail(loaded.error().description());
+    if (DbStatus st = TemplateStore::save(scope.connection(), id, loaded->save()); !st)
+        return fail(st.error().description());
+    return 0;
+}
+
+} // namespace tallow::cli

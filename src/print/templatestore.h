@@ -1,0 +1,32 @@
+// Print templates kept in tblReportPrint, one per report type id, and the
+// template a grid gets when none is stored.
+#pragma once
+
+#include "../session/connection.h"
+#include "templatereport.h"
+
+#include <optional>
+
+namespace tallow::TemplateStore {
+
+// The stored template's bytes; nothing when the report has none (the last row wins).
+DbResult<std::optional<QByteArray>> read(Connection &connection, qint16 reportTypeId);
+
+// Replaces the report's row in one transaction, keeping fFileName and fReportName
+// of a row that existed (empty for a new one); a failure leaves the old row.
+DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &bytes);
+
+// A template made from the grid: its visible columns (headings, widths,
+// alignments, formats) as fields f1… of type 6 where the column has a number
+// format and 1 otherwise, the title as report header control 1, the cut-off
+// and code range texts' places as controls 2 and 3, and 审核 and 制表人 as
+// report footer controls 1 and 2. Landscape when the columns need it.
+Template defaultTemplate(const FlexGrid &grid, const QString &title);
+
+// Report_FetchRecord: detail column j takes the width of the j-th visible grid
+// column; one record per grid row from firstDataRow on (subtotal and total rows
+// too), field "f" + j from the j-th visible column: a text field as it stands,
+// a date field as a date, a number field "0" when the cell is empty.
+void fetchRecords(TemplateReport &report, const FlexGrid &grid, int firstDataRow);
+
+} // namespace tallow::TemplateStore

@@ -1,0 +1,14 @@
+// Writing a whole file or nothing: the bytes go to a temporary file beside the
+// name, which replaces the name only when every byte reached the disk.
+#pragma once
+
+#include "dbresult.h"
+
+#include <QByteArray>
+
+namespace tallow {
+
+// An error names the file and the system's reason; the old file is then as it was.
+DbStatus writeWholeFile(const QString &path, const QByteArray &bytes);
+
+} // namespace tallow
