@@ -95,8 +95,8 @@ bool writeTsv(Recordset &rs, QTextStream &stream)
     return true;
 }
 
-std::unique_ptr<Session> openSession(const std::optional<QString> &connection, const std::optional<QString> &user,
-                                     QString *error)
+std::unique_ptr<Session> openSession(const std::optional<QString> &connection,
+                                     const std::optional<QString> &user, QString *error)
 {
     IniSettingsStore store;
     auto settings = SessionSettings::load(store, error);

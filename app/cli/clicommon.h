@@ -38,8 +38,8 @@ QTextStream &err();
 std::optional<QString> connectionString(Args &args);
 
 // The session from the settings file, with the connection and user given on the command line.
-std::unique_ptr<Session> openSession(const std::optional<QString> &connection, const std::optional<QString> &user,
-                                     QString *error);
+std::unique_ptr<Session> openSession(const std::optional<QString> &connection,
+                                     const std::optional<QString> &user, QString *error);
 
 // Writes a row set as TSV with a header line; false (and the error on stderr) when reading failed.
 bool writeTsv(Recordset &rs, QTextStream &stream);

@@ -58,7 +58,8 @@ std::optional<QString> writeStdout(const QByteArray &bytes)
 int writePages(const Paginator &pages, const QString &path)
 {
     if (pages.error())
-        return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(pages.pageSetup().toText(), *pages.error()));
+        return fail(
+            QStringLiteral("页面设置 %1 无法打印：%2").arg(pages.pageSetup().toText(), *pages.error()));
     for (const QString &warning : pages.warnings())
         err() << warning << '\n';
     err().flush();

@@ -21,8 +21,8 @@ const char *usage = "用法：tallow-report template export|import|default 报�
 DbResult<FlexGrid> gridOf(Session &session, qint16 id)
 {
     const QList<std::pair<qint16, QString>> reports = {{60, "timeStock"},     {61, "timeStock"},
-                                                        {90, "custMoneyInfo"}, {91, "suppMoneyInfo"},
-                                                        {92, "moneyAge"},      {93, "suppMoneyAge"}};
+                                                       {90, "custMoneyInfo"}, {91, "suppMoneyInfo"},
+                                                       {92, "moneyAge"},      {93, "suppMoneyAge"}};
     for (const auto &[reportId, name] : reports) {
         if (reportId != id)
             continue;
@@ -74,7 +74,8 @@ int templateCommand(Args args)
         if (!stored)
             return fail(stored.error().description());
         if (!stored.value())
-            return fail(QStringLiteral("报表类型号 %1 还没有保存的模板（template default 可写出默认模板）。").arg(id));
+            return fail(QStringLiteral("报表类型号 %1 还没有保存的模板（template default 可写出默认模板）。")
+                            .arg(id));
         if (DbStatus st = writeWholeFile(file, *stored.value()); !st)
             return fail(st.error().description());
         return 0;

@@ -83,8 +83,7 @@ void Paginator::layout()
         fixedHeight += gp.rowHeight(r);
     const int rowSpace = m_gridArea.height() - fixedHeight;
     const int header = toDevice(m_sections.headerHeight), footer = toDevice(m_sections.footerHeight);
-    if (rowSpace - header < toDevice(FlexGrid::defaultRowHeight) ||
-        m_gridArea.height() < footer) {
+    if (rowSpace - header < toDevice(FlexGrid::defaultRowHeight) || m_gridArea.height() < footer) {
         m_error = QStringLiteral("页面太小：表头放下之后已没有一行的位置。请减小上下页边距，或改用横向。");
         return;
     }

@@ -107,7 +107,8 @@ public:
             c.width = twips(t, QStringLiteral("width"), where, c.width);
             c.height = twips(t, QStringLiteral("height"), where, c.height);
             const QJsonValue points = t.value(QStringLiteral("points"));
-            if (!points.isUndefined() && (!points.isDouble() || points.toDouble() < 1 || points.toDouble() > 200))
+            if (!points.isUndefined() &&
+                (!points.isDouble() || points.toDouble() < 1 || points.toDouble() > 200))
                 fail(where, QStringLiteral("字号应在 1 到 200 磅之间"));
             c.points = points.toDouble(c.points);
             c.bold = t.value(QStringLiteral("bold")).toBool();
@@ -147,7 +148,8 @@ DbResult<Template> Template::load(const QByteArray &bytes)
     if (bytes.trimmed().isEmpty())
         return refused(QStringLiteral("模板是空的。"));
     if (bytes.size() > maxBytes)
-        return refused(QStringLiteral("模板有 %1 字节，超过了 %2 字节的上限。").arg(bytes.size()).arg(maxBytes));
+        return refused(
+            QStringLiteral("模板有 %1 字节，超过了 %2 字节的上限。").arg(bytes.size()).arg(maxBytes));
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (!doc.isObject())
@@ -156,7 +158,8 @@ DbResult<Template> Template::load(const QByteArray &bytes)
                            .arg(parseError.offset));
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(formatName))
-        return refused(QStringLiteral("不是本系统的打印模板（format 应为“%1”）。").arg(QLatin1String(formatName)));
+        return refused(
+            QStringLiteral("不是本系统的打印模板（format 应为“%1”）。").arg(QLatin1String(formatName)));
     if (root.value(QStringLiteral("version")).toInt(-1) != version)
         return refused(QStringLiteral("模板版本 %1 无法读取，本程序读取版本 %2。")
                            .arg(root.value(QStringLiteral("version")).toVariant().toString())
@@ -170,10 +173,12 @@ DbResult<Template> Template::load(const QByteArray &bytes)
         t.paper = QStringLiteral("A4");
     else if (t.pageSize().key() != t.paper)
         r.fail(QStringLiteral("页面"), QStringLiteral("不认识的纸张“%1”").arg(t.paper));
-    const QString orientation = page.value(QStringLiteral("orientation")).toString(QStringLiteral("portrait"));
+    const QString orientation =
+        page.value(QStringLiteral("orientation")).toString(QStringLiteral("portrait"));
     if (orientation != QLatin1String("portrait") && orientation != QLatin1String("landscape"))
         r.fail(QStringLiteral("页面"), QStringLiteral("纸张方向应为 portrait 或 landscape"));
-    t.page.orientation = orientation == QLatin1String("landscape") ? PageSetup::Landscape : PageSetup::Portrait;
+    t.page.orientation =
+        orientation == QLatin1String("landscape") ? PageSetup::Landscape : PageSetup::Portrait;
     const QJsonObject margins = page.value(QStringLiteral("margins")).toObject();
     t.page.left = r.twips(margins, QStringLiteral("left"), QStringLiteral("页边距"), t.page.left);
     t.page.right = r.twips(margins, QStringLiteral("right"), QStringLiteral("页边距"), t.page.right);
@@ -191,7 +196,8 @@ DbResult<Template> Template::load(const QByteArray &bytes)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QJsonObject f = fields[i].toObject();
         const QString where = QStringLiteral("字段 %1").arg(i + 1);
-        TemplateField field{r.text(f, QStringLiteral("name"), where, true), f.value(QStringLiteral("type")).toInt(0)};
+        TemplateField field{r.text(f, QStringLiteral("name"), where, true),
+                            f.value(QStringLiteral("type")).toInt(0)};
         if (field.name.isEmpty())
             r.fail(where, QStringLiteral("没有名称"));
         else if (names.contains(field.name))

@@ -30,7 +30,7 @@ struct TemplateText
 
 struct TemplateSection
 {
-    int height = 0; // twips
+    int height = 0;            // twips
     QList<TemplateText> texts; // numbered from 1
 
     bool operator==(const TemplateSection &) const = default;
@@ -53,7 +53,7 @@ struct TemplateField
 
 struct TemplateColumn
 {
-    QString group;   // an upper heading shared by neighbouring columns, or empty
+    QString group; // an upper heading shared by neighbouring columns, or empty
     QString heading;
     QString field;
     int width = 1200; // twips

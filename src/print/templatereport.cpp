@@ -21,7 +21,8 @@ Qt::Alignment alignmentFlags(CellAlignment a)
 }
 
 // Draws a section's text controls into its area; "{title}" in a text is the report's title.
-void drawSection(QPainter &p, const QRect &area, qreal dpi, const TemplateSection &section, const QString &title)
+void drawSection(QPainter &p, const QRect &area, qreal dpi, const TemplateSection &section,
+                 const QString &title)
 {
     const auto device = [dpi](int twips) { return qRound(twips * dpi / 1440.0); };
     p.save();
@@ -158,8 +159,8 @@ std::shared_ptr<const Paginator> TemplateReport::layOut(const PageSetup &setup, 
         drawSection(p, area, d, footer, title);
     };
     // The grid is handed over as a copy that shares its rows: later records do not move these pages.
-    return std::make_shared<const Paginator>(std::make_shared<const FlexGrid>(*m_grid), title, setup, paper, dpi,
-                                             std::move(sections));
+    return std::make_shared<const Paginator>(std::make_shared<const FlexGrid>(*m_grid), title, setup, paper,
+                                             dpi, std::move(sections));
 }
 
 } // namespace tallow

@@ -44,7 +44,8 @@ public:
 
     // The pages, with the template's page setup unless another is given.
     std::shared_ptr<const Paginator> layOut(qreal dpi = 600) const;
-    std::shared_ptr<const Paginator> layOut(const PageSetup &setup, const QPageSize &paper, qreal dpi = 600) const;
+    std::shared_ptr<const Paginator> layOut(const PageSetup &setup, const QPageSize &paper,
+                                            qreal dpi = 600) const;
 
 private:
     void layoutGrid();

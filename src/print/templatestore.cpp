@@ -33,12 +33,14 @@ DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &byt
         }
         if (rs->failed())
             return rs->error();
-        if (auto r = connection.execute(QStringLiteral("delete from tblReportprint where finterid=") + id); !r)
+        if (auto r = connection.execute(QStringLiteral("delete from tblReportprint where finterid=") + id);
+            !r)
             return r.status();
         return connection
-            .execute(QStringLiteral(
-                         "insert into tblReportPrint(finterid,fFileName,fReportName,fcontent) values(?,?,?,?)"),
-                     {int(reportTypeId), fileName, reportName, bytes})
+            .execute(
+                QStringLiteral(
+                    "insert into tblReportPrint(finterid,fFileName,fReportName,fcontent) values(?,?,?,?)"),
+                {int(reportTypeId), fileName, reportName, bytes})
             .status();
     });
 }
@@ -99,7 +101,7 @@ void fetchRecords(TemplateReport &report, const FlexGrid &grid, int firstDataRow
             visible << c;
     for (int j = 1; j <= visible.size(); ++j)
         report.setColumnWidth(j, grid.colWidth(visible[j - 1]) > 0 ? grid.colWidth(visible[j - 1])
-                                                                    : FlexGrid::defaultColWidth);
+                                                                   : FlexGrid::defaultColWidth);
     QList<int> types;
     for (int j = 1; j <= visible.size(); ++j)
         types << report.fieldType(QStringLiteral("f%1").arg(j));

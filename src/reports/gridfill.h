@@ -22,7 +22,8 @@ void heading(FlexGrid &grid, int firstRow, int lastRow);
 void dataRow(FlexGrid &grid, int row, int firstDataRow);
 // Appends a row with the caption in column 1, the heading's lines and the
 // total colour; each listed column gets the sum of rows [firstDataRow, lastDataRow].
-int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow, int lastDataRow);
+int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
+             int lastDataRow);
 } // namespace GridLook
 
 // Appends the total row (caption in column 1) with a one-pixel top border in

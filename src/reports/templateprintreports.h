@@ -14,8 +14,8 @@ struct Report
 {
     qint16 id;
     QString title;
-    int firstDataRow;   // the agings have two heading rows
-    bool moneyTexts;    // the cut-off and code range texts go into header controls 2 and 3
+    int firstDataRow; // the agings have two heading rows
+    bool moneyTexts;  // the cut-off and code range texts go into header controls 2 and 3
 };
 std::optional<Report> report(qint16 reportTypeId);
 

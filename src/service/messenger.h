@@ -30,6 +30,8 @@ public:
     // A file name to save under (suggested offered first), or nothing when cancelled.
     virtual std::optional<QString> saveFileName(const QString &caption, const QString &filter,
                                                 const QString &suggested) = 0;
+    // A file to open, or nothing when cancelled.
+    virtual std::optional<QString> openFileName(const QString &caption, const QString &filter) = 0;
 };
 
 } // namespace tallow

@@ -49,6 +49,8 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
 {
+    if (parent)
+        setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("frmReportPrint"));
     setWindowTitle(QStringLiteral("报表打印"));
     resize(900, 760);
@@ -129,7 +131,9 @@ bool ReportPrint::printReport(const FlexGrid &grid, const QString &title)
 
 bool ReportPrint::printTemplate(const TemplateReport &report)
 {
-    m_layout = [report](const PageSetup &setup, const QPageSize &paper) { return report.layOut(setup, paper); };
+    m_layout = [report](const PageSetup &setup, const QPageSize &paper) {
+        return report.layOut(setup, paper);
+    };
     m_storesSetup = false;
     m_setup = report.layout().page;
     m_paper = report.layout().pageSize();

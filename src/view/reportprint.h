@@ -32,6 +32,8 @@ class ReportPrint : public QMainWindow
 public:
     // The component's print window, made the first time it is asked for.
     static ReportPrint &of(ReportContext &context);
+    // A print window of its own, such as the designer's preview (a window, not a child widget).
+    explicit ReportPrint(ReportContext &context, QWidget *parent = nullptr);
 
     // printReport: lays the grid out with the session's page setup under the
     // title (the window's caption becomes the title). A grid that cannot be
@@ -61,7 +63,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    ReportPrint(ReportContext &context, QWidget *parent = nullptr);
     bool layOut();
     void showPosition();
 

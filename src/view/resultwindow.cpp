@@ -2,9 +2,7 @@
 
 #include "../controls/flexgridview.h"
 #include "../criteria/criteriadialog.h"
-#include "../print/printinfostore.h"
 #include "../session/columnlayoutstore.h"
-#include "reportprint.h"
 #include "xlsxexport.h"
 
 #include <QApplication>
@@ -36,19 +34,23 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     addButton(QStringLiteral("Check"), QStringLiteral("审核"), true);
     m_buttons.value(QStringLiteral("Check"))->setVisible(false);
     Toolbar1->addSeparator();
-    // Template printing arrives later; until then those windows show what their buttons will be.
     const bool gridPrinting = m_config.printTypeId != 0;
-    addButton(QStringLiteral("Preview"), QStringLiteral("预览"), gridPrinting);
-    addButton(QStringLiteral("Print"), QStringLiteral("打印"), gridPrinting);
+    const bool printing = gridPrinting || m_config.templatePrinting;
+    addButton(QStringLiteral("Preview"), QStringLiteral("预览"), printing);
+    addButton(QStringLiteral("Print"), QStringLiteral("打印"), printing);
     m_buttons.insert(QStringLiteral("PrintSeparator"), Toolbar1->addSeparator());
     addButton(QStringLiteral("Exit"), QStringLiteral("关闭"), true);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
     if (m_config.templatePrinting) {
-        file->addAction(QStringLiteral("打印预览"))->setEnabled(false);
-        file->addAction(QStringLiteral("打印"))->setEnabled(false);
-        file->addAction(QStringLiteral("打印模板设计"))->setEnabled(false);
+        file->addAction(m_config.previewCaption, this, &ResultWindow::MenuPreview_Click)
+            ->setObjectName(QStringLiteral("MenuPreview"));
+        QAction *print = file->addAction(QStringLiteral("打印"), this, &ResultWindow::MenuPrint_Click);
+        print->setObjectName(QStringLiteral("MenuPrint"));
+        print->setShortcut(QKeySequence::Print);
+        file->addAction(QStringLiteral("打印模板设计"), this, &ResultWindow::MenuPrintModle_Click)
+            ->setObjectName(QStringLiteral("MenuPrintModle"));
         file->addSeparator();
     } else if (gridPrinting) {
         file->addAction(QStringLiteral("打印预览"), this, [this] { printGrid(true); })
@@ -99,6 +101,8 @@ void ResultWindow::addButton(const QString &key, const QString &caption, bool en
 
 void ResultWindow::gridFilled()
 {
+    if (m_config.templatePrinting)
+        m_templateTypeId = m_context.session.reportTypeId; // set by the dialog before it filled the grid
     vsf1->gridChanged();
     const int dataRows = std::max(0, m_grid.rows() - m_grid.fixedRows());
     statusBar()->showMessage(QStringLiteral("共 %1 行").arg(dataRows));
@@ -112,34 +116,12 @@ void ResultWindow::Toolbar1_ButtonClick(const QString &key)
         filter();
     else if (key == QLatin1String("Refresh"))
         refresh();
+    else if (key == QLatin1String("Preview") && m_config.templatePrinting)
+        MenuPreview_Click();
+    else if (key == QLatin1String("Print") && m_config.templatePrinting)
+        MenuPrint_Click();
     else if ((key == QLatin1String("Preview") || key == QLatin1String("Print")) && m_config.printTypeId != 0)
         printGrid(key == QLatin1String("Preview"));
-}
-
-void ResultWindow::printGrid(bool preview)
-{
-    Session &session = m_context.session;
-    session.reportTypeId = m_config.printTypeId;
-    {
-        // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
-        ConnectionScope scope(session.db);
-        auto setup = scope.ok() ? PrintInfo::getMargin(scope.connection(), session.reportTypeId)
-                                : DbResult<PageSetup>(scope.status().error());
-        if (setup)
-            session.pageSetup = setup.value();
-        else
-            m_context.report(setup.error(), MessageIcon::Critical);
-    }
-    ReportPrint &print = ReportPrint::of(m_context);
-    if (!print.printReport(m_grid, m_config.caption))
-        return;
-    if (preview) {
-        print.show();
-        print.raise();
-        print.activateWindow();
-    } else {
-        print.MenuPrint_Click();
-    }
 }
 
 void ResultWindow::filter()

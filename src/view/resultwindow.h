@@ -35,9 +35,10 @@ public:
         QString closeCaption = QStringLiteral("关闭");
         bool filterModal = false;      // Filter shows the dialog modally
         bool restoreAndExport = true;  // the edit menu with 恢复预设列宽 and 导出到Excel
-        bool templatePrinting = false; // the file menu's template entries
-        bool criteriaLine = false;     // a label (lblTip) between the title and the grid
-        qint16 printTypeId = 0;        // grid printing under this report type id; 0: none
+        bool templatePrinting = false; // printing through the report's template, and its design
+        QString previewCaption = QStringLiteral("打印预览"); // of the template windows' file menu
+        bool criteriaLine = false; // a label (lblTip) between the title and the grid
+        qint16 printTypeId = 0;    // grid printing under this report type id; 0: none
 
         // A window whose column widths are stored under its own name.
         static Config named(const QString &formName, const QString &caption, qint16 printTypeId = 0)
@@ -78,6 +79,14 @@ public:
     // Grid windows: sets the report type id, reads its page setup, lays the grid
     // out on the print window, then shows the preview or offers the print dialog.
     void printGrid(bool preview);
+    // Template windows: the template of the report type id the grid was filled
+    // under, filled with the grid (initReport), previewed or offered to the printer.
+    void MenuPreview_Click();
+    void MenuPrint_Click();
+    // The designer, modal, on the stored template or the default one.
+    void MenuPrintModle_Click();
+    // The report type id the grid was last filled under (template windows).
+    qint16 templateTypeId() const { return m_templateTypeId; }
 
 protected:
     // The key of the stored column widths; a window whose grid has several layouts keys each.
@@ -93,11 +102,13 @@ protected:
 
 private:
     void addButton(const QString &key, const QString &caption, bool enabled);
+    std::optional<class TemplateReport> initReport();
     void applyStoredWidths(qint16 kind);
 
     FlexGrid m_grid;
     QString m_tag;
     QString m_exportName;
+    qint16 m_templateTypeId = 0;
     QPointer<CriteriaDialog> m_dialog;
     QHash<QString, QAction *> m_buttons;
 };

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace tallow {
 
@@ -50,9 +51,25 @@ std::optional<QString> WidgetMessenger::input(const QString &prompt, const QStri
     return text;
 }
 
-std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, const QString &filter, const QString &suggested)
+std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, const QString &filter,
+                                                     const QString &suggested)
 {
-    const QString name = QFileDialog::getSaveFileName(owner(), caption, suggested, filter);
+    QFileDialog dialog(owner(), caption, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix is added by the dialog itself, so its overwrite question sees the final name.
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> WidgetMessenger::openFileName(const QString &caption, const QString &filter)
+{
+    const QString name = QFileDialog::getOpenFileName(owner(), caption, QString(), filter);
     if (name.isEmpty())
         return std::nullopt;
     return name;

@@ -14,7 +14,9 @@ public:
     void message(const QString &text, MessageIcon icon, const QString &title) override;
     bool question(const QString &text, const QString &title) override;
     std::optional<QString> input(const QString &prompt, const QString &title) override;
-    std::optional<QString> saveFileName(const QString &caption, const QString &filter, const QString &suggested) override;
+    std::optional<QString> saveFileName(const QString &caption, const QString &filter,
+                                        const QString &suggested) override;
+    std::optional<QString> openFileName(const QString &caption, const QString &filter) override;
 };
 
 } // namespace tallow

@@ -28,7 +28,9 @@ DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
     }
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR)
-        return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(closed))), QString()};
+        return DbError{
+            QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(closed))),
+            QString()};
     return DbStatus::success();
 }
 

@@ -109,10 +109,23 @@ private Q_SLOTS:
             base + QStringList{"--format", "pdf", "--output", pdf, "--page-setup", "6000,6000,800,700,0"});
         QVERIFY(bad.exitCode != 0);
         QVERIFY2(bad.err.contains(QStringLiteral("页边距太大")), qPrintable(bad.err));
-        const Run money =
-            run({"run", "moneyAge", "--database", db.path(), "--format", "pdf", "--output", pdf});
-        QVERIFY(money.exitCode != 0);
-        QVERIFY2(money.err.contains(QStringLiteral("打印模板")), qPrintable(money.err));
+        // The aging prints through its template: the default one until one is stored.
+        const QStringList money{
+            "run",      "moneyAge", "--database", db.path(), "--set", "DTPicker1=2026-11-30",
+            "--format", "pdf",      "--output",   pdf};
+        QCOMPARE(run(money).exitCode, 0);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("应收款账龄分析表")) && printed.contains("2026-11-30") &&
+                     printed.contains(QStringLiteral("制表人")),
+                 qPrintable(printed));
+        QVERIFY(db.connection().execute("insert into tblReportPrint(finterid, fcontent) values(92, ?)",
+                                        {QByteArray("not a template")}));
+        const Run broken = run(money);
+        QVERIFY(broken.exitCode != 0);
+        QVERIFY2(broken.err.contains(QStringLiteral("打印模板无法使用")), qPrintable(broken.err));
 
         const QString csv = dir.filePath("detail.csv");
         QCOMPARE(run(base + QStringList{"--format", "csv", "--output", csv}).exitCode, 0);

@@ -37,7 +37,8 @@ public:
 
     QList<Message> messages;
     QStringList questions;
-    std::optional<QString> saveFileName(const QString &caption, const QString &, const QString &suggested) override
+    std::optional<QString> saveFileName(const QString &caption, const QString &,
+                                        const QString &suggested) override
     {
         questions << caption + u'|' + suggested;
         if (saveFiles.isEmpty())
@@ -45,9 +46,18 @@ public:
         return saveFiles.takeFirst();
     }
 
+    std::optional<QString> openFileName(const QString &caption, const QString &) override
+    {
+        questions << caption;
+        if (openFiles.isEmpty())
+            return std::nullopt;
+        return openFiles.takeFirst();
+    }
+
     QList<std::optional<QString>> saveFiles; // answers to saveFileName(), in order
-    QList<bool> answers;                  // answers to question(), in order
-    QList<std::optional<QString>> inputs; // answers to input(), in order
+    QList<std::optional<QString>> openFiles; // answers to openFileName(), in order
+    QList<bool> answers;                     // answers to question(), in order
+    QList<std::optional<QString>> inputs;    // answers to input(), in order
 };
 
 } // namespace tallow::test

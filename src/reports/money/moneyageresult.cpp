@@ -12,6 +12,8 @@ ResultWindow::Config config(const MoneyAge::Kind &kind)
     c.closeCaption = QStringLiteral("退出");
     c.filterModal = true;
     c.templatePrinting = true;
+    if (kind.supplier)
+        c.previewCaption = QStringLiteral("报印预览"); // the payables aging's menu has always read so
     c.criteriaLine = true;
     return c;
 }

@@ -1,0 +1,111 @@
+// Putting a result window on paper: grid windows through the paginator with
+// the page setup stored for their report type id, template windows through
+// their report's template, and the template designer.
+#include "resultwindow.h"
+
+#include "../print/printinfostore.h"
+#include "../print/templatestore.h"
+#include "../reports/templateprintreports.h"
+#include "reportprint.h"
+#include "userdesign.h"
+
+#include <QDir>
+
+namespace tallow {
+
+void ResultWindow::printGrid(bool preview)
+{
+    Session &session = m_context.session;
+    session.reportTypeId = m_config.printTypeId;
+    {
+        // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
+        ConnectionScope scope(session.db);
+        auto setup = scope.ok() ? PrintInfo::getMargin(scope.connection(), session.reportTypeId)
+                                : DbResult<PageSetup>(scope.status().error());
+        if (setup)
+            session.pageSetup = setup.value();
+        else
+            m_context.report(setup.error(), MessageIcon::Critical);
+    }
+    ReportPrint &print = ReportPrint::of(m_context);
+    if (!print.printReport(m_grid, m_config.caption))
+        return;
+    if (preview) {
+        print.show();
+        print.raise();
+        print.activateWindow();
+    } else {
+        print.MenuPrint_Click();
+    }
+}
+
+std::optional<TemplateReport> ResultWindow::initReport()
+{
+    Session &session = m_context.session;
+    session.reportTypeId = m_templateTypeId;
+    const auto report = TemplatePrint::report(m_templateTypeId);
+    if (!report)
+        return std::nullopt;
+    // The engine reads its template from PrintTempBill.grf in the host's folder, as the host expects.
+    const QString &folder = session.settings().gAppPath;
+    const QString printFile =
+        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("PrintTempBill.grf"));
+    ConnectionScope scope(session.db);
+    auto layout = scope.ok() ? TemplatePrint::templateFor(scope.connection(), *report, m_grid, printFile)
+                             : DbResult<Template>(scope.status().error());
+    if (!layout) {
+        m_context.report(layout.error(), MessageIcon::Critical);
+        return std::nullopt;
+    }
+    return TemplatePrint::fill(std::move(layout.value()), *report, m_grid, session);
+}
+
+void ResultWindow::MenuPreview_Click()
+{
+    auto report = initReport();
+    if (!report)
+        return;
+    ReportPrint &print = ReportPrint::of(m_context);
+    if (!print.printTemplate(*report))
+        return;
+    print.show();
+    print.raise();
+    print.activateWindow();
+}
+
+void ResultWindow::MenuPrint_Click()
+{
+    auto report = initReport();
+    if (report && ReportPrint::of(m_context).printTemplate(*report))
+        ReportPrint::of(m_context).MenuPrint_Click();
+}
+
+void ResultWindow::MenuPrintModle_Click()
+{
+    Session &session = m_context.session;
+    session.reportTypeId = m_templateTypeId;
+    const auto report = TemplatePrint::report(m_templateTypeId);
+    if (!report)
+        return;
+    std::optional<Template> layout;
+    {
+        ConnectionScope scope(session.db);
+        auto got = scope.ok() ? TemplatePrint::templateFor(scope.connection(), *report, m_grid)
+                              : DbResult<Template>(scope.status().error());
+        if (!got) {
+            m_context.report(got.error(), MessageIcon::Exclamation);
+            return;
+        }
+        layout = std::move(got.value());
+    }
+    const FlexGrid grid = m_grid;
+    UserDesign designer(
+        m_context, report->id, *layout,
+        [this, grid, r = *report](const Template &t) {
+            return TemplatePrint::fill(t, r, grid, m_context.session);
+        },
+        this);
+    designer.exec();
+}
+
+} // namespace tallow
