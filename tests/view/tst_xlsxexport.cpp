@@ -36,7 +36,8 @@ private Q_SLOTS:
         const QString sheet = part(path, "xl/worksheets/sheet1.xml");
         QVERIFY2(sheet.contains(R"(<dimension ref="A1:B2"/>)"), qPrintable(sheet.left(400)));
         QVERIFY(sheet.contains(R"(<c r="A1" s="1" t="inlineStr"><is><t>物料名称</t></is></c>)"));
-        QVERIFY(sheet.contains(R"(<c r="B2" s="1" t="inlineStr"><is><t>1,234.50</t></is></c>)")); // as shown, a text
+        QVERIFY(sheet.contains(
+            R"(<c r="B2" s="1" t="inlineStr"><is><t>1,234.50</t></is></c>)")); // as shown, a text
         QVERIFY(!sheet.contains(">id<") && !sheet.contains(">7<"));
         QVERIFY(part(path, "xl/styles.xml").contains(R"(formatCode="@")"));
     }

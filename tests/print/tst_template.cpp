@@ -1,0 +1,188 @@
+// The template file: a round trip through bytes and the engine, the loader's
+// refusals, records from a grid, and the pages a template makes.
+#include "print/pageoutput.h"
+#include "print/templatestore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallow;
+
+namespace {
+
+// An aging-like grid: column 0 hidden, a code, a name, an amount, column 3 hidden; two rows, a total.
+FlexGrid sampleGrid()
+{
+    FlexGrid g(1, 6);
+    const QStringList headings{"", "客户代码", "客户名称", "内码", "余额", "备注"};
+    for (int c = 0; c < 6; ++c)
+        g.setText(0, c, headings[c]);
+    g.setColHidden(0, true);
+    g.setColHidden(3, true);
+    g.setColFormat(4, QStringLiteral("#,##0.00"));
+    g.setColWidth(1, 1200);
+    g.setColWidth(2, 2400);
+    g.setColWidth(4, 1500);
+    g.addItem(QStringLiteral("x\tC01\t上海中联机械\t7\t1234.5\t"));
+    g.addItem(QStringLiteral("x\tC02\t南京富源\t8\t\t无"));
+    g.addItem(QStringLiteral("x\t合计\t\t\t1234.5\t"));
+    return g;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class tst_Template : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip()
+    {
+        const Template made =
+            TemplateStore::defaultTemplate(sampleGrid(), QStringLiteral("应收款账龄分析表"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.grf");
+        QVERIFY(made.saveFile(path));
+        auto loaded = TemplateReport::fromFile(path);
+        QVERIFY2(loaded, qPrintable(loaded.ok() ? QString() : loaded.error().description()));
+        QCOMPARE(loaded->layout(), made);
+        QCOMPARE(Template::load(loaded->layout().save()).value(), made);
+        QCOMPARE(loaded->title(), QStringLiteral("应收款账龄分析表"));
+        // Hidden columns take no field: f1 code, f2 name, f3 amount, f4 remark.
+        QCOMPARE(made.columns.size(), 4);
+        QCOMPARE(made.columns[2].heading, QStringLiteral("余额"));
+        QCOMPARE(made.columns[2].field, QStringLiteral("f3"));
+        QCOMPARE(loaded->fieldType("f3"), int(TemplateField::Number));
+        QCOMPARE(loaded->fieldType("f2"), int(TemplateField::Text));
+        QCOMPARE(loaded->fieldType("f9"), 0);
+        QVERIFY(loaded->textControl(TemplateReport::Section::ReportHeader, 3));
+        QVERIFY(!loaded->textControl(TemplateReport::Section::ReportHeader, 4));
+        QVERIFY(loaded->textControl(TemplateReport::Section::ReportFooter, 2));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("named");
+        const QByteArray good = TemplateStore::defaultTemplate(sampleGrid(), "T").save();
+        const auto edited = [&](const std::function<void(QJsonObject &)> &change) {
+            QJsonObject o = QJsonDocument::fromJson(good).object();
+            change(o);
+            return QJsonDocument(o).toJson();
+        };
+        QTest::newRow("empty") << QByteArray("  ") << "空的";
+        QTest::newRow("not JSON") << QByteArray("<report/>") << "不是 JSON";
+        QTest::newRow("another format") << edited([](QJsonObject &o) { o["format"] = "Grid++"; }) << "format";
+        QTest::newRow("unknown version") << edited([](QJsonObject &o) { o["version"] = 9; }) << "版本 9";
+        QTest::newRow("no report footer")
+            << edited([](QJsonObject &o) { o.remove("reportFooter"); }) << "报表尾";
+        QTest::newRow("field twice") << edited([](QJsonObject &o) {
+            QJsonArray fields = o["fields"].toArray();
+            fields.append(fields[0]);
+            o["fields"] = fields;
+        }) << "出现了两次";
+        QTest::newRow("column of no field") << edited([](QJsonObject &o) {
+            QJsonArray columns = o["columns"].toArray();
+            QJsonObject c = columns[0].toObject();
+            c["field"] = "f99";
+            columns[0] = c;
+            o["columns"] = columns;
+        }) << "f99";
+        QTest::newRow("bad type code") << edited([](QJsonObject &o) {
+            QJsonArray fields = o["fields"].toArray();
+            fields[0] = QJsonObject{{"name", "f1"}, {"type", 3}};
+            o["fields"] = fields;
+        }) << "类型码";
+        QTest::newRow("negative width") << edited([](QJsonObject &o) {
+            QJsonArray columns = o["columns"].toArray();
+            QJsonObject c = columns[0].toObject();
+            c["width"] = -5;
+            columns[0] = c;
+            o["columns"] = columns;
+        }) << "width";
+        QTest::newRow("50 MB") << QByteArray(50 * 1024 * 1024, ' ') + "{}"
+                               << "上限";
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, named);
+        const auto loaded = Template::load(bytes);
+        QVERIFY(!loaded);
+        QVERIFY2(loaded.error().description().startsWith(QStringLiteral("打印模板无法使用")) &&
+                     loaded.error().description().contains(named),
+                 qPrintable(loaded.error().description()));
+    }
+
+    // Records as the template windows deliver them: visible columns numbered from 1,
+    // "0" for an empty number cell, an empty text stays empty, the total row a record too.
+    void recordsFromTheGrid()
+    {
+        const FlexGrid grid = sampleGrid();
+        TemplateReport report(TemplateStore::defaultTemplate(grid, QStringLiteral("客户应收款报表")));
+        report.setColumnWidth(2, 9999); // overwritten from the grid's widths
+        TemplateStore::fetchRecords(report, grid, 1);
+        QCOMPARE(report.recordCount(), 3);
+        QCOMPARE(report.layout().columns[1].width, 2400);
+        const auto pages = report.layOut(1440);
+        QVERIFY(!pages->error());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("records.pdf");
+        QVERIFY(writePdf(*pages, path));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QRegularExpression("C02\\s+南京富源\\s+0.00\\s+无")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("C01\\s+上海中联机械\\s+1,234.50")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("合计\\s+1,234.50")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("内码")));          // the hidden column stays out
+        QVERIFY(text.contains(QStringLiteral("客户应收款报表"))); // header control 1 holds the title
+        QVERIFY(text.contains(QStringLiteral("制表人")));
+    }
+
+    // The report header on the first page only, the headings on every page, the
+    // report footer after the last row, the template's page text.
+    void sectionsAcrossPages()
+    {
+        FlexGrid grid(1, 2);
+        grid.setText(0, 1, QStringLiteral("存货名称"));
+        for (int r = 1; r <= 120; ++r)
+            grid.addItem(QStringLiteral("\t物料%1").arg(r));
+        Template t = TemplateStore::defaultTemplate(grid, QStringLiteral("即时库存"));
+        t.pageFooter = QStringLiteral("共 {pages} 页，第 {page} 页");
+        TemplateReport report(t);
+        TemplateStore::fetchRecords(report, grid, 1);
+        const auto pages = report.layOut();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sections.pdf");
+        QVERIFY(writePdf(*pages, path));
+        const int n = pages->pageCount();
+        QVERIFY(n >= 3);
+        QProcess p;
+        for (int i = 1; i <= n; ++i) {
+            p.start("pdftotext", {"-f", QString::number(i), "-l", QString::number(i), "-layout", path, "-"});
+            QVERIFY(p.waitForFinished());
+            const QString page = QString::fromUtf8(p.readAllStandardOutput());
+            QCOMPARE(page.contains(QStringLiteral("即时库存")), i == 1);
+            QVERIFY(page.contains(QStringLiteral("存货名称")));
+            QCOMPARE(page.contains(QStringLiteral("制表人")), i == n);
+            QVERIFY2(page.contains(
+                         QRegularExpression(QStringLiteral("共\\s*%1\\s*页，第\\s*%2\\s*页").arg(n).arg(i))),
+                     qPrintable(page));
+        }
+    }
+};
+
+QTEST_MAIN(tst_Template)
+#include "tst_template.moc"
