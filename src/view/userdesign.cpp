@@ -188,10 +188,21 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     file->addSeparator();
     file->addAction(QStringLiteral("退出"), this, &UserDesign::reject); // as the toolbar's 退出
     QMenu *editMenu = menus->addMenu(QStringLiteral("编辑(&E)"));
-    QAction *undo = m_undo->createUndoAction(this, QStringLiteral("撤销"));
+    // Plain captions: the stack's own actions would name the step and crowd the toolbar.
+    auto *undo = new QAction(QStringLiteral("撤销"), this);
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undo->createRedoAction(this, QStringLiteral("重做"));
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, m_undo, &QUndoStack::undo);
+    connect(m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::undoTextChanged, undo,
+            [undo](const QString &step) { undo->setToolTip(step); });
+    auto *redo = new QAction(QStringLiteral("重做"), this);
     redo->setShortcut(QKeySequence::Redo);
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, m_undo, &QUndoStack::redo);
+    connect(m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::redoTextChanged, redo,
+            [redo](const QString &step) { redo->setToolTip(step); });
     editMenu->addAction(undo);
     editMenu->addAction(redo);
 
@@ -219,7 +230,6 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     grds1->setObjectName(QStringLiteral("grds1"));
     grds1->setBackgroundBrush(QColor(128, 128, 128));
     grds1->setRenderHint(QPainter::Antialiasing, false);
-    grds1->scale(96.0 / 1440, 96.0 / 1440);
     grds1->installEventFilter(this);
     columnTable = new QTableWidget(0, 6, left);
     columnTable->setObjectName(QStringLiteral("columnTable"));
@@ -699,6 +709,15 @@ void UserDesign::Toolbar1_ButtonClick(const QString &key)
         addText();
     else if (key == QLatin1String("DeleteText"))
         deleteText();
+}
+
+void UserDesign::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The whole width of the page in view, from the section names to the right margin.
+    const QRectF page = m_scene->itemsBoundingRect();
+    const qreal scale = std::min(1.0, (grds1->viewport()->width() - 8) / std::max(1.0, page.width()));
+    grds1->setTransform(QTransform::fromScale(scale, scale));
 }
 
 void UserDesign::reject()

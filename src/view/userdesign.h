@@ -69,6 +69,7 @@ public:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
