@@ -2,6 +2,7 @@
 // bare QPdfWriter loop drawing the same texts, the peak memory of the PDF run
 // (flat in the page count), and what opening the preview of a million rows costs.
 #include "print/pageoutput.h"
+#include "print/templatestore.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -121,6 +122,30 @@ void BM_PdfBareLoop(benchmark::State &state)
         benchmark::Counter(double(layout.pageCount()) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
+// Stock on hand per batch printed through a template: the window's rows
+// delivered as records, laid out and written, against grid printing of the same rows.
+void BM_PdfThroughTemplate(benchmark::State &state)
+{
+    const auto grid = salesGrid(int(state.range(0)));
+    QTemporaryDir dir;
+    int pages = 0;
+    double before = 0, peak = 0;
+    for (auto _ : state) {
+        resetPeak();
+        before = peakMiB();
+        TemplateReport report(TemplateStore::defaultTemplate(*grid, QStringLiteral("即时库存")));
+        TemplateStore::fetchRecords(report, *grid, 1);
+        const auto layout = report.layOut();
+        pages = layout->pageCount();
+        if (!writePdf(*layout, dir.filePath(QStringLiteral("template.pdf"))))
+            state.SkipWithError("PDF not written");
+        peak = peakMiB();
+    }
+    state.counters["pages"] = pages;
+    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["peak_growth_MiB"] = peak - before;
+}
+
 // Opening the preview of a million rows as the print window does: the grid
 // taken (a copy that shares its rows), laid out, the first page and one far down drawn.
 void BM_PreviewOpenMillionRows(benchmark::State &state)
@@ -141,6 +166,8 @@ void BM_PreviewOpenMillionRows(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PdfThroughPaginator)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PdfThroughPaginator)->Arg(70000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PdfThroughTemplate)->Arg(70000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PdfBareLoop)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PreviewOpenMillionRows)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds a fuzz harness with clang's libFuzzer, ASan and UBSan and runs it on
+# its corpus: tests/fuzz/fuzz.sh template [SECONDS]. New inputs it finds are
+# kept in a scratch folder; add the interesting ones to the corpus by hand.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+name=${1:-template}
+seconds=${2:-300}
+out=$(mktemp -d /tmp/tallow-fuzz.XXXXXX)
+case "$name" in
+  template) sources=(src/print/template.cpp src/print/pagesetup.cpp src/session/filewrite.cpp) ;;
+  *) echo "unknown harness $name" >&2; exit 2 ;;
+esac
+clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -Isrc \
+  "tests/fuzz/fuzz_$name.cpp" "${sources[@]}" $(pkg-config --cflags --libs Qt6Gui) -o "$out/fuzz_$name"
+mkdir -p "$out/corpus"
+ASAN_OPTIONS=detect_leaks=0 "$out/fuzz_$name" -max_total_time="$seconds" -max_len=65536 \
+  "$out/corpus" "tests/fuzz/corpus/$name"
+echo "new inputs: $out/corpus"
