@@ -287,6 +287,8 @@ bool TimeStockFind::cFind(const QString &strSql, qint16 intType)
 {
     Q_UNUSED(intType); // the batch switch always comes from the tick
     const bool batch = chkBatch->isChecked();
+    // Also for the host's own condition (timeStock2): the window prints under the template of its layout.
+    m_context.session.reportTypeId = TimeStock::reportTypeId(batch);
     TimeStockResult *window = ensureResult();
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {

@@ -288,6 +288,7 @@ private Q_SLOTS:
             QVERIFY(!w->button("Preview")->isVisible());
             QVERIFY(!w->button("Print")->isVisible());
             QCOMPARE(w->grid().rows(), 3);
+            QCOMPARE(w->templateTypeId(), 60); // the host's condition prints under the stock template too
             // Filter opens the dialog; its OK refills this window instead of opening another.
             QTimer::singleShot(0, this, [d] {
                 QTRY_VERIFY(d->isVisible());
