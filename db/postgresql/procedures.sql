@@ -39,8 +39,9 @@ end $$;
 
 -- The stock flow split into counted receipts and issues (see the SQLite form).
 create function tallow_counted_flow(inStr text, outStr text, intType2 bigint, upTo date)
-returns table (fitemid integer, fstockid integer, fdate date, fin numeric, fout numeric) language sql stable as $$
-    select m.fitemid, m.fstockid, m.fdate,
+returns table (fitemid integer, fstockid integer, fdate date, fnet numeric, fin numeric, fout numeric)
+language sql stable as $$
+    select m.fitemid, m.fstockid, m.fdate, m.fdir * m.fbaseqty,
            case when m.ftrantype = 0 then m.fbaseqty
                 when m.ftrantype = 9 then case when intType2 = 1 and m.fdir = 1 then m.fbaseqty else 0 end
                 when strpos(inStr, ',' || m.ftrantype || ',') > 0 then m.fbaseqty
@@ -62,9 +63,10 @@ begin
     'with sums as (
         select b.fitemid, case when $5 = 1 then c.fitemid else 0 end as fstockid,
                max(c.fname) as fStockname,
-               sum(case when f.fdate < $2 then f.fin - f.fout else 0 end) as fqty1,
+               sum(case when f.fdate < $2 then f.fnet else 0 end) as fqty1,
                sum(case when f.fdate >= $2 then f.fin else 0 end) as fqty2,
-               sum(case when f.fdate >= $2 then f.fout else 0 end) as fqty3
+               sum(case when f.fdate >= $2 then f.fout else 0 end) as fqty3,
+               sum(f.fnet) as fqty4
         from tallow_counted_flow($6, $7, $8, $3) f
         join icitem b on b.fitemid = f.fitemid
         join tblStock c on c.fitemid = f.fstockid
@@ -74,7 +76,7 @@ begin
     select $1 as ' || label || ', case when $5 = 1 then s.fStockname end as fStockname,
            b.fnumber as fItemNumber, b.fname as fitemName, b.fmodel,
            round(s.fqty1, 6) as fqty1, round(s.fqty2, 6) as fqty2, round(s.fqty3, 6) as fqty3,
-           round(s.fqty1 + s.fqty2 - s.fqty3, 6) as fqty4,
+           round(s.fqty4, 6) as fqty4,
            u.fname as fMeasureUnitName, b.fMinQty, b.fMaxQty, b.fislock
     from sums s
     join icitem b on b.fitemid = s.fitemid

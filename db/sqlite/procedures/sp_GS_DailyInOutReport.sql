@@ -1,6 +1,6 @@
 -- The one-day form of the receive/issue/balance summary: balance at the end
 -- of the day before :fdate, receipts and issues of :fdate, balance at its end.
--- Same lists, switches and filter as sp_GS_sumInOutReport.
+-- Same lists, switches, real balances and filter as sp_GS_sumInOutReport.
 with flow as (
     {{include counted_flow}}
     where m.fdate <= :fdate
@@ -8,9 +8,10 @@ with flow as (
 sums as (
     select b.fitemid, case when :intType1 = 1 then c.fitemid else 0 end as fstockid,
            max(c.fname) as fStockname,
-           sum(case when f.fdate < :fdate then f.fin - f.fout else 0 end) as fqty1,
+           sum(case when f.fdate < :fdate then f.fnet else 0 end) as fqty1,
            sum(case when f.fdate = :fdate then f.fin else 0 end) as fqty2,
-           sum(case when f.fdate = :fdate then f.fout else 0 end) as fqty3
+           sum(case when f.fdate = :fdate then f.fout else 0 end) as fqty3,
+           sum(f.fnet) as fqty4
     from flow f
     join icitem b on b.fitemid = f.fitemid
     join tblStock c on c.fitemid = f.fstockid
@@ -20,7 +21,7 @@ sums as (
 select :fdate as fdate, case when :intType1 = 1 then s.fStockname end as fStockname,
        b.fnumber as fItemNumber, b.fname as fitemName, b.fmodel,
        round(s.fqty1, 6) as fqty1, round(s.fqty2, 6) as fqty2, round(s.fqty3, 6) as fqty3,
-       round(s.fqty1 + s.fqty2 - s.fqty3, 6) as fqty4,
+       round(s.fqty4, 6) as fqty4,
        u.fname as fMeasureUnitName, b.fMinQty, b.fMaxQty, b.fislock
 from sums s
 join icitem b on b.fitemid = s.fitemid

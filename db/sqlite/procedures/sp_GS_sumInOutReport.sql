@@ -1,9 +1,11 @@
 -- Receipts, issues and balances of the accounting period that holds :fdate
 -- (a calendar month when no period is set up). Receipts are the bill types
 -- in :inStr, issues those in :outStr (",1,2,7," lists); transfers count both
--- ways when :intType2 = 1. The opening balance uses the same rules up to the
--- period start, so closing = opening + receipts - issues, and one period's
--- closing is the next one's opening. One row per item, or per warehouse and
+-- ways when :intType2 = 1. The opening and closing balances are the real
+-- stock at the period's start and end (every bill kind, transfers in and out
+-- of each warehouse), so one period's closing is the next one's opening and
+-- agrees with stock on hand; when some kinds are not counted, opening +
+-- receipts - issues differs from closing by them. One row per item, or per warehouse and
 -- item when :intType1 = 1. {{strSql}} filters items (b) and warehouses (c).
 with p as (
     select coalesce(
@@ -22,9 +24,10 @@ flow as (
 sums as (
     select b.fitemid, case when :intType1 = 1 then c.fitemid else 0 end as fstockid,
            max(c.fname) as fStockname,
-           sum(case when f.fdate < p.fstart then f.fin - f.fout else 0 end) as fqty1,
+           sum(case when f.fdate < p.fstart then f.fnet else 0 end) as fqty1,
            sum(case when f.fdate >= p.fstart then f.fin else 0 end) as fqty2,
-           sum(case when f.fdate >= p.fstart then f.fout else 0 end) as fqty3
+           sum(case when f.fdate >= p.fstart then f.fout else 0 end) as fqty3,
+           sum(f.fnet) as fqty4
     from flow f
     join icitem b on b.fitemid = f.fitemid
     join tblStock c on c.fitemid = f.fstockid
@@ -35,7 +38,7 @@ sums as (
 select p.fqj, case when :intType1 = 1 then s.fStockname end as fStockname,
        b.fnumber as fItemNumber, b.fname as fitemName, b.fmodel,
        round(s.fqty1, 6) as fqty1, round(s.fqty2, 6) as fqty2, round(s.fqty3, 6) as fqty3,
-       round(s.fqty1 + s.fqty2 - s.fqty3, 6) as fqty4,
+       round(s.fqty4, 6) as fqty4,
        u.fname as fMeasureUnitName, b.fMinQty, b.fMaxQty, b.fislock
 from sums s
 join icitem b on b.fitemid = s.fitemid

@@ -55,9 +55,45 @@ private Q_SLOTS:
         QCOMPARE(shown(g), (QStringList{"期间|物料代码|物料名称|规格型号|上期结存|本期收入|本期发出|期末结存|"
                                         "默认计量单位|最低库存|最高库存",
                                         "2026.11|A01|螺栓|M8|100|50|30|120|个|10|100",
-                                        "2026.11|B01|钢板|δ3mm|200|100||300|千克|50|500",
-                                        "合计||||300|150|30|420||60|600"}));
+                                        // the 5 kg found in the count (not counted) is still stock
+                                        "2026.11|B01|钢板|δ3mm|200|100||305|千克|50|500",
+                                        "合计||||300|150|30|425||60|600"}));
         QVERIFY(g.colHidden(0));
+    }
+
+    // With the dialog's defaults (counts and transfers not counted) the balances are still the
+    // stock of each warehouse, and the closing total is stock on hand's. December by warehouse:
+    // 原料仓 A01 100 (50 in, 30 sold, 20 sent on in November); 原料仓 B01 305 − 50 issued;
+    // 成品仓 A01 20 received by transfer, 2 lost in the count; 成品仓 A02 7 made.
+    void balancesAreTheStock_data()
+    {
+        QTest::addColumn<bool>("daily");
+        QTest::newRow("period summary") << false;
+        QTest::newRow("daily report") << true;
+    }
+    void balancesAreTheStock()
+    {
+        QFETCH(bool, daily);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        const InOutSum::Kind &kind = daily ? InOutSum::daily() : InOutSum::summary();
+        InOutSum::Options o;
+        o.byWarehouse = !daily;
+        FlexGrid g;
+        InOutSum::setupGrid(g, kind, o.byWarehouse, 0);
+        QVERIFY(InOutSum::fill(db.connection(), g, kind, QDate(2026, 12, 31), o, QString()));
+        QStringList rows;
+        for (int r = 1; r < g.rows(); ++r)
+            rows << g.rowTexts(r).mid(daily ? 2 : 3, daily ? 8 : 7).join(u'|');
+        if (daily)
+            QCOMPARE(rows, (QStringList{"A01|螺栓|M8|118|||118|个", "A02|螺母||7|||7|个",
+                                        "B01|钢板|δ3mm|255|||255|千克", "|||380|||380|"}));
+        else
+            QCOMPARE(rows, (QStringList{"A01|螺栓|M8|100|||100", "B01|钢板|δ3mm|305||50|255",
+                                        "A01|螺栓|M8|20|||18", "A02|螺母|||7||7", "|||425|7|50|380"}));
+        // The closing total is the stock every other report counts.
+        QCOMPARE(g.text(g.rows() - 1, daily ? 8 : 9), QStringLiteral("380"));
+        QCOMPARE(db.scalar("select sum(fdir * fbaseqty) from vStockFlow"), QStringLiteral("380"));
     }
 
     void filtersAndWarehouses_data()
