@@ -214,7 +214,8 @@ begin
     return tallow_money_report('tblSupplier', 2, fdate, strSql);
 end $$;
 
--- Aging of the open balance at the cut-off date into the buckets of tblMoneyAgeSetup (f2, f3, ...).
+-- Aging of the open balance at the cut-off date into the buckets of tblMoneyAgeSetup (f2, f3, ...);
+-- a credit beyond every invoice is aged by its payments' dates as a negative amount (see the SQLite form).
 create function tallow_money_age(party text, custtype int, fdate date, strSql text) returns refcursor
 language plpgsql as $$
 declare
@@ -248,10 +249,22 @@ begin
                sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
         from docs where ftype = 1
     ),
+    invoiced as (
+        select fcustid, sum(famount) as finvoiced from docs where ftype = 1 group by fcustid
+    ),
+    payments as (
+        select fcustid, fdate, famount,
+               sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
+        from docs where ftype = 2
+    ),
     openitems as (
         select i.fcustid, ($2 - i.fdate) as fage,
                greatest(0, least(i.famount, i.fcumulative - coalesce(pd.fpaid, 0))) as fopen
         from invoices i left join paid pd on pd.fcustid = i.fcustid
+        union all
+        select p.fcustid, ($2 - p.fdate),
+               -greatest(0, least(p.famount, p.fcumulative - coalesce(iv.finvoiced, 0)))
+        from payments p left join invoiced iv on iv.fcustid = p.fcustid
     ),
     aged as (
         select fcustid ' || sums || ' from openitems group by fcustid

@@ -1,7 +1,9 @@
 -- Aging of each {{party}}'s open balance at :fdate. Payments settle the oldest
 -- invoices first; what stays open of an invoice is aged in days from its date
 -- to :fdate and summed into the buckets of tblMoneyAgeSetup as f2, f3, ...
--- f1 is the open balance; parties whose balance is 0 are left out.
+-- What is paid beyond every invoice is a credit: each payment's part of it is
+-- aged by the payment's date as a negative amount, so the buckets always add
+-- up to the balance. f1 is the open balance; parties whose balance is 0 are left out.
 -- {{strSql}} filters on the party's code, fcustomeridnumber.
 with docs as (
     select fcustid, fdate, ftype, famount, finterid as fseq
@@ -17,10 +19,22 @@ invoices as (
            sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
     from docs where ftype = 1
 ),
+invoiced as (
+    select fcustid, sum(famount) as finvoiced from docs where ftype = 1 group by fcustid
+),
+payments as (
+    select fcustid, fdate, famount,
+           sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
+    from docs where ftype = 2
+),
 openitems as (
     select i.fcustid, julianday(:fdate) - julianday(i.fdate) as fage,
            max(0, min(i.famount, i.fcumulative - coalesce(pd.fpaid, 0))) as fopen
     from invoices i left join paid pd on pd.fcustid = i.fcustid
+    union all
+    select p.fcustid, julianday(:fdate) - julianday(p.fdate),
+           -max(0, min(p.famount, p.fcumulative - coalesce(iv.finvoiced, 0)))
+    from payments p left join invoiced iv on iv.fcustid = p.fcustid
 ),
 aged as (
     select fcustid {{bucketSums}} from openitems group by fcustid

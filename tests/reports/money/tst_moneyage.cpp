@@ -47,6 +47,34 @@ private Q_SLOTS:
         QCOMPARE(g.backColor(2, 3), QColor(255, 255, 218));
     }
 
+    // An overpayment is a credit aged by its own date: invoice 100 on 06-10, receipt 150 on 06-20,
+    // cut-off 06-25 leaves −50 in 0-30天, nothing in the oldest column, and the buckets add up to −50.
+    void creditAgedByItsDate_data()
+    {
+        QTest::addColumn<bool>("supplier");
+        QTest::newRow("customer") << false;
+        QTest::newRow("supplier") << true;
+    }
+    void creditAgedByItsDate()
+    {
+        QFETCH(bool, supplier);
+        FixtureDb db;
+        QVERIFY(db.ok());
+        const QString party = supplier ? "tblSupplier" : "tblCustomer";
+        const int type = supplier ? 2 : 1;
+        QVERIFY(db.connection().execute("insert into " + party + " (fitemid, fnumber, fname) values (1, 'P1', '丙公司')"));
+        QVERIFY(db.connection().execute(
+            "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, famount) values "
+            "(1, 'I1', '2026-06-10', ?, 1, 1, 100), (2, 'R1', '2026-06-20', ?, 1, 2, 150)",
+            {type, type}));
+        FlexGrid g;
+        QVERIFY(MoneyAge::fill(db.connection(), g, supplier ? MoneyAge::suppliers() : MoneyAge::customers(),
+                               QDate(2026, 6, 25), QString()));
+        QCOMPARE(g.rowTexts(2).mid(6), (QStringList{"-50", "-50", "", "", "", ""}));
+        QCOMPARE(g.rowTexts(3).mid(6), (QStringList{"-50", "-50", "", "", "", ""})); // the total
+        QCOMPARE(g.text(4, 7), QStringLiteral("100"));                                 // all of it 0-30天
+    }
+
     void supplierTwinAndAnEmptyBucketTable()
     {
         FixtureDb db(QStringLiteral("sample"));
