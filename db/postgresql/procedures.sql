@@ -126,6 +126,13 @@ begin
         left join tblEmployee f on f.fitemid = a.fempid
         where 1=1 ' || coalesce(strSql, '') || '
     ),
+    paths(fnumber, fpath, fdepth) as (
+        select fnumber, fnumber::text, 1 from tblCustomerGroup where fparentnumber is null or fparentnumber = ''''
+        union all
+        select g.fnumber, p.fpath || chr(1) || g.fnumber, p.fdepth + 1
+        from tblCustomerGroup g join paths p on g.fparentnumber = p.fnumber
+        where p.fdepth < 64
+    ),
     chain(fleaf, fnumber) as (
         select fnumber, fnumber from tblCustomerGroup
         union all
@@ -135,17 +142,19 @@ begin
     )
     select * from (
         select finterid, 1000 as flevel, fcustomerNumber, fdate, fcustomername, fempername, fitemNumber,
-               fitemname, fmodel, fbillno, fqty, funitname, famounttax, fentryid
-        from lines
+               fitemname, fmodel, fbillno, fqty, funitname, famounttax, fentryid,
+               coalesce(p.fpath, '''') || chr(1) || chr(1) || fcustomerNumber as fsortkey
+        from lines l left join paths p on p.fnumber = l.fgroupnumber
         union all
         select null, g.flevel, g.fnumber || ''~~'', null, g.fname, null, null, null, null, null,
-               round(sum(l.fqty), 6), null, round(sum(l.famounttax), 2), null
+               round(sum(l.fqty), 6), null, round(sum(l.famounttax), 2), null, max(p.fpath) || chr(2)
         from lines l
         join chain ch on ch.fleaf = l.fgroupnumber
         join tblCustomerGroup g on g.fnumber = ch.fnumber
+        join paths p on p.fnumber = g.fnumber
         group by g.fnumber, g.flevel, g.fname
     ) as r
-    order by fcustomerNumber collate "C", fdate, fbillno, fentryid';
+    order by fsortkey collate "C", fdate, fbillno, fentryid';
     return c;
 end $$;
 

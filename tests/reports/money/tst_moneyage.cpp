@@ -62,7 +62,8 @@ private Q_SLOTS:
         QVERIFY(db.ok());
         const QString party = supplier ? "tblSupplier" : "tblCustomer";
         const int type = supplier ? 2 : 1;
-        QVERIFY(db.connection().execute("insert into " + party + " (fitemid, fnumber, fname) values (1, 'P1', '丙公司')"));
+        QVERIFY(db.connection().execute("insert into " + party +
+                                        " (fitemid, fnumber, fname) values (1, 'P1', '丙公司')"));
         QVERIFY(db.connection().execute(
             "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, famount) values "
             "(1, 'I1', '2026-06-10', ?, 1, 1, 100), (2, 'R1', '2026-06-20', ?, 1, 2, 150)",
@@ -72,7 +73,7 @@ private Q_SLOTS:
                                QDate(2026, 6, 25), QString()));
         QCOMPARE(g.rowTexts(2).mid(6), (QStringList{"-50", "-50", "", "", "", ""}));
         QCOMPARE(g.rowTexts(3).mid(6), (QStringList{"-50", "-50", "", "", "", ""})); // the total
-        QCOMPARE(g.text(4, 7), QStringLiteral("100"));                                 // all of it 0-30天
+        QCOMPARE(g.text(4, 7), QStringLiteral("100"));                               // all of it 0-30天
     }
 
     void supplierTwinAndAnEmptyBucketTable()

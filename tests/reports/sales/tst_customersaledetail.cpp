@@ -53,6 +53,36 @@ private Q_SLOTS:
         QVERIFY(g.rowBorder(8) && g.rowBorder(8)->top);
     }
 
+    // Subtotals follow the lines they sum whatever the codes: A-99 belongs to 01.01 though its
+    // code does not start so, and the sibling groups 01.1 and 01.10 do not interleave.
+    void subtotalsFollowTheGroupRecords()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        for (const char *sql :
+             {"insert into tblCustomerGroup values ('01.1', '苏州', '01', 2), ('01.10', '无锡', '01', 2)",
+              "insert into tblCustomer (fitemid, fnumber, fname, fgroupnumber) values (4, 'A-99', '丁公司', "
+              "'01.01'), (5, '01.1.001', '戊公司', '01.1'), (6, '01.10.001', '己公司', '01.10')",
+              "insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid, fempid, fstatus) values "
+              "(4, 'XS004', '2026-11-09', 4, 1, 1), (5, 'XS005', '2026-11-09', 5, 1, 1), "
+              "(6, 'XS006', '2026-11-09', 6, 1, 1)",
+              "insert into tblSaleBillEntry (finterid, fentryid, fitemid, fUnitid, fqty, fbaseqty, fprice, "
+              "famount, famounttax) "
+              "values (4, 1, 1, 1, 1, 1, 1, 1, 1), (5, 1, 1, 1, 2, 2, 1, 2, 2), (6, 1, 1, 1, 3, 3, 1, 3, 3)"})
+            QVERIFY2(db.connection().execute(sql), sql);
+        FlexGrid g;
+        CustomerSaleDetail::setupGrid(g, 2);
+        QVERIFY(CustomerSaleDetail::fill(db.connection(), g,
+                                         " and a.fdate>='2026-11-01' and a.fdate<='2026-11-30' ", true));
+        QStringList codes;
+        for (int r = 1; r < g.rows(); ++r)
+            codes << g.text(r, 2) + u' ' + g.text(r, 9);
+        QCOMPARE(codes,
+                 (QStringList{"01.01.001 10", "01.01.001 5", "01.01.002 4", "A-99 1", "01.01(小计) 20",
+                              "01.1.001 2", "01.1(小计) 2", "01.10.001 3", "01.10(小计) 3", "01(小计) 25",
+                              "02.001 1", "02(小计) 1", " 26"})); // the total row: 合计 in column 1
+    }
+
     void withoutSubtotals()
     {
         FixtureDb db(QStringLiteral("sample"));
