@@ -83,17 +83,22 @@ from icitem i
 join tblMeasureUnit u on u.fitemid = i.fUnitid
 left join onhand s on s.fitemid = i.fitemid;
 
--- The same per item and batch, for the batches (or the empty batch) an item has held.
+-- The same per item and batch: the batches (or the empty batch) an item holds
+-- now; an item that holds none, never stocked or used up, once with quantity 0
+-- and no batch, so that shortages are listed. Exhausted batches are left out.
 create view vGNotice1 as
 with onhand as (
     select fitemid, fbatchno, sum(fdir * fbaseqty) as fqty from vStockFlow group by fitemid, fbatchno
+),
+held as (
+    select * from onhand where round(fqty, 6) <> 0
 )
-select i.fitemid, i.fnumber as fItemNumber, i.fname as fItemName, i.fmodel, s.fbatchno,
-       i.fMinQty as fminQty, i.fMaxQty, round(s.fqty, 6) as fQty,
+select i.fitemid, i.fnumber as fItemNumber, i.fname as fItemName, i.fmodel, coalesce(s.fbatchno, '') as fbatchno,
+       i.fMinQty as fminQty, i.fMaxQty, round(coalesce(s.fqty, 0), 6) as fQty,
        u.fname as fDefaultUnitName
 from icitem i
 join tblMeasureUnit u on u.fitemid = i.fUnitid
-join onhand s on s.fitemid = i.fitemid;
+left join held s on s.fitemid = i.fitemid;
 
 -- One row per sales line: quantity in the base unit, amount without tax and its cost.
 create view vSaleSum as

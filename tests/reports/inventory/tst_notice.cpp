@@ -36,6 +36,35 @@ private Q_SLOTS:
         QVERIFY(outcome->statusLine.endsWith(QStringLiteral("秒)")));
     }
 
+    // Per batch: the batches held now; an item never stocked once with 0, short of its minimum;
+    // a batch used up (P3: 10 in, 10 out) not at all. B01's P1: 200 + 5 found − 50 issued.
+    void batchesHeldAndShortages()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        for (const char *sql :
+             {"insert into icitem (fitemid, fnumber, fname, fmodel, fUnitid, fUnitid1, fMinQty, fMaxQty, fislock) "
+              "values (4, 'C01', '垫圈', '', 1, 1, 5, 50, 0)",
+              "insert into tblStockBill (finterid, fbillno, fdate, ftrantype, fstatus) values "
+              "(8, 'WIN002', '2026-12-05', 1, 1), (9, 'XOUT002', '2026-12-06', 4, 1)",
+              "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, fstockplaceid, fbatchno, "
+              "fUnitid, fqty, fbaseqty, fprice, famount) values (8, 1, 3, 1, 1, 'P3', 3, 10, 10, 6, 60), "
+              "(9, 1, 3, 1, 1, 'P3', 3, 10, 10, 6, 60)"})
+            QVERIFY2(db.connection().execute(sql), sql);
+        FlexGrid g;
+        Notice::Criteria c;
+        c.batches = true;
+        QVERIFY(Notice::fill(db.connection(), g, c, "0", 0));
+        QStringList rows;
+        for (int r = 1; r < g.rows() - 1; ++r)
+            rows << g.rowTexts(r).mid(1, 6).join(u'|') + (g.foreColor(r, 2).isValid() ? "|red" : "");
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"A01|螺栓(M8)||10|100|118|red", "A02|螺母||0|0|7|red",
+                                    "B01|钢板(δ3mm)|P1|50|500|155", "B01|钢板(δ3mm)|P2|50|500|100",
+                                    "C01|垫圈||5|50|0|red"}));
+        QCOMPARE(g.text(g.rows() - 1, 6), QStringLiteral("380"));
+    }
+
     void onlyLimitsPerBatch()
     {
         FixtureDb db(QStringLiteral("sample"));
