@@ -22,18 +22,31 @@ select fdate, ftrantype, fitemid, fstockid, fstockplaceid, fbatchno, fbaseqty, f
 union all
 select '1900-01-01', 0, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount, 1 from tblInitStock;
 
--- Bill lines as the goods receive/issue detail lists them.
+-- Bill lines as the goods receive/issue detail lists them. A transfer is two
+-- lines: fside 1 received into the second warehouse, fside -1 issued out of
+-- the first; fstockNumber is the warehouse of the line's own side, so a
+-- warehouse filter keeps each side by its own warehouse. Other lines: fside 0.
 create view vGoodsInOutDetail as
-select h.finterid, h.fdate, h.fbillno, h.ftrantype, h.fstatus, e.fentryid,
-       i.fnumber as fitemidNumber, i.fname as fitemidName, i.fmodel,
-       s1.fname as fstockName1, s2.fname as fstockName2, s1.fnumber as fstockNumber,
-       u.fname as funitname, e.fqty, e.fprice, e.famount, e.fbatchno
-from tblStockBill h
-join tblStockBillEntry e on e.finterid = h.finterid
-join icitem i on i.fitemid = e.fitemid
-join tblStock s1 on s1.fitemid = e.fstockid
-left join tblStock s2 on s2.fitemid = e.fstockid2
-join tblMeasureUnit u on u.fitemid = e.fUnitid;
+with lines as (
+    select h.finterid, h.fdate, h.fbillno, h.ftrantype, h.fstatus, e.fentryid,
+           i.fnumber as fitemidNumber, i.fname as fitemidName, i.fmodel,
+           s1.fname as fstockName1, s2.fname as fstockName2, s1.fnumber as fstockNumber1,
+           s2.fnumber as fstockNumber2, u.fname as funitname, e.fqty, e.fprice, e.famount, e.fbatchno
+    from tblStockBill h
+    join tblStockBillEntry e on e.finterid = h.finterid
+    join icitem i on i.fitemid = e.fitemid
+    join tblStock s1 on s1.fitemid = e.fstockid
+    left join tblStock s2 on s2.fitemid = e.fstockid2
+    join tblMeasureUnit u on u.fitemid = e.fUnitid
+)
+select finterid, fdate, fbillno, ftrantype, fstatus, fentryid, fitemidNumber, fitemidName, fmodel,
+       fstockName1, fstockName2, fstockNumber1 as fstockNumber, case when ftrantype = 9 then -1 else 0 end as fside,
+       funitname, fqty, fprice, famount, fbatchno
+from lines
+union all
+select finterid, fdate, fbillno, ftrantype, fstatus, fentryid, fitemidNumber, fitemidName, fmodel,
+       fstockName1, fstockName2, fstockNumber2, 1, funitname, fqty, fprice, famount, fbatchno
+from lines where ftrantype = 9;
 
 -- Per period, warehouse and item: ftype 1 the opening balance (base unit),
 -- 2 receipts and 3 issues (in the unit of each bill line).

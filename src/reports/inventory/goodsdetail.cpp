@@ -50,7 +50,8 @@ QString sql(const Criteria &c, const QString &rights)
     text += rangeFragment(ranges::goodsDetailWarehouse, c.stockFrom, c.stockTo);
     if (c.auditedOnly)
         text += QStringLiteral(" and fstatus=1");
-    return text + QStringLiteral(" order by fdate,ftrantype,fbillno,fItemIdNumber");
+    // A transfer's receiving line (fside 1) before its issuing line.
+    return text + QStringLiteral(" order by fdate,ftrantype,fbillno,fItemIdNumber,fside desc");
 }
 
 namespace {
@@ -96,7 +97,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         return rs.error();
     const auto fields =
         fieldIndexes(*rs, {"fdate", "fbillno", "ftrantype", "fitemidNumber", "fitemidName", "fmodel",
-                           "fstockName1", "fstockName2", "funitname", "fqty", "fprice", "famount"});
+                           "fstockName1", "fstockName2", "funitname", "fqty", "fprice", "famount", "fside"});
     if (!fields)
         return fields.error();
     const QList<int> &f = fields.value();
@@ -111,9 +112,11 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         } else if (type == 3 || type == 4 || type == 5 || type == 8) {
             grid.addItem(joinLine(head + QStringList{rs->text(f[6])} + none + figures));
         } else if (type == 9) {
-            // A transfer: received into the second warehouse, issued out of the first.
-            grid.addItem(joinLine(head + QStringList{rs->text(f[7])} + figures));
-            grid.addItem(joinLine(head + QStringList{rs->text(f[6])} + none + figures));
+            // A transfer comes as two lines: received into the second warehouse, issued out of the first.
+            if (rs->integer(f[12]) > 0)
+                grid.addItem(joinLine(head + QStringList{rs->text(f[7])} + figures));
+            else
+                grid.addItem(joinLine(head + QStringList{rs->text(f[6])} + none + figures));
         } else {
             grid.addItem(joinLine(head));
         }

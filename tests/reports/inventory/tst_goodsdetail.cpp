@@ -67,6 +67,37 @@ private Q_SLOTS:
         QCOMPARE(g.backColor(g.rows() - 1, 0), QColor(232, 232, 150));
     }
 
+    // A warehouse filter keeps each side of a transfer by its own warehouse: 成品仓 (02)
+    // received the 20 of DB001 though the bill was written out of 原料仓.
+    void transferSidesFilteredByTheirWarehouse_data()
+    {
+        QTest::addColumn<QString>("warehouse");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("receiving warehouse")
+            << "02" << QStringList{"2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|成品仓|个|20|1|20||||"};
+        QTest::newRow("sending warehouse")
+            << "01" << QStringList{"2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|原料仓|||||个|20|1|20"};
+    }
+    void transferSidesFilteredByTheirWarehouse()
+    {
+        QFETCH(QString, warehouse);
+        QFETCH(QStringList, rows);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        GoodsDetail::Criteria c;
+        c.kinds.fill(false);
+        c.kinds[6] = true; // 仓库调拨单
+        c.from = QDate(2026, 11, 1);
+        c.to = QDate(2026, 11, 30);
+        c.stockFrom = c.stockTo = warehouse;
+        FlexGrid g;
+        QVERIFY(GoodsDetail::fill(db.connection(), g, c, "0", 2));
+        QStringList got;
+        for (int r = 2; r < g.rows() - 1; ++r)
+            got << g.rowTexts(r).mid(1).join(u'|');
+        QCOMPARE(got, rows);
+    }
+
     void nothingTickedLeavesTheHeadings()
     {
         FixtureDb db(QStringLiteral("sample"));
