@@ -106,6 +106,12 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         return fields.error();
     const QList<int> &f = fields.value();
     while (rs->next()) {
+        // A pair with no opening balance and no movement in the periods has nothing to show.
+        bool any = false;
+        for (int i = 7; i < 13; ++i)
+            any = any || roundedText(rs->number(f[i]), n) != QLatin1String("0");
+        if (!any)
+            continue;
         QStringList cells{QString()};
         for (int i = 0; i < 7; ++i)
             cells << rs->text(f[i]);
