@@ -111,9 +111,7 @@ QString sql(const Criteria &c)
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, int quantityDecimals)
 {
     const Layout &l = layoutOf(criteria.mode);
-    auto rs = connection.query(sql(criteria));
-    if (!rs)
-        return rs.error();
+    // The grid is cut to this layout's heading first: a failure shows no rows of an earlier run.
     QList<ColumnSpec> columns{{QString(), 300, CellAlignment::General}};
     columns += l.columns;
     layoutGrid(grid, columns);
@@ -122,6 +120,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
     for (int c = 1; c < grid.cols(); ++c)
         if (columns[c].alignment == CellAlignment::Right)
             grid.setColFormat(c, c == l.margin ? QStringLiteral("#,###.##%") : number);
+    auto rs = connection.query(sql(criteria));
+    if (!rs)
+        return rs.error();
     QList<int> fields;
     for (const QString &name : l.fields) {
         if (name.isEmpty()) {

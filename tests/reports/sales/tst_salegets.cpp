@@ -104,6 +104,20 @@ private Q_SLOTS:
             0));
         QCOMPARE(none.rows(), 1);
     }
+
+    // A failed run under another layout leaves that layout's headings and no rows of the earlier run.
+    void failedRunKeepsNoOldRows()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        QVERIFY(SaleGets::fill(db.connection(), g, november(SaleGets::Mode::CustomerDetail), 0));
+        QVERIFY(g.rows() > 2);
+        QVERIFY(db.connection().execute("drop view vSaleSum"));
+        QVERIFY(!SaleGets::fill(db.connection(), g, november(SaleGets::Mode::Item), 0));
+        QCOMPARE(g.rows(), 1);
+        QCOMPARE(g.text(0, 1), QStringLiteral("存货代码"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SaleGets)
