@@ -96,6 +96,8 @@ TimeStockFind *clsReport::ensureTimeStockFind()
 
 bool clsReport::timeStock()
 {
+    // A call of its own, even after timeStock2: the result window shows as usual.
+    m_session->embeddedCallMode = 0;
     ensureTimeStockFind()->exec();
     return false;
 }

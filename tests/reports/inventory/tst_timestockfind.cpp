@@ -302,6 +302,13 @@ private Q_SLOTS:
         QVERIFY(!m_report->timeStock2(condition, type));
         QCOMPARE(condition, QStringLiteral(" and fItemNumber like 'B%'"));
         QCOMPARE(m_report->session().embeddedCallMode, 2);
+
+        // The menu's stock report afterwards shows its window as usual, with preview and print.
+        TimeStockFind *dialog = openStock([](TimeStockFind *d) { d->cmdXPOK->click(); });
+        TimeStockResult *w = dialog->result();
+        QVERIFY(w && w->isVisible() && !w->isModal());
+        QVERIFY(w->button("Preview")->isVisible());
+        w->close();
     }
 };
 
