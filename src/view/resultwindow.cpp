@@ -188,7 +188,9 @@ bool ResultWindow::exportToExcel()
         return false;
     m_exportName = *name;
     QString path = *name;
-    if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        path += u'x'; // a workbook is written as .xlsx, not as x.xls.xlsx
+    else if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         path += QStringLiteral(".xlsx");
     if (DbStatus st = exportToXlsx(m_grid, path); !st) {
         m_context.report(st.error(), MessageIcon::Critical);

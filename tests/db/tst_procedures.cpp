@@ -336,7 +336,8 @@ private Q_SLOTS:
             << "select fbillno, ftrantype, fitemidNumber, fstockName1, fstockName2, fstockNumber, fside, "
                "funitname, fqty, fstatus "
                "from vGoodsInOutDetail where ftrantype = 9 order by fside"
-            << QStringList{"DB001|9|A01|原料仓|成品仓|01|-1|个|20|0", "DB001|9|A01|原料仓|成品仓|02|1|个|20|0"};
+            << QStringList{"DB001|9|A01|原料仓|成品仓|01|-1|个|20|0",
+                           "DB001|9|A01|原料仓|成品仓|02|1|个|20|0"};
         QTest::newRow("a receipt in boxes keeps its unit")
             << "select fbillno, fitemidNumber, funitname, fqty, fprice, famount from vGoodsInOutDetail where "
                "fbillno = 'WIN001' "

@@ -70,9 +70,10 @@ void layout(FlexGrid &grid, int decimals)
         grid.setText(0, c, top[c]);
         grid.setText(1, c, c < 8 ? top[c] : sides[(c - 8) % 4]);
         grid.setFixedAlignment(c, CellAlignment::Center);
-        grid.setColAlignment(c, (c >= 1 && c <= 3) || c == 8 || c == 12 ? CellAlignment::Center
-                                : c <= 7                                ? CellAlignment::Left
-                                                                        : CellAlignment::Right);
+        // Columns 9–15 right, the issues' unit (12) with them, as the design has it.
+        grid.setColAlignment(c, (c >= 1 && c <= 3) || c == 8 ? CellAlignment::Center
+                                : c <= 7                     ? CellAlignment::Left
+                                                             : CellAlignment::Right);
         if (grid.colWidth(c) == 0)
             grid.setColWidth(c, c < 8 ? widths[c] : ((c - 8) % 4 == 3 ? 1500 : 1000));
         if (c >= 9)

@@ -43,11 +43,13 @@ private Q_SLOTS:
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
         for (const char *sql :
-             {"insert into icitem (fitemid, fnumber, fname, fmodel, fUnitid, fUnitid1, fMinQty, fMaxQty, fislock) "
+             {"insert into icitem (fitemid, fnumber, fname, fmodel, fUnitid, fUnitid1, fMinQty, fMaxQty, "
+              "fislock) "
               "values (4, 'C01', '垫圈', '', 1, 1, 5, 50, 0)",
               "insert into tblStockBill (finterid, fbillno, fdate, ftrantype, fstatus) values "
               "(8, 'WIN002', '2026-12-05', 1, 1), (9, 'XOUT002', '2026-12-06', 4, 1)",
-              "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, fstockplaceid, fbatchno, "
+              "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, fstockplaceid, "
+              "fbatchno, "
               "fUnitid, fqty, fbaseqty, fprice, famount) values (8, 1, 3, 1, 1, 'P3', 3, 10, 10, 6, 60), "
               "(9, 1, 3, 1, 1, 'P3', 3, 10, 10, 6, 60)"})
             QVERIFY2(db.connection().execute(sql), sql);

@@ -272,6 +272,11 @@ private Q_SLOTS:
         w->MenuEditExcel_Click(); // cancelled: no message, and the last name was offered
         QCOMPARE(m_messenger->messages.size(), shown);
         QVERIFY(m_messenger->questions.last().endsWith(path));
+        // A name typed the old way gets the workbook's own suffix in its place.
+        m_messenger->saveFiles = {m_appPath.filePath("旧.xls")};
+        w->MenuEditExcel_Click();
+        QVERIFY(QFile::exists(m_appPath.filePath("旧.xlsx")));
+        QVERIFY(!QFile::exists(m_appPath.filePath("旧.xls.xlsx")));
         w->close();
     }
 
