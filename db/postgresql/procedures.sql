@@ -225,7 +225,7 @@ end $$;
 
 -- Aging of the open balance at the cut-off date into the buckets of tblMoneyAgeSetup (f2, f3, ...);
 -- a credit beyond every invoice is aged by its payments' dates as a negative amount (see the SQLite form).
-create function tallow_money_age(party text, custtype int, fdate date, strSql text) returns refcursor
+create function tallow_money_age(party text, source text, custtype int, fdate date, strSql text) returns refcursor
 language plpgsql as $$
 declare
     c refcursor;
@@ -245,8 +245,10 @@ begin
     end if;
     open c for execute
     'with docs as (
-        select fcustid, fdate, ftype, famount, finterid as fseq
-        from tblMoneyBill where fcusttype = $1 and fdate <= $2
+        select m.fcustid, case when m.ftype = 1 then coalesce(src.fdate, m.fdate) else m.fdate end as fdate,
+               m.ftype, m.famount, m.finterid as fseq
+        from tblMoneyBill m left join ' || source || ' src on src.finterid = m.fsourceid
+        where m.fcusttype = $1 and m.fdate <= $2
         union all
         select fcustid, fdate, 1, famount, 0 from tblInitMoney where fcusttype = $1 and fdate <= $2
     ),
@@ -297,10 +299,10 @@ end $$;
 
 create function sp_GS_MoneyAge(fdate date, strSql text) returns refcursor language plpgsql as $$
 begin
-    return tallow_money_age('tblCustomer', 1, fdate, strSql);
+    return tallow_money_age('tblCustomer', 'tblSaleBill', 1, fdate, strSql);
 end $$;
 
 create function sp_GS_MoneyAgeA1(fdate date, strSql text) returns refcursor language plpgsql as $$
 begin
-    return tallow_money_age('tblSupplier', 2, fdate, strSql);
+    return tallow_money_age('tblSupplier', 'tblStockBill', 2, fdate, strSql);
 end $$;

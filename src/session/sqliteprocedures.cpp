@@ -27,8 +27,12 @@ const QList<ProcedureDef> &definitions()
         {"sp_GS_saleSumByCustomer", "sp_GS_saleSumByCustomer", {}},
         {"sp_GS_MoneyReport1", "money_report.inc", {{"party", "tblCustomer"}, {"custtype", "1"}}},
         {"sp_GS_MoneyReportA1", "money_report.inc", {{"party", "tblSupplier"}, {"custtype", "2"}}},
-        {"sp_GS_MoneyAge", "money_age.inc", {{"party", "tblCustomer"}, {"custtype", "1"}}},
-        {"sp_GS_MoneyAgeA1", "money_age.inc", {{"party", "tblSupplier"}, {"custtype", "2"}}},
+        {"sp_GS_MoneyAge",
+         "money_age.inc",
+         {{"party", "tblCustomer"}, {"custtype", "1"}, {"source", "tblSaleBill"}}},
+        {"sp_GS_MoneyAgeA1",
+         "money_age.inc",
+         {{"party", "tblSupplier"}, {"custtype", "2"}, {"source", "tblStockBill"}}},
     };
     return defs;
 }

@@ -1,13 +1,16 @@
 -- Aging of each {{party}}'s open balance at :fdate. Payments settle the oldest
--- invoices first; what stays open of an invoice is aged in days from its date
--- to :fdate and summed into the buckets of tblMoneyAgeSetup as f2, f3, ...
+-- invoices first; what stays open of an invoice is aged in days from the date
+-- of the delivery or receipt it bills (its source bill in {{source}}, else its
+-- own date) to :fdate and summed into the buckets of tblMoneyAgeSetup as f2, f3, ...
 -- What is paid beyond every invoice is a credit: each payment's part of it is
 -- aged by the payment's date as a negative amount, so the buckets always add
 -- up to the balance. f1 is the open balance; parties whose balance is 0 are left out.
 -- {{strSql}} filters on the party's code, fcustomeridnumber.
 with docs as (
-    select fcustid, fdate, ftype, famount, finterid as fseq
-    from tblMoneyBill where fcusttype = {{custtype}} and fdate <= :fdate
+    select m.fcustid, case when m.ftype = 1 then coalesce(src.fdate, m.fdate) else m.fdate end as fdate,
+           m.ftype, m.famount, m.finterid as fseq
+    from tblMoneyBill m left join {{source}} src on src.finterid = m.fsourceid
+    where m.fcusttype = {{custtype}} and m.fdate <= :fdate
     union all
     select fcustid, fdate, 1, famount, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
 ),

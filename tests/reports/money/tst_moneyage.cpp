@@ -76,6 +76,40 @@ private Q_SLOTS:
         QCOMPARE(g.text(4, 7), QStringLiteral("100"));                               // all of it 0-30天
     }
 
+    // An invoice ages from the delivery (or receipt) it bills: invoiced on 06-30 for goods delivered
+    // on 05-01, it is 60 days old at 06-30 (31-60天); an invoice without a source bill ages from its own
+    // date.
+    void agedFromTheDelivery_data()
+    {
+        QTest::addColumn<bool>("supplier");
+        QTest::newRow("customer, sales bill") << false;
+        QTest::newRow("supplier, receipt bill") << true;
+    }
+    void agedFromTheDelivery()
+    {
+        QFETCH(bool, supplier);
+        FixtureDb db;
+        QVERIFY(db.ok());
+        const int type = supplier ? 2 : 1;
+        QVERIFY(db.connection().execute(
+            supplier ? "insert into tblSupplier (fitemid, fnumber, fname) values (1, 'P1', '丙')"
+                     : "insert into tblCustomer (fitemid, fnumber, fname) values (1, 'P1', '丙')"));
+        QVERIFY(db.connection().execute(supplier
+                                            ? "insert into tblStockBill (finterid, fbillno, fdate, "
+                                              "ftrantype, fstatus) values (7, 'WIN7', '2026-05-01', 1, 1)"
+                                            : "insert into tblSaleBill (finterid, fbillno, fdate, "
+                                              "fcustomerid) values (7, 'XS7', '2026-05-01', 1)"));
+        QVERIFY(db.connection().execute(
+            "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, famount, "
+            "fsourceid) values "
+            "(1, 'I1', '2026-06-30', ?, 1, 1, 100, 7), (2, 'I2', '2026-06-30', ?, 1, 1, 40, null)",
+            {type, type}));
+        FlexGrid g;
+        QVERIFY(MoneyAge::fill(db.connection(), g, supplier ? MoneyAge::suppliers() : MoneyAge::customers(),
+                               QDate(2026, 6, 30), QString()));
+        QCOMPARE(g.rowTexts(2).mid(6), (QStringList{"140", "40", "100", "", "", ""}));
+    }
+
     void supplierTwinAndAnEmptyBucketTable()
     {
         FixtureDb db(QStringLiteral("sample"));
