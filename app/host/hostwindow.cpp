@@ -115,5 +115,15 @@ void HostWindow::editSettings()
         QMessageBox::critical(this, windowTitle(), QStringLiteral("无法写入设置文件。"));
         return;
     }
-    createComponent();
+    // The component keeps running with the new settings: open report windows stay open.
+    if (m_report) {
+        if (!m_report->reloadSettings(m_store, &error)) {
+            QMessageBox::critical(this, windowTitle(), error);
+            return;
+        }
+        showStatus();
+    } else if (!createComponent()) {
+        return;
+    }
+    QMessageBox::information(this, windowTitle(), QStringLiteral("设置已保存。"));
 }

@@ -60,6 +60,15 @@ clsReport::~clsReport()
     }
 }
 
+bool clsReport::reloadSettings(const SettingsStore &store, QString *error)
+{
+    auto settings = SessionSettings::load(store, error);
+    if (!settings)
+        return false;
+    m_session->replaceSettings(std::move(*settings));
+    return true;
+}
+
 bool clsReport::showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail)
 {
     if (!dialog || dialog->isUnloaded()) {

@@ -36,6 +36,9 @@ public:
     ~clsReport() override;
 
     Session &session() { return *m_session; }
+    // Reads the host's settings again into the running session; the open dialogs
+    // and windows stay open. False (the reason in *error) when they cannot be read.
+    bool reloadSettings(const SettingsStore &store, QString *error);
     ReportContext &context() { return *m_context; }
 
     bool customerSaleDetail();

@@ -24,6 +24,8 @@ public:
     Session &operator=(const Session &) = delete;
 
     const SessionSettings &settings() const { return m_settings; }
+    // The host changed its settings: open windows read the new ones, the next connection opens with them.
+    void replaceSettings(SessionSettings settings) { m_settings = std::move(settings); }
 
     qint16 conditionSetId = 1;
     QString pickerItemClassFilter = QStringLiteral(",A01,A02,A03,");
