@@ -1,5 +1,9 @@
 #include "criteriadialog.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTabWidget>
+
 #include "../session/sharedconnection.h"
 #include "../view/resultwindow.h"
 
@@ -69,6 +73,13 @@ QLineEdit *CriteriaDialog::addCodeBox(const QString &boxArray, int index, int it
 
 bool CriteriaDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && m_enterMovesOn.contains(watched)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild(); // in the dates and lists as in the code boxes
+            return true;
+        }
+    }
     auto *box = qobject_cast<QLineEdit *>(watched);
     const int index = box ? m_boxes.key(box, -1) : -1;
     if (index >= 0 && event->type() == QEvent::KeyPress) {
@@ -144,6 +155,53 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
         return false;
     }
     return true;
+}
+
+void CriteriaDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_tabsOrdered) {
+        m_tabsOrdered = true;
+        // Once the boxes have their places on the screen.
+        QMetaObject::invokeMethod(this, &CriteriaDialog::orderTabsAsShown, Qt::QueuedConnection);
+    }
+}
+
+void CriteriaDialog::orderTabsAsShown()
+{
+    // The controls a user tabs to: a date box or a list counts once, not its inner line edit;
+    // a tab widget by its tab bar.
+    const auto composite = [](QWidget *w) {
+        return qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w);
+    };
+    QList<QWidget *> stops;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus) ||
+            qobject_cast<QTabWidget *>(w))
+            continue;
+        bool inner = false;
+        for (QWidget *p = w->parentWidget(); p && p != this && !inner; p = p->parentWidget())
+            inner = composite(p);
+        if (!inner)
+            stops << w;
+    }
+    const auto place = [this](QWidget *w) { return w->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(stops.begin(), stops.end(), [&](QWidget *a, QWidget *b) {
+        const QPoint pa = place(a), pb = place(b);
+        // One line when their tops are within half a box's height of each other.
+        const int tolerance = std::max(4, std::min(a->height(), b->height()) / 2);
+        if (std::abs(pa.y() - pb.y()) > tolerance)
+            return pa.y() < pb.y();
+        return pa.x() < pb.x();
+    });
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    for (QWidget *w : std::as_const(stops)) {
+        if (qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w)) {
+            m_enterMovesOn.insert(w);
+            w->installEventFilter(this);
+        }
+    }
 }
 
 void CriteriaDialog::cmdXPClose_Click()

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -72,12 +73,18 @@ protected:
     void cmdXPClose_Click();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // On the first showing: Tab and Enter follow the boxes as they stand, left to
+    // right and top to bottom, ending on 确定, whatever order they were made in.
+    void showEvent(QShowEvent *event) override;
     // Esc and the window's close box act as the cancel button.
     void reject() override { cmdXPClose_Click(); }
 
     ReportContext &m_context;
 
 private:
+    void orderTabsAsShown();
+    bool m_tabsOrdered = false;
+    QSet<QObject *> m_enterMovesOn; // dates and lists where Enter moves on as Tab does
     QHash<int, QLineEdit *> m_boxes;
     QHash<int, QToolButton *> m_seeks;
     QHash<int, int> m_itemClass;

@@ -5,6 +5,7 @@
 #include "reports/sales/customersaleresult.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -70,6 +71,32 @@ private Q_SLOTS:
                                           .arg(QDate::currentDate().toString(Qt::ISODate)));
         });
         QCOMPARE(m_fixture->pickers->script->created, 1);
+    }
+
+    // Tab walks the boxes as they stand, top to bottom and left to right: the dates first, the
+    // lists in their places (单据状态 left of 钩稽状态), and ends on 确定.
+    void tabFollowsTheBoxesAsShown()
+    {
+        QStringList walked;
+        openDetail([&](CustomerSaleFind *d) {
+            d->DTPicker1->setFocus();
+            QTest::qWait(20);
+            for (int i = 0; i < 20; ++i) {
+                QWidget *w = QApplication::focusWidget();
+                // A date box has the focus in its own line edit.
+                // A date box has the focus in its own line edit, and Tab passes its sections first.
+                const QString name =
+                    w->objectName().startsWith("qt_") ? w->parentWidget()->objectName() : w->objectName();
+                if (walked.isEmpty() || walked.last() != name)
+                    walked << name;
+                if (w == d->cmdXPOK)
+                    break;
+                QTest::keyClick(w, Qt::Key_Tab);
+                QTest::qWait(10);
+            }
+        });
+        QCOMPARE(walked, (QStringList{"DTPicker1", "DTPicker2", "txt(0)", "txt(1)", "txt(2)", "txt(3)",
+                                      "txt(4)", "txt(5)", "PC(1)", "PC(0)", "PC(2)", "Check1", "cmdXPOK"}));
     }
 
     void enterMovesOnAndNeverConfirms()

@@ -2,6 +2,7 @@
 #include "fixturereport.h"
 #include "reports/sales/salegetsresult.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,31 @@ class tst_SaleGetsFind : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Enter walks the boxes as they stand: the item range, then both dates, then 确定.
+    void enterFollowsTheBoxesAsShown()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        QStringList walked;
+        bool stillOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            SaleGetsFind *d = fixture.report->frmSaleGetsFind();
+            QTRY_VERIFY(d && d->isVisible());
+            d->codeBox(3)->setFocus();
+            QTest::qWait(20);
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::qWait(20);
+                walked << QApplication::focusWidget()->objectName();
+            }
+            stillOpen = d->isVisible(); // Enter moved on; it confirmed nothing
+            d->hide();
+        });
+        fixture.report->goodsSaleGets();
+        QCOMPARE(walked, (QStringList{"dtp(0)", "dtp(1)", "cmdXPOK"}));
+        QVERIFY(stillOpen);
+    }
+
     void layoutByOptionAndWidthsPerLayout()
     {
         FixtureReport fixture(QStringLiteral("sample"));
