@@ -11,9 +11,9 @@ void heading(FlexGrid &grid, int firstRow, int lastRow)
     grid.setBorder(firstRow, lastRow, border, true, true, true, false, true, false);
 }
 
-void dataRow(FlexGrid &grid, int row, int firstDataRow)
+void dataRow(FlexGrid &grid, int row, int firstDataRow, bool topOnFirst)
 {
-    grid.setBorder(row, row, border, true, row > firstDataRow, true, false, true, false);
+    grid.setBorder(row, row, border, true, topOnFirst || row > firstDataRow, true, false, true, false);
     grid.setRowBackColor(row, dataBack);
 }
 

@@ -19,7 +19,8 @@ inline const QColor fixedCells = QColor(174, 198, 230);
 // and total rows have left, top, right and inner vertical lines; a data row
 // the same but a top line only when it is not the first data row.
 void heading(FlexGrid &grid, int firstRow, int lastRow);
-void dataRow(FlexGrid &grid, int row, int firstDataRow);
+// The agings draw the top line on their first data row as well (topOnFirst).
+void dataRow(FlexGrid &grid, int row, int firstDataRow, bool topOnFirst = false);
 // Appends a row with the caption in column 1, the heading's lines and the
 // total colour; each listed column gets the sum of rows [firstDataRow, lastDataRow].
 int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,

@@ -146,7 +146,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
         cells << numberToText(std::round((rs->number(f[5]) - aged) * 100) / 100);
         grid.addItem(joinLine(cells));
-        GridLook::dataRow(grid, grid.rows() - 1, 2);
+        GridLook::dataRow(grid, grid.rows() - 1, 2, true);
     }
     if (rs->failed())
         return rs->error();

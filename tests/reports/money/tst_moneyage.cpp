@@ -44,6 +44,7 @@ private Q_SLOTS:
                               "2026-11-30|01.01.002|乙公司|45|5,000|9.04|9.04||||",
                               "合计|||||288.14|88.14|200|||", "占百分比(%)||||||30.59|69.41|||"}));
         QCOMPARE(g.backColor(5, 3), QColor(251, 233, 138));
+        QVERIFY(g.rowBorder(2) && g.rowBorder(2)->top); // every data row has its top line, the first too
         QCOMPARE(g.backColor(2, 3), QColor(255, 255, 218));
     }
 
