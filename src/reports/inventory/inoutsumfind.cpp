@@ -88,8 +88,9 @@ void InOutSumFind::Form_Load()
 {
     IntType = 0;
     m_picker = m_context.pickers.create();
-    m_picker->setConnectString(m_context.session.settings().DBConnectionString);
+    // Kind B prepares its picker with the option first, then the connection.
     m_picker->setPickOption(0);
+    m_picker->setConnectString(m_context.session.settings().DBConnectionString);
     DTPicker1->setDate(QDate::currentDate());
 }
 

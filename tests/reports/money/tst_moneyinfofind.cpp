@@ -82,7 +82,7 @@ private Q_SLOTS:
             d->cmdXPOK->click();
         });
         QCOMPARE(m_fixture->pickers->script->calls,
-                 (QStringList{"setConnectString", "setPickOption 0",
+                 (QStringList{"setPickOption 0", "setConnectString",
                               "pick 2"})); // kind B: 2 then 1 at load, 4 per pick
         MoneyInfoResult *w = dialog->result();
         QCOMPARE(w->lblTip->text(), QStringLiteral("截止日期: 2026-11-30\r\n供应商代码: 小于等于S01"));
