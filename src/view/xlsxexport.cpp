@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <xlsxwriter.h>
 
@@ -9,7 +14,16 @@ namespace tallow {
 
 DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
 {
-    const QByteArray file = QFile::encodeName(path);
+    // The workbook is written beside the name and takes its place only when whole:
+    // a failed export never destroys the file that was there.
+    QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
+    if (!partial.open())
+        return DbError{QStringLiteral("无法创建 Excel 文件 %1：%2").arg(path, partial.errorString()),
+                       QString()};
+    partial.close();
+    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
+    const QByteArray file = QFile::encodeName(partial.fileName());
     const QByteArray tmp = QFile::encodeName(QDir::tempPath());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE; // rows go out in order: memory stays flat for big grids
@@ -31,6 +45,11 @@ DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
         return DbError{
             QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(closed))),
             QString()};
+    if (std::rename(file.constData(), QFile::encodeName(path).constData()) != 0)
+        return DbError{
+            QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromLocal8Bit(strerror(errno))),
+            QString()};
+    partial.setAutoRemove(false); // it is the workbook now
     return DbStatus::success();
 }
 

@@ -42,6 +42,21 @@ private Q_SLOTS:
         QVERIFY(part(path, "xl/styles.xml").contains(R"(formatCode="@")"));
     }
 
+    // Over an existing workbook: replaced whole, no partial file left beside it.
+    void replacesAnExistingFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("报表.xlsx");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        FlexGrid g(2, 3);
+        g.setText(1, 1, "x");
+        QVERIFY(exportToXlsx(g, path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"报表.xlsx"});
+        QVERIFY(QFileInfo(path).size() > 3);
+    }
+
     void unwritablePlaceIsAnError()
     {
         FlexGrid g(1, 2);
