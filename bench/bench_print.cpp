@@ -133,7 +133,7 @@ void BM_PdfThroughTemplate(benchmark::State &state)
     for (auto _ : state) {
         resetPeak();
         before = peakMiB();
-        TemplateReport report(TemplateStore::defaultTemplate(*grid, QStringLiteral("即时库存")));
+        TemplateReport report(TemplateStore::defaultTemplate(*grid, QStringLiteral("即时库存"), false));
         TemplateStore::fetchRecords(report, *grid, 1);
         const auto layout = report.layOut();
         pages = layout->pageCount();

@@ -61,7 +61,8 @@ int templateCommand(Args args)
         auto grid = gridOf(*session, id);
         if (!grid)
             return fail(grid.error().description());
-        const Template t = TemplateStore::defaultTemplate(grid.value(), TemplatePrint::report(id)->title);
+        const auto report = TemplatePrint::report(id);
+        const Template t = TemplateStore::defaultTemplate(grid.value(), report->title, report->moneyTexts);
         if (DbStatus st = t.saveFile(file); !st)
             return fail(st.error().description());
         return 0;

@@ -45,7 +45,7 @@ DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &byt
     });
 }
 
-Template defaultTemplate(const FlexGrid &grid, const QString &title)
+Template defaultTemplate(const FlexGrid &grid, const QString &title, bool moneyTexts)
 {
     Template t;
     t.title = title;
@@ -80,9 +80,10 @@ Template defaultTemplate(const FlexGrid &grid, const QString &title)
     t.reportHeader.height = 1100;
     t.reportHeader.texts = {
         TemplateText{QStringLiteral("{title}"), 0, 0, printable, 560, 16, true, CellAlignment::Center, false},
-        TemplateText{QStringLiteral("截止日期："), 0, 680, half, 300, 10, false, CellAlignment::Left, false},
-        TemplateText{QStringLiteral("代码范围："), half, 680, printable - half, 300, 10, false,
-                     CellAlignment::Right, false},
+        TemplateText{moneyTexts ? QStringLiteral("截止日期：") : QString(), 0, 680, half, 300, 10, false,
+                     CellAlignment::Left, false},
+        TemplateText{moneyTexts ? QStringLiteral("代码范围：") : QString(), half, 680, printable - half, 300,
+                     10, false, CellAlignment::Right, false},
     };
     t.reportFooter.height = 500;
     t.reportFooter.texts = {

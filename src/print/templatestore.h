@@ -18,10 +18,11 @@ DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &byt
 
 // A template made from the grid: its visible columns (headings, widths,
 // alignments, formats) as fields f1… of type 6 where the column has a number
-// format and 1 otherwise, the title as report header control 1, the cut-off
-// and code range texts' places as controls 2 and 3, and 审核 and 制表人 as
-// report footer controls 1 and 2. Landscape when the columns need it.
-Template defaultTemplate(const FlexGrid &grid, const QString &title);
+// format and 1 otherwise, the title as report header control 1, controls 2
+// and 3 for the cut-off date and code range (labelled only for the money
+// reports, which fill them), and 审核 and 制表人 as report footer controls 1
+// and 2. Landscape when the columns need it.
+Template defaultTemplate(const FlexGrid &grid, const QString &title, bool moneyTexts = true);
 
 // Report_FetchRecord: detail column j takes the width of the j-th visible grid
 // column; one record per grid row from firstDataRow on (subtotal and total rows

@@ -31,7 +31,7 @@ DbResult<Template> templateFor(Connection &connection, const Report &report, con
     if (!stored)
         return stored.error();
     if (!stored.value())
-        return TemplateStore::defaultTemplate(grid, report.title);
+        return TemplateStore::defaultTemplate(grid, report.title, report.moneyTexts);
     if (printFile.isEmpty())
         return Template::load(*stored.value());
     if (DbStatus st = writeWholeFile(printFile, *stored.value()); !st)

@@ -159,7 +159,9 @@ private Q_SLOTS:
         grid.setText(0, 1, QStringLiteral("存货名称"));
         for (int r = 1; r <= 120; ++r)
             grid.addItem(QStringLiteral("\t物料%1").arg(r));
-        Template t = TemplateStore::defaultTemplate(grid, QStringLiteral("即时库存"));
+        Template t = TemplateStore::defaultTemplate(grid, QStringLiteral("即时库存"), false);
+        QCOMPARE(t.reportHeader.texts.size(), 3); // in place, unlabelled: stock on hand fills neither
+        QCOMPARE(t.reportHeader.texts[1].text, QString());
         t.pageFooter = QStringLiteral("共 {pages} 页，第 {page} 页");
         TemplateReport report(t);
         TemplateStore::fetchRecords(report, grid, 1);
