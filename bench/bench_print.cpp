@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <benchmark/benchmark.h>
 
 using namespace tallow;
@@ -60,18 +62,20 @@ void resetPeak()
         clear.write("5");
 }
 
-void BM_PdfThroughPaginator(benchmark::State &state)
+// Lays pages out and writes them to a PDF once per iteration: pages, pages a
+// second, and how far the peak memory grew while it ran.
+void writePdfMeasured(benchmark::State &state,
+                      const std::function<std::shared_ptr<const Paginator>()> &layOut)
 {
-    const auto grid = salesGrid(int(state.range(0)));
     QTemporaryDir dir;
     int pages = 0;
     double before = 0, peak = 0;
     for (auto _ : state) {
         resetPeak();
         before = peakMiB();
-        const Paginator layout(grid, QStringLiteral("客户销售情况明细表"), PageSetup());
-        pages = layout.pageCount();
-        if (!writePdf(layout, dir.filePath(QStringLiteral("grid.pdf"))))
+        const auto layout = layOut();
+        pages = layout->pageCount();
+        if (!writePdf(*layout, dir.filePath(QStringLiteral("out.pdf"))))
             state.SkipWithError("PDF not written");
         peak = peakMiB();
     }
@@ -79,6 +83,14 @@ void BM_PdfThroughPaginator(benchmark::State &state)
     state.counters["pages/s"] =
         benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["peak_growth_MiB"] = peak - before;
+}
+
+void BM_PdfThroughPaginator(benchmark::State &state)
+{
+    const auto grid = salesGrid(int(state.range(0)));
+    writePdfMeasured(state, [&] {
+        return std::make_shared<const Paginator>(grid, QStringLiteral("客户销售情况明细表"), PageSetup());
+    });
 }
 
 // The same texts at the same places, drawn straight onto a QPdfWriter: no grid, no formats.
@@ -127,23 +139,11 @@ void BM_PdfBareLoop(benchmark::State &state)
 void BM_PdfThroughTemplate(benchmark::State &state)
 {
     const auto grid = salesGrid(int(state.range(0)));
-    QTemporaryDir dir;
-    int pages = 0;
-    double before = 0, peak = 0;
-    for (auto _ : state) {
-        resetPeak();
-        before = peakMiB();
+    writePdfMeasured(state, [&] {
         TemplateReport report(TemplateStore::defaultTemplate(*grid, QStringLiteral("即时库存"), false));
         TemplateStore::fetchRecords(report, *grid, 1);
-        const auto layout = report.layOut();
-        pages = layout->pageCount();
-        if (!writePdf(*layout, dir.filePath(QStringLiteral("template.pdf"))))
-            state.SkipWithError("PDF not written");
-        peak = peakMiB();
-    }
-    state.counters["pages"] = pages;
-    state.counters["pages/s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_growth_MiB"] = peak - before;
+        return report.layOut();
+    });
 }
 
 // Opening the preview of a million rows as the print window does: the grid
