@@ -1,7 +1,18 @@
 -- Stock on hand now, per warehouse, item and bin (and batch when :intType = 1),
 -- in the base and the auxiliary unit, with its value. {{strSql}} is the
--- caller's condition on these columns, ending with its order by clause.
-select * from (
+-- caller's condition on these columns, ending with its order by clause. The
+-- condition is applied to the stock of each batch before the batches are
+-- summed, so a condition on the batch number finds that batch's stock also
+-- without batch detail; the rows then keep the order the caller asked for
+-- (fseq numbers them as the condition's order by left them).
+with batches as (
+    -- summed first, so the names are looked up once per batch, not once per movement
+    select fstockid, fitemid, fstockplaceid, fbatchno,
+           sum(fdir * fbaseqty) as fqty, sum(fdir * famount) as famount
+    from vStockFlow
+    group by fstockid, fitemid, fstockplaceid, fbatchno
+),
+held as (
     select c.fname as fstockname, c.fnumber as fStockNumber,
            b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
            coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
@@ -10,19 +21,30 @@ select * from (
            u.fname as fDefaultUnitName,
            round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
            u1.fname as fDefaultUnitName1,
-           round(g.famount, 2) as famount
-    from (
-        -- summed first, so the names are looked up once per stock place, not once per movement
-        select fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end as fbatchno,
-               sum(fdir * fbaseqty) as fqty, sum(fdir * famount) as famount
-        from vStockFlow
-        group by fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end
-    ) as g
+           round(g.famount, 2) as famount,
+           g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount,
+           u.fxs as fbasefactor, u1.fxs as fauxfactor
+    from batches as g
     join icitem b on b.fitemid = g.fitemid
     join tblStock c on c.fitemid = g.fstockid
     left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
     join tblMeasureUnit u on u.fitemid = b.fUnitid
     join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
     where round(g.fqty, 6) <> 0 or round(g.famount, 2) <> 0
-) as t
-where 1=1 {{strSql}}
+)
+select max(fstockname) as fstockname, max(fStockNumber) as fStockNumber,
+       max(fItemNumber) as fItemNumber, max(fItemName) as fItemName, max(fmodel) as fmodel,
+       max(fStockPlaceName) as fStockPlaceName, max(fStockPlaceNumber) as fStockPlaceNumber,
+       case when :intType = 1 then fbatchno else '' end as fbatchno,
+       round(sum(fexactqty), 6) as fqty3,
+       max(fDefaultUnitName) as fDefaultUnitName,
+       round(sum(fexactqty) * max(fauxfactor) / max(fbasefactor), 6) as fqty4,
+       max(fDefaultUnitName1) as fDefaultUnitName1,
+       round(sum(fexactamount), 2) as famount
+from (
+    select s.*, row_number() over () as fseq
+    from (select * from held as t where 1=1 {{strSql}} limit -1) as s
+) as r
+group by fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end
+having round(sum(fexactqty), 6) <> 0 or round(sum(fexactamount), 2) <> 0
+order by min(fseq)

@@ -71,6 +71,31 @@ private Q_SLOTS:
         QCOMPARE(g.text(3, 1), QStringLiteral("合计："));
     }
 
+    // A batch condition without batch detail finds that batch's stock (B01's P2: 100 kg for 600),
+    // and a condition on the quantity of a batch-free item still sees its stock; the order holds.
+    void batchConditionWithoutBatchDetail_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("batch P2") << " and ( fbatchno = 'P2' )" << QStringList{"B01||100|600", "||100|600"};
+        QTest::newRow("either batch")
+            << " and ( fbatchno like 'P%' )" << QStringList{"B01||255|1,375", "||255|1,375"};
+        QTest::newRow("by stock, most first")
+            << " and ( fItemNumber like 'A%' ) order by fqty3 desc"
+            << QStringList{"A01||100|100", "A01||18|18", "A02||7|70", "||125|188"};
+    }
+    void batchConditionWithoutBatchDetail()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QStringList, rows);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        FlexGrid g;
+        TimeStock::setupGrid(g, 0, 0, false);
+        QVERIFY(TimeStock::fill(db.connection(), g, condition, false));
+        QCOMPARE(shown(g, {2, 6, 7, 12}).mid(1), rows);
+    }
+
     void nothingFoundLeavesTheHeading()
     {
         FixtureDb db(QStringLiteral("sample"));
