@@ -152,9 +152,11 @@ private Q_SLOTS:
 
     void schemeEdges()
     {
-        m_messenger->inputs = {QString(), QStringLiteral("甲")};
+        m_messenger->inputs = {std::nullopt, QString(), QStringLiteral("甲")};
         m_messenger->answers = {true};
         openStock([this](TimeStockFind *d) {
+            d->Pic1[0]->click(); // cancelled: nothing said
+            QVERIFY(m_messenger->messages.isEmpty());
             d->Pic1[0]->click(); // empty name
             QCOMPARE(m_messenger->messages.last().text, QStringLiteral("请输入方案名称!"));
             QCOMPARE(d->lv->count(), 1);
