@@ -4,6 +4,7 @@
 #include "../session/sqltext.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace tallow {
 
@@ -49,6 +50,10 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
     const QString &type = r.col[4];
     const QString &op = r.col[5];
     const QString v = r.col[7];
+    if (v.contains(QChar(0))) {
+        *error = QStringLiteral("第 %1 行“%2”的值含有空字符（NUL），不能查询。").arg(line).arg(r.col[2]);
+        return std::nullopt;
+    }
     if (type == QStringLiteral("1")) {
         const QString number = v.trimmed().isEmpty() ? QStringLiteral("0") : v.trimmed();
         if (!isNumericText(number)) {
@@ -78,14 +83,17 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
         if (op == QStringLiteral("小于等于"))
             return "<='" + e + "'";
     } else if (type == QStringLiteral("3")) {
-        if (!QDate::fromString(v.trimmed(), Qt::ISODate).isValid()) {
+        // Exactly a date, nothing before or after it; written through the literal helper like any value.
+        static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        const QDate date = QDate::fromString(v.trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (!dateOnly.match(v.trimmed()).hasMatch() || !date.isValid()) {
             *error =
                 QStringLiteral("第 %1 行“%2”的值“%3”不是日期（yyyy-MM-dd）。").arg(line).arg(r.col[2], v);
             return std::nullopt;
         }
         if (ConditionOperators::names(type).contains(op) &&
             ConditionOperators::symbols(type).contains(r.col[6]))
-            return r.col[6] + "'" + v.trimmed() + "'";
+            return r.col[6] + "'" + sqlEscape(date.toString(Qt::ISODate)) + "'";
     } else {
         *error = QStringLiteral("第 %1 行“%2”的字段类型“%3”未知：只能是 1（数字）、2（文本）或 3（日期）。")
                      .arg(line)
@@ -109,15 +117,18 @@ SeekResult buildSeekSQL(const QList<ConditionRow> &rows)
         const QString andOr = i == 0 ? ConditionOperators::andText : r.col[1]; // row 1 counts as present
         if (andOr.isEmpty() || r.col[2].isEmpty() || r.col[5].isEmpty() || r.col[2] == QStringLiteral("无"))
             continue;
+        if (andOr != ConditionOperators::andText && andOr != ConditionOperators::orText) {
+            out.error = QStringLiteral("第 %1 行的“%2”只能是“与”或“或”。").arg(i + 1).arg(andOr);
+            return out;
+        }
         const auto piece = comparison(r, i + 1, &out.error);
         if (!piece)
             return out;
         if (out.text.isEmpty())
             out.text += QStringLiteral(" and ( ");
         else
-            out.text += andOr.compare(ConditionOperators::andText, Qt::CaseInsensitive) == 0
-                            ? QStringLiteral(" and ")
-                            : QStringLiteral(" or ");
+            out.text +=
+                andOr == ConditionOperators::andText ? QStringLiteral(" and ") : QStringLiteral(" or ");
         out.text += r.col[3] + *piece;
     }
     return out;

@@ -67,7 +67,11 @@ namespace ControlValue {
 
 std::optional<QDate> date(const QString &value)
 {
-    const QDate d = QDate::fromString(value.trimmed(), Qt::ISODate);
+    // Exactly yyyy-MM-dd: nothing before or after it, no other separators, no time.
+    static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!dateOnly.match(value.trimmed()).hasMatch())
+        return std::nullopt;
+    const QDate d = QDate::fromString(value.trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
         return std::nullopt;
     return d;

@@ -127,19 +127,7 @@ SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &pa
         return nullptr;
     };
 
-    // Text parameters spliced into the statement: the caller's condition.
-    static const QRegularExpression spliced(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
     QStringList used;
-    QRegularExpressionMatch m;
-    while ((m = spliced.match(sql)).hasMatch()) {
-        const ProcedureParameter *p = findParam(m.captured(1));
-        if (!p)
-            return DbError{
-                QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, m.captured(1)), call};
-        used << p->name.toLower();
-        sql.replace(m.capturedStart(), m.capturedLength(), p->value.toString());
-    }
-
     // Bound parameters: :name outside string literals becomes ?.
     static const QRegularExpression bound(QStringLiteral("(?<![:\\w]):([A-Za-z_]\\w*)"));
     ProcedureStatement out;
@@ -180,6 +168,28 @@ SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &pa
     });
     if (missing)
         return *missing;
+
+    // Text parameters spliced into the statement (the caller's condition), after
+    // the binding so that nothing in them is taken for a parameter, and in one
+    // pass over the procedure's own text: what was inserted is never read again.
+    static const QRegularExpression spliced(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
+    QString expanded;
+    qsizetype from = 0;
+    auto pieces = spliced.globalMatch(rebuilt);
+    while (pieces.hasNext()) {
+        const auto m = pieces.next();
+        const ProcedureParameter *p = findParam(m.captured(1));
+        if (!p)
+            return DbError{
+                QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, m.captured(1)), call};
+        used << p->name.toLower();
+        expanded += QStringView(rebuilt).mid(from, m.capturedStart() - from);
+        expanded += p->value.toString();
+        from = m.capturedEnd();
+    }
+    expanded += QStringView(rebuilt).mid(from);
+    rebuilt = expanded;
+
     for (const auto &p : params) {
         if (!used.contains(p.name.toLower()))
             return DbError{QStringLiteral("过程“%1”没有名为“%2”的参数。").arg(name, p.name), call};

@@ -182,6 +182,14 @@ private Q_SLOTS:
             << QStringList{"run", "customerSaleSum", "--set", "txt(4)=1"} << "txt(4)";
         QTest::newRow("bad date") << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2026-02-30"}
                                   << "yyyy-MM-dd";
+        QTest::newRow("a date with SQL after it")
+            << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2020-01-01' or '1'='1"}
+            << "yyyy-MM-dd";
+        QTest::newRow("a date with slashes")
+            << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2020/01/01"} << "yyyy-MM-dd";
+        QTest::newRow("a date with a time")
+            << QStringList{"run", "customerSaleSum", "--set", "DTPicker1=2020-01-01T00:00:00"}
+            << "yyyy-MM-dd";
         QTest::newRow("unknown list entry")
             << QStringList{"run", "customerSaleSum", "--set", "PC(1)=作废"} << "作废";
         QTest::newRow("unknown sales method")

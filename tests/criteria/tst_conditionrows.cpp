@@ -71,6 +71,16 @@ private Q_SLOTS:
         QTest::newRow("date that is not")
             << row({"", "日期", "fdate", "3", "等于", "=", "2026-02-30"}) << "不是日期";
         QTest::newRow("unknown type") << row({"", "奇怪", "fodd", "9", "等于", "=", "1"}) << "类型";
+        QTest::newRow("a date with SQL after it")
+            << row({"", "日期", "fdate", "3", "小于等于", "<=", "9999-12-31') or ('1'='1') or ('1'='1"})
+            << "不是日期";
+        QTest::newRow("a quote inside a date")
+            << row({"", "日期", "fdate", "3", "等于", "=", "2020'01'01"}) << "不是日期";
+        QTest::newRow("a date and a time")
+            << row({"", "日期", "fdate", "3", "等于", "=", "2026-01-01T00:00:00"}) << "不是日期";
+        QTest::newRow("NUL in a value")
+            << row({"", "名称", "fItemName", "2", "等于", "=", QStringLiteral("A") + QChar(0) + "B"})
+            << "空字符";
         QTest::newRow("operator of another type")
             << row({"", "数量", "fqty", "1", "包含", "Like", "1"}) << "包含";
     }
@@ -81,6 +91,16 @@ private Q_SLOTS:
         const SeekResult r = buildSeekSQL({bad});
         QVERIFY2(r.error.contains(named), qPrintable(r.error));
         QVERIFY(r.error.startsWith(QStringLiteral("第 1 行")));
+    }
+
+    // Only 与 and 或 join rows; anything else is named, never taken for "or".
+    void joinWordsAreChecked()
+    {
+        const ConditionRow first = row({"", "物料代码", "fItemNumber", "2", "包含", "Like", "A"});
+        const SeekResult r =
+            buildSeekSQL({first, row({"and 1=1 --", "数量", "fqty", "1", "大于", ">", "1"})});
+        QVERIFY2(r.error.startsWith(QStringLiteral("第 2 行")) && r.error.contains(QStringLiteral("与")),
+                 qPrintable(r.error));
     }
 
     void operatorLists()

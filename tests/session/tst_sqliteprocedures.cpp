@@ -40,6 +40,24 @@ private Q_SLOTS:
             QCOMPARE(v, QVariant(qlonglong(1)));
     }
 
+    // A value that looks like a placeholder or a parameter is spliced as it stands, once:
+    // {{strSql}} inside the condition neither loops nor asks for a parameter x.
+    void splicedTextIsNeverReadAgain_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("the placeholder itself") << " and fItemName = '{{strSql}}'";
+        QTest::newRow("another placeholder") << " and fItemName = 'a{{x}}b'";
+        QTest::newRow("a parameter name outside quotes") << " and 1=1 or :intType = 0";
+    }
+    void splicedTextIsNeverReadAgain()
+    {
+        QFETCH(QString, condition);
+        auto st = build("sp_GS_saleSumByCustomer", {{"strSql", ParamType::VarChar, 500, condition}});
+        QVERIFY2(st, st ? "" : qPrintable(st.error().description()));
+        QVERIFY(st->sql.contains(condition));
+        QVERIFY(st->bindings.isEmpty());
+    }
+
     void callErrors_data()
     {
         QTest::addColumn<QString>("name");
