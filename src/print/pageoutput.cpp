@@ -41,6 +41,9 @@ DbStatus writePdf(const Paginator &layout, const QString &path)
 {
     if (layout.error())
         return DbError{*layout.error(), QString()};
+    // Only a file is replaced; a device or pipe would be swapped for one.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return DbError{QStringLiteral("无法写入 PDF 文件 %1：不是一个普通文件。").arg(path), QString()};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return DbError{QStringLiteral("无法写入 PDF 文件 %1：%2").arg(path, file.errorString()), QString()};

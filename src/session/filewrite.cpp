@@ -1,11 +1,19 @@
 #include "filewrite.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tallow {
 
 DbStatus writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    // A device or a pipe (/dev/stdout, a FIFO) is written as it is: it must never be replaced by a file.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        QFile device(path);
+        if (device.open(QIODevice::WriteOnly) && device.write(bytes) == bytes.size() && device.flush())
+            return DbStatus::success();
+        return DbError{QStringLiteral("无法写入 %1：%2").arg(path, device.errorString()), QString()};
+    }
     QSaveFile file(path);
     // QSaveFile renames even after a failed flush in some Qt versions: every step is checked first.
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -15,7 +16,9 @@ namespace tallow {
 DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
 {
     // The workbook is written beside the name and takes its place only when whole:
-    // a failed export never destroys the file that was there.
+    // a failed export never destroys the file that was there. Only a file is replaced.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return DbError{QStringLiteral("无法写入 Excel 文件 %1：不是一个普通文件。").arg(path), QString()};
     QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
     if (!partial.open())
         return DbError{QStringLiteral("无法创建 Excel 文件 %1：%2").arg(path, partial.errorString()),

@@ -219,6 +219,9 @@ private Q_SLOTS:
         QTest::newRow("missing database")
             << QStringList{"query", "--database", "/nonexistent/x.db", "select 1"} << "/nonexistent/x.db";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "frobnicate";
+        // A full disk: an error, and the device stays a device (never replaced by a file).
+        QTest::newRow("output to a full device")
+            << QStringList{"run", "customerSaleSum", "--output", "/dev/full"} << "/dev/full";
     }
     void failures()
     {
@@ -230,10 +233,13 @@ private Q_SLOTS:
             args.insert(1, "--database"), args.insert(2, db.path());
         if (args.first() == "frobnicate")
             args = QStringList{"frobnicate"};
+        if (args.contains("/dev/full") && QFileInfo("/dev/full").isFile())
+            QSKIP("/dev/full is not a device here");
         const Run r = run(args);
         QVERIFY(r.exitCode != 0);
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.out, QString());
+        QVERIFY(!QFileInfo("/dev/full").isFile());
     }
 };
 
