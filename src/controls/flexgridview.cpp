@@ -176,6 +176,14 @@ void FlexGridView::mouseReleaseEvent(QMouseEvent *)
     m_resizing = -1;
 }
 
+void FlexGridView::resetPosition()
+{
+    m_row = m_col = -1;
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
 void FlexGridView::setCurrentCell(int row, int col)
 {
     if (!m_grid || m_grid->rows() <= m_grid->fixedRows())

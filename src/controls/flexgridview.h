@@ -28,6 +28,8 @@ public:
     int currentRow() const { return m_row; }
     int currentCol() const { return m_col; }
     void setCurrentCell(int row, int col);
+    // No current cell, scrolled to the top left: how a freshly filled grid starts.
+    void resetPosition();
 
 Q_SIGNALS:
     void columnResized(int col, int twips);

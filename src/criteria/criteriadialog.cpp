@@ -157,6 +157,17 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
     return true;
 }
 
+bool CriteriaDialog::checkDateOrder(const QDateEdit *from, const QDateEdit *to)
+{
+    if (from->date() <= to->date())
+        return true;
+    m_context.messenger.message(
+        QStringLiteral("起始日期 %1 晚于截止日期 %2，请重新输入。")
+            .arg(from->date().toString(Qt::ISODate), to->date().toString(Qt::ISODate)),
+        MessageIcon::Exclamation, m_context.title());
+    return false;
+}
+
 void CriteriaDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

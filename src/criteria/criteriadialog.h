@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -71,6 +72,8 @@ protected:
     bool fillResult(ResultWindow *window, const std::function<DbStatus(Connection &, FlexGrid &)> &fill,
                     MessageIcon failureIcon = MessageIcon::Critical);
     void cmdXPClose_Click();
+    // A date range the wrong way round is refused with a message (the dialog stays); true when in order.
+    bool checkDateOrder(const QDateEdit *from, const QDateEdit *to);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // On the first showing: Tab and Enter follow the boxes as they stand, left to

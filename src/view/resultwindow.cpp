@@ -89,6 +89,9 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     layout->addWidget(vsf1, 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("stb1"));
+    m_rowCount = new QLabel(this);
+    m_rowCount->setObjectName(QStringLiteral("rowCount"));
+    statusBar()->addWidget(m_rowCount);
 }
 
 void ResultWindow::addButton(const QString &key, const QString &caption, bool enabled)
@@ -104,8 +107,16 @@ void ResultWindow::gridFilled()
     if (m_config.templatePrinting)
         m_templateTypeId = m_context.session.reportTypeId; // set by the dialog before it filled the grid
     vsf1->gridChanged();
+    vsf1->resetPosition(); // a refill starts at the top, with no row of the old rows highlighted
     const int dataRows = std::max(0, m_grid.rows() - m_grid.fixedRows());
-    statusBar()->showMessage(QStringLiteral("共 %1 行").arg(dataRows));
+    // In a label of its own: a menu's hints would wipe a status message.
+    m_rowCount->setText(dataRows == 0 ? QStringLiteral("没有符合条件的记录")
+                                      : QStringLiteral("共 %1 行").arg(dataRows));
+}
+
+QString ResultWindow::rowCountText() const
+{
+    return m_rowCount->text();
 }
 
 void ResultWindow::Toolbar1_ButtonClick(const QString &key)

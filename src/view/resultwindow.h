@@ -62,6 +62,8 @@ public:
     // A toolbar button by its key ("PrintSeparator" is the separator after Print).
     QAction *button(const QString &key) const { return m_buttons.value(key); }
     const QString &tag() const { return m_tag; }
+    // What the status bar says of the rows.
+    QString rowCountText() const;
 
     // The criteria dialog this window unloads with itself.
     void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }
@@ -108,6 +110,7 @@ private:
     FlexGrid m_grid;
     QString m_tag;
     QString m_exportName;
+    QLabel *m_rowCount = nullptr; // 共 N 行, or that nothing was found
     qint16 m_templateTypeId = 0;
     QPointer<CriteriaDialog> m_dialog;
     QHash<QString, QAction *> m_buttons;

@@ -34,6 +34,11 @@ private Q_SLOTS:
         QCOMPARE(view.verticalScrollBar()->value(), 0);
         QTest::keyClick(&view, Qt::Key_PageDown);
         QVERIFY(view.currentRow() > 5);
+        // A refill starts over: top left, no current row.
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        view.resetPosition();
+        QCOMPARE(view.currentRow(), -1);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
     }
 
     void dragResizesAColumn()

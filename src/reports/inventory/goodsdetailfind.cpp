@@ -122,6 +122,8 @@ bool GoodsDetailFind::findInfo()
 
 void GoodsDetailFind::cmdXPOK_Click()
 {
+    if (!checkDateOrder(dtp1[0], dtp1[1]))
+        return;
     confirm([this] { return findInfo(); });
 }
 

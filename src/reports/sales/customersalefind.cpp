@@ -203,6 +203,8 @@ bool CustomerSaleFind::find(const QString &strSql)
 
 void CustomerSaleFind::cmdXPOK_Click()
 {
+    if (!checkDateOrder(DTPicker1, DTPicker2))
+        return;
     if (!criteria()) {
         m_context.messenger.message(QStringLiteral("列表中选中的代码不是有效的整数，请重新选择。"),
                                     MessageIcon::Critical, m_context.title());

@@ -112,6 +112,8 @@ bool SaleGetsFind::find(SaleGets::Mode mode)
 
 void SaleGetsFind::cmdXPOK_Click()
 {
+    if (!checkDateOrder(dtp[0], dtp[1]))
+        return;
     const bool filled = Option[1]->isChecked()   ? findDetailInfo()
                         : Option[2]->isChecked() ? findSumInfo()
                                                  : findItemSumInfo();

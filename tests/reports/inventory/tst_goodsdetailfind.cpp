@@ -41,6 +41,34 @@ private Q_SLOTS:
         QCOMPARE(w->grid().text(4, 1), QStringLiteral("合计："));
         QCOMPARE(w->grid().text(4, 9), QStringLiteral("20"));
         QCOMPARE(w->grid().text(4, 13), QStringLiteral("20"));
+        QCOMPARE(w->rowCountText(), QStringLiteral("共 3 行"));
+        w->close();
+    }
+
+    // Reversed dates are refused in the dialog; a range with nothing in it says so in the window.
+    void reversedDatesAndNothingFound()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        bool stayed = false;
+        QTimer::singleShot(0, this, [&] {
+            GoodsDetailFind *d = fixture.report->frmGoodsInOutDetailFind();
+            QTRY_VERIFY(d && d->isVisible());
+            d->dtp1[0]->setDate(QDate(2026, 11, 30));
+            d->dtp1[1]->setDate(QDate(2026, 11, 1));
+            d->cmdXPOK->click();
+            stayed = d->isVisible() && !d->resultWindow();
+            d->dtp1[0]->setDate(QDate(2030, 1, 1));
+            d->dtp1[1]->setDate(QDate(2030, 1, 31));
+            d->cmdXPOK->click();
+        });
+        fixture.report->goodsInOutDetail();
+        QVERIFY(stayed);
+        QCOMPARE(fixture.messenger->messages.first().text,
+                 QStringLiteral("起始日期 2026-11-30 晚于截止日期 2026-11-01，请重新输入。"));
+        ResultWindow *w = fixture.report->frmGoodsInOutDetailFind()->result();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->rowCountText(), QStringLiteral("没有符合条件的记录"));
         w->close();
     }
 };
