@@ -1,6 +1,8 @@
 // SQLite cannot parse isnull( at all (it is a postfix operator there) and
 // PostgreSQL has no such function; both take coalesce(. PostgreSQL's like is
-// case-sensitive while the original server's collation was not: ilike.
+// case-sensitive while the original server's collation was not: ilike. Only
+// code is rewritten: string literals, quoted identifiers and comments stay as
+// they are, and a name with letters of any script around the word is a name.
 #include "dialect.h"
 
 #include "sqltext.h"
@@ -13,15 +15,18 @@ namespace {
 
 const QRegularExpression &isnullCall()
 {
-    static const QRegularExpression re(QStringLiteral("\\bisnull\\s*\\("),
-                                       QRegularExpression::CaseInsensitiveOption);
+    // A letter of any script before it makes it part of a longer name (物料isnull).
+    static const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}_$])isnull\\s*\\("),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
 
 const QRegularExpression &likeKeyword()
 {
-    static const QRegularExpression re(QStringLiteral("\\blike\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}_$])like(?![\\p{L}\\p{N}_$])"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
 

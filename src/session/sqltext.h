@@ -14,29 +14,51 @@ QString sqlEscape(QStringView value);
 // The value as a quoted SQL string literal: 'it''s'.
 QString sqlLiteral(QStringView value);
 
-// Calls fn(segment, insideLiteral) for the pieces of a statement, split at
-// single-quoted string literals (a doubled quote stays inside its literal).
+// Calls fn(segment, leaveAlone) for the pieces of a statement in order: the
+// pieces to leave alone are single-quoted string literals (a doubled quote
+// stays inside), double-quoted identifiers, -- comments up to the line's end
+// and /* */ comments; everything between them is code.
 template <typename Fn> void forEachSqlSegment(QStringView sql, Fn &&fn)
 {
-    qsizetype start = 0;
-    bool inLiteral = false;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        if (sql[i] != u'\'')
-            continue;
-        if (!inLiteral) {
-            fn(sql.mid(start, i - start), false);
-            start = i;
-            inLiteral = true;
-        } else if (i + 1 < sql.size() && sql[i + 1] == u'\'') {
-            ++i; // doubled quote inside a literal
-        } else {
-            fn(sql.mid(start, i + 1 - start), true);
-            start = i + 1;
-            inLiteral = false;
+    const qsizetype n = sql.size();
+    qsizetype start = 0, i = 0;
+    const auto emitCode = [&](qsizetype end) {
+        if (end > start)
+            fn(sql.mid(start, end - start), false);
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        qsizetype end = -1; // the end of a piece to leave alone that starts at i
+        if (c == u'\'' || c == u'"') {
+            end = i + 1;
+            while (end < n) {
+                if (sql[end] == c) {
+                    if (end + 1 < n && sql[end + 1] == c) {
+                        end += 2; // doubled: still inside
+                        continue;
+                    }
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            end = i + 2;
+            while (end < n && sql[end] != u'\n')
+                ++end;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype close = sql.indexOf(u"*/", i + 2);
+            end = close < 0 ? n : close + 2;
         }
+        if (end < 0) {
+            ++i;
+            continue;
+        }
+        emitCode(i);
+        fn(sql.mid(i, end - i), true);
+        start = i = end;
     }
-    if (start < sql.size())
-        fn(sql.mid(start), inLiteral);
+    emitCode(n);
 }
 
 } // namespace tallow

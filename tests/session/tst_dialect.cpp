@@ -33,6 +33,18 @@ private Q_SLOTS:
         QTest::newRow("names containing the words") << "select fisnullable, flikely from t"
                                                     << "select fisnullable, flikely from t"
                                                     << "select fisnullable, flikely from t";
+        QTest::newRow("a comment with a quote keeps the literal after it")
+            << "x like '01%' -- it's a note\n and fItemName <> 'isnull(x) like y'"
+            << "x like '01%' -- it's a note\n and fItemName <> 'isnull(x) like y'"
+            << "x ilike '01%' -- it's a note\n and fItemName <> 'isnull(x) like y'";
+        QTest::newRow("block comments and quoted names stay")
+            << "/* isnull( like */ select \"isnull(\" from t where \"a like\" like 'x'"
+            << "/* isnull( like */ select \"isnull(\" from t where \"a like\" like 'x'"
+            << "/* isnull( like */ select \"isnull(\" from t where \"a like\" ilike 'x'";
+        QTest::newRow("names in other scripts")
+            << "select 物料isnull(1) from t where 名称like'x' or isnull(a,0)=0"
+            << "select 物料isnull(1) from t where 名称like'x' or coalesce(a,0)=0"
+            << "select 物料isnull(1) from t where 名称like'x' or coalesce(a,0)=0";
     }
     void rewrite()
     {
