@@ -1,6 +1,9 @@
 #include "session/inifile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +35,44 @@ private Q_SLOTS:
         QVERIFY(ini.write("TimeStock", "fbatchno", "1"));
         QCOMPARE(contents(ini.path()), QStringLiteral("[TimeStock]\nfbatchno=1\n"));
         QCOMPARE(ini.read("timestock", "FBATCHNO"), std::optional<QString>("1"));
+    }
+
+    // A write that cannot be done says so and leaves what was there.
+    void failedWriteKeepsWhatWasThere()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("SetupInfo.ini")); // a folder where the file should be
+        IniFile folder(dir.filePath("SetupInfo.ini"));
+        QVERIFY(!folder.write("TimeStock", "fbatchno", "1"));
+        QVERIFY(QFileInfo(folder.path()).isDir());
+        IniFile inside(dir.filePath("SetupInfo.ini/a.ini"));
+        QVERIFY(inside.write("S", "k", "v"));                         // a file inside that folder is fine
+        IniFile underFile(dir.filePath("SetupInfo.ini/a.ini/b.ini")); // a file in place of the folder
+        QVERIFY(!underFile.write("S", "k", "v"));
+        QCOMPARE(contents(inside.path()), QStringLiteral("[S]\nk=v\n"));
+    }
+
+    // On a full disk the write fails, says so, and the old file stays whole (root only: a small tmpfs).
+    void fullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString disk = dir.filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+            QSKIP("Cannot mount a small tmpfs here (root is needed): the full disk is not tried.");
+        const QString path = disk + "/SetupInfo.ini";
+        write(path, "[TimeStock]\nfbatchno=0\n");
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+        }
+        filler.close();
+        IniFile ini(path);
+        const bool written = ini.write("TimeStock", "note", QString(20000, u'字'));
+        const QString after = contents(path);
+        QProcess::execute("umount", {disk});
+        QVERIFY(!written);
+        QCOMPARE(after, QStringLiteral("[TimeStock]\nfbatchno=0\n"));
     }
 
     void writeKeepsEverythingElse()
