@@ -99,6 +99,10 @@ std::unique_ptr<Session> openSession(const std::optional<QString> &connection,
                                      const std::optional<QString> &user, QString *error)
 {
     IniSettingsStore store;
+    if (auto problem = store.problem(QString::fromLatin1(SessionSettings::appName))) {
+        err() << *problem << '\n';
+        err().flush();
+    }
     auto settings = SessionSettings::load(store, error);
     if (!settings)
         return nullptr;

@@ -66,6 +66,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("TallowStock"));
 
     IniSettingsStore store;
+    if (auto problem = store.problem(QString::fromLatin1(SessionSettings::appName)))
+        QMessageBox::warning(nullptr, SessionSettings().msgTitle, *problem);
     QString message;
     if (!ensureDatabase(store, &message))
         QMessageBox::critical(nullptr, SessionSettings().msgTitle, message);

@@ -3,7 +3,9 @@
 // $XDG_CONFIG_HOME/<app>/<app>.ini, or the file named by TALLOW_SETTINGS.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +19,12 @@ public:
                                          const QString &key) const = 0;
     virtual bool setValue(const QString &app, const QString &section, const QString &key,
                           const QString &value) = 0;
+    // Why the stored settings cannot be used (they then read as the defaults), or nothing.
+    virtual std::optional<QString> problem(const QString &app) const
+    {
+        Q_UNUSED(app);
+        return std::nullopt;
+    }
 
     // The stored text, or the default when the key is absent.
     QString value(const QString &app, const QString &section, const QString &key,
@@ -35,13 +43,23 @@ public:
     {}
 
     QString filePath(const QString &app) const;
+    using SettingsStore::value;
     std::optional<QString> value(const QString &app, const QString &section,
                                  const QString &key) const override;
     bool setValue(const QString &app, const QString &section, const QString &key,
                   const QString &value) override;
+    // A folder in the file's place, a file that cannot be read, or one that is no INI text.
+    std::optional<QString> problem(const QString &app) const override;
 
 private:
+    // The file is read once for all its keys, and again only when it changed.
+    const QStringList &lines(const QString &path) const;
+
     QString m_path;
+    mutable QString m_cachedPath;
+    mutable QDateTime m_cachedTime;
+    mutable qint64 m_cachedSize = -1;
+    mutable QStringList m_cachedLines;
 };
 
 } // namespace tallow

@@ -48,8 +48,17 @@ bool keyMatches(const QString &line, const QString &key, QString *value)
 
 std::optional<QString> IniFile::read(const QString &section, const QString &key) const
 {
+    return find(readLines(m_path), section, key);
+}
+
+QStringList IniFile::lines() const
+{
+    return readLines(m_path);
+}
+
+std::optional<QString> IniFile::find(const QStringList &lines, const QString &section, const QString &key)
+{
     bool inSection = false;
-    const QStringList lines = readLines(m_path);
     for (const QString &line : lines) {
         if (auto s = sectionOf(line)) {
             inSection = s->compare(section, Qt::CaseInsensitive) == 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,10 @@ public:
     const QString &path() const { return m_path; }
     // The value, or nothing when the file, section or key is missing.
     std::optional<QString> read(const QString &section, const QString &key) const;
+    // The same over lines already read, so that many keys cost one reading of the file.
+    static std::optional<QString> find(const QStringList &lines, const QString &section, const QString &key);
+    // The file's lines (none when it cannot be read).
+    QStringList lines() const;
     // Writes the value; false when the file cannot be written.
     bool write(const QString &section, const QString &key, const QString &value) const;
 

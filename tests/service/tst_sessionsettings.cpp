@@ -1,6 +1,8 @@
 #include "memorysettingsstore.h"
 #include "service/sessionsettings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +89,59 @@ private Q_SLOTS:
         QCOMPARE(back->gLoginUserName, s.gLoginUserName);
         QCOMPARE(back->gCurrentYear, qint16(2026));
         QCOMPARE(back->intPriceNumber, qint16(4));
+    }
+
+    // A settings file that cannot be used is named before the defaults are used; a good one, an
+    // empty one or none at all is not.
+    void unusableSettingsAreNamed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("settings") << QByteArray("[SystemSetup]\nmsgTitle=进销存\n") << false << QString();
+        QTest::newRow("empty") << QByteArray() << false << QString();
+        QTest::newRow("not INI text") << QByteArray("\x89PNG garbage without sections") << false
+                                      << QStringLiteral("不是设置文件的格式");
+        QTest::newRow("NUL bytes") << QByteArray("[a]\nb=\0\0", 8) << false
+                                   << QStringLiteral("不是设置文件的格式");
+        QTest::newRow("a folder in its place") << QByteArray() << true << QStringLiteral("不是一个文件");
+    }
+    void unusableSettingsAreNamed()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("TallowStock.ini");
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const auto problem = IniSettingsStore(path).problem("TallowStock");
+        if (named.isEmpty()) {
+            QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        } else {
+            QVERIFY(problem);
+            QVERIFY2(problem->contains(named) && problem->contains(path), qPrintable(*problem));
+        }
+    }
+
+    // Many keys, one reading; a change to the file is seen at the next read.
+    void iniStoreReadsAgainWhenTheFileChanges()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("TallowStock.ini");
+        IniSettingsStore store(path);
+        QVERIFY(store.setValue("TallowStock", "SystemLogin", "gLoginUserName", "甲"));
+        QCOMPARE(store.value("TallowStock", "SystemLogin", "gLoginUserName", QString()),
+                 QStringLiteral("甲"));
+        IniSettingsStore other(path);
+        QVERIFY(other.setValue("TallowStock", "SystemLogin", "gLoginUserName", "乙乙"));
+        QCOMPARE(store.value("TallowStock", "SystemLogin", "gLoginUserName", QString()),
+                 QStringLiteral("乙乙"));
     }
 
     void iniStoreFollowsTheEnvironment()
