@@ -144,10 +144,18 @@ private:
 
 DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, OpenMode mode)
 {
-    if (mode == OpenMode::ExistingOnly && !QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (mode == OpenMode::ExistingOnly && !file.exists())
         return DbError{QStringLiteral("数据库文件不存在：%1").arg(path), QString()};
+    // SQLite would take a zero-length file for a new, empty database and fail later with "no such table".
+    if (mode == OpenMode::ExistingOnly && file.isFile() && file.size() == 0)
+        return DbError{QStringLiteral("%1 是空文件（0 字节），不是 SQLite 数据库。").arg(path), QString()};
+    const bool creating = !file.exists() || file.size() == 0;
     sqlite3 *db = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    // A file the user may only read is opened read-only: reports work, and a write says the database is
+    // read-only.
+    int flags = (file.exists() && !file.isWritable() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
@@ -159,10 +167,13 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
     }
     sqlite3_busy_timeout(db, 15000);
     sqlite3_extended_result_codes(db, 0);
-    // Reading the schema is what tells a database from any other file.
+    // Reading the schema is what tells a database from any other file. The journal
+    // mode is chosen when the database is made and kept in the file: an existing
+    // file is not rewritten only because it was opened.
     char *message = nullptr;
-    if (sqlite3_exec(db, "select count(*) from sqlite_master; pragma journal_mode=wal;", nullptr, nullptr,
-                     &message) != SQLITE_OK) {
+    const char *check = creating ? "select count(*) from sqlite_master; pragma journal_mode=wal;"
+                                 : "select count(*) from sqlite_master;";
+    if (sqlite3_exec(db, check, nullptr, nullptr, &message) != SQLITE_OK) {
         DbError err{QStringLiteral("%1 不是可用的 SQLite 数据库：%2").arg(path, utf8(message)), QString()};
         sqlite3_free(message);
         sqlite3_close(db);

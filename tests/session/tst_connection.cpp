@@ -2,6 +2,7 @@
 #include "session/connection.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,42 @@ private Q_SLOTS:
         QVERIFY2(c.error().description().contains("file is not a database"),
                  qPrintable(c.error().description()));
         QVERIFY2(c.error().description().contains(path), qPrintable(c.error().description()));
+    }
+
+    // A zero-length file is refused and stays as it is; opening an existing database
+    // leaves its file unchanged (no journal mode written at every open).
+    void emptyFileAndUnchangedDatabase()
+    {
+        QTemporaryDir dir;
+        const QString empty = dir.filePath("empty.db");
+        QFile(empty).open(QIODevice::WriteOnly);
+        auto c = Connection::open("Driver=SQLite;Database=" + empty);
+        QVERIFY(!c);
+        QVERIFY2(c.error().description().contains(QStringLiteral("空文件")),
+                 qPrintable(c.error().description()));
+        QCOMPARE(QFileInfo(empty).size(), 0);
+
+        const QString made = dir.filePath("made.db");
+        {
+            auto created = Connection::open("Driver=SQLite;Database=" + made, OpenMode::CreateIfMissing);
+            QVERIFY(created);
+            QVERIFY(created.value()->execute("create table t(x)"));
+            auto mode = created.value()->query("pragma journal_mode");
+            QVERIFY(mode && mode->next());
+            QCOMPARE(mode->text(0), QStringLiteral("wal"));
+        }
+        QFile file(made);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            auto again = Connection::open("Driver=SQLite;Database=" + made);
+            QVERIFY(again);
+            auto rows = again.value()->query("select count(*) from t");
+            QVERIFY(rows && rows->next());
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void badConnectionString()

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,8 +76,13 @@ private Q_SLOTS:
 
         // In the designer (modal): move header control 2, rename the first heading, undo once, save.
         QTimer::singleShot(0, this, [this, w] {
-            auto *d = w->findChild<UserDesign *>();
-            QTRY_VERIFY(d && d->isVisible());
+            UserDesign *d = nullptr;
+            QTRY_VERIFY((d = w->findChild<UserDesign *>()) && d->isVisible());
+            // Whatever a check below finds, the modal designer goes, so the test ends rather than waits.
+            const auto closeDesigner = qScopeGuard([d] {
+                if (d->isVisible())
+                    d->done(QDialog::Rejected);
+            });
             QCOMPARE(d->layout().reportHeader.texts[1].text, QStringLiteral("截止日期："));
             d->select(TemplateReport::Section::ReportHeader, 1);
             const int x = d->layout().reportHeader.texts[1].x;
