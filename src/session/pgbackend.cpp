@@ -22,7 +22,13 @@ QString serverError(PGconn *conn)
 
 QString resultError(const PGresult *res)
 {
-    return QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+    const QString text = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+    // 57014: cancelled, here by the statement time limit the connection sets.
+    if (qstrcmp(PQresultErrorField(res, PG_DIAG_SQLSTATE), "57014") == 0)
+        return QStringLiteral(
+                   "查询超过了连接的时限（连接字符串的 Statement Timeout，秒），已被服务器取消：") +
+               text;
+    return text;
 }
 
 // Parameter values as libpq takes them: texts (null for SQL null), bytea as binary.
@@ -321,6 +327,20 @@ DbResult<std::unique_ptr<DbBackend>> PgBackend::open(const ConnectionString &cs)
     add("password", password);
     add("client_encoding", QByteArrayLiteral("UTF8"));
     add("connect_timeout", QByteArrayLiteral("10"));
+    // A server that stops answering is noticed instead of waited for forever.
+    add("keepalives", QByteArrayLiteral("1"));
+    add("keepalives_idle", QByteArrayLiteral("30"));
+    add("keepalives_interval", QByteArrayLiteral("10"));
+    add("keepalives_count", QByteArrayLiteral("6"));
+    // Statement Timeout: seconds a statement may run, 300 unless the connection string says otherwise; 0: no
+    // limit.
+    const QByteArray timeoutText = pick({"statement timeout", "command timeout"});
+    bool timeoutOk = true;
+    const int timeout = timeoutText.isEmpty() ? 300 : timeoutText.trimmed().toInt(&timeoutOk);
+    if (!timeoutOk || timeout < 0)
+        return DbError{QStringLiteral("连接字符串中 Statement Timeout 的值“%1”不是秒数。")
+                           .arg(QString::fromUtf8(timeoutText)),
+                       QString()};
     keys.push_back(nullptr);
     values.push_back(nullptr);
     PGconn *conn = PQconnectdbParams(keys.data(), values.data(), 0);
@@ -329,7 +349,10 @@ DbResult<std::unique_ptr<DbBackend>> PgBackend::open(const ConnectionString &cs)
         PQfinish(conn);
         return err;
     }
-    PQclear(PQexec(conn, "SET datestyle = ISO; SET client_min_messages = warning"));
+    const QByteArray setup =
+        "SET datestyle = ISO; SET client_min_messages = warning; SET statement_timeout = " +
+        QByteArray::number(qint64(timeout) * 1000);
+    PQclear(PQexec(conn, setup.constData()));
     return std::unique_ptr<DbBackend>(new PgBackend(conn));
 }
 

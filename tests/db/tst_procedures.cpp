@@ -91,6 +91,21 @@ private Q_SLOTS:
                  expected);
     }
 
+    // The server cancels a statement past the connection's time limit, and the error says why.
+    void statementTimeLimit()
+    {
+        if (!FixtureDb::serverWanted())
+            QSKIP("The time limit is the PostgreSQL server's.");
+        auto c = Connection::open(m_db->connectionString() + ";Statement Timeout=1");
+        QVERIFY(c);
+        auto rs = c.value()->query("select pg_sleep(3)");
+        const bool failed = !rs || (rs->next(), rs->failed());
+        QVERIFY(failed);
+        const QString why = !rs ? rs.error().description() : rs->error().description();
+        QVERIFY2(why.contains(QStringLiteral("时限")), qPrintable(why));
+        QVERIFY(!Connection::open(m_db->connectionString() + ";Statement Timeout=soon"));
+    }
+
     void sumInOutReport_data()
     {
         QTest::addColumn<QVariantMap>("params");
