@@ -3,6 +3,7 @@
 // data folder and stores its connection string in the settings store.
 #include "db/demo/demogenerator.h"
 #include "hostwindow.h"
+#include "view/chinesetexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TallowStock"));
+    installChineseTexts(); // before the first widget: OK/Cancel, file dialogs and calendars in Chinese
 
     IniSettingsStore store;
     if (auto problem = store.problem(QString::fromLatin1(SessionSettings::appName)))

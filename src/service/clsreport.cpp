@@ -3,6 +3,7 @@
 #include "../criteria/hostpicker.h"
 #include "../reports/inventory/timestockresult.h"
 #include "../reports/sales/customersalefind.h"
+#include "../view/chinesetexts.h"
 #include "../view/widgetmessenger.h"
 
 namespace tallow {
@@ -14,6 +15,7 @@ std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString
     auto settings = SessionSettings::load(store, error);
     if (!settings)
         return nullptr;
+    installChineseTexts(); // a host that has not done so still gets Chinese buttons and calendars
     if (!messenger)
         messenger = std::make_shared<WidgetMessenger>();
     if (!pickers)

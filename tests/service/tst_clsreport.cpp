@@ -1,6 +1,7 @@
 // The component across a change of the host's settings: the session reads the
 // new values and the open report windows stay open.
 #include "fixturereport.h"
+#include "view/chinesetexts.h"
 #include "view/resultwindow.h"
 
 #include <QDateEdit>
@@ -16,6 +17,18 @@ class tst_ClsReport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Qt's own texts and the calendar are Chinese whatever LANG says.
+    void standardTextsAreChinese()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        if (!installChineseTexts())
+            QSKIP("Qt's Chinese translation (qt6-translations-l10n) is not installed.");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+        QCOMPARE(QLocale().language(), QLocale::Chinese);
+        QCOMPARE(QLocale().dayName(1), QStringLiteral("星期一"));
+    }
+
     void settingsChangeKeepsWindowsOpen()
     {
         FixtureReport fixture(QStringLiteral("sample"));
