@@ -31,6 +31,8 @@ public:
     virtual void setConnectString(const QString &connectionString) = 0;
     virtual void setPickOption(int option) = 0;
     virtual void setItemClass(int itemClass) = 0;
+    // What the box already holds, for a chooser that starts filtered by it (the stand-in does).
+    virtual void setStartText(const QString &text) { Q_UNUSED(text); }
     // Shows the chooser modally. An error comes back as a status; a cancelled
     // pick leaves pickedNumber() empty.
     virtual DbStatus pick(int itemClass, const QString &field, const QString &filter,

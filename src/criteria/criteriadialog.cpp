@@ -113,6 +113,7 @@ void CriteriaDialog::pickWithOwnPicker(int index)
         return;
     std::unique_ptr<BasicInfoPicker> picker = m_context.pickers.create();
     picker->setItemClass(itemClass);
+    picker->setStartText(box->text().trimmed());
     const DbStatus st = picker->pick(itemClass, QStringLiteral("fNumber"), QString(),
                                      m_context.session.settings().DBConnectionString, 1, pickerAccessCode, 0,
                                      QString(), QString());

@@ -12,7 +12,8 @@
 
 namespace tallow {
 
-HostPickerDialog::HostPickerDialog(int itemClass, QList<BasicInfoRecord> records, QWidget *parent)
+HostPickerDialog::HostPickerDialog(int itemClass, QList<BasicInfoRecord> records, QWidget *parent,
+                                   const QString &startText)
     : QDialog(parent)
     , m_itemClass(itemClass)
     , m_records(std::move(records))
@@ -64,6 +65,10 @@ HostPickerDialog::HostPickerDialog(int itemClass, QList<BasicInfoRecord> records
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_filter->installEventFilter(this);
     m_table->installEventFilter(this);
+    if (!startText.isEmpty()) {
+        m_filter->setText(startText);
+        m_filter->selectAll(); // typing replaces it
+    }
 }
 
 void HostPickerDialog::applyFilter(const QString &text)
@@ -88,8 +93,11 @@ bool HostPickerDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_filter && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+            // Into the list on the row already chosen (the first match), not the one after it.
+            const auto rows = m_table->selectionModel()->selectedRows();
             m_table->setFocus();
-            QApplication::sendEvent(m_table, event);
+            if (!rows.isEmpty())
+                m_table->setCurrentCell(rows.first().row(), 0);
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -123,7 +131,7 @@ DbStatus HostBasicInfoPicker::pick(int itemClass, const QString &, const QString
     opened.value().reset();
     if (!records)
         return records.error();
-    HostPickerDialog dialog(itemClass, records.value());
+    HostPickerDialog dialog(itemClass, records.value(), nullptr, m_startText);
     if (dialog.exec() == QDialog::Accepted) {
         m_picked = dialog.chosenNumber();
         m_pickedName = dialog.chosenName();

@@ -18,7 +18,9 @@ class HostPickerDialog : public QDialog
     Q_OBJECT
 
 public:
-    HostPickerDialog(int itemClass, QList<BasicInfoRecord> records, QWidget *parent = nullptr);
+    // startText: the filter it opens with (the code already typed in the box).
+    HostPickerDialog(int itemClass, QList<BasicInfoRecord> records, QWidget *parent = nullptr,
+                     const QString &startText = QString());
     QString chosenNumber() const { return m_chosen; }
     QString chosenName() const { return m_chosenName; }
     QLineEdit *filterBox() const { return m_filter; }
@@ -45,6 +47,7 @@ public:
     void setConnectString(const QString &cs) override { m_connectionString = cs; }
     void setPickOption(int option) override { m_option = option; }
     void setItemClass(int itemClass) override { m_itemClass = itemClass; }
+    void setStartText(const QString &text) override { m_startText = text; }
     DbStatus pick(int itemClass, const QString &field, const QString &filter, const QString &connectionString,
                   int single, const QString &accessCode, int option, const QString &extra1,
                   const QString &extra2) override;
@@ -55,6 +58,7 @@ private:
     QString m_connectionString;
     int m_option = 0;
     int m_itemClass = 0;
+    QString m_startText;
     QString m_picked;
     QString m_pickedName;
 };

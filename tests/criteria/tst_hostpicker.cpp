@@ -22,11 +22,34 @@ private Q_SLOTS:
         QTimer::singleShot(0, &dialog, [&] {
             dialog.filterBox()->setText("螺"); // typed Chinese arrives as text
             QVERIFY(dialog.table()->isRowHidden(2));
-            QTest::keyClick(dialog.filterBox(), Qt::Key_Down);
+            QTest::keyClick(dialog.filterBox(), Qt::Key_Down); // into the list, on the first match
             QTest::keyClick(dialog.table(), Qt::Key_Return);
         });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(dialog.chosenNumber(), QStringLiteral("A02"));
+        QCOMPARE(dialog.chosenNumber(), QStringLiteral("A01"));
+
+        HostPickerDialog again(
+            3, {{"A01", "螺栓", "M8", "个"}, {"A02", "螺母", "", "个"}, {"B01", "钢板", "δ3mm", "千克"}});
+        QTimer::singleShot(0, &again, [&] {
+            again.filterBox()->setText("螺");
+            QTest::keyClick(again.filterBox(), Qt::Key_Down);
+            QTest::keyClick(again.table(), Qt::Key_Down); // and on from there
+            QTest::keyClick(again.table(), Qt::Key_Return);
+        });
+        QCOMPARE(again.exec(), int(QDialog::Accepted));
+        QCOMPARE(again.chosenNumber(), QStringLiteral("A02"));
+    }
+
+    // The chooser opens filtered by what the box already holds.
+    void startsFilteredByTheBox()
+    {
+        HostPickerDialog dialog(3, {{"A01", "螺栓", "M8", "个"}, {"B01", "钢板", "δ3mm", "千克"}}, nullptr,
+                                "B0");
+        QCOMPARE(dialog.filterBox()->text(), QStringLiteral("B0"));
+        QVERIFY(dialog.table()->isRowHidden(0) && !dialog.table()->isRowHidden(1));
+        QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(dialog.filterBox(), Qt::Key_Return); });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenNumber(), QStringLiteral("B01"));
     }
 
     void escapeChoosesNothing()

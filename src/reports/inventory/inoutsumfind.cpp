@@ -179,6 +179,7 @@ void InOutSumFind::getBasicInfo(int index)
     if (!box || !m_picker)
         return;
     const int itemClass = index < 2 ? 3 : 4;
+    m_picker->setStartText(box->text().trimmed());
     const DbStatus st = m_picker->pick(itemClass, QStringLiteral("fNumber"), QString(),
                                        m_context.session.settings().DBConnectionString, 1, pickerAccessCode,
                                        0, QString(), QString());

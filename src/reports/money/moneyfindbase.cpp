@@ -66,6 +66,7 @@ void MoneyFindBase::getBasicInfo(int index)
     QLineEdit *box = codeBox(index);
     if (!box || !m_picker)
         return;
+    m_picker->setStartText(box->text().trimmed());
     const DbStatus st = m_picker->pick(m_setup.itemClass, QStringLiteral("fNumber"), QString(),
                                        m_context.session.settings().DBConnectionString, 1, pickerAccessCode,
                                        0, QString(), QString());

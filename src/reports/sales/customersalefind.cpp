@@ -223,6 +223,7 @@ void CustomerSaleFind::getBasicInfo(int index)
                           : index < 4 ? ItemClassCode::Customer
                                       : ItemClassCode::Employee;
     const QString cs = m_context.session.settings().DBConnectionString;
+    m_picker->setStartText(box->text().trimmed());
     const DbStatus st = m_picker->pick(itemClass, QStringLiteral("fNumber"), QString(), cs, 1,
                                        pickerAccessCode, 0, QString(), QString());
     if (!st) {
