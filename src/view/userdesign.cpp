@@ -292,7 +292,13 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     m_undo->setClean();
 }
 
-UserDesign::~UserDesign() = default;
+UserDesign::~UserDesign()
+{
+    // The scene goes with the dialog's children, after these members: its items
+    // must not report a selection change to a designer that is no longer there.
+    m_scene->blockSignals(true);
+    m_loading = true;
+}
 
 QWidget *UserDesign::makeProperties()
 {
