@@ -179,16 +179,16 @@ void CriteriaDialog::showEvent(QShowEvent *event)
     }
 }
 
-void CriteriaDialog::orderTabsAsShown()
+QList<QWidget *> CriteriaDialog::tabStopsAsShown() const
 {
     // The controls a user tabs to: a date box or a list counts once, not its inner line edit;
-    // a tab widget by its tab bar.
+    // a tab widget by its tab bar; only what is shown and can take the focus.
     const auto composite = [](QWidget *w) {
         return qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w);
     };
     QList<QWidget *> stops;
     for (QWidget *w : findChildren<QWidget *>()) {
-        if (w->isWindow() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus) ||
+        if (w->isWindow() || !w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
             qobject_cast<QTabWidget *>(w))
             continue;
         bool inner = false;
@@ -206,6 +206,28 @@ void CriteriaDialog::orderTabsAsShown()
             return pa.y() < pb.y();
         return pa.x() < pb.x();
     });
+    return stops;
+}
+
+bool CriteriaDialog::focusNextPrevChild(bool next)
+{
+    // Where the boxes stand now decides, whenever the focus moves on.
+    const QList<QWidget *> stops = tabStopsAsShown();
+    QWidget *focus = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < stops.size() && at < 0; ++i)
+        if (focus && (stops[i] == focus || stops[i]->isAncestorOf(focus)))
+            at = i;
+    if (at < 0 || stops.size() < 2)
+        return QDialog::focusNextPrevChild(next);
+    const qsizetype to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void CriteriaDialog::orderTabsAsShown()
+{
+    const QList<QWidget *> stops = tabStopsAsShown();
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
     for (QWidget *w : std::as_const(stops)) {

@@ -84,7 +84,11 @@ protected:
 
     ReportContext &m_context;
 
+    // Tab and Enter go to the next box as the boxes stand on the screen.
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    QList<QWidget *> tabStopsAsShown() const;
     void orderTabsAsShown();
     bool m_tabsOrdered = false;
     QSet<QObject *> m_enterMovesOn; // dates and lists where Enter moves on as Tab does
