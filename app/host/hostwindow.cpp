@@ -2,6 +2,7 @@
 
 #include "settingsdialog.h"
 
+#include <QCloseEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -62,6 +63,12 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
 }
 
 HostWindow::~HostWindow() = default;
+
+void HostWindow::closeEvent(QCloseEvent *event)
+{
+    m_report.reset();
+    QMainWindow::closeEvent(event);
+}
 
 bool HostWindow::createComponent()
 {

@@ -20,6 +20,10 @@ public:
     bool createComponent();
     tallow::clsReport *component() const { return m_report.get(); }
 
+protected:
+    // The host goes, and the component with it: its report windows close as the user would close them.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void editSettings();
     void runTimeStock2(tallow::clsReport &report);
