@@ -73,9 +73,8 @@ int writePages(const Paginator &pages, const QString &path)
 int writeTemplatePdf(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
                      const std::optional<PageSetup> &given, const QString &path)
 {
-    ConnectionScope scope(session.db);
-    auto layout = scope.ok() ? TemplatePrint::templateFor(scope.connection(), report, grid)
-                             : DbResult<Template>(scope.status().error());
+    auto layout = withConnection(session.db,
+                                 [&](Connection &c) { return TemplatePrint::templateFor(c, report, grid); });
     if (!layout)
         return fail(layout.error().description());
     const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid, session);
@@ -97,9 +96,8 @@ int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<P
     if (given) {
         setup = *given;
     } else {
-        ConnectionScope scope(session.db);
-        auto stored = scope.ok() ? PrintInfo::getMargin(scope.connection(), session.reportTypeId)
-                                 : DbResult<PageSetup>(scope.status().error());
+        auto stored = withConnection(
+            session.db, [&](Connection &c) { return PrintInfo::getMargin(c, session.reportTypeId); });
         if (!stored)
             return fail(stored.error().description());
         setup = stored.value();

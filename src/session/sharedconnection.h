@@ -52,4 +52,15 @@ private:
     DbStatus m_status;
 };
 
+// Runs one operation on the shared connection (opened for it, closed after);
+// a failure to open comes back as the operation's own result type.
+template <typename Fn> auto withConnection(SharedConnection &shared, Fn &&fn)
+{
+    using Result = decltype(fn(std::declval<Connection &>()));
+    ConnectionScope scope(shared);
+    if (!scope.ok())
+        return Result(scope.status().error());
+    return fn(scope.connection());
+}
+
 } // namespace tallow

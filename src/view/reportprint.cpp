@@ -266,11 +266,10 @@ void ReportPrint::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    ConnectionScope scope(m_context.session.db);
-    DbStatus st = scope.status();
-    if (st)
-        st = PrintInfo::saveSetupInfo(scope.connection(), m_context.session.reportTypeId,
-                                      m_context.session.pageSetup);
+    const Session &session = m_context.session;
+    const DbStatus st = withConnection(m_context.session.db, [&](Connection &c) {
+        return PrintInfo::saveSetupInfo(c, session.reportTypeId, session.pageSetup);
+    });
     if (!st)
         m_context.report(st.error(), MessageIcon::Critical);
     event->accept();

@@ -17,16 +17,13 @@ void ResultWindow::printGrid(bool preview)
 {
     Session &session = m_context.session;
     session.reportTypeId = m_config.printTypeId;
-    {
-        // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
-        ConnectionScope scope(session.db);
-        auto setup = scope.ok() ? PrintInfo::getMargin(scope.connection(), session.reportTypeId)
-                                : DbResult<PageSetup>(scope.status().error());
-        if (setup)
-            session.pageSetup = setup.value();
-        else
-            m_context.report(setup.error(), MessageIcon::Critical);
-    }
+    // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
+    auto setup = withConnection(session.db,
+                                [&](Connection &c) { return PrintInfo::getMargin(c, session.reportTypeId); });
+    if (setup)
+        session.pageSetup = setup.value();
+    else
+        m_context.report(setup.error(), MessageIcon::Critical);
     ReportPrint &print = ReportPrint::of(m_context);
     if (!print.printReport(m_grid, m_config.caption))
         return;
@@ -50,9 +47,8 @@ std::optional<TemplateReport> ResultWindow::initReport()
     const QString &folder = session.settings().gAppPath;
     const QString printFile =
         folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("PrintTempBill.grf"));
-    ConnectionScope scope(session.db);
-    auto layout = scope.ok() ? TemplatePrint::templateFor(scope.connection(), *report, m_grid, printFile)
-                             : DbResult<Template>(scope.status().error());
+    auto layout = withConnection(
+        session.db, [&](Connection &c) { return TemplatePrint::templateFor(c, *report, m_grid, printFile); });
     if (!layout) {
         m_context.report(layout.error(), MessageIcon::Critical);
         return std::nullopt;
@@ -87,20 +83,15 @@ void ResultWindow::MenuPrintModle_Click()
     const auto report = TemplatePrint::report(m_templateTypeId);
     if (!report)
         return;
-    std::optional<Template> layout;
-    {
-        ConnectionScope scope(session.db);
-        auto got = scope.ok() ? TemplatePrint::templateFor(scope.connection(), *report, m_grid)
-                              : DbResult<Template>(scope.status().error());
-        if (!got) {
-            m_context.report(got.error(), MessageIcon::Exclamation);
-            return;
-        }
-        layout = std::move(got.value());
+    auto layout = withConnection(
+        session.db, [&](Connection &c) { return TemplatePrint::templateFor(c, *report, m_grid); });
+    if (!layout) {
+        m_context.report(layout.error(), MessageIcon::Exclamation);
+        return;
     }
     const FlexGrid grid = m_grid;
     UserDesign designer(
-        m_context, report->id, *layout,
+        m_context, report->id, layout.value(),
         [this, grid, r = *report](const Template &t) {
             return TemplatePrint::fill(t, r, grid, m_context.session);
         },

@@ -627,10 +627,8 @@ bool UserDesign::MenuSaleToModule_Click()
         m_context.report(checked.error(), MessageIcon::Exclamation);
         return false;
     }
-    ConnectionScope scope(m_context.session.db);
-    DbStatus st = scope.status();
-    if (st)
-        st = TemplateStore::save(scope.connection(), m_reportTypeId, bytes);
+    const DbStatus st = withConnection(
+        m_context.session.db, [&](Connection &c) { return TemplateStore::save(c, m_reportTypeId, bytes); });
     if (!st) {
         m_context.report(st.error(), MessageIcon::Exclamation);
         return false;

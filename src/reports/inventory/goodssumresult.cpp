@@ -33,14 +33,10 @@ void GoodsSumResult::showBillSum()
         m_billSum->button(QStringLiteral("Filter"))->setEnabled(false);
         connect(this, &QObject::destroyed, m_billSum.data(), &QWidget::close);
     }
-    const DbStatus st = [&] {
-        ConnectionScope scope(m_context.session.db);
-        if (!scope.ok())
-            return scope.status();
-        const SessionSettings &s = m_context.session.settings();
-        return GoodsBillSum::fill(scope.connection(), m_billSum->grid(), *m_criteria, s.gLoginUserId,
-                                  s.intZeroNumber);
-    }();
+    const SessionSettings &s = m_context.session.settings();
+    const DbStatus st = withConnection(m_context.session.db, [&](Connection &c) {
+        return GoodsBillSum::fill(c, m_billSum->grid(), *m_criteria, s.gLoginUserId, s.intZeroNumber);
+    });
     m_billSum->gridFilled();
     if (!st) {
         m_context.report(st.error(), MessageIcon::Critical);
