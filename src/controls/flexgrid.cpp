@@ -118,9 +118,7 @@ void FlexGrid::setText(int row, int col, const QString &text)
     qsizetype end = line.indexOf('\t', start);
     if (end < 0)
         end = line.size();
-    QByteArray value = text.toUtf8();
-    value.replace('\t', ' ');
-    line.replace(start, end - start, value);
+    line.replace(start, end - start, storedCell(text));
 }
 
 QString FlexGrid::shownText(int row, int col) const
@@ -130,6 +128,30 @@ QString FlexGrid::shownText(int row, int col) const
     if (format.isEmpty() || row < m_fixedRows)
         return t;
     return formatNumber(t, format);
+}
+
+// A cell never holds the row's separator or a line break.
+QByteArray FlexGrid::storedCell(const QString &text)
+{
+    QByteArray value = text.toUtf8();
+    value.replace("\r\n", " ");
+    for (char &c : value) {
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return value;
+}
+
+void FlexGrid::addRow(const QStringList &cells)
+{
+    QByteArray line;
+    for (int c = 0; c < m_cols; ++c) {
+        if (c > 0)
+            line.append('\t');
+        if (c < cells.size())
+            line.append(storedCell(cells[c]));
+    }
+    m_lines.push_back(std::move(line));
 }
 
 void FlexGrid::addItem(const QString &line)

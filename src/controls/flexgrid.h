@@ -50,7 +50,11 @@ public:
     // The cell as the user sees it: numbers through the column format.
     QString shownText(int row, int col) const;
     // Appends a row from a tab-separated line; missing cells are empty, extra ones dropped.
+    // Fills use addRow: a tab inside a database text would start a new cell here.
     void addItem(const QString &line);
+    // Appends a row of cells; missing cells are empty, extra ones dropped. Tabs and
+    // line breaks inside a cell become blanks, as with setText.
+    void addRow(const QStringList &cells);
     // The cell as a number (empty or non-numeric: 0).
     double number(int row, int col) const;
 
@@ -105,6 +109,7 @@ public:
 
 private:
     static QList<QByteArrayView> split(const QByteArray &line);
+    static QByteArray storedCell(const QString &text);
     QByteArray emptyLine() const { return QByteArray(m_cols - 1, '\t'); }
     void trimStyles();
 

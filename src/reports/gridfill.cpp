@@ -20,7 +20,7 @@ void dataRow(FlexGrid &grid, int row, int firstDataRow, bool topOnFirst)
 int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
              int lastDataRow)
 {
-    grid.addItem(u'\t' + caption);
+    grid.addRow({QString(), caption});
     const int total = grid.rows() - 1;
     heading(grid, total, total);
     grid.setRowBackColor(total, totalBack);
@@ -37,7 +37,7 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     if (grid.rows() <= firstDataRow)
         return;
     const int last = grid.rows() - 1;
-    grid.addItem(u'\t' + caption);
+    grid.addRow({QString(), caption});
     const int total = grid.rows() - 1;
     grid.setBorder(total, total, GridLook::buttonFace, false, true, false, false, false, false);
     for (int col : columns) {
@@ -48,11 +48,6 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
         }
         grid.setText(total, col, numberToText(sum));
     }
-}
-
-QString joinLine(const QStringList &cells)
-{
-    return cells.join(u'\t');
 }
 
 void layoutGrid(FlexGrid &grid, const QList<ColumnSpec> &columns)

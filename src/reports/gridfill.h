@@ -34,9 +34,6 @@ int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, 
 void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
                  const QSet<int> &skipRows = {});
 
-// Tab-joined cells for FlexGrid::addItem.
-QString joinLine(const QStringList &cells);
-
 struct ColumnSpec
 {
     QString heading;

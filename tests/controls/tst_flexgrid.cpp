@@ -30,6 +30,28 @@ private Q_SLOTS:
             QCOMPARE(g.text(1, c), cells[c]);
     }
 
+    void addRowKeepsEachCellInItsColumn_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("exact") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"};
+        QTest::newRow("short") << QStringList{"", "合计"} << QStringList{"", "合计", ""};
+        QTest::newRow("long") << QStringList{"a", "b", "c", "d"} << QStringList{"a", "b", "c"};
+        QTest::newRow("tab in a name")
+            << QStringList{"上海中联\t机械", "180000", "1"} << QStringList{"上海中联 机械", "180000", "1"};
+        QTest::newRow("line breaks") << QStringList{"a\r\nb", "c\rd", "e\nf"}
+                                     << QStringList{"a b", "c d", "e f"};
+    }
+    void addRowKeepsEachCellInItsColumn()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, cells);
+        FlexGrid g(1, 3);
+        g.addRow(given);
+        QCOMPARE(g.rows(), 2);
+        QCOMPARE(g.rowTexts(1), cells);
+    }
+
     void cellsAndColumns()
     {
         FlexGrid g(2, 3);

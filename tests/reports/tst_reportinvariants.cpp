@@ -11,6 +11,7 @@
 #include "reports/inventory/timestock.h"
 #include "reports/money/moneyage.h"
 #include "reports/money/moneyinfo.h"
+#include "reports/sales/customersaledetail.h"
 
 #include <QTest>
 
@@ -25,6 +26,19 @@ QString total(const FlexGrid &g, const QString &caption, int col)
         if (g.text(r, 1).startsWith(caption))
             return g.text(r, col);
     return QStringLiteral("<no %1 row>").arg(caption);
+}
+
+// Every row of the grid, cells joined by '|', with the replacements applied.
+QStringList shown(const FlexGrid &g, const QList<std::pair<QString, QString>> &replace = {})
+{
+    QStringList out;
+    for (int r = 0; r < g.rows(); ++r) {
+        QString line = g.rowTexts(r).join(u'|');
+        for (const auto &[from, to] : replace)
+            line.replace(from, to);
+        out << line;
+    }
+    return out;
 }
 } // namespace
 
@@ -91,6 +105,43 @@ private Q_SLOTS:
             QVERIFY2(isNumericText(closing) && textToNumber(closing) != 0, qPrintable(closing));
             QCOMPARE(textToNumber(closing), textToNumber(total(aging, QStringLiteral("合计"), 6)));
         }
+    }
+
+    // A tab or line break typed into a name, code or model stays inside its
+    // cell (as a blank): no figure moves into the next column.
+    void controlCharactersStayInTheirCell()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        const auto run = [&db](FlexGrid &aging, FlexGrid &onHand, FlexGrid &detail) {
+            QVERIFY(MoneyAge::fill(db.connection(), aging, MoneyAge::customers(), QDate(2026, 12, 31),
+                                   QString()));
+            TimeStock::setupGrid(onHand, 2, 2, false);
+            QVERIFY(TimeStock::fill(db.connection(), onHand, QString(), false));
+            CustomerSaleDetail::setupGrid(detail, 2);
+            QVERIFY(CustomerSaleDetail::fill(db.connection(), detail, QString(), true));
+        };
+        FlexGrid aging, onHand, detail;
+        run(aging, onHand, detail);
+
+        for (const char *sql : {"update tblCustomer set fname = '甲\t公司' where fitemid = 1",
+                                "update tblCustomer set fnumber = '01.01.002\r\n' where fitemid = 2",
+                                "update icitem set fname = '螺\n栓', fnumber = 'A0\r1', fmodel = 'M\t8' "
+                                "where fitemid = 1"}) {
+            const auto done = db.connection().execute(QString::fromUtf8(sql));
+            QVERIFY2(done, done ? "" : qPrintable(done.error().description()));
+        }
+        FlexGrid aging2, onHand2, detail2;
+        run(aging2, onHand2, detail2);
+
+        const QList<std::pair<QString, QString>> blanks = {{"甲公司", "甲 公司"},
+                                                           {"01.01.002", "01.01.002 "},
+                                                           {"螺栓", "螺 栓"},
+                                                           {"A01", "A0 1"},
+                                                           {"M8", "M 8"}};
+        QCOMPARE(shown(aging2), shown(aging, blanks));
+        QCOMPARE(shown(onHand2), shown(onHand, blanks));
+        QCOMPARE(shown(detail2), shown(detail, blanks));
     }
 };
 

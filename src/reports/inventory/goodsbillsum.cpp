@@ -93,7 +93,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &
             const double value = rs->number(f[i + 1]);
             cells << roundedText(qty, n) << average(value, qty) << roundedText(value, 2);
         }
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();

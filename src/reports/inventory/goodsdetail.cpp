@@ -109,17 +109,17 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         const QStringList figures{rs->text(f[8]), rs->text(f[9]), rs->text(f[10]), rs->text(f[11])};
         const QStringList none{QString(), QString(), QString(), QString()};
         if (type == 1 || type == 2 || type == 6 || type == 7) {
-            grid.addItem(joinLine(head + QStringList{rs->text(f[6])} + figures));
+            grid.addRow(head + QStringList{rs->text(f[6])} + figures);
         } else if (type == 3 || type == 4 || type == 5 || type == 8) {
-            grid.addItem(joinLine(head + QStringList{rs->text(f[6])} + none + figures));
+            grid.addRow(head + QStringList{rs->text(f[6])} + none + figures);
         } else if (type == 9) {
             // A transfer comes as two lines: received into the second warehouse, issued out of the first.
             if (rs->integer(f[12]) > 0)
-                grid.addItem(joinLine(head + QStringList{rs->text(f[7])} + figures));
+                grid.addRow(head + QStringList{rs->text(f[7])} + figures);
             else
-                grid.addItem(joinLine(head + QStringList{rs->text(f[6])} + none + figures));
+                grid.addRow(head + QStringList{rs->text(f[6])} + none + figures);
         } else {
-            grid.addItem(joinLine(head));
+            grid.addRow(head);
         }
     }
     if (rs->failed())

@@ -117,7 +117,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
             cells << rs->text(f[i]);
         for (int i = 7; i < 13; i += 2)
             cells << rounded(rs->number(f[i]), n) << QString() << rounded(rs->number(f[i + 1]), n);
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();

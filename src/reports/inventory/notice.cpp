@@ -66,8 +66,8 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
             continue;
         const QString model = rs->text(f[2]);
         const QString name = model.isEmpty() ? rs->text(f[1]) : rs->text(f[1]) + u'(' + model + u')';
-        grid.addItem(joinLine({QString(), rs->text(f[0]), name, c.batches ? rs->text(f[7]) : QString(),
-                               rounded(f[3]), rounded(f[4]), rounded(f[5]), rs->text(f[6])}));
+        grid.addRow({QString(), rs->text(f[0]), name, c.batches ? rs->text(f[7]) : QString(), rounded(f[3]),
+                     rounded(f[4]), rounded(f[5]), rs->text(f[6])});
         if (low || high)
             grid.setRowForeColor(grid.rows() - 1, QColor(255, 0, 0));
         ++out.rows;

@@ -92,7 +92,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
                                 rs->text(f[9]),
                                 price,
                                 rs->text(f[10])};
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
         const int row = grid.rows() - 1;
         GridLook::dataRow(grid, row, 1);
     }

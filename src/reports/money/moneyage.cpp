@@ -145,7 +145,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         }
         // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
         cells << numberToText(std::round((rs->number(f[5]) - aged) * 100) / 100);
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 2, true);
     }
     if (rs->failed())
@@ -158,7 +158,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
             sums << c;
         const int total = GridLook::totalRow(grid, QStringLiteral("合计"), sums, 2, lastData);
         const double balance = grid.number(total, 6);
-        grid.addItem(u'\t' + kind.percentCaption);
+        grid.addRow({QString(), kind.percentCaption});
         const int percent = grid.rows() - 1;
         GridLook::heading(grid, percent, percent);
         grid.setRowBackColor(percent, GridLook::totalBack);

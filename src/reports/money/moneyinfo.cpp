@@ -93,7 +93,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         QStringList cells;
         for (int i : fields.value())
             cells << rs->text(i);
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }
     if (rs->failed())

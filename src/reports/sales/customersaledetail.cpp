@@ -53,7 +53,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
         }
         for (int i = 4; i < 13; ++i)
             cells << rs->text(f[i]);
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
         if (!line) {
             subtotalRows.insert(grid.rows() - 1);
             grid.setRowBackColor(grid.rows() - 1, subtotalColor);

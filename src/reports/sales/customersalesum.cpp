@@ -38,7 +38,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition)
         QStringList cells;
         for (int i : fields.value())
             cells << rs->text(i);
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();

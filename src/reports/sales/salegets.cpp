@@ -138,7 +138,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
         QStringList cells{QString()};
         for (int f : fields)
             cells << (f < 0 ? QString() : rs->text(f));
-        grid.addItem(joinLine(cells));
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
