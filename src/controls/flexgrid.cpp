@@ -33,6 +33,8 @@ void FlexGrid::trimStyles()
         m_rowFore.resize(n);
     if (m_rowBorder.size() > n)
         m_rowBorder.resize(n);
+    if (m_summary.size() > n)
+        m_summary.resize(n);
     for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
         if (int(it.key() >> 32) >= int(n))
             it = m_cellBack.erase(it);
@@ -169,6 +171,23 @@ void FlexGrid::addItem(const QString &line)
         bytes.append(QByteArray(m_cols - 1 - tabs, '\t'));
     }
     m_lines.push_back(std::move(bytes));
+}
+
+void FlexGrid::setSummaryRow(int row)
+{
+    if (row < 0 || row >= rows())
+        return;
+    if (m_summary.size() <= size_t(row))
+        m_summary.resize(size_t(row) + 1, false);
+    m_summary[size_t(row)] = true;
+}
+
+int FlexGrid::dataRowCount() const
+{
+    int count = 0;
+    for (int r = m_fixedRows; r < rows(); ++r)
+        count += isSummaryRow(r) ? 0 : 1;
+    return count;
 }
 
 double FlexGrid::number(int row, int col) const

@@ -101,6 +101,12 @@ public:
     void setMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
     bool mergeCol(int col) const { return m_mergeCols.value(col); }
 
+    // Subtotal, total and percentage rows: shown like any row, but not counted as data.
+    void setSummaryRow(int row);
+    bool isSummaryRow(int row) const { return size_t(row) < m_summary.size() && m_summary[size_t(row)]; }
+    // The rows below the fixed ones that are not summary rows.
+    int dataRowCount() const;
+
     // Sum of a column over rows [from, to], empty cells counting 0.
     double sum(int col, int from, int to) const;
 
@@ -127,6 +133,7 @@ private:
     QColor m_backColorFixed = QColor(212, 208, 200);
     std::vector<QRgb> m_rowBack, m_rowFore; // 0: none
     QHash<quint64, QColor> m_cellBack;
+    std::vector<bool> m_summary;
     std::vector<qint32> m_rowBorder; // index into m_borders, -1 none
     std::vector<RowBorder> m_borders;
 };

@@ -22,6 +22,7 @@ int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, 
 {
     grid.addRow({QString(), caption});
     const int total = grid.rows() - 1;
+    grid.setSummaryRow(total);
     heading(grid, total, total);
     grid.setRowBackColor(total, totalBack);
     for (int c : columns)
@@ -39,6 +40,7 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     const int last = grid.rows() - 1;
     grid.addRow({QString(), caption});
     const int total = grid.rows() - 1;
+    grid.setSummaryRow(total);
     grid.setBorder(total, total, GridLook::buttonFace, false, true, false, false, false, false);
     for (int col : columns) {
         double sum = 0;

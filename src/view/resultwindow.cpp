@@ -108,7 +108,7 @@ void ResultWindow::gridFilled()
         m_templateTypeId = m_context.session.reportTypeId; // set by the dialog before it filled the grid
     vsf1->gridChanged();
     vsf1->resetPosition(); // a refill starts at the top, with no row of the old rows highlighted
-    const int dataRows = std::max(0, m_grid.rows() - m_grid.fixedRows());
+    const int dataRows = m_grid.dataRowCount(); // subtotals and totals are not rows found
     // In a label of its own: a menu's hints would wipe a status message.
     m_rowCount->setText(dataRows == 0 ? QStringLiteral("没有符合条件的记录")
                                       : QStringLiteral("共 %1 行").arg(dataRows));

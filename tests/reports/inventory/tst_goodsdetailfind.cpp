@@ -41,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(w->grid().text(4, 1), QStringLiteral("合计："));
         QCOMPARE(w->grid().text(4, 9), QStringLiteral("20"));
         QCOMPARE(w->grid().text(4, 13), QStringLiteral("20"));
-        QCOMPARE(w->rowCountText(), QStringLiteral("共 3 行"));
+        QCOMPARE(w->rowCountText(), QStringLiteral("共 2 行")); // the total is not a row found
         w->close();
     }
 

@@ -163,6 +163,8 @@ private Q_SLOTS:
         QCOMPARE(result->grid().rows(), 9);
         QCOMPARE(result->grid().text(8, 1), QStringLiteral("合计"));
         QCOMPARE(result->grid().backColor(4, 3), QColor(233, 233, 180));
+        QCOMPARE(result->rowCountText(),
+                 QStringLiteral("共 4 行")); // bill lines only, not subtotals or the total
         QVERIFY(m_fixture->messenger->messages.isEmpty());
 
         // Filter shows the same dialog with its values; its OK refills the same window.
@@ -173,6 +175,7 @@ private Q_SLOTS:
         dialog->cmdXPOK->click();
         QCOMPARE(dialog->result(), result);
         QCOMPARE(result->grid().rows(), 6);
+        QCOMPARE(result->rowCountText(), QStringLiteral("共 4 行"));
 
         // Cancel while the window is open only hides the dialog.
         result->button("Filter")->trigger();
