@@ -232,6 +232,8 @@ void ConditionGrid::fieldChosen(int r)
     setText(r, 8, f->itemClassId);
     setText(r, 9, f->numberName);
     setText(r, 10, f->itemType);
+    if (r >= 2 && text(r, 1).isEmpty())
+        setText(r, 1, ConditionOperators::andText); // a second condition narrows unless 或 is chosen
     applyType(r, true);
     viewport()->update();
 }
@@ -274,6 +276,28 @@ bool ConditionGrid::canEnterRow(int newRow) const
     return true;
 }
 
+QString ConditionGrid::incompleteRowMessage() const
+{
+    for (int r = 1; r <= rowCount_; ++r) {
+        const bool hasField = !text(r, 2).isEmpty();
+        const bool hasOperator = !text(r, 5).isEmpty();
+        if (!hasField && !hasOperator)
+            continue; // untouched (a join word alone selects nothing)
+        QStringList missing;
+        if (r >= 2 && text(r, 1).isEmpty())
+            missing << QStringLiteral("与/或");
+        if (!hasField)
+            missing << QStringLiteral("字段");
+        if (!hasOperator)
+            missing << QStringLiteral("比较");
+        if (!missing.isEmpty())
+            return QStringLiteral("第 %1 行条件不完整，请选择%2，或点“清空条件”重新设置。")
+                .arg(r)
+                .arg(missing.join(QStringLiteral("、")));
+    }
+    return QString();
+}
+
 bool ConditionGrid::eventFilter(QObject *watched, QEvent *event)
 {
     const int r = watched->property("conditionRow").toInt();
@@ -290,6 +314,13 @@ bool ConditionGrid::eventFilter(QObject *watched, QEvent *event)
         }
         m_activeRow = r;
         setCurrentCell(r - 1, col - 1);
+    }
+    // A click would open a lower row's list before the focus check could refuse it.
+    if (r > m_activeRow && !canEnterRow(r) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        if (QWidget *w = cellWidgetAt(m_activeRow, 2))
+            w->setFocus();
+        return true;
     }
     if (r > 0 && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F7) {
         if (getBasicInfo)

@@ -42,6 +42,9 @@ public:
     void setValue(int r, const QString &value);
     // Refuses entering newRow while a row above it is incomplete.
     bool canEnterRow(int newRow) const;
+    // What the user is told when a started row lacks its field, operator or
+    // and/or ("第 2 行…"); empty when every row is complete or untouched.
+    QString incompleteRowMessage() const;
 
     // The widgets of a row's cells, for tests and keys: columns 1, 2, 5 and 7.
     QWidget *cellWidgetAt(int r, int col) const { return cellWidget(r - 1, col - 1); }

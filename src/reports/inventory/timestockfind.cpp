@@ -248,6 +248,10 @@ void TimeStockFind::pickValue(int row, int col)
 
 std::optional<QString> TimeStockFind::addMainSql()
 {
+    if (const QString incomplete = fps1->incompleteRowMessage(); !incomplete.isEmpty()) {
+        m_context.messenger.message(incomplete, MessageIcon::Exclamation, m_context.title());
+        return std::nullopt;
+    }
     QList<ConditionRow> rows = fps1->rows();
     const SeekResult seek = buildSeekSQL(rows);
     if (!seek.error.isEmpty()) {

@@ -193,11 +193,36 @@ private Q_SLOTS:
             g->cellWidgetAt(2, 2)->setFocus();
             QTRY_VERIFY(g->cellWidgetAt(1, 2)->hasFocus());
             QVERIFY(!g->canEnterRow(2));
+            // A click on a lower row's field list neither opens it nor leaves row 1.
+            auto *lower = qobject_cast<QComboBox *>(g->cellWidgetAt(3, 2));
+            QTest::mouseClick(lower, Qt::LeftButton);
+            QVERIFY(!lower->view()->isVisible());
+            QTRY_VERIFY(g->cellWidgetAt(1, 2)->hasFocus());
             choose(g, 1, 5, "等于");
             QVERIFY(g->canEnterRow(2));
             QVERIFY(!g->canEnterRow(3)); // row 2 has no and/or, field or operator
             g->cellWidgetAt(2, 1)->setFocus();
             QTRY_VERIFY(g->cellWidgetAt(2, 1)->hasFocus());
+        });
+    }
+
+    // A field chosen in a lower row joins with 与; a row left half-done is named on OK.
+    void incompleteRowsAreNamed()
+    {
+        openStock([this](TimeStockFind *d) {
+            ConditionGrid *g = d->fps1;
+            choose(g, 1, 2, "物料代码");
+            choose(g, 1, 5, "包含");
+            g->setValue(1, "A0");
+            choose(g, 2, 2, "数量（基本）");
+            QCOMPARE(g->row(2).col[1], QStringLiteral("与"));
+            d->cmdXPOK->click();
+            QVERIFY(d->isVisible());
+            QVERIFY(!d->resultWindow());
+            QCOMPARE(m_messenger->messages.last().text,
+                     QStringLiteral("第 2 行条件不完整，请选择比较，或点“清空条件”重新设置。"));
+            choose(g, 2, 5, "大于");
+            QCOMPARE(g->incompleteRowMessage(), QString());
         });
     }
 
