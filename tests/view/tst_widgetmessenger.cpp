@@ -1,0 +1,64 @@
+// The standard dialogs behind the component's messages, driven as a user would.
+#include "view/chinesetexts.h"
+#include "view/widgetmessenger.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tallow;
+
+class tst_WidgetMessenger : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(installChineseTexts()); }
+
+    // A name typed without ".xlsx" over an existing workbook meets the overwrite
+    // question, in Chinese; answering 否 keeps the old file.
+    void savingOverAFileAsksFirst()
+    {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QStringLiteral("库存.xlsx"));
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old workbook");
+        old.close();
+
+        QString asked;
+        bool dialogStayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // The question comes up inside accept(); answer it from the event loop it runs.
+            QTimer::singleShot(0, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            dialog->selectFile(dir.filePath(QStringLiteral("库存")));
+            static_cast<QDialog *>(dialog)->accept(); // as the 保存 button does
+            dialogStayedOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        WidgetMessenger messenger;
+        const auto name = messenger.saveFileName(QStringLiteral("导出到Excel"),
+                                                 QStringLiteral("Excel文件(*.xlsx)"), QString());
+        QVERIFY2(asked.contains(QStringLiteral("库存.xlsx")) && asked.contains(QStringLiteral("已存在")),
+                 qPrintable(asked));
+        QVERIFY(dialogStayedOpen);
+        QVERIFY(!name);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old workbook"));
+    }
+};
+
+QTEST_MAIN(tst_WidgetMessenger)
+#include "tst_widgetmessenger.moc"
