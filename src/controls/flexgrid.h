@@ -60,6 +60,8 @@ public:
 
     int colWidth(int col) const { return m_colWidth.value(col); }
     void setColWidth(int col, int twips) { m_colWidth[col] = twips; }
+    // Every column back to "no width of its own", so a new layout sets its defaults.
+    void clearColWidths() { m_colWidth.clear(); }
     bool colHidden(int col) const { return m_colHidden.value(col); }
     void setColHidden(int col, bool hidden) { m_colHidden[col] = hidden; }
     CellAlignment colAlignment(int col) const { return m_colAlignment.value(col); }

@@ -149,6 +149,7 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
         m_context.report(scope.status().error(), MessageIcon::Critical);
         return false;
     }
+    window->beginLayout();
     const DbStatus st = fill(scope.connection(), window->grid());
     window->gridFilled();
     if (!st) {

@@ -102,8 +102,21 @@ void ResultWindow::addButton(const QString &key, const QString &caption, bool en
     m_buttons.insert(key, a);
 }
 
+void ResultWindow::beginLayout()
+{
+    if (m_tag.isEmpty() || layoutKey() == m_widthKey)
+        return; // before the first activation, Form_Activate applies the stored widths
+    storeWidths(m_widthKey);
+    m_grid.clearColWidths();
+    m_layoutSwitched = true;
+}
+
 void ResultWindow::gridFilled()
 {
+    if (m_layoutSwitched) {
+        m_layoutSwitched = false;
+        applyStoredWidths(ColumnLayout::User);
+    }
     if (m_config.templatePrinting)
         m_templateTypeId = m_context.session.reportTypeId; // set by the dialog before it filled the grid
     vsf1->gridChanged();
@@ -176,7 +189,8 @@ void ResultWindow::applyStoredWidths(qint16 kind)
         m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
         return;
     }
-    auto got = ColumnLayout::getWidth(scope.connection(), layoutKey(), m_grid, kind);
+    m_widthKey = layoutKey();
+    auto got = ColumnLayout::getWidth(scope.connection(), m_widthKey, m_grid, kind);
     if (!got)
         m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
     vsf1->gridChanged();
@@ -215,15 +229,19 @@ void ResultWindow::closeEvent(QCloseEvent *event)
     // The criteria dialog goes first, so the next report call starts afresh.
     if (m_dialog)
         m_dialog->unload();
+    storeWidths(m_widthKey.isEmpty() ? layoutKey() : m_widthKey);
+    event->accept();
+}
+
+void ResultWindow::storeWidths(const QString &key)
+{
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {
         m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
-    } else if (DbStatus st =
-                   ColumnLayout::saveWidth(scope.connection(), layoutKey(), m_grid, ColumnLayout::User);
+    } else if (DbStatus st = ColumnLayout::saveWidth(scope.connection(), key, m_grid, ColumnLayout::User);
                !st) {
         m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
     }
-    event->accept();
 }
 
 } // namespace tallow

@@ -68,6 +68,11 @@ public:
     // The criteria dialog this window unloads with itself.
     void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }
     CriteriaDialog *criteriaDialog() const { return m_dialog; }
+    // Call before the grid is laid out again. When the layout changes (another
+    // layoutKey), the old layout's widths are stored under its key and the grid
+    // forgets them: the new layout starts from its own defaults, and gridFilled
+    // then applies the widths stored for the new key.
+    void beginLayout();
     // Call after the grid was filled.
     void gridFilled();
 
@@ -106,9 +111,12 @@ private:
     void addButton(const QString &key, const QString &caption, bool enabled);
     std::optional<class TemplateReport> initReport();
     void applyStoredWidths(qint16 kind);
+    void storeWidths(const QString &key);
 
     FlexGrid m_grid;
     QString m_tag;
+    QString m_widthKey; // the key whose widths the grid shows
+    bool m_layoutSwitched = false;
     QString m_exportName;
     QLabel *m_rowCount = nullptr; // 共 N 行, or that nothing was found
     qint16 m_templateTypeId = 0;

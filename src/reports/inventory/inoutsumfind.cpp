@@ -137,8 +137,8 @@ InOutSumResult *InOutSumFind::ensureResult()
 
 bool InOutSumFind::setResultTitle()
 {
-    InOutSum::setupGrid(ensureResult()->grid(), m_kind, IntType == 1,
-                        m_context.session.settings().intZeroNumber);
+    ensureResult()->beginLayout();
+    InOutSum::setupGrid(result()->grid(), m_kind, IntType == 1, m_context.session.settings().intZeroNumber);
     result()->gridFilled();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "../../controls/flexgridview.h"
 #include "inoutsum.h"
+#include "inoutsumfind.h"
 
 #include <QAction>
 
@@ -21,6 +22,12 @@ InOutSumResult::InOutSumResult(ReportContext &context, const InOutSum::Kind &kin
     : ResultWindow(context, config(kind), parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no effect in this window
+}
+
+QString InOutSumResult::layoutKey() const
+{
+    const auto *dialog = qobject_cast<const InOutSumFind *>(criteriaDialog());
+    return ResultWindow::layoutKey() + (dialog && dialog->IntType == 1 ? QStringLiteral("1") : QString());
 }
 
 void InOutSumResult::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // By warehouse the grid has more columns: its widths are kept apart from the per-item layout's.
+    QString layoutKey() const override;
 };
 
 } // namespace tallow

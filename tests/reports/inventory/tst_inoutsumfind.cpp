@@ -50,6 +50,48 @@ private Q_SLOTS:
         w->close();
         QVERIFY(messenger->messages.isEmpty());
     }
+
+    // Per item and by warehouse keep widths of their own: switching never squeezes one into the other.
+    void eachLayoutKeepsItsWidths()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto &report = fixture.report;
+        const auto okWith = [&](bool byWarehouse) {
+            QTimer::singleShot(0, this, [&report, byWarehouse] {
+                InOutSumFind *d = report->frmInOutSumReportFind();
+                QTRY_VERIFY(d && d->isVisible());
+                d->DTPicker1->setDate(QDate(2026, 12, 10));
+                d->Check[1]->setChecked(byWarehouse);
+                d->cmdXPOK->click();
+            });
+        };
+        okWith(true);
+        report->inOutSum();
+        InOutSumResult *w = report->frmInOutSumReportFind()->result();
+        QVERIFY(w);
+        w->activateWindow();
+        QTRY_VERIFY(!w->tag().isEmpty());
+        w->grid().setColWidth(5, 3333);
+
+        okWith(false);
+        w->button("Filter")->trigger();
+        QCOMPARE(w->grid().cols(), 12);
+        QVERIFY(w->grid().colWidth(5) != 3333);
+        const int perItem = w->grid().colWidth(5);
+        w->grid().setColWidth(5, perItem + 100);
+
+        okWith(true);
+        w->button("Filter")->trigger();
+        QCOMPARE(w->grid().cols(), 13);
+        QCOMPARE(w->grid().colWidth(5), 3333);
+
+        okWith(false);
+        w->button("Filter")->trigger();
+        QCOMPARE(w->grid().colWidth(5), perItem + 100);
+        w->close();
+        QVERIFY(fixture.messenger->messages.isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_InOutSumFind)
