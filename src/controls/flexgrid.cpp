@@ -2,6 +2,8 @@
 
 #include "numberformat.h"
 
+#include <algorithm>
+
 namespace tallow {
 
 namespace {
@@ -171,6 +173,20 @@ void FlexGrid::addItem(const QString &line)
         bytes.append(QByteArray(m_cols - 1 - tabs, '\t'));
     }
     m_lines.push_back(std::move(bytes));
+}
+
+int FlexGrid::findRow(const QString &what, int from, int to) const
+{
+    const QByteArray needle = storedCell(what).toLower();
+    if (needle.isEmpty())
+        return -1;
+    const auto fold = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
+    for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r) {
+        const QByteArray &line = m_lines[size_t(r)];
+        if (std::search(line.begin(), line.end(), needle.begin(), needle.end(), fold) != line.end())
+            return r;
+    }
+    return -1;
 }
 
 void FlexGrid::setSummaryRow(int row)

@@ -55,6 +55,9 @@ public:
     // Appends a row of cells; missing cells are empty, extra ones dropped. Tabs and
     // line breaks inside a cell become blanks, as with setText.
     void addRow(const QStringList &cells);
+    // The first row in [from, to] with a cell containing what (ASCII letters in any
+    // case), or -1; a fast scan of the stored text, for finding in a million rows.
+    int findRow(const QString &what, int from, int to) const;
     // The cell as a number (empty or non-numeric: 0).
     double number(int row, int col) const;
 

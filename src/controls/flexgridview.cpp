@@ -1,7 +1,10 @@
 #include "flexgridview.h"
 
 #include "gridpainter.h"
+#include "gridselection.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +24,7 @@ void FlexGridView::setGrid(FlexGrid *grid)
 {
     m_grid = grid;
     m_row = m_col = -1;
+    m_anchorRow = m_anchorCol = -1;
     gridChanged();
 }
 
@@ -91,7 +95,11 @@ void FlexGridView::paintEvent(QPaintEvent *event)
     if (!m_grid)
         return;
     GridPainter gp = painter();
-    gp.selectedRow = m_row;
+    const QRect block = selection();
+    const bool single = block.width() <= 1 && block.height() <= 1;
+    gp.selectedRow = single ? m_row : -1;
+    gp.selectedCells = single ? QRect() : block;
+    gp.visibleArea = viewport()->rect();
     const int x = -horizontalScrollBar()->value();
     const int fixedH = fixedHeight();
     const int rowH = std::max(1, dataRowHeight());
@@ -122,6 +130,12 @@ int FlexGridView::resizeHandleAt(int x) const
     return -1;
 }
 
+int FlexGridView::rowAt(int y) const
+{
+    const int rowH = std::max(1, dataRowHeight());
+    return m_grid->fixedRows() + (y - fixedHeight() + verticalScrollBar()->value()) / rowH;
+}
+
 int FlexGridView::colAt(int x) const
 {
     const GridPainter gp = painter();
@@ -148,11 +162,32 @@ void FlexGridView::mousePressEvent(QMouseEvent *event)
         }
         return;
     }
-    const int rowH = std::max(1, dataRowHeight());
-    const int row = m_grid->fixedRows() + (pos.y() - fixedHeight() + verticalScrollBar()->value()) / rowH;
+    const int row = rowAt(pos.y());
+    const int col = colAt(pos.x());
+    if (row >= m_grid->rows() || col < 0)
+        return;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        extendSelection(row, col);
+    } else {
+        setCurrentCell(row, col);
+        m_selecting = true; // dragging from here extends the block
+    }
+}
+
+void FlexGridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_grid || event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (pos.y() < fixedHeight()) {
+        if (const int col = resizeHandleAt(pos.x()); col >= 0)
+            fitColumn(col);
+        return;
+    }
+    const int row = rowAt(pos.y());
     const int col = colAt(pos.x());
     if (row < m_grid->rows() && col >= 0)
-        setCurrentCell(row, col);
+        Q_EMIT cellDoubleClicked(row, col);
 }
 
 void FlexGridView::mouseMoveEvent(QMouseEvent *event)
@@ -165,6 +200,12 @@ void FlexGridView::mouseMoveEvent(QMouseEvent *event)
         viewport()->update();
         return;
     }
+    if (m_selecting && (event->buttons() & Qt::LeftButton) && pos.y() >= fixedHeight()) {
+        const int col = colAt(pos.x());
+        if (col >= 0)
+            extendSelection(std::min(rowAt(pos.y()), m_grid->rows() - 1), col);
+        return;
+    }
     const bool onHandle = m_grid && pos.y() < fixedHeight() && resizeHandleAt(pos.x()) >= 0;
     viewport()->setCursor(onHandle ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
@@ -174,11 +215,95 @@ void FlexGridView::mouseReleaseEvent(QMouseEvent *)
     if (m_resizing >= 0)
         Q_EMIT columnResized(m_resizing, m_grid->colWidth(m_resizing));
     m_resizing = -1;
+    m_selecting = false;
+}
+
+QRect FlexGridView::selection() const
+{
+    if (m_row < 0 || m_col < 0)
+        return QRect();
+    const int anchorRow = m_anchorRow < 0 ? m_row : m_anchorRow;
+    const int anchorCol = m_anchorCol < 0 ? m_col : m_anchorCol;
+    return QRect(QPoint(std::min(anchorCol, m_col), std::min(anchorRow, m_row)),
+                 QPoint(std::max(anchorCol, m_col), std::max(anchorRow, m_row)));
+}
+
+void FlexGridView::extendSelection(int row, int col)
+{
+    if (!m_grid || m_grid->rows() <= m_grid->fixedRows())
+        return;
+    if (m_row < 0)
+        setCurrentCell(row, col);
+    const int anchorRow = m_anchorRow, anchorCol = m_anchorCol;
+    setCurrentCell(row, col);
+    m_anchorRow = anchorRow;
+    m_anchorCol = anchorCol;
+    viewport()->update();
+    Q_EMIT selectionChanged();
+}
+
+void FlexGridView::selectAll()
+{
+    if (!m_grid || m_grid->rows() <= m_grid->fixedRows())
+        return;
+    m_anchorRow = m_grid->fixedRows();
+    m_anchorCol = 0;
+    m_row = m_grid->rows() - 1;
+    m_col = m_grid->cols() - 1;
+    viewport()->update(); // the view stays where it is
+    Q_EMIT currentCellChanged(m_row, m_col);
+    Q_EMIT selectionChanged();
+}
+
+void FlexGridView::copySelection() const
+{
+    if (m_grid && m_row >= 0)
+        QGuiApplication::clipboard()->setText(GridSelection::copyText(*m_grid, selection()));
+}
+
+bool FlexGridView::findNext(const QString &what)
+{
+    if (!m_grid)
+        return false;
+    const auto hit = GridSelection::findNext(*m_grid, what, m_row < 0 ? m_grid->fixedRows() : m_row,
+                                             m_row < 0 ? -1 : m_col);
+    if (!hit)
+        return false;
+    setCurrentCell(hit->first, hit->second);
+    return true;
+}
+
+void FlexGridView::fitColumn(int col)
+{
+    if (!m_grid || col < 0 || col >= m_grid->cols() || m_grid->colHidden(col))
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    const auto measure = [&](int from, int to) {
+        for (int r = std::max(0, from); r <= std::min(to, m_grid->rows() - 1); ++r) {
+            const bool fixed = r < m_grid->fixedRows();
+            if (fixed && m_grid->mergeRow(r) &&
+                (m_grid->text(r, col) == m_grid->text(r, col - 1) ||
+                 m_grid->text(r, col) == m_grid->text(r, col + 1)))
+                continue; // a heading spread over several columns does not widen one of them
+            widest = std::max(widest, metrics.horizontalAdvance(m_grid->shownText(r, col)));
+        }
+    };
+    const int first = m_grid->fixedRows();
+    measure(0, std::min(m_grid->rows() - 1, first + 10000));
+    measure(std::max(first + 10001, m_grid->rows() - 100), m_grid->rows() - 1);
+    const int pad = std::max(2, qRound(logicalDpiX() / 32.0));
+    const GridPainter gp = painter();
+    m_grid->setColWidth(col, std::max(1, gp.twipsFromPixels(widest + 2 * pad + 2)));
+    updateScrollBars();
+    viewport()->update();
+    Q_EMIT columnResized(col, m_grid->colWidth(col));
 }
 
 void FlexGridView::resetPosition()
 {
     m_row = m_col = -1;
+    m_anchorRow = m_anchorCol = -1;
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
@@ -190,13 +315,22 @@ void FlexGridView::setCurrentCell(int row, int col)
         return;
     row = std::clamp(row, m_grid->fixedRows(), m_grid->rows() - 1);
     col = std::clamp(col, 0, m_grid->cols() - 1);
-    if (row == m_row && col == m_col)
+    const bool block = m_anchorRow >= 0 && (m_anchorRow != m_row || m_anchorCol != m_col);
+    m_anchorRow = row; // moving the current cell starts a new block; extendSelection keeps the anchor
+    m_anchorCol = col;
+    if (row == m_row && col == m_col) {
+        if (block) {
+            viewport()->update();
+            Q_EMIT selectionChanged();
+        }
         return;
+    }
     m_row = row;
     m_col = col;
     ensureVisible(row, col);
     viewport()->update();
     Q_EMIT currentCellChanged(row, col);
+    Q_EMIT selectionChanged();
 }
 
 void FlexGridView::ensureVisible(int row, int col)
@@ -224,6 +358,14 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
 {
     if (!m_grid) {
         QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
         return;
     }
     int row = m_row < 0 ? m_grid->fixedRows() : m_row;
@@ -267,7 +409,10 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    setCurrentCell(row, col);
+    if (event->modifiers() & Qt::ShiftModifier)
+        extendSelection(row, col);
+    else
+        setCurrentCell(row, col);
 }
 
 } // namespace tallow

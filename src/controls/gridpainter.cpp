@@ -48,7 +48,7 @@ std::pair<int, int> GridPainter::mergedSpan(int row, int col) const
 }
 
 void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text,
-                            const QColor &fixedBack) const
+                            const QColor &fixedBack, QRect textRect) const
 {
     const bool fixed = row < m_grid.fixedRows();
     QColor back = m_grid.backColor(row, col);
@@ -57,7 +57,7 @@ void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const
     QColor fore = m_grid.foreColor(row, col);
     if (!fore.isValid())
         fore = Qt::black;
-    if (!fixed && row == selectedRow) {
+    if (!fixed && (row == selectedRow || selectedCells.contains(col, row))) {
         back = selectionBack;
         fore = Qt::white;
     }
@@ -85,7 +85,7 @@ void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const
         break;
     }
     const int pad = std::max(2, qRound(m_dpiX / 32.0));
-    const QRect inner = r.adjusted(pad, 0, -pad, 0);
+    const QRect inner = (textRect.isValid() ? textRect : r).adjusted(pad, 0, -pad, 0);
     p.setPen(fore);
     p.drawText(inner, int(flags), p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
 }
@@ -129,8 +129,12 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                              r < m_grid.fixedRows() && m_grid.text(r, col) == texts.value(col); ++r)
                             spanH += rowHeight(r);
                     }
+                    const QRect span(cx, y, spanW, spanH);
+                    QRect textRect;
+                    if (visibleArea.isValid() && first < last)
+                        textRect = span.intersected(QRect(visibleArea.left(), y, visibleArea.width(), spanH));
                     if (cx + spanW >= clip.left())
-                        paintCell(p, QRect(cx, y, spanW, spanH), row, col, texts.value(col), fixedBack);
+                        paintCell(p, span, row, col, texts.value(col), fixedBack, textRect);
                 } else if (cx + w >= clip.left()) {
                     paintCell(p, QRect(cx, y, w, h), row, col, m_grid.shownText(row, col), fixedBack);
                 }

@@ -29,10 +29,14 @@ public:
     QColor gridLineColor = QColor(192, 192, 192);
     QColor selectionBack = QColor(49, 106, 197);
     int selectedRow = -1; // painted as selected (screen only)
+    QRect selectedCells;  // x: columns, y: rows; painted as selected (screen only)
+    // The part of the device the user sees (screen only): a merged heading wider
+    // than it is centred on its visible part, so a scrolled-off span keeps its caption.
+    QRect visibleArea;
 
 private:
     void paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text,
-                   const QColor &fixedBack) const;
+                   const QColor &fixedBack, QRect textRect = QRect()) const;
     // Columns of a fixed row merged with col, as [first, last].
     std::pair<int, int> mergedSpan(int row, int col) const;
 

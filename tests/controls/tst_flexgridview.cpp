@@ -1,5 +1,7 @@
 #include "controls/flexgridview.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +65,97 @@ private Q_SLOTS:
         QCOMPARE(resized.count(), 1);
         QCOMPARE(resized.at(0).at(0).toInt(), 0);
         QVERIFY(grid.colWidth(0) > 1500);
+    }
+
+    // Shift extends a block from the clicked cell; Ctrl+C puts it on the
+    // clipboard for a spreadsheet; Ctrl+A takes every cell without scrolling.
+    void blocksAreSelectedAndCopied()
+    {
+        FlexGrid grid(1, 3);
+        grid.setText(0, 1, "名称");
+        grid.setText(0, 2, "金额");
+        for (int i = 0; i < 1000; ++i)
+            grid.addRow({QString(), QStringLiteral("物料%1").arg(i), QString::number(i * 1000.5)});
+        grid.setColFormat(2, "#,##0.00");
+        grid.setColHidden(0, true);
+        FlexGridView view;
+        view.resize(600, 300);
+        view.setGrid(&grid);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy changed(&view, &FlexGridView::selectionChanged);
+        view.setCurrentCell(2, 1);
+        QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(view.selection(), QRect(QPoint(1, 2), QPoint(2, 3)));
+        QVERIFY(changed.count() >= 3);
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("物料1\t1000.50\n物料2\t2001.00\n"));
+
+        QTest::keyClick(&view, Qt::Key_Down); // a plain move starts over
+        QCOMPARE(view.selection(), QRect(2, 4, 1, 1));
+
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(view.selection(), QRect(QPoint(0, 1), QPoint(2, 1000)));
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+    }
+
+    // A double-click on a column's right edge fits it to its widest cell;
+    // on a data cell it is reported (a summary opens its detail from there).
+    void doubleClicks()
+    {
+        FlexGrid grid(1, 3);
+        grid.addRow({"a", "一个相当长的物料名称，放不下", "c"});
+        for (int c = 0; c < 3; ++c)
+            grid.setColWidth(c, 900);
+        FlexGridView view;
+        view.resize(600, 300);
+        view.setGrid(&grid);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy resized(&view, &FlexGridView::columnResized);
+        QSignalSpy opened(&view, &FlexGridView::cellDoubleClicked);
+        const int edge = qRound(1800 * view.logicalDpiX() / 1440.0);
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
+        QCOMPARE(resized.count(), 1);
+        QCOMPARE(resized.at(0).at(0).toInt(), 1);
+        const int needed = view.fontMetrics().horizontalAdvance(grid.text(1, 1));
+        const int px = qRound(grid.colWidth(1) * view.logicalDpiX() / 1440.0);
+        QVERIFY2(px > needed && px < needed + 20,
+                 qPrintable(QStringLiteral("%1 for %2").arg(px).arg(needed)));
+
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(10, 30));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toInt(), 1);
+        QCOMPARE(opened.at(0).at(1).toInt(), 0);
+    }
+
+    // A merged heading whose start is scrolled off keeps its caption in view.
+    void mergedHeadingStaysReadable()
+    {
+        FlexGrid grid(1, 6);
+        for (int c = 0; c < 6; ++c) {
+            grid.setText(0, c, c >= 2 ? QStringLiteral("出库") : QStringLiteral("列%1").arg(c));
+            grid.setColWidth(c, 1500);
+        }
+        grid.setMergeRow(0, true);
+        grid.addRow({"1", "2", "3", "4", "5", "6"});
+        FlexGridView view;
+        view.setGrid(&grid);
+        view.show();
+        view.viewport()->resize(150, 200);
+        view.resize(150 + view.width() - view.viewport()->width(), 200);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const int colPx = qRound(1500 * view.logicalDpiX() / 1440.0);
+        view.horizontalScrollBar()->setValue(2 *
+                                             colPx); // the span starts at the left edge, its centre is off
+        const QImage shot = view.viewport()->grab().toImage();
+        const int headingH = qRound(300 * view.logicalDpiY() / 1440.0);
+        int dark = 0;
+        for (int y = 2; y < headingH - 2; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY2(dark > 10, "the heading text is not in view");
     }
 };
 

@@ -27,7 +27,7 @@ void layout(FlexGrid &grid)
 {
     const QStringList top{QString(), "存货代码", "存货名称", "规格型号", "基本计量单位", "入库",
                           "入库",    "入库",     "出库",     "出库",     "出库"};
-    const QList<int> widths{300, 1300, 1800, 1400, 1200, 1100, 1100, 1600, 1100, 1100, 1600};
+    const QList<int> widths{300, 1300, 1800, 1600, 1200, 1350, 1100, 1900, 1350, 1100, 1900};
     grid.clearRows(0);
     grid.setCols(ColumnCount);
     grid.setRows(2);

@@ -62,7 +62,7 @@ void layout(FlexGrid &grid, int decimals)
                           "规格型号", "仓库", "入库",     "入库",     "入库",     "入库",
                           "出库",     "出库", "出库",     "出库"};
     const QStringList sides{"计量单位", "数量", "单价", "金额"};
-    const QList<int> widths{300, 1400, 1300, 1200, 1300, 1800, 1400, 1100};
+    const QList<int> widths{300, 1400, 1300, 1200, 1300, 1800, 1600, 1100};
     grid.setCols(16);
     grid.setRows(2);
     grid.setFixedRows(2);
@@ -75,7 +75,7 @@ void layout(FlexGrid &grid, int decimals)
                                 : c <= 7                     ? CellAlignment::Left
                                                              : CellAlignment::Right);
         if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, c < 8 ? widths[c] : ((c - 8) % 4 == 3 ? 1500 : 1000));
+            grid.setColWidth(c, c < 8 ? widths[c] : ((c - 8) % 4 == 3 ? 1700 : (c - 8) % 4 == 1 ? 1350 : 1000));
         if (c >= 9)
             grid.setColFormat(c, quantityFormat(decimals));
     }

@@ -17,7 +17,7 @@ void layout(FlexGrid &grid, int decimals)
                           "规格型号", "仓库",     "基本计量单位", "期初结存", "期初结存",
                           "期初结存", "本期收入", "本期收入",     "本期收入", "本期发出",
                           "本期发出", "本期发出", "期末结存",     "期末结存", "期末结存"};
-    const QList<int> widths{300, 700, 600, 1300, 1800, 1400, 1100, 1200};
+    const QList<int> widths{300, 700, 600, 1300, 1800, 1600, 1100, 1200};
     grid.setCols(20);
     grid.setRows(2);
     grid.setFixedRows(2);

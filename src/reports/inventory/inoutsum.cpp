@@ -106,7 +106,7 @@ QList<int> totalledColumns(const Kind &kind, bool byWarehouse)
 void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityDecimals)
 {
     using A = CellAlignment;
-    QList<ColumnSpec> columns{{kind.periodHeading, 900, A::General}, {kind.periodHeading, 1100, A::General}};
+    QList<ColumnSpec> columns{{kind.periodHeading, 900, A::General}, {kind.periodHeading, 1250, A::General}};
     if (byWarehouse)
         columns.append({QStringLiteral("仓库名称"), 1300, A::Left});
     columns.append({{QStringLiteral("物料代码"), 1300, A::Left},

@@ -38,7 +38,7 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
                       {QStringLiteral("批次号"), 1500, A::Right},
                       {QStringLiteral("最低库存"), 1200, A::Right},
                       {QStringLiteral("最高库存"), 1200, A::Right},
-                      {QStringLiteral("实存数量"), 1200, A::Right},
+                      {QStringLiteral("实存数量"), 1350, A::Right},
                       {QStringLiteral("基本计量单位"), 1300, A::Left}});
     grid.setRowHeight(0, 300);
     grid.setColHidden(0, true);

@@ -49,7 +49,7 @@ void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool bat
                       {"数量（辅助）", 1400, A::Right},
                       {"计量单位（辅助）", 1750, A::Left},
                       {"单价", 1300, A::Right},
-                      {"金额", 1600, A::Right}});
+                      {"金额", 1900, A::Right}});
     grid.setColHidden(0, true);
     grid.setColHidden(6, !batch);
     grid.setColFormat(7, quantityFormat(quantityDecimals));

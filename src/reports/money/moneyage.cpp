@@ -60,7 +60,7 @@ void designedColumns(FlexGrid &grid, const Kind &kind)
     const QList<ColumnSpec> columns{{QString(), 900, A::General},
                                     {QStringLiteral("截止日期"), 1830, A::Center},
                                     {kind.codeHeading, 1695, A::Left},
-                                    {kind.nameHeading, 1935, A::Left},
+                                    {kind.nameHeading, 2600, A::Left},
                                     {QStringLiteral("信用期限(天)"), 1560, A::Right},
                                     {QStringLiteral("信用额度(元)"), 1965, A::Right},
                                     {kind.balanceHeading, 1755, A::Right}};
@@ -91,7 +91,7 @@ void addBucketColumn(FlexGrid &grid, const QString &top, const QString &bottom)
     grid.setColFormat(c, QStringLiteral("#,###.##"));
     grid.setColAlignment(c, CellAlignment::Right);
     if (grid.colWidth(c) == 0)
-        grid.setColWidth(c, 1400); // wide enough for a balance; stored user widths still win
+        grid.setColWidth(c, 1800); // wide enough for a balance; stored user widths still win
     grid.setFixedAlignment(c, CellAlignment::Center);
 }
 

@@ -17,9 +17,9 @@ void setupGrid(FlexGrid &grid, int quantityDecimals)
                       {"产品名称", 1800, A::Left},
                       {"规格型号", 1500, A::Left},
                       {"单据编号", 1250, A::Left},
-                      {"销售数量", 1100, A::Right},
+                      {"销售数量", 1300, A::Right},
                       {"计量单位", 900, A::Left},
-                      {"销售金额", 1450, A::Right}});
+                      {"销售金额", 1900, A::Right}});
     grid.setColHidden(0, true);
     grid.setColFormat(9, quantityFormat(quantityDecimals));
     grid.setColFormat(11, QStringLiteral("#,###0.00"));
