@@ -133,22 +133,21 @@ private Q_SLOTS:
     // A merged heading whose start is scrolled off keeps its caption in view.
     void mergedHeadingStaysReadable()
     {
-        FlexGrid grid(1, 6);
-        for (int c = 0; c < 6; ++c) {
+        FlexGrid grid(1, 9);
+        for (int c = 0; c < 9; ++c) {
             grid.setText(0, c, c >= 2 ? QStringLiteral("出库") : QStringLiteral("列%1").arg(c));
             grid.setColWidth(c, 1500);
         }
         grid.setMergeRow(0, true);
-        grid.addRow({"1", "2", "3", "4", "5", "6"});
+        grid.addRow({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
         FlexGridView view;
         view.setGrid(&grid);
+        view.resize(300, 200);
         view.show();
-        view.viewport()->resize(150, 200);
-        view.resize(150 + view.width() - view.viewport()->width(), 200);
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const int colPx = qRound(1500 * view.logicalDpiX() / 1440.0);
-        view.horizontalScrollBar()->setValue(2 *
-                                             colPx); // the span starts at the left edge, its centre is off
+        view.horizontalScrollBar()->setValue(
+            2 * colPx); // the span (7 columns) starts at the left edge, its centre is off
         const QImage shot = view.viewport()->grab().toImage();
         const int headingH = qRound(300 * view.logicalDpiY() / 1440.0);
         int dark = 0;
