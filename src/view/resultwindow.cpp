@@ -1,8 +1,10 @@
 #include "resultwindow.h"
 
 #include "../controls/flexgridview.h"
+#include "../controls/gridselection.h"
 #include "../criteria/criteriadialog.h"
 #include "../session/columnlayoutstore.h"
+#include "gridfindbar.h"
 #include "xlsxexport.h"
 
 #include <QApplication>
@@ -61,11 +63,12 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         file->addSeparator();
     }
     file->addAction(m_config.closeCaption, this, &QWidget::close);
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("MenuEdit"));
     if (m_config.restoreAndExport) {
-        QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
-        edit->setObjectName(QStringLiteral("MenuEdit"));
         edit->addAction(QStringLiteral("恢复预设列宽"), this, &ResultWindow::MenuRestoreWidth_Click);
         edit->addAction(QStringLiteral("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
+        edit->addSeparator();
     }
 
     auto *central = new QWidget(this);
@@ -87,11 +90,31 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         layout->addWidget(lblTip);
     }
     layout->addWidget(vsf1, 1);
+    findBar = new GridFindBar(vsf1, central);
+    layout->addWidget(findBar);
     setCentralWidget(central);
+    // The keys work from anywhere in the window; a text box with the focus keeps its own Ctrl+C and Ctrl+A.
+    QAction *copy = edit->addAction(QStringLiteral("复制"), vsf1, &FlexGridView::copySelection);
+    copy->setObjectName(QStringLiteral("MenuCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    QAction *all = edit->addAction(QStringLiteral("全选"), vsf1, &FlexGridView::selectAll);
+    all->setObjectName(QStringLiteral("MenuSelectAll"));
+    all->setShortcut(QKeySequence::SelectAll);
+    QAction *find = edit->addAction(QStringLiteral("查找"), findBar, &GridFindBar::open);
+    find->setObjectName(QStringLiteral("MenuFind"));
+    find->setShortcut(QKeySequence::Find);
+    connect(vsf1, &FlexGridView::selectionChanged, this, [this] {
+        const QRect block = vsf1->selection();
+        m_selection->setText(GridSelection::summaryText(GridSelection::summarize(m_grid, block), block));
+    });
+    connect(vsf1, &FlexGridView::cellDoubleClicked, this, [this](int row, int) { rowDoubleClicked(row); });
     statusBar()->setObjectName(QStringLiteral("stb1"));
     m_rowCount = new QLabel(this);
     m_rowCount->setObjectName(QStringLiteral("rowCount"));
     statusBar()->addWidget(m_rowCount);
+    m_selection = new QLabel(this);
+    m_selection->setObjectName(QStringLiteral("selectionSum"));
+    statusBar()->addPermanentWidget(m_selection);
 }
 
 void ResultWindow::addButton(const QString &key, const QString &caption, bool enabled)
@@ -121,6 +144,7 @@ void ResultWindow::gridFilled()
         m_templateTypeId = m_context.session.reportTypeId; // set by the dialog before it filled the grid
     vsf1->gridChanged();
     vsf1->resetPosition(); // a refill starts at the top, with no row of the old rows highlighted
+    m_selection->clear();
     const int dataRows = m_grid.dataRowCount(); // subtotals and totals are not rows found
     // In a label of its own: a menu's hints would wipe a status message.
     m_rowCount->setText(dataRows == 0 ? QStringLiteral("没有符合条件的记录")
@@ -130,6 +154,11 @@ void ResultWindow::gridFilled()
 QString ResultWindow::rowCountText() const
 {
     return m_rowCount->text();
+}
+
+QString ResultWindow::selectionText() const
+{
+    return m_selection->text();
 }
 
 void ResultWindow::Toolbar1_ButtonClick(const QString &key)

@@ -21,6 +21,7 @@ namespace tallow {
 
 class CriteriaDialog;
 class FlexGridView;
+class GridFindBar;
 
 class ResultWindow : public QMainWindow
 {
@@ -59,11 +60,13 @@ public:
     QToolBar *Toolbar1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *lblTip = nullptr; // only with Config::criteriaLine
+    GridFindBar *findBar = nullptr;
     // A toolbar button by its key ("PrintSeparator" is the separator after Print).
     QAction *button(const QString &key) const { return m_buttons.value(key); }
     const QString &tag() const { return m_tag; }
-    // What the status bar says of the rows.
+    // What the status bar says of the rows, and of the selected block (count and sum).
     QString rowCountText() const;
+    QString selectionText() const;
 
     // The criteria dialog this window unloads with itself.
     void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }
@@ -100,6 +103,8 @@ protected:
     virtual QString layoutKey() const { return m_config.layoutKey; }
     virtual void filter();
     virtual void refresh() {}
+    // A double-click on a data row; summaries open the row's detail from here.
+    virtual void rowDoubleClicked(int row) { Q_UNUSED(row); }
     void Form_Activate();
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -118,7 +123,8 @@ private:
     QString m_widthKey; // the key whose widths the grid shows
     bool m_layoutSwitched = false;
     QString m_exportName;
-    QLabel *m_rowCount = nullptr; // 共 N 行, or that nothing was found
+    QLabel *m_rowCount = nullptr;  // 共 N 行, or that nothing was found
+    QLabel *m_selection = nullptr; // count and sum of the selected block
     qint16 m_templateTypeId = 0;
     QPointer<CriteriaDialog> m_dialog;
     QHash<QString, QAction *> m_buttons;

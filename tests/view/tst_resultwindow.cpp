@@ -1,0 +1,75 @@
+// What every result window offers beyond its report: copy, select all, find,
+// and the count and sum of the selected cells in the status bar.
+#include "controls/flexgridview.h"
+#include "fixturereport.h"
+#include "view/gridfindbar.h"
+#include "view/resultwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+class tst_ResultWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copyFindAndSum()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        ResultWindow w(fixture.report->context(), ResultWindow::Config::named("testResult", "测试"));
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        FlexGrid &g = w.grid();
+        g.setCols(4);
+        g.setColHidden(0, true);
+        g.setText(0, 1, "客户代码");
+        g.setText(0, 2, "客户名称");
+        g.setText(0, 3, "余额");
+        g.addRow({"", "01.001", "甲公司", "1234.5"});
+        g.addRow({"", "01.002", "乙公司", "10"});
+        g.addRow({"", "02.001", "丙公司", "0.25"});
+        g.setColFormat(3, "#,##0.00");
+        w.gridFilled();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        w.vsf1->setCurrentCell(1, 1);
+        w.vsf1->extendSelection(3, 3);
+        QCOMPARE(w.selectionText(), QStringLiteral("计数：9  求和：1,244.75"));
+        w.findChild<QAction *>("MenuCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("客户代码\t客户名称\t余额\n" // every row: the headings come along
+                                "01.001\t甲公司\t1234.50\n01.002\t乙公司\t10.00\n02.001\t丙公司\t0.25\n"));
+
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(w.findBar->isVisible());
+        QTRY_VERIFY(w.findBar->findText->hasFocus());
+        w.findBar->findText->setText("乙"); // typed Chinese arrives as text
+        QTest::keyClick(w.findBar->findText, Qt::Key_Return);
+        QCOMPARE(w.vsf1->currentRow(), 2);
+        QCOMPARE(w.vsf1->currentCol(), 2);
+        QCOMPARE(w.selectionText(), QString()); // one cell: nothing to add up
+        w.findBar->findText->setText("丁公司");
+        QTest::keyClick(w.findBar->findText, Qt::Key_Return);
+        QCOMPARE(w.findBar->status->text(), QStringLiteral("找不到“丁公司”"));
+        QCOMPARE(w.vsf1->currentRow(), 2);
+
+        // A refill forgets the block and what it added up.
+        w.vsf1->selectAll();
+        QVERIFY(!w.selectionText().isEmpty());
+        w.gridFilled();
+        QCOMPARE(w.selectionText(), QString());
+        QCOMPARE(w.vsf1->currentRow(), -1);
+        w.close();
+    }
+};
+
+QTEST_MAIN(tst_ResultWindow)
+#include "tst_resultwindow.moc"
