@@ -1,5 +1,6 @@
 #include "criteriadialog.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
@@ -157,6 +158,43 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
         return false;
     }
     return true;
+}
+
+QString CriteriaDialog::controlValue(const QString &name) const
+{
+    QWidget *w = findChild<QWidget *>(name);
+    if (auto *date = qobject_cast<QDateEdit *>(w))
+        return date->date().toString(Qt::ISODate);
+    if (auto *line = qobject_cast<QLineEdit *>(w))
+        return line->text();
+    if (auto *tick = qobject_cast<QAbstractButton *>(w))
+        return tick->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto *list = qobject_cast<QComboBox *>(w))
+        return list->currentText();
+    return QString();
+}
+
+std::optional<QString> CriteriaDialog::setControl(const QString &name, const QString &value)
+{
+    QWidget *w = findChild<QWidget *>(name);
+    if (auto *date = qobject_cast<QDateEdit *>(w)) {
+        const QDate d = QDate::fromString(value, Qt::ISODate);
+        if (!d.isValid())
+            return QStringLiteral("%1 的值“%2”不是日期（yyyy-MM-dd）").arg(name, value);
+        date->setDate(d);
+    } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
+        line->setText(value);
+    } else if (auto *tick = qobject_cast<QAbstractButton *>(w); tick && tick->isCheckable()) {
+        tick->setChecked(value == QLatin1String("1"));
+    } else if (auto *list = qobject_cast<QComboBox *>(w)) {
+        const int i = list->findText(value);
+        if (i < 0)
+            return QStringLiteral("%1 没有“%2”这一项").arg(name, value);
+        list->setCurrentIndex(i);
+    } else {
+        return QStringLiteral("%1 没有控件 %2").arg(windowTitle(), name);
+    }
+    return std::nullopt;
 }
 
 bool CriteriaDialog::checkDateOrder(const QDateEdit *from, const QDateEdit *to)

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 class QDateEdit;
 class QLineEdit;
@@ -44,6 +45,13 @@ public:
     // that was never shown.
     void unload();
     bool isUnloaded() const { return m_unloaded; }
+
+    // A control by its name ("DTPicker1", "txt(2)", "chk(6)", "PC(0)"), as text:
+    // dates yyyy-MM-dd, ticks 0 or 1, lists their caption; empty when there is none.
+    QString controlValue(const QString &name) const;
+    // Sets a control by its name from such a text; an error text when there is no
+    // such control or the value does not fit it.
+    std::optional<QString> setControl(const QString &name, const QString &value);
 
 Q_SIGNALS:
     void unloaded();

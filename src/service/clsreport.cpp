@@ -6,6 +6,8 @@
 #include "../view/chinesetexts.h"
 #include "../view/widgetmessenger.h"
 
+#include <QPushButton>
+
 namespace tallow {
 
 std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString *error,
@@ -29,8 +31,13 @@ clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messen
     : m_session(std::make_unique<Session>(std::move(settings)))
     , m_messenger(std::move(messenger))
     , m_pickers(std::move(pickers))
-    , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers, {}}))
-{}
+    , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers, {}, {}}))
+{
+    m_context->openDetail = [this](const QString &report,
+                                   const QList<std::pair<QString, QString>> &controls) {
+        openDetail(report, controls);
+    };
+}
 
 clsReport::~clsReport()
 {
@@ -84,6 +91,44 @@ bool clsReport::showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail
     }
     dialog->exec();
     return false;
+}
+
+void clsReport::openDetail(const QString &report, const QList<std::pair<QString, QString>> &controls)
+{
+    CriteriaDialog *dialog = nullptr;
+    if (report == QLatin1String("customerSaleDetail")) {
+        if (!m_saleDetailFind || m_saleDetailFind->isUnloaded()) {
+            auto *created = new CustomerSaleFind(*m_context, true);
+            if (DbStatus st = created->Form_Load(); !st) {
+                m_context->report(st.error(), MessageIcon::Critical);
+                delete created;
+                return;
+            }
+            m_saleDetailFind = created;
+        }
+        dialog = m_saleDetailFind;
+    } else if (report == QLatin1String("goodsInOutDetail")) {
+        if (!m_goodsDetailFind || m_goodsDetailFind->isUnloaded()) {
+            m_goodsDetailFind = new GoodsDetailFind(*m_context);
+            m_goodsDetailFind->Form_Load();
+        }
+        dialog = m_goodsDetailFind;
+    }
+    if (!dialog)
+        return;
+    for (const auto &[name, value] : controls) {
+        if (const auto error = dialog->setControl(name, value)) {
+            m_context->messenger.message(*error, MessageIcon::Critical, m_context->title());
+            return;
+        }
+    }
+    dialog->cmdXPOK->click();
+    // When the detail could not be shown (a message said why), its dialog stays up to be put right.
+    if (!dialog->resultWindow() || !dialog->resultWindow()->isVisible()) {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 bool clsReport::customerSaleDetail()

@@ -81,6 +81,9 @@ private:
     clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
               std::shared_ptr<PickerFactory> pickers);
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
+    // A summary's drill-down: the detail's dialog, loaded if need be, takes the
+    // controls and confirms as its OK does, without being shown.
+    void openDetail(const QString &report, const QList<std::pair<QString, QString>> &controls);
     TimeStockFind *ensureTimeStockFind();
     bool showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &kind);
     bool showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind);

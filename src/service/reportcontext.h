@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace tallow {
 
 struct ReportContext
@@ -17,6 +19,8 @@ struct ReportContext
     PickerFactory &pickers;
     // frmReportPrint once a report was first previewed or printed; kept for the next.
     QPointer<QObject> reportPrintWindow;
+    // Opens a detail report with its dialog's controls set (a summary's drill-down).
+    std::function<void(const QString &report, const QList<std::pair<QString, QString>> &controls)> openDetail;
 
     const QString &title() const { return session.settings().msgTitle; }
     // An error in a message box titled with the session title.

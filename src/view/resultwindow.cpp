@@ -3,7 +3,9 @@
 #include "../controls/flexgridview.h"
 #include "../controls/gridselection.h"
 #include "../criteria/criteriadialog.h"
+#include "../reports/drilldown.h"
 #include "../session/columnlayoutstore.h"
+#include "../session/sharedconnection.h"
 #include "gridfindbar.h"
 #include "xlsxexport.h"
 
@@ -159,6 +161,22 @@ QString ResultWindow::rowCountText() const
 QString ResultWindow::selectionText() const
 {
     return m_selection->text();
+}
+
+void ResultWindow::rowDoubleClicked(int row)
+{
+    if (!DrillDown::hasDetail(m_config.formName) || !m_context.openDetail)
+        return;
+    const auto value = [this](const QString &control) {
+        return m_dialog ? m_dialog->controlValue(control) : QString();
+    };
+    const auto target = withConnection(m_context.session.db, [&](Connection &c) {
+        return DrillDown::target(c, m_config.formName, m_grid, row, value);
+    });
+    if (!target)
+        m_context.report(target.error(), MessageIcon::Critical);
+    else if (target.value())
+        m_context.openDetail(target.value()->report, target.value()->controls);
 }
 
 void ResultWindow::Toolbar1_ButtonClick(const QString &key)

@@ -104,7 +104,7 @@ protected:
     virtual void filter();
     virtual void refresh() {}
     // A double-click on a data row; summaries open the row's detail from here.
-    virtual void rowDoubleClicked(int row) { Q_UNUSED(row); }
+    virtual void rowDoubleClicked(int row);
     void Form_Activate();
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

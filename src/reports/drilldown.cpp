@@ -1,0 +1,207 @@
+#include "drilldown.h"
+
+#include <QDate>
+
+namespace tallow::DrillDown {
+
+namespace {
+
+using Controls = QList<std::pair<QString, QString>>;
+
+// The column under a heading in the grid's first row, or -1.
+int column(const FlexGrid &grid, const QString &heading)
+{
+    for (int c = 0; c < grid.cols(); ++c)
+        if (grid.text(0, c) == heading)
+            return c;
+    return -1;
+}
+
+DbResult<QString> scalar(Connection &connection, const QString &sql, const QVariantList &params)
+{
+    auto rs = connection.query(sql, params);
+    if (!rs)
+        return rs.error();
+    QString value;
+    if (rs->next())
+        value = rs->text(0);
+    if (rs->failed())
+        return rs->error();
+    return value;
+}
+
+// The accounting period around a date: its first day (the month's first day when no period holds it).
+DbResult<QDate> periodStart(Connection &connection, const QDate &date)
+{
+    auto start =
+        scalar(connection,
+               QStringLiteral("select min(fstartdate) from tblPeriod where fstartdate<=? and fenddate>=?"),
+               {date.toString(Qt::ISODate), date.toString(Qt::ISODate)});
+    if (!start)
+        return start.error();
+    const QDate found = QDate::fromString(start->left(10), Qt::ISODate);
+    return found.isValid() ? found : QDate(date.year(), date.month(), 1);
+}
+
+DbResult<std::pair<QDate, QDate>> periodDates(Connection &connection, const QString &year,
+                                              const QString &period)
+{
+    auto rs = connection.query(
+        QStringLiteral("select fstartdate, fenddate from tblPeriod where fyear=? and fperiod=?"),
+        {year.toInt(), period.toInt()});
+    if (!rs)
+        return rs.error();
+    if (!rs->next()) {
+        if (rs->failed())
+            return rs->error();
+        return DbError{QStringLiteral("没有会计期间 %1 年第 %2 期。").arg(year, period), QString()};
+    }
+    return std::make_pair(QDate::fromString(rs->text(0).left(10), Qt::ISODate),
+                          QDate::fromString(rs->text(1).left(10), Qt::ISODate));
+}
+
+// Item and, when the row has a warehouse by name, the warehouse code ranges of the goods detail.
+DbResult<Controls> itemAndWarehouse(Connection &connection, const FlexGrid &grid, int row,
+                                    const QString &itemHeading, const QString &warehouseHeading)
+{
+    const QString item = grid.text(row, column(grid, itemHeading));
+    Controls out{{"txt(0)", item}, {"txt(1)", item}};
+    if (const int w = column(grid, warehouseHeading); w >= 0 && !grid.text(row, w).isEmpty()) {
+        auto code = scalar(connection, QStringLiteral("select min(fnumber) from tblStock where fname=?"),
+                           {grid.text(row, w)});
+        if (!code)
+            return code.error();
+        out << std::pair{QStringLiteral("txt(2)"), *code} << std::pair{QStringLiteral("txt(3)"), *code};
+    }
+    return out;
+}
+
+// The goods detail lists the kinds the summary counted: transfers and stock counts only when it did.
+Controls billKindsOf(const SummaryValue &value)
+{
+    const QString counts = value(QStringLiteral("Check3")) == QLatin1String("1") ? "1" : "0";
+    return {{"chk(4)", counts},
+            {"chk(5)", counts},
+            {"chk(6)", value(QStringLiteral("Check2")) == QLatin1String("1") ? "1" : "0"}};
+}
+
+using Build = DbResult<Controls> (*)(Connection &, const FlexGrid &, int, const SummaryValue &);
+
+struct Rule
+{
+    QString summaryForm;
+    QString detail;
+    QString keyHeading; // a row without this cell opens nothing
+    Build build;
+};
+
+const QList<Rule> &rules()
+{
+    static const QList<Rule> table{
+        {"frmInOutSumReportResult", "goodsInOutDetail", "物料代码",
+         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
+             const QDate to = QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate);
+             auto from = periodStart(c, to);
+             if (!from)
+                 return from.error();
+             auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
+             if (!codes)
+                 return codes.error();
+             return Controls{{"dtp1(0)", from->toString(Qt::ISODate)},
+                             {"dtp1(1)", to.toString(Qt::ISODate)}} +
+                    *codes + billKindsOf(v);
+         }},
+        {"frmInOutDailyReportResult", "goodsInOutDetail", "物料代码",
+         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
+             const QString day = g.text(row, 1);
+             auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
+             if (!codes)
+                 return codes.error();
+             return Controls{{"dtp1(0)", day}, {"dtp1(1)", day}} + *codes + billKindsOf(v);
+         }},
+        {"frmGoodsSumResult", "goodsInOutDetail", "存货代码",
+         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &) -> DbResult<Controls> {
+             auto dates = periodDates(c, g.text(row, column(g, "年份")), g.text(row, column(g, "期间")));
+             if (!dates)
+                 return dates.error();
+             auto codes = itemAndWarehouse(c, g, row, "存货代码", "仓库");
+             if (!codes)
+                 return codes.error();
+             return Controls{{"dtp1(0)", dates->first.toString(Qt::ISODate)},
+                             {"dtp1(1)", dates->second.toString(Qt::ISODate)}} +
+                    *codes;
+         }},
+        {"customerSaleSumResult", "customerSaleDetail", "客户代码",
+         [](Connection &, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
+             const QString customer = g.text(row, column(g, "客户代码"));
+             const QString item = g.text(row, column(g, "产品代码"));
+             Controls out{{"txt(0)", item}, {"txt(1)", item}, {"txt(2)", customer}, {"txt(3)", customer}};
+             for (const char *name : {"DTPicker1", "DTPicker2", "PC(0)", "PC(1)", "PC(2)"})
+                 out << std::pair{QString::fromLatin1(name), v(QString::fromLatin1(name))};
+             return out;
+         }},
+        {"frmCustMoneyInfoResult", "customerSaleDetail", "客户ID",
+         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
+             auto code = scalar(c, QStringLiteral("select fnumber from tblCustomer where fitemid=?"),
+                                {g.text(row, column(g, "客户ID")).toLongLong()});
+             if (!code)
+                 return code.error();
+             const QDate to = QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate);
+             auto from = periodStart(c, to);
+             if (!from)
+                 return from.error();
+             return Controls{{"DTPicker1", from->toString(Qt::ISODate)},
+                             {"DTPicker2", to.toString(Qt::ISODate)},
+                             {"txt(2)", *code},
+                             {"txt(3)", *code}};
+         }},
+        {"frmMoneyAgeResult", "customerSaleDetail", "客户代码",
+         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
+             // Every sale of the customer up to the cutoff: the documents the balance is aged from.
+             const QString code = g.text(row, column(g, "客户代码"));
+             auto first =
+                 scalar(c,
+                        QStringLiteral("select min(b.fdate) from tblSaleBill b join tblCustomer c on "
+                                       "c.fitemid=b.fcustomerid where c.fnumber=?"),
+                        {code});
+             if (!first)
+                 return first.error();
+             const QString to = v(QStringLiteral("DTPicker1"));
+             const QString from = first->isEmpty() ? to : first->left(10);
+             return Controls{{"DTPicker1", from}, {"DTPicker2", to}, {"txt(2)", code}, {"txt(3)", code}};
+         }},
+    };
+    return table;
+}
+
+const Rule *ruleFor(const QString &summaryForm)
+{
+    for (const Rule &r : rules())
+        if (r.summaryForm == summaryForm)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+bool hasDetail(const QString &summaryForm)
+{
+    return ruleFor(summaryForm) != nullptr;
+}
+
+DbResult<std::optional<Target>> target(Connection &connection, const QString &summaryForm,
+                                       const FlexGrid &grid, int row, const SummaryValue &summaryValue)
+{
+    const Rule *rule = ruleFor(summaryForm);
+    if (!rule || row < grid.fixedRows() || row >= grid.rows() || grid.isSummaryRow(row))
+        return std::optional<Target>();
+    const int key = column(grid, rule->keyHeading);
+    if (key < 0 || grid.text(row, key).trimmed().isEmpty())
+        return std::optional<Target>();
+    auto controls = rule->build(connection, grid, row, summaryValue);
+    if (!controls)
+        return controls.error();
+    return std::optional<Target>(Target{rule->detail, *controls});
+}
+
+} // namespace tallow::DrillDown

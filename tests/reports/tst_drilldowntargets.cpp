@@ -1,0 +1,111 @@
+// Every summary that drills down finds its detail's criteria in its own rows.
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "reports/drilldown.h"
+#include "reports/headlessreport.h"
+#include "service/session.h"
+
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+using Controls = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Controls)
+
+class tst_DrillDownTargets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
+    void firstRowOpensItsDetail_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<Controls>("expected");
+        QTest::newRow("收发存汇总表")
+            << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutSumReportResult"
+            << "goodsInOutDetail"
+            << Controls{{"dtp1(0)", "2026-12-01"},
+                        {"dtp1(1)", "2026-12-10"},
+                        {"txt(0)", "A01"},
+                        {"txt(1)", "A01"}};
+        QTest::newRow("收发存日报表")
+            << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutDailyReportResult"
+            << "goodsInOutDetail" << Controls{{"txt(0)", "A01"}};
+        QTest::newRow("存货收发汇总表")
+            << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"}
+            << "frmGoodsSumResult"
+            << "goodsInOutDetail"
+            << Controls{
+                   {"dtp1(0)", "2026-11-01"}, {"dtp1(1)", "2026-11-30"}, {"txt(0)", "A01"}, {"txt(2)", "01"}};
+        QTest::newRow("客户销售情况汇总表")
+            << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"}
+            << "customerSaleSumResult"
+            << "customerSaleDetail"
+            << Controls{{"txt(2)", "01.01.001"}, {"txt(0)", "A01"}, {"DTPicker1", "2026-11-01"}};
+        QTest::newRow("应收款明细表")
+            << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"} << "frmCustMoneyInfoResult"
+            << "customerSaleDetail"
+            << Controls{{"DTPicker1", "2026-12-01"}, {"DTPicker2", "2026-12-15"}, {"txt(2)", "01.01.001"}};
+        QTest::newRow("应收款账龄分析表")
+            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult"
+            << "customerSaleDetail"
+            << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-15"}, {"txt(3)", "01.01.001"}};
+    }
+    void firstRowOpensItsDetail()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, sets);
+        QFETCH(QString, form);
+        QFETCH(QString, detail);
+        QFETCH(Controls, expected);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        QString error;
+        auto settings = SessionSettings::load(store, &error);
+        QVERIFY2(settings, qPrintable(error));
+        Session session(std::move(*settings));
+        auto headless = makeHeadlessReport(report);
+        QVERIFY(headless);
+        QHash<QString, QString> values;
+        for (const QString &set : sets) {
+            const QString name = set.section(u'=', 0, 0), value = set.section(u'=', 1);
+            values.insert(name, value);
+            QCOMPARE(headless->set(name, value), std::nullopt);
+        }
+        FlexGrid grid;
+        const DbStatus ran = headless->run(session, grid);
+        QVERIFY2(ran, ran ? "" : qPrintable(ran.error().description()));
+        QVERIFY(DrillDown::hasDetail(form));
+        auto target = withConnection(session.db, [&](Connection &c) {
+            return DrillDown::target(c, form, grid, grid.fixedRows(),
+                                     [&](const QString &n) { return values.value(n); });
+        });
+        QVERIFY2(target, target ? "" : qPrintable(target.error().description()));
+        QVERIFY(target.value());
+        QCOMPARE(target.value()->report, detail);
+        for (const auto &pair : expected)
+            QVERIFY2(target.value()->controls.contains(pair),
+                     qPrintable(pair.first + "=" + pair.second + " not among the controls"));
+
+        // Heading and total rows open nothing (the goods summary has no total row).
+        for (int row : {0, grid.rows() - 1}) {
+            if (row > 0 && !grid.isSummaryRow(row))
+                continue;
+            auto none = withConnection(session.db, [&](Connection &c) {
+                return DrillDown::target(c, form, grid, row, [](const QString &) { return QString(); });
+            });
+            QVERIFY(none && !none.value());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DrillDownTargets)
+#include "tst_drilldowntargets.moc"
