@@ -30,17 +30,21 @@ DbResult<QString> scalar(Connection &connection, const QString &sql, const QVari
     return value;
 }
 
-// The accounting period around a date: its first day (the month's first day when no period holds it).
-DbResult<QDate> periodStart(Connection &connection, const QDate &date)
+// The accounting period that holds a date, first and last day (the calendar month when no period holds it).
+DbResult<std::pair<QDate, QDate>> periodAround(Connection &connection, const QDate &date)
 {
-    auto start =
-        scalar(connection,
-               QStringLiteral("select min(fstartdate) from tblPeriod where fstartdate<=? and fenddate>=?"),
-               {date.toString(Qt::ISODate), date.toString(Qt::ISODate)});
-    if (!start)
-        return start.error();
-    const QDate found = QDate::fromString(start->left(10), Qt::ISODate);
-    return found.isValid() ? found : QDate(date.year(), date.month(), 1);
+    auto rs = connection.query(
+        QStringLiteral("select fstartdate, fenddate from tblPeriod where fstartdate<=? and fenddate>=?"),
+        {date.toString(Qt::ISODate), date.toString(Qt::ISODate)});
+    if (!rs)
+        return rs.error();
+    if (rs->next())
+        return std::make_pair(QDate::fromString(rs->text(0).left(10), Qt::ISODate),
+                              QDate::fromString(rs->text(1).left(10), Qt::ISODate));
+    if (rs->failed())
+        return rs->error();
+    const QDate first(date.year(), date.month(), 1);
+    return std::make_pair(first, first.addMonths(1).addDays(-1));
 }
 
 DbResult<std::pair<QDate, QDate>> periodDates(Connection &connection, const QString &year,
@@ -100,15 +104,15 @@ const QList<Rule> &rules()
     static const QList<Rule> table{
         {"frmInOutSumReportResult", "goodsInOutDetail", "物料代码",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
-             const QDate to = QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate);
-             auto from = periodStart(c, to);
-             if (!from)
-                 return from.error();
+             // The summary covers the whole period that holds its date.
+             auto period = periodAround(c, QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate));
+             if (!period)
+                 return period.error();
              auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
              if (!codes)
                  return codes.error();
-             return Controls{{"dtp1(0)", from->toString(Qt::ISODate)},
-                             {"dtp1(1)", to.toString(Qt::ISODate)}} +
+             return Controls{{"dtp1(0)", period->first.toString(Qt::ISODate)},
+                             {"dtp1(1)", period->second.toString(Qt::ISODate)}} +
                     *codes + billKindsOf(v);
          }},
         {"frmInOutDailyReportResult", "goodsInOutDetail", "物料代码",
@@ -147,10 +151,10 @@ const QList<Rule> &rules()
              if (!code)
                  return code.error();
              const QDate to = QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate);
-             auto from = periodStart(c, to);
-             if (!from)
-                 return from.error();
-             return Controls{{"DTPicker1", from->toString(Qt::ISODate)},
+             auto period = periodAround(c, to);
+             if (!period)
+                 return period.error();
+             return Controls{{"DTPicker1", period->first.toString(Qt::ISODate)},
                              {"DTPicker2", to.toString(Qt::ISODate)},
                              {"txt(2)", *code},
                              {"txt(3)", *code}};

@@ -6,6 +6,7 @@
 #include "../reports/drilldown.h"
 #include "../session/columnlayoutstore.h"
 #include "../session/sharedconnection.h"
+#include "chartwindow.h"
 #include "gridfindbar.h"
 #include "xlsxexport.h"
 
@@ -43,6 +44,10 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     addButton(QStringLiteral("Preview"), QStringLiteral("预览"), printing);
     addButton(QStringLiteral("Print"), QStringLiteral("打印"), printing);
     m_buttons.insert(QStringLiteral("PrintSeparator"), Toolbar1->addSeparator());
+    if (m_config.chart != 0) {
+        addButton(QStringLiteral("Chart"), QStringLiteral("图表"), true);
+        Toolbar1->addSeparator();
+    }
     addButton(QStringLiteral("Exit"), QStringLiteral("关闭"), true);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
@@ -191,8 +196,22 @@ void ResultWindow::Toolbar1_ButtonClick(const QString &key)
         MenuPreview_Click();
     else if (key == QLatin1String("Print") && m_config.templatePrinting)
         MenuPrint_Click();
+    else if (key == QLatin1String("Chart"))
+        showChart();
     else if ((key == QLatin1String("Preview") || key == QLatin1String("Print")) && m_config.printTypeId != 0)
         printGrid(key == QLatin1String("Preview"));
+}
+
+void ResultWindow::showChart()
+{
+    if (m_chart)
+        m_chart->close();
+    m_chart = new ChartWindow(m_context, ChartWindow::Kind(m_config.chart), m_grid, m_config.caption,
+                              m_config.printTypeId != 0 ? m_config.printTypeId : m_templateTypeId, this);
+    m_chart->setWindowFlag(Qt::Window);
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
 }
 
 void ResultWindow::filter()

@@ -40,6 +40,7 @@ public:
         QString previewCaption = QStringLiteral("打印预览"); // of the template windows' file menu
         bool criteriaLine = false; // a label (lblTip) between the title and the grid
         qint16 printTypeId = 0;    // grid printing under this report type id; 0: none
+        int chart = 0;             // a 图表 button showing ChartWindow::Kind of the grid; 0: none
 
         // A window whose column widths are stored under its own name.
         static Config named(const QString &formName, const QString &caption, qint16 printTypeId = 0)
@@ -95,6 +96,9 @@ public:
     void MenuPrint_Click();
     // The designer, modal, on the stored template or the default one.
     void MenuPrintModle_Click();
+    // 图表: the chart window of the grid, opened anew each time (the grid may have been refilled).
+    void showChart();
+    QMainWindow *chartWindow() const { return m_chart; }
     // The report type id the grid was last filled under (template windows).
     qint16 templateTypeId() const { return m_templateTypeId; }
 
@@ -127,6 +131,7 @@ private:
     QLabel *m_selection = nullptr; // count and sum of the selected block
     qint16 m_templateTypeId = 0;
     QPointer<CriteriaDialog> m_dialog;
+    QPointer<QMainWindow> m_chart;
     QHash<QString, QAction *> m_buttons;
 };
 

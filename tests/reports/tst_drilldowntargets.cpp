@@ -31,7 +31,7 @@ private Q_SLOTS:
             << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutSumReportResult"
             << "goodsInOutDetail"
             << Controls{{"dtp1(0)", "2026-12-01"},
-                        {"dtp1(1)", "2026-12-10"},
+                        {"dtp1(1)", "2026-12-31"},
                         {"txt(0)", "A01"},
                         {"txt(1)", "A01"}};
         QTest::newRow("收发存日报表")

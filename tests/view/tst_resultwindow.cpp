@@ -2,6 +2,7 @@
 // and the count and sum of the selected cells in the status bar.
 #include "controls/flexgridview.h"
 #include "fixturereport.h"
+#include "view/chartwindow.h"
 #include "view/gridfindbar.h"
 #include "view/resultwindow.h"
 
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tallow;
@@ -67,6 +70,36 @@ private Q_SLOTS:
         w.gridFilled();
         QCOMPARE(w.selectionText(), QString());
         QCOMPARE(w.vsf1->currentRow(), -1);
+        w.close();
+    }
+
+    // 图表 draws from the window's grid; the chart goes out as a PNG.
+    void chartFromTheGrid()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto config = ResultWindow::Config::named("testResult", "库存");
+        config.chart = int(ChartWindow::Kind::StockLevels);
+        ResultWindow w(fixture.report->context(), config);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        FlexGrid &g = w.grid();
+        g.setCols(8);
+        const QStringList headings{"",         "存货代码", "存货名称及规格型号", "批次号",
+                                   "最低库存", "最高库存", "实存数量",           "基本计量单位"};
+        for (int c = 0; c < 8; ++c)
+            g.setText(0, c, headings[c]);
+        g.addRow({"", "A01", "螺栓 M8", "", "10", "100", "5", "个"});
+        w.gridFilled();
+        w.show();
+        QVERIFY(w.button("Chart"));
+        w.button("Chart")->trigger();
+        auto *chart = qobject_cast<ChartWindow *>(w.chartWindow());
+        QVERIFY(chart && chart->isVisible());
+        QCOMPARE(chart->tabs->count(), 1);
+        QTemporaryDir dir;
+        QVERIFY(chart->exportPng(dir.filePath("库存")));
+        const QImage saved(dir.filePath("库存.png"));
+        QVERIFY(!saved.isNull() && saved.width() > 100);
         w.close();
     }
 };

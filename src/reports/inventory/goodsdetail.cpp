@@ -75,7 +75,10 @@ void layout(FlexGrid &grid, int decimals)
                                 : c <= 7                     ? CellAlignment::Left
                                                              : CellAlignment::Right);
         if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, c < 8 ? widths[c] : ((c - 8) % 4 == 3 ? 1700 : (c - 8) % 4 == 1 ? 1350 : 1000));
+            grid.setColWidth(c, c < 8 ? widths[c]
+                                      : ((c - 8) % 4 == 3   ? 1700
+                                         : (c - 8) % 4 == 1 ? 1350
+                                                            : 1000));
         if (c >= 9)
             grid.setColFormat(c, quantityFormat(decimals));
     }

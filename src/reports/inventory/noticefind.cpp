@@ -1,5 +1,7 @@
 #include "noticefind.h"
 
+#include "../../view/chartwindow.h"
+
 #include "../../view/resultwindow.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@ ResultWindow *makeResult(ReportContext &context)
     ResultWindow::Config c =
         ResultWindow::Config::named(Notice::formName, Notice::title, Notice::reportTypeId);
     c.criteriaLine = true;
+    c.chart = int(ChartWindow::Kind::StockLevels);
     auto *w = new ResultWindow(context, c);
     w->button(QStringLiteral("Refresh"))->setVisible(false);
     w->lblTip->setObjectName(QStringLiteral("lblTitle"));

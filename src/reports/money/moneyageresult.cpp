@@ -1,5 +1,6 @@
 #include "moneyageresult.h"
 
+#include "../../view/chartwindow.h"
 #include "../gridfill.h"
 #include "moneyagefind.h"
 
@@ -15,6 +16,7 @@ ResultWindow::Config config(const MoneyAge::Kind &kind)
     if (kind.supplier)
         c.previewCaption = QStringLiteral("报印预览"); // the payables aging's menu has always read so
     c.criteriaLine = true;
+    c.chart = int(ChartWindow::Kind::Aging);
     return c;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "salegetsresult.h"
 
+#include "../../view/chartwindow.h"
 #include "salegets.h"
 #include "salegetsfind.h"
 
@@ -8,9 +9,17 @@
 
 namespace tallow {
 
+namespace {
+ResultWindow::Config config()
+{
+    auto c = ResultWindow::Config::named(SaleGets::formName, SaleGets::title, SaleGets::reportTypeId);
+    c.chart = int(ChartWindow::Kind::Margins);
+    return c;
+}
+} // namespace
+
 SaleGetsResult::SaleGetsResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, Config::named(SaleGets::formName, SaleGets::title, SaleGets::reportTypeId),
-                   parent)
+    : ResultWindow(context, config(), parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
 }

@@ -1,0 +1,146 @@
+#include "chartdata.h"
+
+#include <algorithm>
+
+namespace tallow::ChartData {
+
+namespace {
+
+int column(const FlexGrid &grid, QStringList headings)
+{
+    for (int c = 0; c < grid.cols(); ++c)
+        for (int r = 0; r < grid.fixedRows(); ++r)
+            if (headings.contains(grid.text(r, c)))
+                return c;
+    return -1;
+}
+
+// The aging's bucket columns: those after the balance, named by the second heading row.
+QList<int> bucketColumns(const FlexGrid &grid)
+{
+    QList<int> out;
+    const int balance = column(grid, {"应收余额", "应付余额"});
+    if (balance < 0)
+        return out;
+    for (int c = balance + 1; c < grid.cols(); ++c)
+        out << c;
+    return out;
+}
+
+int totalRow(const FlexGrid &grid)
+{
+    for (int r = grid.rows() - 1; r >= grid.fixedRows(); --r)
+        if (grid.isSummaryRow(r) && grid.text(r, 1).startsWith(QStringLiteral("合计")))
+            return r;
+    return -1;
+}
+
+} // namespace
+
+Bars agingByGroup(const FlexGrid &grid)
+{
+    Bars bars;
+    bars.title = QStringLiteral("账龄分布（按分组）");
+    const int code = column(grid, {"客户代码", "供应商代码"});
+    const QList<int> buckets = bucketColumns(grid);
+    if (code < 0 || buckets.isEmpty())
+        return bars;
+    for (int c : buckets)
+        bars.series.append({grid.text(grid.fixedRows() - 1, c), {}});
+    QHash<QString, int> index;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        if (grid.isSummaryRow(r) || grid.text(r, code).isEmpty())
+            continue;
+        const QString text = grid.text(r, code);
+        const QString group = text.contains(u'.') ? text.section(u'.', 0, -2) : text;
+        auto it = index.find(group);
+        if (it == index.end()) {
+            it = index.insert(group, int(bars.categories.size()));
+            bars.categories << group;
+            for (Series &s : bars.series)
+                s.values << 0;
+        }
+        for (int i = 0; i < buckets.size(); ++i)
+            bars.series[i].values[*it] += grid.number(r, buckets[i]);
+    }
+    return bars;
+}
+
+Series agingTotals(const FlexGrid &grid)
+{
+    Series totals{QStringLiteral("账龄合计"), {}};
+    const int total = totalRow(grid);
+    for (int c : bucketColumns(grid))
+        totals.values << (total < 0 ? 0 : grid.number(total, c));
+    return totals;
+}
+
+Bars topMargins(const FlexGrid &grid, int count)
+{
+    Bars bars;
+    bars.title = QStringLiteral("销售毛利率前 %1 名").arg(count);
+    const int margin = column(grid, {"销售毛利率", "销售毛利率%"});
+    const int amount = column(grid, {"销售额"});
+    const int customer = column(grid, {"客户"});
+    const int item = column(grid, {"存货名称"});
+    if (margin < 0 || amount < 0)
+        return bars;
+    QList<std::pair<double, int>> rows;
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+        if (!grid.isSummaryRow(r) && grid.number(r, amount) != 0)
+            rows.append({grid.number(r, margin), r});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    rows = rows.mid(0, count);
+    Series s{QStringLiteral("销售毛利率(%)"), {}};
+    for (const auto &[value, r] : rows) {
+        QStringList label;
+        if (customer >= 0)
+            label << grid.text(r, customer);
+        if (item >= 0)
+            label << grid.text(r, item);
+        bars.categories << label.join(QStringLiteral(" / "));
+        s.values << value * 100;
+    }
+    bars.series << s;
+    return bars;
+}
+
+Bars stockLevels(const FlexGrid &grid, int count)
+{
+    Bars bars;
+    bars.title = QStringLiteral("库存与上下限");
+    const int name = column(grid, {"存货名称及规格型号"});
+    const int low = column(grid, {"最低库存"}), high = column(grid, {"最高库存"}),
+              qty = column(grid, {"实存数量"});
+    if (name < 0 || low < 0 || high < 0 || qty < 0)
+        return bars;
+    QList<std::pair<double, int>> rows; // departure from the range, relative to the level passed
+    for (int r = grid.fixedRows(); r < grid.rows(); ++r) {
+        if (grid.isSummaryRow(r))
+            continue;
+        const double q = grid.number(r, qty), lo = grid.number(r, low), hi = grid.number(r, high);
+        double off = 0;
+        if (lo > 0 && q < lo)
+            off = (lo - q) / lo;
+        else if (hi > 0 && q > hi)
+            off = (q - hi) / hi;
+        if (off > 0)
+            rows.append({off, r});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    rows = rows.mid(0, count);
+    Series lows{QStringLiteral("最低库存"), {}}, stock{QStringLiteral("实存数量"), {}},
+        highs{QStringLiteral("最高库存"), {}};
+    for (const auto &[off, r] : rows) {
+        bars.categories << grid.text(r, name);
+        lows.values << grid.number(r, low);
+        stock.values << grid.number(r, qty);
+        highs.values << grid.number(r, high);
+    }
+    bars.series << lows << stock << highs;
+    return bars;
+}
+
+} // namespace tallow::ChartData

@@ -1,0 +1,36 @@
+// What the three charts show, read from a filled report grid alone (never the
+// database again): the aging's buckets per customer group and in total, the
+// gross-profit rows with the highest margins, and stock against its levels.
+#pragma once
+
+#include "../controls/flexgrid.h"
+
+namespace tallow::ChartData {
+
+struct Series
+{
+    QString name;
+    QList<double> values; // one per category
+};
+
+struct Bars
+{
+    QString title;
+    QStringList categories;
+    QList<Series> series;
+    bool isEmpty() const { return categories.isEmpty(); }
+};
+
+// The aging: one category per customer (or supplier) group, taken as the code
+// without its last part ("01.01.001" -> "01.01"), one stacked series per bucket.
+Bars agingByGroup(const FlexGrid &grid);
+// The aging's bucket totals (from its total row), for the pie: name and amount.
+Series agingTotals(const FlexGrid &grid);
+// The gross-profit rows with the highest margin, at most count, highest first;
+// rows without sales are left out.
+Bars topMargins(const FlexGrid &grid, int count = 20);
+// Items whose stock is below their minimum or above their maximum, the largest
+// departures first (at most count): minimum, stock and maximum side by side.
+Bars stockLevels(const FlexGrid &grid, int count = 30);
+
+} // namespace tallow::ChartData

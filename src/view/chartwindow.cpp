@@ -1,0 +1,178 @@
+#include "chartwindow.h"
+
+#include "../print/printinfostore.h"
+#include "../reports/chartdata.h"
+#include "../session/sharedconnection.h"
+
+#include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QValueAxis>
+
+namespace tallow {
+
+namespace {
+
+QChartView *barChart(const ChartData::Bars &bars, QAbstractBarSeries *series, bool horizontal)
+{
+    for (const ChartData::Series &s : bars.series) {
+        auto *set = new QBarSet(s.name);
+        for (double v : s.values)
+            *set << v;
+        series->append(set);
+    }
+    auto *chart = new QChart;
+    chart->setTitle(bars.title);
+    chart->addSeries(series);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto *categories = new QBarCategoryAxis;
+    categories->append(bars.categories);
+    auto *values = new QValueAxis;
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(values);
+    values->applyNiceNumbers(); // round steps, not the largest value split in four
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto *view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+QChartView *pieChart(const QString &title, const QStringList &names, const ChartData::Series &totals)
+{
+    auto *series = new QPieSeries;
+    for (int i = 0; i < names.size() && i < totals.values.size(); ++i)
+        if (totals.values[i] > 0)
+            series->append(names[i], totals.values[i]);
+    series->setLabelsVisible(true);
+    for (QPieSlice *slice : series->slices())
+        slice->setLabel(
+            QStringLiteral("%1 %2%").arg(slice->label()).arg(slice->percentage() * 100, 0, 'f', 1));
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->addSeries(series);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto *view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid, const QString &caption,
+                         qint16 printTypeId, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+    , m_printTypeId(printTypeId)
+{
+    setObjectName(QStringLiteral("frmChart"));
+    setWindowTitle(caption + QStringLiteral(" - 图表"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(960, 620);
+    QToolBar *bar = addToolBar(QStringLiteral("图表"));
+    bar->setMovable(false);
+    bar->addAction(QStringLiteral("导出图片"), this, &ChartWindow::exportClicked)
+        ->setObjectName(QStringLiteral("ExportPng"));
+    bar->addAction(QStringLiteral("打印"), this, &ChartWindow::printClicked)
+        ->setObjectName(QStringLiteral("Print"));
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("关闭"), this, &QWidget::close);
+    tabs = new QTabWidget(this);
+    setCentralWidget(tabs);
+
+    switch (kind) {
+    case Kind::Aging: {
+        const ChartData::Bars groups = ChartData::agingByGroup(grid);
+        tabs->addTab(barChart(groups, new QStackedBarSeries, false), QStringLiteral("按分组"));
+        QStringList names;
+        for (const ChartData::Series &s : groups.series)
+            names << s.name;
+        tabs->addTab(pieChart(QStringLiteral("账龄合计"), names, ChartData::agingTotals(grid)),
+                     QStringLiteral("合计"));
+        break;
+    }
+    case Kind::Margins:
+        tabs->addTab(barChart(ChartData::topMargins(grid), new QHorizontalBarSeries, true),
+                     QStringLiteral("毛利率前 20 名"));
+        break;
+    case Kind::StockLevels:
+        tabs->addTab(barChart(ChartData::stockLevels(grid), new QBarSeries, false),
+                     QStringLiteral("库存与上下限"));
+        break;
+    case Kind::None:
+        break;
+    }
+}
+
+QImage ChartWindow::picture() const
+{
+    auto *view = qobject_cast<QChartView *>(tabs->currentWidget());
+    return view ? view->grab().toImage() : QImage();
+}
+
+bool ChartWindow::exportPng(const QString &path)
+{
+    QString target = path;
+    if (!target.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        target += QStringLiteral(".png");
+    if (!picture().save(target, "PNG")) {
+        m_context.messenger.message(QStringLiteral("无法写入图片文件 %1。").arg(target),
+                                    MessageIcon::Critical, m_context.title());
+        return false;
+    }
+    return true;
+}
+
+void ChartWindow::exportClicked()
+{
+    const auto name = m_context.messenger.saveFileName(QStringLiteral("导出图片"),
+                                                       QStringLiteral("PNG 图片(*.png)"), QString());
+    if (name && !name->isEmpty() && exportPng(*name))
+        m_context.messenger.message(QStringLiteral("导出成功!"), MessageIcon::Information, m_context.title());
+}
+
+void ChartWindow::printClicked()
+{
+    // The report's stored page set-up, as its grid prints with.
+    auto setup = withConnection(m_context.session.db,
+                                [&](Connection &c) { return PrintInfo::getMargin(c, m_printTypeId); });
+    const PageSetup page = setup ? setup.value() : PageSetup();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(page.orientation == PageSetup::Landscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+    const auto mm = [](int twips) { return twips / 1440.0 * 25.4; };
+    printer.setPageMargins(QMarginsF(mm(page.left), mm(page.top), mm(page.right), mm(page.bottom)),
+                           QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QImage image = picture();
+    QPainter painter;
+    if (image.isNull() || !painter.begin(&printer)) {
+        m_context.messenger.message(QStringLiteral("无法打印图表：打印机不能开始打印。"),
+                                    MessageIcon::Critical, m_context.title());
+        return;
+    }
+    const QRect area = painter.viewport();
+    const QSize size = image.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.setViewport(area.x(), area.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawImage(0, 0, image);
+    painter.end();
+}
+
+} // namespace tallow

@@ -1,0 +1,44 @@
+// 图表: the charts of a result window's grid (the aging, gross profit, stock
+// levels), on tabs, with 导出图片 (PNG) and 打印 on the report's stored page
+// set-up. The charts are drawn from the grid the window holds.
+#pragma once
+
+#include "../controls/flexgrid.h"
+#include "../service/reportcontext.h"
+
+#include <QMainWindow>
+
+class QTabWidget;
+
+namespace tallow {
+
+class ChartWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class Kind
+    {
+        None,
+        Aging,
+        Margins,
+        StockLevels
+    };
+
+    ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid, const QString &caption,
+                qint16 printTypeId, QWidget *parent = nullptr);
+
+    QTabWidget *tabs = nullptr;
+    // The chart on the current tab as a picture of its size on the screen.
+    QImage picture() const;
+    // Writes the current chart as PNG; false (with a message) when it cannot.
+    bool exportPng(const QString &path);
+    void exportClicked();
+    void printClicked();
+
+private:
+    ReportContext &m_context;
+    qint16 m_printTypeId;
+};
+
+} // namespace tallow
