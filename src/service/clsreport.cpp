@@ -89,8 +89,19 @@ bool clsReport::showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail
         }
         dialog = created;
     }
-    dialog->exec();
+    showDialog(dialog);
     return false;
+}
+
+void clsReport::showDialog(CriteriaDialog *dialog)
+{
+    // A dialog that Filter already shows without modality comes to the front instead of a second showing.
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    dialog->exec();
 }
 
 void clsReport::openDetail(const QString &report, const QList<std::pair<QString, QString>> &controls)
@@ -154,7 +165,7 @@ bool clsReport::timeStock()
 {
     // A call of its own, even after timeStock2: the result window shows as usual.
     m_session->embeddedCallMode = 0;
-    ensureTimeStockFind()->exec();
+    showDialog(ensureTimeStockFind());
     return false;
 }
 
@@ -173,7 +184,7 @@ bool clsReport::showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::
         dialog = new MoneyInfoFind(*m_context, kind);
         dialog->Form_Load();
     }
-    dialog->exec();
+    showDialog(dialog);
     return false;
 }
 
@@ -183,7 +194,7 @@ bool clsReport::showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &
         dialog = new InOutSumFind(*m_context, kind);
         dialog->Form_Load();
     }
-    dialog->exec();
+    showDialog(dialog);
     return false;
 }
 
@@ -198,7 +209,7 @@ bool clsReport::goodsInOutDetail()
         m_goodsDetailFind = new GoodsDetailFind(*m_context);
         m_goodsDetailFind->Form_Load();
     }
-    m_goodsDetailFind->exec();
+    showDialog(m_goodsDetailFind);
     return false;
 }
 
@@ -206,7 +217,7 @@ bool clsReport::stockNotice()
 {
     if (!m_noticeFind || m_noticeFind->isUnloaded())
         m_noticeFind = new NoticeFind(*m_context); // the dialog has no load of its own
-    m_noticeFind->exec();
+    showDialog(m_noticeFind);
     return false;
 }
 
@@ -221,7 +232,7 @@ bool clsReport::goodsInOutSum()
         m_goodsSumFind = new GoodsSumFind(*m_context);
         m_goodsSumFind->Form_Load();
     }
-    m_goodsSumFind->exec();
+    showDialog(m_goodsSumFind);
     return false;
 }
 
@@ -231,7 +242,7 @@ bool clsReport::goodsSaleGets()
         m_saleGetsFind = new SaleGetsFind(*m_context);
         m_saleGetsFind->Form_Load();
     }
-    m_saleGetsFind->exec();
+    showDialog(m_saleGetsFind);
     return false;
 }
 
@@ -251,7 +262,7 @@ bool clsReport::showMoneyAge(QPointer<MoneyAgeFind> &dialog, const MoneyAge::Kin
         dialog = new MoneyAgeFind(*m_context, kind);
         dialog->Form_Load();
     }
-    dialog->exec();
+    showDialog(dialog);
     return false;
 }
 

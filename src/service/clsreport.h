@@ -81,6 +81,8 @@ private:
     clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
               std::shared_ptr<PickerFactory> pickers);
     bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
+    // Shows a report's dialog modally, or brings it to the front when it is already up.
+    static void showDialog(CriteriaDialog *dialog);
     // A summary's drill-down: the detail's dialog, loaded if need be, takes the
     // controls and confirms as its OK does, without being shown.
     void openDetail(const QString &report, const QList<std::pair<QString, QString>> &controls);

@@ -26,7 +26,7 @@ struct ReportContext
     // An error in a message box titled with the session title.
     void report(const DbError &error, MessageIcon icon) const
     {
-        messenger.message(error.description(), icon, title());
+        messenger.message(error.userText(), icon, title());
     }
 };
 

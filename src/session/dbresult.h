@@ -15,8 +15,17 @@ struct DbError
     QString driverText; // the database's (or the layer's) own words
     QString statement;  // the statement or procedure call that failed, may be empty
 
-    // What a message box shows: the driver's text.
+    // The driver's text, as it came.
     QString description() const { return driverText; }
+    // What a message box shows: our own texts as they are; a library's own
+    // (English) words inside a Chinese sentence that says what failed.
+    QString userText() const
+    {
+        for (QChar c : driverText)
+            if (c.script() == QChar::Script_Han)
+                return driverText;
+        return QStringLiteral("数据库操作失败，数据库的报告是：%1").arg(driverText);
+    }
 };
 
 class DbStatus

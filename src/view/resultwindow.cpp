@@ -252,13 +252,13 @@ void ResultWindow::applyStoredWidths(qint16 kind)
     // The column-width store speaks in plain message boxes: no icon, no title.
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {
-        m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(scope.status().error().userText(), MessageIcon::None, QString());
         return;
     }
     m_widthKey = layoutKey();
     auto got = ColumnLayout::getWidth(scope.connection(), m_widthKey, m_grid, kind);
     if (!got)
-        m_context.messenger.message(got.error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(got.error().userText(), MessageIcon::None, QString());
     vsf1->gridChanged();
 }
 
@@ -303,10 +303,10 @@ void ResultWindow::storeWidths(const QString &key)
 {
     ConnectionScope scope(m_context.session.db);
     if (!scope.ok()) {
-        m_context.messenger.message(scope.status().error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(scope.status().error().userText(), MessageIcon::None, QString());
     } else if (DbStatus st = ColumnLayout::saveWidth(scope.connection(), key, m_grid, ColumnLayout::User);
                !st) {
-        m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(st.error().userText(), MessageIcon::None, QString());
     }
 }
 

@@ -184,7 +184,7 @@ void InOutSumFind::getBasicInfo(int index)
                                        m_context.session.settings().DBConnectionString, 1, pickerAccessCode,
                                        0, QString(), QString());
     if (!st) {
-        m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(st.error().userText(), MessageIcon::None, QString());
         return;
     }
     if (!m_picker->pickedNumber().isEmpty())

@@ -119,7 +119,7 @@ bool TimeStockFind::getProject()
         return false;
     auto schemes = QuerySchemes::list(scope.connection(), TimeStock::schemeType);
     if (!schemes) {
-        m_context.messenger.message(schemes.error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(schemes.error().userText(), MessageIcon::None, QString());
         return false;
     }
     lv->clear();
@@ -139,7 +139,7 @@ bool TimeStockFind::getProjectInfoById(qint64 id)
         return false;
     auto rows = QuerySchemes::load(scope.connection(), id, TimeStock::schemeType);
     if (!rows) {
-        m_context.messenger.message(rows.error().description(), MessageIcon::None, QString());
+        m_context.messenger.message(rows.error().userText(), MessageIcon::None, QString());
         return false;
     }
     fps1->clearCell();
@@ -165,7 +165,7 @@ bool TimeStockFind::saveProject(bool isDefault)
         auto id =
             QuerySchemes::save(scope.connection(), TimeStock::schemeType, *name, isDefault, fps1->rows());
         if (!id) {
-            m_context.messenger.message(id.error().description(), MessageIcon::None, QString());
+            m_context.messenger.message(id.error().userText(), MessageIcon::None, QString());
             return false;
         }
     }
@@ -183,7 +183,7 @@ bool TimeStockFind::deleteProject(qint64 id)
         if (!scope.ok())
             return false;
         if (DbStatus st = QuerySchemes::remove(scope.connection(), id); !st) {
-            m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
+            m_context.messenger.message(st.error().userText(), MessageIcon::None, QString());
             return false;
         }
     }

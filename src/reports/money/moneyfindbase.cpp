@@ -74,7 +74,7 @@ void MoneyFindBase::getBasicInfo(int index)
         if (m_setup.pickerErrorsTitled)
             m_context.report(st.error(), MessageIcon::Critical);
         else
-            m_context.messenger.message(st.error().description(), MessageIcon::None, QString());
+            m_context.messenger.message(st.error().userText(), MessageIcon::None, QString());
         return;
     }
     if (!m_picker->pickedNumber().isEmpty())

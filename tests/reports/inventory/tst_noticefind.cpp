@@ -36,6 +36,21 @@ private Q_SLOTS:
         QCOMPARE(w->grid().rows(), 4); // A01 and A02 beyond their levels, and the total
         QVERIFY(w->lblTip->text().startsWith(QStringLiteral("共计:2条信息,")));
         QVERIFY(!w->button("Refresh")->isVisible());
+
+        // Filter shows the dialog without modality; choosing the report again brings
+        // that same dialog forward rather than running a second, modal showing.
+        w->button("Filter")->trigger();
+        NoticeFind *d = report->frmNoticeFind();
+        QVERIFY(d->isVisible() && !d->isModal());
+        bool blocked = false;
+        QTimer::singleShot(2000, d, [&] { // a modal showing would wait here; end it so the test can fail
+            blocked = d->isModal();
+            d->hide();
+        });
+        report->stockNotice();
+        QVERIFY(!blocked);
+        QVERIFY(d->isVisible());
+        d->hide();
         w->close();
     }
 };

@@ -254,6 +254,8 @@ private Q_SLOTS:
         });
         QCOMPARE(m_fixture->messenger->messages.size(), 1);
         QCOMPARE(m_fixture->messenger->messages[0].icon, MessageIcon::Exclamation);
+        // The driver's own words come after a Chinese sentence saying what failed.
+        QVERIFY(m_fixture->messenger->messages[0].text.startsWith(QStringLiteral("数据库操作失败")));
         QVERIFY(m_fixture->messenger->messages[0].text.contains("tblSaleBillEntry"));
     }
 
