@@ -115,8 +115,10 @@ void TimeStockFind::writeBatchTick()
 bool TimeStockFind::getProject()
 {
     ConnectionScope scope(m_context.session.db);
-    if (!scope.ok())
+    if (!scope.ok()) {
+        m_context.messenger.message(scope.status().error().userText(), MessageIcon::None, QString());
         return false;
+    }
     auto schemes = QuerySchemes::list(scope.connection(), TimeStock::schemeType);
     if (!schemes) {
         m_context.messenger.message(schemes.error().userText(), MessageIcon::None, QString());
@@ -135,8 +137,10 @@ bool TimeStockFind::getProject()
 bool TimeStockFind::getProjectInfoById(qint64 id)
 {
     ConnectionScope scope(m_context.session.db);
-    if (!scope.ok())
+    if (!scope.ok()) {
+        m_context.messenger.message(scope.status().error().userText(), MessageIcon::None, QString());
         return false;
+    }
     auto rows = QuerySchemes::load(scope.connection(), id, TimeStock::schemeType);
     if (!rows) {
         m_context.messenger.message(rows.error().userText(), MessageIcon::None, QString());
@@ -160,8 +164,10 @@ bool TimeStockFind::saveProject(bool isDefault)
     }
     {
         ConnectionScope scope(m_context.session.db);
-        if (!scope.ok())
+        if (!scope.ok()) {
+            m_context.messenger.message(scope.status().error().userText(), MessageIcon::None, QString());
             return false;
+        }
         auto id =
             QuerySchemes::save(scope.connection(), TimeStock::schemeType, *name, isDefault, fps1->rows());
         if (!id) {
@@ -180,8 +186,10 @@ bool TimeStockFind::deleteProject(qint64 id)
         return false;
     {
         ConnectionScope scope(m_context.session.db);
-        if (!scope.ok())
+        if (!scope.ok()) {
+            m_context.messenger.message(scope.status().error().userText(), MessageIcon::None, QString());
             return false;
+        }
         if (DbStatus st = QuerySchemes::remove(scope.connection(), id); !st) {
             m_context.messenger.message(st.error().userText(), MessageIcon::None, QString());
             return false;

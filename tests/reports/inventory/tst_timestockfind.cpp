@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +225,24 @@ private Q_SLOTS:
                      QStringLiteral("第 2 行条件不完整，请选择比较，或点“清空条件”重新设置。"));
             choose(g, 2, 5, "大于");
             QCOMPARE(g->incompleteRowMessage(), QString());
+        });
+    }
+
+    // Schemes cannot be listed, saved or deleted while the database cannot be opened: the user is told.
+    void schemesWithoutTheDatabase()
+    {
+        if (FixtureDb::serverWanted())
+            QSKIP("the file is moved away: SQLite only");
+        m_messenger->inputs = {QStringLiteral("丙")};
+        openStock([this](TimeStockFind *d) {
+            const QString moved = m_db->path() + ".away";
+            QVERIFY(QFile::rename(m_db->path(), moved));
+            const auto restore = qScopeGuard([&] { QFile::rename(moved, m_db->path()); });
+            d->Pic1[0]->click();
+            QCOMPARE(m_messenger->messages.size(), 1);
+            d->lv->setCurrentRow(0);
+            d->getProject();
+            QCOMPARE(m_messenger->messages.size(), 2);
         });
     }
 
