@@ -134,6 +134,7 @@ void CriteriaDialog::confirm(const std::function<bool()> &find)
     if (!filled)
         return;
     hide();
+    showCriteriaLine();
     if (m_result) {
         m_result->show();
         m_result->raise();
@@ -158,6 +159,34 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
         return false;
     }
     return true;
+}
+
+QString CriteriaDialog::codeRange(const QString &caption, int from, int to) const
+{
+    const QString a = codeBox(from) ? codeBox(from)->text().trimmed() : QString();
+    const QString b = codeBox(to) ? codeBox(to)->text().trimmed() : QString();
+    QString range;
+    if (a.isEmpty() && b.isEmpty())
+        range = QStringLiteral("全部");
+    else if (b.isEmpty())
+        range = a + QStringLiteral(" 起");
+    else if (a.isEmpty())
+        range = QStringLiteral("至 ") + b;
+    else
+        range = a == b ? a : a + QStringLiteral(" 至 ") + b;
+    return caption + QStringLiteral("：") + range;
+}
+
+QString CriteriaDialog::dateRange(const QString &caption, const QDateEdit *from, const QDateEdit *to)
+{
+    return caption + QStringLiteral("：") + from->date().toString(Qt::ISODate) + QStringLiteral(" 至 ") +
+           to->date().toString(Qt::ISODate);
+}
+
+void CriteriaDialog::showCriteriaLine()
+{
+    if (auto *window = qobject_cast<ResultWindow *>(m_result.data()))
+        window->setCriteriaLine(criteriaLine());
 }
 
 QString CriteriaDialog::controlValue(const QString &name) const

@@ -52,6 +52,8 @@ public:
     // Sets a control by its name from such a text; an error text when there is no
     // such control or the value does not fit it.
     std::optional<QString> setControl(const QString &name, const QString &value);
+    // The criteria as a line under the result window's title ("日期：… 物料：全部 …"); empty: none.
+    virtual QString criteriaLine() const { return QString(); }
 
 Q_SIGNALS:
     void unloaded();
@@ -80,6 +82,11 @@ protected:
     bool fillResult(ResultWindow *window, const std::function<DbStatus(Connection &, FlexGrid &)> &fill,
                     MessageIcon failureIcon = MessageIcon::Critical);
     void cmdXPClose_Click();
+    // Pieces of criteriaLine: "物料：A01 至 B01" (全部 when both boxes are empty) and "日期：a 至 b".
+    QString codeRange(const QString &caption, int from, int to) const;
+    static QString dateRange(const QString &caption, const QDateEdit *from, const QDateEdit *to);
+    // Shows criteriaLine on the window this dialog fills.
+    void showCriteriaLine();
     // A date range the wrong way round is refused with a message (the dialog stays); true when in order.
     bool checkDateOrder(const QDateEdit *from, const QDateEdit *to);
 

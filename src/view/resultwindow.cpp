@@ -95,6 +95,12 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         lblTip = new QLabel(central);
         lblTip->setObjectName(QStringLiteral("lblTip"));
         layout->addWidget(lblTip);
+    } else {
+        m_criteria = new QLabel(central);
+        m_criteria->setObjectName(QStringLiteral("lblCriteria"));
+        m_criteria->setWordWrap(true);
+        m_criteria->hide();
+        layout->addWidget(m_criteria);
     }
     layout->addWidget(vsf1, 1);
     findBar = new GridFindBar(vsf1, central);
@@ -161,6 +167,19 @@ void ResultWindow::gridFilled()
 QString ResultWindow::rowCountText() const
 {
     return m_rowCount->text();
+}
+
+void ResultWindow::setCriteriaLine(const QString &text)
+{
+    if (!m_criteria)
+        return;
+    m_criteria->setText(text);
+    m_criteria->setVisible(!text.isEmpty());
+}
+
+QString ResultWindow::criteriaLineText() const
+{
+    return m_criteria ? m_criteria->text() : (lblTip ? lblTip->text() : QString());
 }
 
 QString ResultWindow::selectionText() const

@@ -65,6 +65,9 @@ public:
     // A toolbar button by its key ("PrintSeparator" is the separator after Print).
     QAction *button(const QString &key) const { return m_buttons.value(key); }
     const QString &tag() const { return m_tag; }
+    // The criteria the grid was filled with, under the title (windows with a line of their own keep it).
+    void setCriteriaLine(const QString &text);
+    QString criteriaLineText() const;
     // What the status bar says of the rows, and of the selected block (count and sum).
     QString rowCountText() const;
     QString selectionText() const;
@@ -129,6 +132,7 @@ private:
     QString m_exportName;
     QLabel *m_rowCount = nullptr;  // 共 N 行, or that nothing was found
     QLabel *m_selection = nullptr; // count and sum of the selected block
+    QLabel *m_criteria = nullptr;  // the criteria line, when the window has none of its own
     qint16 m_templateTypeId = 0;
     QPointer<CriteriaDialog> m_dialog;
     QPointer<QMainWindow> m_chart;

@@ -127,4 +127,18 @@ void GoodsDetailFind::cmdXPOK_Click()
     confirm([this] { return findInfo(); });
 }
 
+QString GoodsDetailFind::criteriaLine() const
+{
+    QStringList kinds;
+    for (QCheckBox *box : chk)
+        if (box->isChecked())
+            kinds << box->text();
+    const QString kindText = kinds.size() == int(std::size(chk)) ? QStringLiteral("全部") : kinds.join(u'、');
+    return QStringList{dateRange(QStringLiteral("日期"), dtp1[0], dtp1[1]),
+                       codeRange(QStringLiteral("物料"), 0, 1), codeRange(QStringLiteral("仓库"), 2, 3),
+                       QStringLiteral("单据类型：") + kindText,
+                       QStringLiteral("单据状态：") + PC0->currentText()}
+        .join(QStringLiteral("　"));
+}
+
 } // namespace tallow

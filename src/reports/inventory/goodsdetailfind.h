@@ -29,6 +29,7 @@ public:
     GoodsDetail::Criteria criteria() const;
     bool findInfo();
     void cmdXPOK_Click();
+    QString criteriaLine() const override;
     ResultWindow *result() const;
 
 protected:

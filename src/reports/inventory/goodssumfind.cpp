@@ -120,4 +120,11 @@ void GoodsSumFind::getBasicInfo(int index)
     pickWithOwnPicker(index);
 }
 
+QString GoodsSumFind::criteriaLine() const
+{
+    return QStringLiteral("期间：%1 年第 %2 期 至 %3 年第 %4 期　")
+               .arg(txt[0]->text(), txt[1]->text(), txt[2]->text(), txt[3]->text()) +
+           codeRange(QStringLiteral("存货"), 0, 1);
+}
+
 } // namespace tallow

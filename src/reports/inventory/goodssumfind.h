@@ -26,6 +26,7 @@ public:
     std::optional<GoodsSum::Criteria> criteria() const;
     bool findInfo();
     void cmdXPOK_Click();
+    QString criteriaLine() const override;
     GoodsSumResult *result() const;
 
 protected:

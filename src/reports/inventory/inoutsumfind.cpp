@@ -191,4 +191,14 @@ void InOutSumFind::getBasicInfo(int index)
         box->setText(m_picker->pickedNumber());
 }
 
+QString InOutSumFind::criteriaLine() const
+{
+    QStringList parts{m_kind.dateLabel + DTPicker1->date().toString(Qt::ISODate),
+                      codeRange(QStringLiteral("物料"), 0, 1), codeRange(QStringLiteral("仓库"), 3, 2)};
+    for (int i = 1; i <= InOutSum::checkCount(m_kind); ++i)
+        if (Check[i] && Check[i]->isChecked())
+            parts << Check[i]->text();
+    return parts.join(QStringLiteral("　"));
+}
+
 } // namespace tallow

@@ -32,6 +32,7 @@ public:
     bool setResultTitle();
     bool find(const QString &strSql);
     void cmdXPOK_Click();
+    QString criteriaLine() const override;
     InOutSumResult *result() const;
     InOutSum::Options options() const;
     const InOutSum::Kind &kind() const { return m_kind; }

@@ -40,6 +40,7 @@ public:
     std::optional<QString> addMainSql();
     bool cFind(const QString &strSql, qint16 intType);
     void cmdXPOK_Click();
+    QString criteriaLine() const override;
     TimeStockResult *result() const;
     TimeStockResult *ensureResult();
 

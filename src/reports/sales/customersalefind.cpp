@@ -235,4 +235,15 @@ void CustomerSaleFind::getBasicInfo(int index)
     box->setSelection(0, int(box->text().size()));
 }
 
+QString CustomerSaleFind::criteriaLine() const
+{
+    QStringList parts{dateRange(QStringLiteral("日期"), DTPicker1, DTPicker2),
+                      codeRange(QStringLiteral("物料"), 0, 1), codeRange(QStringLiteral("客户"), 2, 3)};
+    if (m_detail)
+        parts << codeRange(QStringLiteral("业务员"), 4, 5);
+    parts << QStringLiteral("单据状态：") + PC[1]->currentText()
+          << QStringLiteral("钩稽状态：") + PC[0]->currentText();
+    return parts.join(QStringLiteral("　"));
+}
+
 } // namespace tallow

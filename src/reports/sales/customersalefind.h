@@ -32,6 +32,7 @@ public:
     std::optional<CustomerSaleCriteria> criteria() const;
     bool find(const QString &strSql);
     void cmdXPOK_Click();
+    QString criteriaLine() const override;
     CustomerSaleResult *result() const;
 
     QTabWidget *SSTab1 = nullptr;

@@ -120,6 +120,7 @@ void SaleGetsFind::cmdXPOK_Click()
     if (!filled)
         return;
     hide();
+    showCriteriaLine();
     result()->show();
     result()->raise();
     result()->activateWindow();
@@ -128,6 +129,18 @@ void SaleGetsFind::cmdXPOK_Click()
 void SaleGetsFind::getBasicInfo(int index)
 {
     pickWithOwnPicker(index);
+}
+
+QString SaleGetsFind::criteriaLine() const
+{
+    QString mode;
+    for (int i = 1; i <= 3; ++i)
+        if (Option[i] && Option[i]->isChecked())
+            mode = Option[i]->text();
+    return QStringList{dateRange(QStringLiteral("日期"), dtp[0], dtp[1]),
+                       codeRange(QStringLiteral("客户"), 0, 1), codeRange(QStringLiteral("存货"), 2, 3),
+                       QStringLiteral("方式：") + mode}
+        .join(QStringLiteral("　"));
 }
 
 } // namespace tallow

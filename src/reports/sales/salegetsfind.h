@@ -32,6 +32,7 @@ public:
     bool findSumInfo() { return find(SaleGets::Mode::Customer); }
     bool findItemSumInfo() { return find(SaleGets::Mode::Item); }
     void cmdXPOK_Click();
+    QString criteriaLine() const override;
     SaleGetsResult *result() const;
 
 protected:

@@ -42,6 +42,8 @@ private Q_SLOTS:
         QCOMPARE(w->grid().text(4, 9), QStringLiteral("20"));
         QCOMPARE(w->grid().text(4, 13), QStringLiteral("20"));
         QCOMPARE(w->rowCountText(), QStringLiteral("共 2 行")); // the total is not a row found
+        QVERIFY2(w->criteriaLineText().contains(QStringLiteral("单据类型：仓库调拨单　")),
+                 qPrintable(w->criteriaLineText()));
         w->close();
     }
 

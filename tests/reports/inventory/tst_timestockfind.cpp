@@ -132,6 +132,8 @@ private Q_SLOTS:
         QCOMPARE(result->grid().rows(), 3);
         QCOMPARE(result->grid().text(1, 2), QStringLiteral("A01"));
         QCOMPARE(result->grid().text(2, 1), QStringLiteral("合计："));
+        QCOMPARE(result->criteriaLineText(),
+                 QStringLiteral("条件：物料代码 包含 A0 与 数量（基本） 大于 50"));
         QCOMPARE(m_report->session().reportTypeId, 60);
         QVERIFY(result->button("Preview")->isVisible());
         result->close();

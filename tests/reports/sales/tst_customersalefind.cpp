@@ -165,6 +165,9 @@ private Q_SLOTS:
         QCOMPARE(result->grid().backColor(4, 3), QColor(233, 233, 180));
         QCOMPARE(result->rowCountText(),
                  QStringLiteral("共 4 行")); // bill lines only, not subtotals or the total
+        QVERIFY2(result->criteriaLineText().startsWith(
+                     QStringLiteral("日期：2026-11-01 至 2026-11-30　物料：全部　客户：全部　业务员：全部")),
+                 qPrintable(result->criteriaLineText()));
         QVERIFY(m_fixture->messenger->messages.isEmpty());
 
         // Filter shows the same dialog with its values; its OK refills the same window.
