@@ -8,12 +8,93 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <xlsxwriter.h>
 
 namespace tallow {
 
-DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
+namespace {
+
+// libxlsxwriter writes "[ERROR] …" lines of its own on stderr; our message says
+// what failed instead. Standard error goes to /dev/null while it works.
+class QuietStderr
+{
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (m_saved >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStderr()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    QuietStderr(const QuietStderr &) = delete;
+    QuietStderr &operator=(const QuietStderr &) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+DbError writeError(const QString &path, lxw_error error)
+{
+    return DbError{
+        QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(error))),
+        QString()};
+}
+
+// Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each.
+lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, int rowsPerSheet)
+{
+    lxw_format *asText = workbook_add_format(workbook);
+    if (!asText)
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    format_set_num_format(asText, "@");
+    const int headings = std::min(grid.fixedRows(), grid.rows());
+    const int perSheet = std::max(1, rowsPerSheet - headings);
+    lxw_worksheet *sheet = nullptr;
+    int sheetRow = 0;
+    const auto writeRow = [&](int row) {
+        for (int col = 1; col < grid.cols(); ++col) {
+            const QByteArray text = grid.shownText(row, col).toUtf8();
+            if (const lxw_error e = worksheet_write_string(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1),
+                                                           text.constData(), asText);
+                e != LXW_NO_ERROR)
+                return e;
+        }
+        ++sheetRow;
+        return LXW_NO_ERROR;
+    };
+    int row = headings;
+    do {
+        sheet = workbook_add_worksheet(workbook, nullptr);
+        if (!sheet)
+            return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        sheetRow = 0;
+        for (int h = 0; h < headings; ++h)
+            if (const lxw_error e = writeRow(h); e != LXW_NO_ERROR)
+                return e;
+        for (int n = 0; n < perSheet && row < grid.rows(); ++n, ++row)
+            if (const lxw_error e = writeRow(row); e != LXW_NO_ERROR)
+                return e;
+    } while (row < grid.rows());
+    return LXW_NO_ERROR;
+}
+
+} // namespace
+
+DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerSheet)
 {
     // The workbook is written beside the name and takes its place only when whole:
     // a failed export never destroys the file that was there. Only a file is replaced.
@@ -28,26 +109,19 @@ DbStatus exportToXlsx(const FlexGrid &grid, const QString &path)
                            QFileDevice::ReadOther);
     const QByteArray file = QFile::encodeName(partial.fileName());
     const QByteArray tmp = QFile::encodeName(QDir::tempPath());
+    const QuietStderr quiet;
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE; // rows go out in order: memory stays flat for big grids
     options.tmpdir = const_cast<char *>(tmp.constData());
     lxw_workbook *workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook)
         return DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-    lxw_format *asText = workbook_add_format(workbook);
-    format_set_num_format(asText, "@");
-    for (int row = 0; row < grid.rows(); ++row) {
-        for (int col = 1; col < grid.cols(); ++col) {
-            const QByteArray text = grid.shownText(row, col).toUtf8();
-            worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(col - 1), text.constData(), asText);
-        }
-    }
+    const lxw_error written = writeSheets(workbook, grid, rowsPerSheet);
     const lxw_error closed = workbook_close(workbook);
+    if (written != LXW_NO_ERROR)
+        return writeError(path, written);
     if (closed != LXW_NO_ERROR)
-        return DbError{
-            QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(closed))),
-            QString()};
+        return writeError(path, closed);
     if (std::rename(file.constData(), QFile::encodeName(path).constData()) != 0)
         return DbError{
             QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromLocal8Bit(strerror(errno))),

@@ -9,7 +9,11 @@
 
 namespace tallow {
 
-// Writes the workbook; an error names the file and the writer's reason.
-DbStatus exportToXlsx(const FlexGrid &grid, const QString &path);
+// A worksheet holds at most 1,048,576 rows.
+inline constexpr int xlsxMaxRows = 1048576;
+// Writes the workbook; an error names the file and the writer's reason. Rows
+// beyond a worksheet's room continue on the next worksheet, which starts with
+// the heading rows again.
+DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerSheet = xlsxMaxRows);
 
 } // namespace tallow

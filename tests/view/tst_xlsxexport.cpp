@@ -57,6 +57,24 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path).size() > 3);
     }
 
+    // More rows than a worksheet holds: the rest goes on, under the headings again, on the next sheet.
+    void rowsBeyondASheetContinueOnTheNext()
+    {
+        FlexGrid g(1, 2);
+        g.setText(0, 1, "物料");
+        for (int i = 1; i <= 7; ++i)
+            g.addRow({QString(), QString::number(i)});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.xlsx");
+        QVERIFY(exportToXlsx(g, path, 4)); // a heading and three rows a sheet
+        QVERIFY(part(path, "xl/worksheets/sheet1.xml").contains(R"(<dimension ref="A1:A4"/>)"));
+        const QString third = part(path, "xl/worksheets/sheet3.xml");
+        QVERIFY2(third.contains(R"(<dimension ref="A1:A2"/>)"), qPrintable(third.left(400)));
+        QVERIFY(third.contains(R"(<c r="A1" s="1" t="inlineStr"><is><t>物料</t></is></c>)"));
+        QVERIFY(
+            third.contains(R"(<c r="A2" s="1" t="inlineStr"><is><t>7</t></is></c>)")); // the last row kept
+    }
+
     void unwritablePlaceIsAnError()
     {
         FlexGrid g(1, 2);
