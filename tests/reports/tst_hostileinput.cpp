@@ -1,0 +1,156 @@
+// Hostile text in every box that reaches SQL, through every report: each run
+// either fills its grid or is refused with a message, and no table changes.
+#include "fixturedb.h"
+#include "memorysettingsstore.h"
+#include "reports/headlessreport.h"
+#include "service/session.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+
+const QStringList &hostileValues()
+{
+    static const QStringList values{
+        QStringLiteral("'"),
+        QStringLiteral("'; drop table canary; --"),
+        QStringLiteral("' or '1'='1"),
+        QStringLiteral("A01' --"),
+        QStringLiteral("/* 注释 */ A01"),
+        QStringLiteral("{{strSql}}"),
+        QStringLiteral("a{{x}}b"),
+        QString(QChar(0)) + QStringLiteral("A01"),
+        QStringLiteral("＇ or ＇1＇=＇1"),
+        QString(65536, u'x'),
+        QString::fromUtf8("\xff\xfe\xc3"),
+        QStringLiteral("A0\n1\r\t"),
+        QStringLiteral("%_\\"),
+    };
+    return values;
+}
+
+// The code boxes a report's runner takes ("txt(0)", "Te(3)", "txt1(1)"), from its control list:
+// the first of each from/to pair (both are spliced alike), to keep the run short on the server.
+QStringList codeBoxes(const HeadlessReport &report)
+{
+    QStringList boxes;
+    static const QRegularExpression box(QStringLiteral("\\b(txt1|txt|Te)\\((\\d)\\)"));
+    for (const QString &line : report.controls()) {
+        if (line.contains(QStringLiteral("从年")))
+            continue; // the period boxes take numbers, checked as such
+        if (auto it = box.globalMatch(line); it.hasNext())
+            boxes << it.next().captured(0);
+    }
+    boxes.removeDuplicates();
+    return boxes;
+}
+
+} // namespace
+
+class tst_HostileInput : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureDb> m_db;
+
+    QString counts()
+    {
+        QStringList out;
+        for (const char *table :
+             {"canary", "icitem", "tblCustomer", "tblStock", "tblStockBill", "tblStockBillEntry",
+              "tblSaleBill", "tblSaleBillEntry", "tblMoneyBill", "tblProject"})
+            out << m_db->scalar(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(table)));
+        return out.join(u',');
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TALLOW_REQUIRE_BACKEND();
+        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
+        QVERIFY(m_db->ok());
+        QVERIFY(m_db->connection().executeScript(
+            "create table canary (x integer); insert into canary values (1);"));
+    }
+
+    void everyBoxOfEveryReport_data()
+    {
+        QTest::addColumn<QString>("report");
+        for (const QString &name : headlessReportNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyBoxOfEveryReport()
+    {
+        QFETCH(QString, report);
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
+        QString error;
+        auto settings = SessionSettings::load(store, &error);
+        QVERIFY2(settings, qPrintable(error));
+        Session session(std::move(*settings));
+        const QString before = counts();
+        const auto probe = makeHeadlessReport(report);
+        QVERIFY(probe);
+        const QStringList boxes = codeBoxes(*probe);
+        if (boxes.isEmpty())
+            QSKIP("no code box"); // timeStock2 takes the host's condition, not the user's
+        int refused = 0, ran = 0;
+        ConnectionScope held(session.db); // one connection for all the runs, as a window's session holds it
+        QVERIFY(held.ok());
+        for (const QString &box : boxes) {
+            for (const QString &value : hostileValues()) {
+                auto r = makeHeadlessReport(report);
+                if (r->set(box, value)) {
+                    ++refused; // refused with a message before any SQL
+                    continue;
+                }
+                FlexGrid grid;
+                const DbStatus st = r->run(session, grid);
+                if (!st) {
+                    // Refused by the database with its reason (a too long or too complex value) is fine;
+                    // a statement the value broke is not.
+                    const QString why = st.error().description();
+                    QVERIFY2(
+                        !why.isEmpty() && !why.contains("syntax") && !why.contains("unrecognized token") &&
+                            !why.contains("unterminated"),
+                        qPrintable(box + QStringLiteral("=") + value.left(40) + QStringLiteral(": ") + why));
+                    ++refused;
+                } else {
+                    ++ran;
+                }
+            }
+        }
+        QCOMPARE(counts(), before);
+        QVERIFY2(ran > 0, "every hostile value refused: the boxes were not tried");
+        qInfo("%s: %d boxes, %d runs, %d refused", qPrintable(report), int(boxes.size()), ran, refused);
+    }
+
+    // The condition grid's value cell: a quote and a comment stay inside the literal.
+    void conditionValueStaysALiteral()
+    {
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
+        auto settings = SessionSettings::load(store, nullptr);
+        QVERIFY(settings);
+        Session session(std::move(*settings));
+        const QString before = counts();
+        for (const QString &value : hostileValues()) {
+            auto r = makeHeadlessReport(QStringLiteral("timeStock"));
+            QCOMPARE(r->set("fps1(1,2)", QStringLiteral("物料代码")), std::nullopt);
+            QCOMPARE(r->set("fps1(1,5)", QStringLiteral("等于")), std::nullopt);
+            if (r->set("fps1(1,7)", value))
+                continue;
+            FlexGrid grid;
+            if (r->run(session, grid))
+                QCOMPARE(grid.dataRowCount(), 0); // no item has such a code: a literal, not SQL
+        }
+        QCOMPARE(counts(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HostileInput)
+#include "tst_hostileinput.moc"
