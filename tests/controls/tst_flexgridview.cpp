@@ -8,6 +8,16 @@
 
 using namespace tallow;
 
+namespace {
+void showOn(FlexGridView &view, FlexGrid &grid, QSize size)
+{
+    view.resize(size);
+    view.setGrid(&grid);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+}
+} // namespace
+
 class tst_FlexGridView : public QObject
 {
     Q_OBJECT
@@ -20,10 +30,9 @@ private Q_SLOTS:
             grid.addItem(QStringLiteral("\t%1\t物料%1\t%2").arg(i).arg(i * 1.5));
         grid.setColHidden(0, true);
         FlexGridView view;
-        view.resize(600, 400);
-        view.setGrid(&grid);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showOn(view, grid, QSize(600, 400));
+        if (QTest::currentTestFailed())
+            return;
         QTest::keyClick(&view, Qt::Key_Down);
         QCOMPARE(view.currentRow(), 2); // from the first data row on, one down
         QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
@@ -50,10 +59,9 @@ private Q_SLOTS:
         for (int c = 0; c < 3; ++c)
             grid.setColWidth(c, 1500);
         FlexGridView view;
-        view.resize(600, 300);
-        view.setGrid(&grid);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showOn(view, grid, QSize(600, 300));
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy resized(&view, &FlexGridView::columnResized);
         const int edge = qRound(1500 * view.logicalDpiX() / 1440.0);
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
@@ -79,10 +87,9 @@ private Q_SLOTS:
         grid.setColFormat(2, "#,##0.00");
         grid.setColHidden(0, true);
         FlexGridView view;
-        view.resize(600, 300);
-        view.setGrid(&grid);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showOn(view, grid, QSize(600, 300));
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy changed(&view, &FlexGridView::selectionChanged);
         view.setCurrentCell(2, 1);
         QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
@@ -109,10 +116,9 @@ private Q_SLOTS:
         for (int c = 0; c < 3; ++c)
             grid.setColWidth(c, 900);
         FlexGridView view;
-        view.resize(600, 300);
-        view.setGrid(&grid);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showOn(view, grid, QSize(600, 300));
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy resized(&view, &FlexGridView::columnResized);
         QSignalSpy opened(&view, &FlexGridView::cellDoubleClicked);
         const int edge = qRound(1800 * view.logicalDpiX() / 1440.0);

@@ -1,9 +1,7 @@
 // Every summary that drills down finds its detail's criteria in its own rows.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
+#include "fixturesession.h"
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
-#include "service/session.h"
 
 #include <QTest>
 
@@ -66,12 +64,9 @@ private Q_SLOTS:
         QFETCH(Controls, expected);
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
-        QString error;
-        auto settings = SessionSettings::load(store, &error);
-        QVERIFY2(settings, qPrintable(error));
-        Session session(std::move(*settings));
+        const auto held = sessionOn(db);
+        QVERIFY(held);
+        Session &session = *held;
         auto headless = makeHeadlessReport(report);
         QVERIFY(headless);
         QHash<QString, QString> values;

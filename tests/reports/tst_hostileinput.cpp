@@ -1,9 +1,7 @@
 // Hostile text in every box that reaches SQL, through every report: each run
 // either fills its grid or is refused with a message, and no table changes.
-#include "fixturedb.h"
-#include "memorysettingsstore.h"
+#include "fixturesession.h"
 #include "reports/headlessreport.h"
-#include "service/session.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -86,12 +84,9 @@ private Q_SLOTS:
     void everyBoxOfEveryReport()
     {
         QFETCH(QString, report);
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
-        QString error;
-        auto settings = SessionSettings::load(store, &error);
-        QVERIFY2(settings, qPrintable(error));
-        Session session(std::move(*settings));
+        const auto held = sessionOn(*m_db);
+        QVERIFY(held);
+        Session &session = *held;
         const QString before = counts();
         const auto probe = makeHeadlessReport(report);
         QVERIFY(probe);
@@ -99,8 +94,8 @@ private Q_SLOTS:
         if (boxes.isEmpty())
             QSKIP("no code box"); // timeStock2 takes the host's condition, not the user's
         int refused = 0, ran = 0;
-        ConnectionScope held(session.db); // one connection for all the runs, as a window's session holds it
-        QVERIFY(held.ok());
+        ConnectionScope scope(session.db); // one connection for all the runs, as a window's session holds it
+        QVERIFY(scope.ok());
         for (const QString &box : boxes) {
             for (const QString &value : hostileValues()) {
                 auto r = makeHeadlessReport(report);
@@ -132,11 +127,9 @@ private Q_SLOTS:
     // The condition grid's value cell: a quote and a comment stay inside the literal.
     void conditionValueStaysALiteral()
     {
-        MemorySettingsStore store;
-        store.setValue("TallowStock", "DBOperation", "DBConnectionString", m_db->connectionString());
-        auto settings = SessionSettings::load(store, nullptr);
-        QVERIFY(settings);
-        Session session(std::move(*settings));
+        const auto held = sessionOn(*m_db);
+        QVERIFY(held);
+        Session &session = *held;
         const QString before = counts();
         for (const QString &value : hostileValues()) {
             auto r = makeHeadlessReport(QStringLiteral("timeStock"));
