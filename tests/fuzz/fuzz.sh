@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds a fuzz harness with clang's libFuzzer, ASan and UBSan and runs it on
-# its corpus: tests/fuzz/fuzz.sh template|conditiontext|connectionstring|numberformat|inifile [SECONDS]. New inputs it finds are
+# its corpus: tests/fuzz/fuzz.sh template|conditiontext|connectionstring|numberformat|inifile|dialect [SECONDS]. New inputs it finds are
 # kept in a scratch folder; add the interesting ones to the corpus by hand.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,6 +13,7 @@ case "$name" in
   connectionstring) sources=(src/session/connectionstring.cpp) ;;
   numberformat) sources=(src/controls/numberformat.cpp) ;;
   inifile) sources=(src/session/inifile.cpp src/session/filewrite.cpp) ;;
+  dialect) sources=(src/session/dialect.cpp) ;;
   *) echo "unknown harness $name" >&2; exit 2 ;;
 esac
 clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -Isrc \

@@ -28,11 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ini.read(QStringLiteral("TimeStock"), QStringLiteral("fbatchno")) != value)
         std::abort();
     // Nothing else lost: every earlier line but the key's own is still there.
-    const QStringList after = ini.lines();
+    // (A line's trailing blanks or carriage return are not kept apart: line ends are written anew.)
+    QStringList after;
+    for (const QString &line : ini.lines())
+        after << line.trimmed();
     for (const QString &line : before) {
         if (line.trimmed().startsWith(QStringLiteral("fbatchno"), Qt::CaseInsensitive))
             continue;
-        if (!after.contains(line) && !line.trimmed().isEmpty())
+        if (!after.contains(line.trimmed()))
             std::abort();
     }
     return 0;
