@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 bash scripts/setup.sh
+bash scripts/check-layers.sh
 bash scripts/build.sh
 pgdir=$(mktemp -d /tmp/tallow-pg.XXXXXX)
 chmod 755 "$pgdir"
