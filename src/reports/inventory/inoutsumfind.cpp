@@ -145,20 +145,12 @@ bool InOutSumFind::setResultTitle()
 
 bool InOutSumFind::find(const QString &strSql)
 {
-    InOutSumResult *window = ensureResult();
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
-    const DbStatus st =
-        InOutSum::fill(scope.connection(), window->grid(), m_kind, DTPicker1->date(), options(), strSql);
-    window->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Exclamation);
-        return false;
-    }
-    return true;
+    return fillResult(
+        ensureResult(),
+        [&](Connection &connection, FlexGrid &grid) {
+            return InOutSum::fill(connection, grid, m_kind, DTPicker1->date(), options(), strSql);
+        },
+        MessageIcon::Exclamation);
 }
 
 void InOutSumFind::cmdXPOK_Click()

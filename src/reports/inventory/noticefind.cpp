@@ -81,21 +81,18 @@ bool NoticeFind::findInfo()
         window->setCriteriaDialog(this);
         setResultWindow(window);
     }
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
     const SessionSettings &s = m_context.session.settings();
-    auto outcome =
-        Notice::fill(scope.connection(), result()->grid(), criteria(), s.gLoginUserId, s.intZeroNumber);
-    result()->gridFilled();
-    if (!outcome) {
-        m_context.report(outcome.error(), MessageIcon::Critical);
-        return false;
-    }
-    result()->lblTip->setText(outcome->statusLine);
-    return true;
+    QString statusLine;
+    const bool filled = fillResult(result(), [&](Connection &connection, FlexGrid &grid) -> DbStatus {
+        auto outcome = Notice::fill(connection, grid, criteria(), s.gLoginUserId, s.intZeroNumber);
+        if (!outcome)
+            return outcome.error();
+        statusLine = outcome->statusLine;
+        return DbStatus::success();
+    });
+    if (filled)
+        result()->lblTip->setText(statusLine);
+    return filled;
 }
 
 void NoticeFind::cmdXPOK_Click()

@@ -301,25 +301,14 @@ bool TimeStockFind::cFind(const QString &strSql, qint16 intType)
     const bool batch = chkBatch->isChecked();
     // Also for the host's own condition (timeStock2): the window prints under the template of its layout.
     m_context.session.reportTypeId = TimeStock::reportTypeId(batch);
-    TimeStockResult *window = ensureResult();
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
     const TimeStock::Order order = Option3->isChecked()   ? TimeStock::Order::ByItem
                                    : Option4->isChecked() ? TimeStock::Order::ByStock
                                                           : TimeStock::Order::None;
     const Session &s = m_context.session;
-    TimeStock::setupGrid(window->grid(), s.settings().intZeroNumber, s.settings().intPriceNumber, batch);
-    const DbStatus st =
-        TimeStock::fill(scope.connection(), window->grid(), strSql + TimeStock::orderClause(order), batch);
-    window->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Critical);
-        return false;
-    }
-    return true;
+    return fillResult(ensureResult(), [&](Connection &connection, FlexGrid &grid) {
+        TimeStock::setupGrid(grid, s.settings().intZeroNumber, s.settings().intPriceNumber, batch);
+        return TimeStock::fill(connection, grid, strSql + TimeStock::orderClause(order), batch);
+    });
 }
 
 void TimeStockFind::cmdXPOK_Click()

@@ -183,22 +183,14 @@ bool CustomerSaleFind::find(const QString &strSql)
         CustomerSaleDetail::setupGrid(grid, decimals);
     else
         CustomerSaleSum::setupGrid(grid, decimals);
-    window->gridFilled();
-    ConnectionScope scope(m_context.session.db);
-    if (!scope.ok()) {
-        // Opening fails outside find's own handler: the confirm flow reports it.
-        m_context.report(scope.status().error(), MessageIcon::Critical);
-        return false;
-    }
-    const DbStatus st = m_detail
-                            ? CustomerSaleDetail::fill(scope.connection(), grid, strSql, Check1->isChecked())
-                            : CustomerSaleSum::fill(scope.connection(), grid, strSql);
-    window->gridFilled();
-    if (!st) {
-        m_context.report(st.error(), MessageIcon::Exclamation);
-        return false;
-    }
-    return true;
+    window->gridFilled(); // the headings show even when the database cannot be opened
+    return fillResult(
+        window,
+        [&](Connection &connection, FlexGrid &filled) {
+            return m_detail ? CustomerSaleDetail::fill(connection, filled, strSql, Check1->isChecked())
+                            : CustomerSaleSum::fill(connection, filled, strSql);
+        },
+        MessageIcon::Exclamation);
 }
 
 void CustomerSaleFind::cmdXPOK_Click()
