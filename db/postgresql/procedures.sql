@@ -2,11 +2,15 @@
 -- returns the cursor's name; the caller fetches the rows from it. The
 -- caller's condition text (strSql) is appended to the query as the SQLite
 -- forms splice it, so both backends give the same rows (see db/README.md).
+-- Every such function plans its cursor for all of its rows (cursor_tuple_fraction = 1):
+-- the caller always reads to the end, and a plan for fast first rows chose a nested
+-- loop over a misestimated aggregate (stock on hand: half a minute instead of two seconds).
 
 -- Rows the seed inserted with explicit ids: new catalogue rows continue after them.
 select setval(pg_get_serial_sequence('tblfindinfoentry2', 'fentryid'), 1000);
 
-create function sp_GS_timeStock(strSql text, intType bigint) returns refcursor language plpgsql as $$
+create function sp_GS_timeStock(strSql text, intType bigint) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 declare c refcursor;
 begin
     -- The condition applies to each batch's stock before the batches are summed (see the SQLite form).
@@ -75,7 +79,8 @@ $$;
 
 -- Receipts, issues and balances of [fstart, fend], rows labelled with label.
 create function tallow_in_out(label text, labelValue text, fstart date, fend date, inStr text, outStr text,
-                              intType1 bigint, intType2 bigint, strSql text) returns refcursor language plpgsql as $$
+                              intType1 bigint, intType2 bigint, strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 declare c refcursor;
 begin
     open c for execute
@@ -107,7 +112,8 @@ begin
 end $$;
 
 create function sp_GS_sumInOutReport(fdate date, inStr text, outStr text, intType1 bigint, intType2 bigint, strSql text)
-returns refcursor language plpgsql as $$
+returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 declare
     fstart date;
     fend date;
@@ -124,12 +130,14 @@ begin
 end $$;
 
 create function sp_GS_DailyInOutReport(fdate date, inStr text, outStr text, intType1 bigint, intType2 bigint, strSql text)
-returns refcursor language plpgsql as $$
+returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 begin
     return tallow_in_out('fdate', to_char(fdate, 'YYYY-MM-DD'), fdate, fdate, inStr, outStr, intType1, intType2, strSql);
 end $$;
 
-create function sp_GS_saleDetailByCustomer(strSql text) returns refcursor language plpgsql as $$
+create function sp_GS_saleDetailByCustomer(strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 declare c refcursor;
 begin
     open c for execute
@@ -177,7 +185,8 @@ begin
     return c;
 end $$;
 
-create function sp_GS_saleSumByCustomer(strSql text) returns refcursor language plpgsql as $$
+create function sp_GS_saleSumByCustomer(strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 declare c refcursor;
 begin
     open c for execute
@@ -198,7 +207,7 @@ end $$;
 
 -- Statement of account up to the cut-off date; party is tblCustomer or tblSupplier.
 create function tallow_money_report(party text, custtype int, fdate date, strSql text) returns refcursor
-language plpgsql as $$
+language plpgsql set cursor_tuple_fraction = 1 as $$
 declare
     c refcursor;
     fstart date;
@@ -232,12 +241,14 @@ begin
     return c;
 end $$;
 
-create function sp_GS_MoneyReport1(fdate date, strSql text) returns refcursor language plpgsql as $$
+create function sp_GS_MoneyReport1(fdate date, strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 begin
     return tallow_money_report('tblCustomer', 1, fdate, strSql);
 end $$;
 
-create function sp_GS_MoneyReportA1(fdate date, strSql text) returns refcursor language plpgsql as $$
+create function sp_GS_MoneyReportA1(fdate date, strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 begin
     return tallow_money_report('tblSupplier', 2, fdate, strSql);
 end $$;
@@ -245,7 +256,7 @@ end $$;
 -- Aging of the open balance at the cut-off date into the buckets of tblMoneyAgeSetup (f2, f3, ...);
 -- a credit beyond every invoice is aged by its payments' dates as a negative amount (see the SQLite form).
 create function tallow_money_age(party text, source text, custtype int, fdate date, strSql text) returns refcursor
-language plpgsql as $$
+language plpgsql set cursor_tuple_fraction = 1 as $$
 declare
     c refcursor;
     b record;
@@ -316,12 +327,14 @@ begin
     return c;
 end $$;
 
-create function sp_GS_MoneyAge(fdate date, strSql text) returns refcursor language plpgsql as $$
+create function sp_GS_MoneyAge(fdate date, strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 begin
     return tallow_money_age('tblCustomer', 'tblSaleBill', 1, fdate, strSql);
 end $$;
 
-create function sp_GS_MoneyAgeA1(fdate date, strSql text) returns refcursor language plpgsql as $$
+create function sp_GS_MoneyAgeA1(fdate date, strSql text) returns refcursor language plpgsql
+set cursor_tuple_fraction = 1 as $$
 begin
     return tallow_money_age('tblSupplier', 'tblStockBill', 2, fdate, strSql);
 end $$;
