@@ -35,21 +35,56 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("sales detail of November") << "customerSaleDetail.tsv"
-                                                  << QStringList{"customerSaleDetail", "--set", "DTPicker1=2026-11-01", "--set",
-                                                                 "DTPicker2=2026-11-30"};
+        QTest::newRow("sales detail of November")
+            << "customerSaleDetail.tsv"
+            << QStringList{"customerSaleDetail", "--set", "DTPicker1=2026-11-01", "--set",
+                           "DTPicker2=2026-11-30"};
         QTest::newRow("sales summary of the last quarter, reconciled")
             << "customerSaleSum.tsv"
-            << QStringList{"customerSaleSum", "--set", "DTPicker1=2026-10-01", "--set", "DTPicker2=2026-12-31", "--set",
-                           "PC(0)=已钩稽"};
+            << QStringList{"customerSaleSum",      "--set", "DTPicker1=2026-10-01", "--set",
+                           "DTPicker2=2026-12-31", "--set", "PC(0)=已钩稽"};
         QTest::newRow("stock per batch by warehouse")
             << "timeStock.tsv" << QStringList{"timeStock", "--set", "chkBatch=1", "--set", "Option4=1"};
+
+        // Every entry of the runner once, as JSON (texts, formats, hidden columns, colours), on narrow
+        // criteria.
+        const auto json = [](const char *name, const QStringList &sets) {
+            QStringList args{QString::fromLatin1(name)};
+            for (const QString &set : sets)
+                args << (set.startsWith("--") ? set.section(u' ', 0, 0) : QStringLiteral("--set"))
+                     << (set.startsWith("--") ? set.section(u' ', 1) : set);
+            QTest::newRow(qPrintable(QStringLiteral("%1 json").arg(QString::fromLatin1(name))))
+                << QStringLiteral("%1.json").arg(QString::fromLatin1(name))
+                << (args << "--format"
+                         << "json");
+        };
+        json("customerSaleDetail", {"DTPicker1=2026-11-01", "DTPicker2=2026-11-30", "txt(2)=01.01.001",
+                                    "txt(3)=01.01.002", "Check1=1"});
+        json("customerSaleSum",
+             {"DTPicker1=2026-10-01", "DTPicker2=2026-12-31", "txt(2)=01.01.001", "txt(3)=01.01.003"});
+        json("timeStock", {"fps1(1,2)=物料代码", "fps1(1,5)=包含", "fps1(1,7)=01.01.00"});
+        json("timeStock2", {"--condition  and ( fItemNumber like '%02.01.00%' )", "Option4=1"});
+        json("inOutSum", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.005", "Check1=1"});
+        json("inOutDaily", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.003"});
+        json("notice", {"txt(0)=01.01.001", "txt(1)=01.02.999"});
+        json("goodsInOutDetail",
+             {"dtp1(0)=2026-11-01", "dtp1(1)=2026-11-30", "txt(0)=01.01.001", "txt(1)=01.01.002"});
+        json("goodsInOutSum", {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
+                               "txt1(1)=01.01.004"});
+        json("goodsBillSum", {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
+                              "txt1(1)=01.01.004"});
+        json("goodsSaleGets", {"Option2=1", "dtp(0)=2026-11-01", "dtp(1)=2026-11-30"});
+        json("custMoneyInfo", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"});
+        json("suppMoneyInfo", {"DTPicker1=2026-11-30"});
+        json("moneyAge", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"});
+        json("suppMoneyAge", {"DTPicker1=2026-11-30"});
     }
     void report()
     {
         QFETCH(QString, file);
         QFETCH(QStringList, args);
-        const QString actual = run(QStringList{"run"} + args + QStringList{"--database", m_db, "--format", "tsv"});
+        const QStringList format = args.contains("--format") ? QStringList() : QStringList{"--format", "tsv"};
+        const QString actual = run(QStringList{"run"} + args + QStringList{"--database", m_db} + format);
         const QString path = QStringLiteral(TALLOW_GOLDEN_DIR "/") + file;
         if (qEnvironmentVariableIsSet("TALLOW_UPDATE_GOLDEN")) {
             QFile out(path);
