@@ -41,6 +41,11 @@ QString freshServerDatabase(QString *error)
 
 } // namespace
 
+QString FixtureDb::emptyServerDatabase(QString *error)
+{
+    return freshServerDatabase(error);
+}
+
 bool FixtureDb::serverWanted()
 {
 #ifdef TALLOW_FIXTURE_SERVER

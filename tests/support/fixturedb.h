@@ -25,6 +25,8 @@ public:
     // Whether this test runs on the server, and whether a server was given.
     static bool serverWanted();
     static bool serverGiven() { return !qEnvironmentVariableIsEmpty("TALLOW_PG"); }
+    // An empty database of its own on the test server: its connection string, or empty (why in *error).
+    static QString emptyServerDatabase(QString *error);
     Connection &connection() { return *m_connection; }
 
     // Makes inserts into the table fail with "disk full" when the condition
