@@ -31,15 +31,21 @@ private:
 };
 
 // Opens the shared connection for one operation and closes it when the scope
-// ends, whichever way the operation leaves.
+// ends, whichever way the operation leaves. A scope inside another one uses the
+// connection the outer scope opened and leaves it open for it.
 class ConnectionScope
 {
 public:
     explicit ConnectionScope(SharedConnection &shared)
         : m_shared(shared)
+        , m_outer(shared.isOpen())
         , m_status(shared.openDB())
     {}
-    ~ConnectionScope() { m_shared.closeDB(); }
+    ~ConnectionScope()
+    {
+        if (!m_outer)
+            m_shared.closeDB();
+    }
     ConnectionScope(const ConnectionScope &) = delete;
     ConnectionScope &operator=(const ConnectionScope &) = delete;
 
@@ -49,6 +55,7 @@ public:
 
 private:
     SharedConnection &m_shared;
+    bool m_outer; // the connection was open before: an outer scope closes it
     DbStatus m_status;
 };
 

@@ -51,6 +51,27 @@ private Q_SLOTS:
         }
         QVERIFY(!shared.isOpen());
     }
+
+    // An operation inside another one (a window's step that calls a shared helper)
+    // leaves the outer operation's connection open; the outer scope closes it.
+    void nestedScopeLeavesTheOuterConnection()
+    {
+        FixtureDb db;
+        QVERIFY(db.ok());
+        SharedConnection shared([&] { return db.connectionString(); });
+        {
+            ConnectionScope outer(shared);
+            QVERIFY(outer.ok());
+            {
+                ConnectionScope inner(shared);
+                QVERIFY(inner.ok());
+                QVERIFY(inner.connection().query("select 1"));
+            }
+            QVERIFY(shared.isOpen());
+            QVERIFY(outer.connection().query("select 2"));
+        }
+        QVERIFY(!shared.isOpen());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SharedConnection)
