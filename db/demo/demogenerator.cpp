@@ -385,8 +385,12 @@ private:
                          {item.id, item.warehouse, place, batch, qty, amount});
                 !st)
                 return st;
-            if (item.batches)
-                m_insBatch->execute({item.id, batch, m_start.addDays(-30).toString(Qt::ISODate)});
+            if (item.batches) {
+                if (DbStatus st =
+                        m_insBatch->execute({item.id, batch, m_start.addDays(-30).toString(Qt::ISODate)});
+                    !st)
+                    return st;
+            }
             addStock(item.id, item.warehouse, place, batch, qty, amount);
         }
         for (int c = 1; c <= m_customers; ++c) {
@@ -543,8 +547,10 @@ private:
                                                   l.qty, l.baseQty, l.price, l.amount});
                 !st)
                 return st;
-            if (!l.batch.isEmpty() && type != 9 && (type == 1 || type == 2 || type == 7))
-                m_insBatch->execute({l.item, l.batch, date});
+            if (!l.batch.isEmpty() && type != 9 && (type == 1 || type == 2 || type == 7)) {
+                if (DbStatus st = m_insBatch->execute({l.item, l.batch, date}); !st)
+                    return st;
+            }
         }
         ++m_summary.stockBills;
         m_summary.stockLines += qint64(lines.size());
@@ -862,15 +868,16 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
     Generator generator(db, options, progress);
     auto result = generator.run();
     if (!result) {
-        db.rollback();
+        (void)db.rollback(); // the generator's own error is the one to report
         return result;
     }
     if (DbStatus st = db.commit(); !st)
         return st.error();
     if (progress)
         progress(QStringLiteral("正在更新统计信息……"));
-    db.executeScript(sqlite ? QStringLiteral("analyze; pragma synchronous=normal;")
-                            : QStringLiteral("analyze"));
+    // Statistics only help the planner: the book is complete without them.
+    (void)db.executeScript(sqlite ? QStringLiteral("analyze; pragma synchronous=normal;")
+                                  : QStringLiteral("analyze"));
     return result;
 }
 

@@ -18,11 +18,11 @@ template <typename T, typename Body> DbResult<T> inTransaction(Connection &c, Bo
         return st.error();
     DbResult<T> result = body();
     if (!result) {
-        c.rollback();
+        (void)c.rollback(); // the first error is the one reported
         return result;
     }
     if (DbStatus st = c.commit(); !st) {
-        c.rollback();
+        (void)c.rollback(); // the first error is the one reported
         return st.error();
     }
     return result;

@@ -39,7 +39,7 @@ Connection::Connection(std::unique_ptr<DbBackend> backend, Backend kind)
 Connection::~Connection()
 {
     if (m_inTransaction)
-        m_backend->rollback();
+        (void)m_backend->rollback(); // nothing to report to from a destructor
 }
 
 DbResult<Recordset> Connection::query(const QString &sql, const QVariantList &params)

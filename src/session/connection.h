@@ -123,7 +123,7 @@ template <typename Body> DbStatus inTransaction(Connection &connection, Body &&b
     if (DbStatus st = connection.beginTransaction(); !st)
         return st;
     if (DbStatus st = body(); !st) {
-        connection.rollback();
+        (void)connection.rollback(); // the first error is the one reported
         return st;
     }
     return connection.commit();

@@ -28,7 +28,7 @@ struct DbError
     }
 };
 
-class DbStatus
+class [[nodiscard]] DbStatus
 {
 public:
     DbStatus() = default;
@@ -45,7 +45,7 @@ private:
     std::optional<DbError> m_error;
 };
 
-template <typename T> class DbResult
+template <typename T> class [[nodiscard]] DbResult
 {
 public:
     DbResult(T value)

@@ -54,11 +54,11 @@ DbStatus createSchema(Connection &connection)
     for (const QString &part : parts) {
         const QString sql = schemaResource(connection.dialect().backend(), part);
         if (sql.isEmpty()) {
-            connection.rollback();
+            (void)connection.rollback(); // the first error is the one reported
             return DbError{QStringLiteral("找不到数据库脚本“%1”。").arg(part), QString()};
         }
         if (DbStatus st = connection.executeScript(sql); !st) {
-            connection.rollback();
+            (void)connection.rollback(); // the first error is the one reported
             return st;
         }
     }
