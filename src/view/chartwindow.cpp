@@ -160,18 +160,16 @@ void ChartWindow::printClicked()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QImage image = picture();
+    auto *view = qobject_cast<QChartView *>(tabs->currentWidget());
     QPainter painter;
-    if (image.isNull() || !painter.begin(&printer)) {
+    if (!view || !painter.begin(&printer)) {
         m_context.messenger.message(QStringLiteral("无法打印图表：打印机不能开始打印。"),
                                     MessageIcon::Critical, m_context.title());
         return;
     }
-    const QRect area = painter.viewport();
-    const QSize size = image.size().scaled(area.size(), Qt::KeepAspectRatio);
-    painter.setViewport(area.x(), area.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
+    // Drawn at the printer's resolution, not a screen picture scaled up.
+    const QSize size = view->viewport()->size().scaled(painter.viewport().size(), Qt::KeepAspectRatio);
+    view->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view->viewport()->rect());
     painter.end();
 }
 
