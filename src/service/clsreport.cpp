@@ -43,14 +43,7 @@ clsReport::~clsReport()
 {
     // Windows still open belong to this instance's session: they close as if
     // the user closed them (widths stored, dialogs unloaded), then go with it.
-    for (QPointer<CriteriaDialog> d :
-         {QPointer<CriteriaDialog>(m_saleDetailFind), QPointer<CriteriaDialog>(m_saleSumFind),
-          QPointer<CriteriaDialog>(m_timeStockFind), QPointer<CriteriaDialog>(m_inOutSumFind),
-          QPointer<CriteriaDialog>(m_custMoneyInfoFind), QPointer<CriteriaDialog>(m_suppMoneyInfoFind),
-          QPointer<CriteriaDialog>(m_saleGetsFind), QPointer<CriteriaDialog>(m_moneyAgeFind),
-          QPointer<CriteriaDialog>(m_suppMoneyAgeFind), QPointer<CriteriaDialog>(m_goodsSumFind),
-          QPointer<CriteriaDialog>(m_inOutDailyFind), QPointer<CriteriaDialog>(m_noticeFind),
-          QPointer<CriteriaDialog>(m_goodsDetailFind)}) {
+    for (const QPointer<CriteriaDialog> &d : std::as_const(m_dialogs)) {
         if (!d)
             continue;
         QPointer<QWidget> window = d->resultWindow();
@@ -78,53 +71,88 @@ bool clsReport::reloadSettings(const SettingsStore &store, QString *error)
     return true;
 }
 
-bool clsReport::showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail)
+namespace {
+
+// Runs a dialog's own load, where it has one; some loads can fail.
+template <class Dialog> DbStatus load(Dialog *dialog)
 {
-    if (!dialog || dialog->isUnloaded()) {
-        auto *created = new CustomerSaleFind(*m_context, detail);
-        if (DbStatus st = created->Form_Load(); !st) {
-            m_context->report(st.error(), MessageIcon::Critical);
-            delete created;
-            return false;
-        }
-        dialog = created;
-    }
-    showDialog(dialog);
-    return false;
+    if constexpr (requires {
+                      {
+                          dialog->Form_Load()
+                          } -> std::same_as<DbStatus>;
+                  })
+        return dialog->Form_Load();
+    else if constexpr (requires { dialog->Form_Load(); })
+        dialog->Form_Load();
+    return DbStatus::success();
 }
 
-void clsReport::showDialog(CriteriaDialog *dialog)
+template <class Dialog, class... Args> CriteriaDialog *make(ReportContext &context, const Args &...args)
 {
+    auto dialog = std::make_unique<Dialog>(context, args...);
+    if (DbStatus st = load(dialog.get()); !st) {
+        context.report(st.error(), MessageIcon::Critical);
+        return nullptr;
+    }
+    return dialog.release();
+}
+
+// Every report the host opens: the method's name and how its dialog is made.
+struct ReportEntry
+{
+    QStringView method;
+    CriteriaDialog *(*make)(ReportContext &);
+};
+
+const ReportEntry reportTable[] = {
+    {u"customerSaleDetail", [](ReportContext &c) { return make<CustomerSaleFind>(c, true); }},
+    {u"customerSaleSum", [](ReportContext &c) { return make<CustomerSaleFind>(c, false); }},
+    {u"timeStock", [](ReportContext &c) { return make<TimeStockFind>(c); }},
+    {u"inOutSum", [](ReportContext &c) { return make<InOutSumFind>(c, InOutSum::summary()); }},
+    {u"inOutDaily", [](ReportContext &c) { return make<InOutSumFind>(c, InOutSum::daily()); }},
+    {u"stockNotice", [](ReportContext &c) { return make<NoticeFind>(c); }},
+    {u"goodsInOutDetail", [](ReportContext &c) { return make<GoodsDetailFind>(c); }},
+    {u"goodsInOutSum", [](ReportContext &c) { return make<GoodsSumFind>(c); }},
+    {u"goodsSaleGets", [](ReportContext &c) { return make<SaleGetsFind>(c); }},
+    {u"custMoneyInfo", [](ReportContext &c) { return make<MoneyInfoFind>(c, MoneyInfo::customers()); }},
+    {u"suppMoneyInfo", [](ReportContext &c) { return make<MoneyInfoFind>(c, MoneyInfo::suppliers()); }},
+    {u"moneyAge", [](ReportContext &c) { return make<MoneyAgeFind>(c, MoneyAge::customers()); }},
+    {u"suppMoneyAge", [](ReportContext &c) { return make<MoneyAgeFind>(c, MoneyAge::suppliers()); }},
+};
+
+} // namespace
+
+CriteriaDialog *clsReport::ensureDialog(const QString &method)
+{
+    QPointer<CriteriaDialog> &dialog = m_dialogs[method];
+    if (dialog && !dialog->isUnloaded())
+        return dialog;
+    for (const ReportEntry &entry : reportTable)
+        if (entry.method == method) {
+            dialog = entry.make(*m_context); // an unloaded dialog deletes itself; a new one takes its place
+            return dialog;
+        }
+    return nullptr;
+}
+
+bool clsReport::show(const QString &method)
+{
+    CriteriaDialog *dialog = ensureDialog(method);
+    if (!dialog)
+        return false;
     // A dialog that Filter already shows without modality comes to the front instead of a second showing.
     if (dialog->isVisible()) {
         dialog->raise();
         dialog->activateWindow();
-        return;
+        return false;
     }
     dialog->exec();
+    return false;
 }
 
 void clsReport::openDetail(const QString &report, const QList<std::pair<QString, QString>> &controls)
 {
-    CriteriaDialog *dialog = nullptr;
-    if (report == QLatin1String("customerSaleDetail")) {
-        if (!m_saleDetailFind || m_saleDetailFind->isUnloaded()) {
-            auto *created = new CustomerSaleFind(*m_context, true);
-            if (DbStatus st = created->Form_Load(); !st) {
-                m_context->report(st.error(), MessageIcon::Critical);
-                delete created;
-                return;
-            }
-            m_saleDetailFind = created;
-        }
-        dialog = m_saleDetailFind;
-    } else if (report == QLatin1String("goodsInOutDetail")) {
-        if (!m_goodsDetailFind || m_goodsDetailFind->isUnloaded()) {
-            m_goodsDetailFind = new GoodsDetailFind(*m_context);
-            m_goodsDetailFind->Form_Load();
-        }
-        dialog = m_goodsDetailFind;
-    }
+    CriteriaDialog *dialog = ensureDialog(report);
     if (!dialog)
         return;
     for (const auto &[name, value] : controls) {
@@ -142,138 +170,35 @@ void clsReport::openDetail(const QString &report, const QList<std::pair<QString,
     }
 }
 
-bool clsReport::customerSaleDetail()
-{
-    return showCustomerSale(m_saleDetailFind, true);
-}
-
-bool clsReport::customerSaleSum()
-{
-    return showCustomerSale(m_saleSumFind, false);
-}
-
-TimeStockFind *clsReport::ensureTimeStockFind()
-{
-    if (!m_timeStockFind || m_timeStockFind->isUnloaded()) {
-        m_timeStockFind = new TimeStockFind(*m_context);
-        m_timeStockFind->Form_Load();
-    }
-    return m_timeStockFind;
-}
+// clang-format off
+bool clsReport::customerSaleDetail() { return show(QStringLiteral("customerSaleDetail")); }
+bool clsReport::customerSaleSum() { return show(QStringLiteral("customerSaleSum")); }
+bool clsReport::inOutSum() { return show(QStringLiteral("inOutSum")); }
+bool clsReport::inOutDaily() { return show(QStringLiteral("inOutDaily")); }
+bool clsReport::stockNotice() { return show(QStringLiteral("stockNotice")); }
+bool clsReport::goodsInOutDetail() { return show(QStringLiteral("goodsInOutDetail")); }
+bool clsReport::goodsInOutSum() { return show(QStringLiteral("goodsInOutSum")); }
+bool clsReport::goodsSaleGets() { return show(QStringLiteral("goodsSaleGets")); }
+bool clsReport::custMoneyInfo() { return show(QStringLiteral("custMoneyInfo")); }
+bool clsReport::suppMoneyInfo() { return show(QStringLiteral("suppMoneyInfo")); }
+bool clsReport::moneyAge() { return show(QStringLiteral("moneyAge")); }
+bool clsReport::suppMoneyAge() { return show(QStringLiteral("suppMoneyAge")); }
+// clang-format on
 
 bool clsReport::timeStock()
 {
     // A call of its own, even after timeStock2: the result window shows as usual.
     m_session->embeddedCallMode = 0;
-    showDialog(ensureTimeStockFind());
-    return false;
+    return show(QStringLiteral("timeStock"));
 }
 
 bool clsReport::timeStock2(QString &strSql, qint16 &IntType)
 {
     m_session->embeddedCallMode = 2;
-    TimeStockFind *dialog = ensureTimeStockFind();
-    if (dialog->cFind(strSql, IntType))
+    auto *dialog = static_cast<TimeStockFind *>(ensureDialog(QStringLiteral("timeStock")));
+    if (dialog && dialog->cFind(strSql, IntType))
         dialog->result()->showModal();
     return false;
-}
-
-bool clsReport::showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind)
-{
-    if (!dialog || dialog->isUnloaded()) {
-        dialog = new MoneyInfoFind(*m_context, kind);
-        dialog->Form_Load();
-    }
-    showDialog(dialog);
-    return false;
-}
-
-bool clsReport::showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &kind)
-{
-    if (!dialog || dialog->isUnloaded()) {
-        dialog = new InOutSumFind(*m_context, kind);
-        dialog->Form_Load();
-    }
-    showDialog(dialog);
-    return false;
-}
-
-bool clsReport::inOutSum()
-{
-    return showInOut(m_inOutSumFind, InOutSum::summary());
-}
-
-bool clsReport::goodsInOutDetail()
-{
-    if (!m_goodsDetailFind || m_goodsDetailFind->isUnloaded()) {
-        m_goodsDetailFind = new GoodsDetailFind(*m_context);
-        m_goodsDetailFind->Form_Load();
-    }
-    showDialog(m_goodsDetailFind);
-    return false;
-}
-
-bool clsReport::stockNotice()
-{
-    if (!m_noticeFind || m_noticeFind->isUnloaded())
-        m_noticeFind = new NoticeFind(*m_context); // the dialog has no load of its own
-    showDialog(m_noticeFind);
-    return false;
-}
-
-bool clsReport::inOutDaily()
-{
-    return showInOut(m_inOutDailyFind, InOutSum::daily());
-}
-
-bool clsReport::goodsInOutSum()
-{
-    if (!m_goodsSumFind || m_goodsSumFind->isUnloaded()) {
-        m_goodsSumFind = new GoodsSumFind(*m_context);
-        m_goodsSumFind->Form_Load();
-    }
-    showDialog(m_goodsSumFind);
-    return false;
-}
-
-bool clsReport::goodsSaleGets()
-{
-    if (!m_saleGetsFind || m_saleGetsFind->isUnloaded()) {
-        m_saleGetsFind = new SaleGetsFind(*m_context);
-        m_saleGetsFind->Form_Load();
-    }
-    showDialog(m_saleGetsFind);
-    return false;
-}
-
-bool clsReport::suppMoneyInfo()
-{
-    return showMoneyInfo(m_suppMoneyInfoFind, MoneyInfo::suppliers());
-}
-
-bool clsReport::custMoneyInfo()
-{
-    return showMoneyInfo(m_custMoneyInfoFind, MoneyInfo::customers());
-}
-
-bool clsReport::showMoneyAge(QPointer<MoneyAgeFind> &dialog, const MoneyAge::Kind &kind)
-{
-    if (!dialog || dialog->isUnloaded()) {
-        dialog = new MoneyAgeFind(*m_context, kind);
-        dialog->Form_Load();
-    }
-    showDialog(dialog);
-    return false;
-}
-
-bool clsReport::moneyAge()
-{
-    return showMoneyAge(m_moneyAgeFind, MoneyAge::customers());
-}
-
-bool clsReport::suppMoneyAge()
-{
-    return showMoneyAge(m_suppMoneyAgeFind, MoneyAge::suppliers());
 }
 
 } // namespace tallow

@@ -16,6 +16,7 @@
 #include "reportcontext.h"
 #include "settingsstore.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -63,51 +64,45 @@ public:
     bool suppMoneyAge();
 
     // The dialogs of the reports, while they exist.
-    CustomerSaleFind *customerSaleDetailFind() const { return m_saleDetailFind; }
-    CustomerSaleFind *customerSaleSumFind() const { return m_saleSumFind; }
-    TimeStockFind *frmTimeStockFind() const { return m_timeStockFind; }
-    InOutSumFind *frmInOutSumReportFind() const { return m_inOutSumFind; }
-    InOutSumFind *frmInOutDailyReportFind() const { return m_inOutDailyFind; }
-    NoticeFind *frmNoticeFind() const { return m_noticeFind; }
-    GoodsDetailFind *frmGoodsInOutDetailFind() const { return m_goodsDetailFind; }
-    GoodsSumFind *frmGoodsSumFind() const { return m_goodsSumFind; }
-    SaleGetsFind *frmSaleGetsFind() const { return m_saleGetsFind; }
-    MoneyInfoFind *frmCustMoneyInfoFind() const { return m_custMoneyInfoFind; }
-    MoneyAgeFind *frmMoneyAgeFind() const { return m_moneyAgeFind; }
-    MoneyAgeFind *frmSuppMoneyAgeFind() const { return m_suppMoneyAgeFind; }
-    MoneyInfoFind *frmSuppMoneyInfoFind() const { return m_suppMoneyInfoFind; }
+    CustomerSaleFind *customerSaleDetailFind() const
+    {
+        return dialog<CustomerSaleFind>(u"customerSaleDetail");
+    }
+    CustomerSaleFind *customerSaleSumFind() const { return dialog<CustomerSaleFind>(u"customerSaleSum"); }
+    TimeStockFind *frmTimeStockFind() const { return dialog<TimeStockFind>(u"timeStock"); }
+    InOutSumFind *frmInOutSumReportFind() const { return dialog<InOutSumFind>(u"inOutSum"); }
+    InOutSumFind *frmInOutDailyReportFind() const { return dialog<InOutSumFind>(u"inOutDaily"); }
+    NoticeFind *frmNoticeFind() const { return dialog<NoticeFind>(u"stockNotice"); }
+    GoodsDetailFind *frmGoodsInOutDetailFind() const { return dialog<GoodsDetailFind>(u"goodsInOutDetail"); }
+    GoodsSumFind *frmGoodsSumFind() const { return dialog<GoodsSumFind>(u"goodsInOutSum"); }
+    SaleGetsFind *frmSaleGetsFind() const { return dialog<SaleGetsFind>(u"goodsSaleGets"); }
+    MoneyInfoFind *frmCustMoneyInfoFind() const { return dialog<MoneyInfoFind>(u"custMoneyInfo"); }
+    MoneyAgeFind *frmMoneyAgeFind() const { return dialog<MoneyAgeFind>(u"moneyAge"); }
+    MoneyAgeFind *frmSuppMoneyAgeFind() const { return dialog<MoneyAgeFind>(u"suppMoneyAge"); }
+    MoneyInfoFind *frmSuppMoneyInfoFind() const { return dialog<MoneyInfoFind>(u"suppMoneyInfo"); }
 
 private:
     clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
               std::shared_ptr<PickerFactory> pickers);
-    bool showCustomerSale(QPointer<CustomerSaleFind> &dialog, bool detail);
+    template <class Dialog> Dialog *dialog(QStringView method) const
+    {
+        return static_cast<Dialog *>(m_dialogs.value(method.toString()).data());
+    }
+    // The dialog of the report that the method of that name opens: the loaded
+    // one, or a new one made and loaded from the report table. Nothing when
+    // its load failed (a message said why) or no report has that name.
+    CriteriaDialog *ensureDialog(const QString &method);
     // Shows a report's dialog modally, or brings it to the front when it is already up.
-    static void showDialog(CriteriaDialog *dialog);
+    bool show(const QString &method);
     // A summary's drill-down: the detail's dialog, loaded if need be, takes the
     // controls and confirms as its OK does, without being shown.
     void openDetail(const QString &report, const QList<std::pair<QString, QString>> &controls);
-    TimeStockFind *ensureTimeStockFind();
-    bool showInOut(QPointer<InOutSumFind> &dialog, const InOutSum::Kind &kind);
-    bool showMoneyInfo(QPointer<MoneyInfoFind> &dialog, const MoneyInfo::Kind &kind);
-    bool showMoneyAge(QPointer<MoneyAgeFind> &dialog, const MoneyAge::Kind &kind);
 
     std::unique_ptr<Session> m_session;
     std::shared_ptr<Messenger> m_messenger;
     std::shared_ptr<PickerFactory> m_pickers;
     std::unique_ptr<ReportContext> m_context;
-    QPointer<CustomerSaleFind> m_saleDetailFind;
-    QPointer<CustomerSaleFind> m_saleSumFind;
-    QPointer<TimeStockFind> m_timeStockFind;
-    QPointer<InOutSumFind> m_inOutSumFind;
-    QPointer<InOutSumFind> m_inOutDailyFind;
-    QPointer<NoticeFind> m_noticeFind;
-    QPointer<GoodsDetailFind> m_goodsDetailFind;
-    QPointer<GoodsSumFind> m_goodsSumFind;
-    QPointer<SaleGetsFind> m_saleGetsFind;
-    QPointer<MoneyInfoFind> m_custMoneyInfoFind;
-    QPointer<MoneyInfoFind> m_suppMoneyInfoFind;
-    QPointer<MoneyAgeFind> m_moneyAgeFind;
-    QPointer<MoneyAgeFind> m_suppMoneyAgeFind;
+    QHash<QString, QPointer<CriteriaDialog>> m_dialogs; // by the method that opens each
 };
 
 } // namespace tallow
