@@ -103,9 +103,12 @@ std::unique_ptr<Session> openSession(const std::optional<QString> &connection,
         err() << *problem << '\n';
         err().flush();
     }
-    auto settings = SessionSettings::load(store, error);
-    if (!settings)
+    auto settings = SessionSettings::load(store);
+    if (!settings) {
+        if (error)
+            *error = settings.error();
         return nullptr;
+    }
     if (connection)
         settings->DBConnectionString = *connection;
     if (user)

@@ -197,8 +197,8 @@ int runCommand(Args args)
         else
             result = gridToText(grid).toUtf8();
     }
-    if (auto error = output ? writeFile(*output, result) : writeStdout(result))
-        return fail(*error);
+    if (auto writeError = output ? writeFile(*output, result) : writeStdout(result))
+        return fail(*writeError);
     return 0;
 }
 

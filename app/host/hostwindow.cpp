@@ -113,9 +113,8 @@ void HostWindow::runTimeStock2(clsReport &report)
 
 void HostWindow::editSettings()
 {
-    QString error;
-    const auto current = SessionSettings::load(m_store, &error);
-    SettingsDialog dialog(current.value_or(SessionSettings()), this);
+    const auto current = SessionSettings::load(m_store);
+    SettingsDialog dialog(current ? *current : SessionSettings(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!dialog.settings().save(m_store)) {
@@ -124,6 +123,7 @@ void HostWindow::editSettings()
     }
     // The component keeps running with the new settings: open report windows stay open.
     if (m_report) {
+        QString error;
         if (!m_report->reloadSettings(m_store, &error)) {
             QMessageBox::critical(this, windowTitle(), error);
             return;

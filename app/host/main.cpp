@@ -19,9 +19,11 @@ namespace {
 // Makes sure the settings name a database; creates the demo one when none is set.
 bool ensureDatabase(IniSettingsStore &store, QString *message)
 {
-    auto settings = SessionSettings::load(store, message);
-    if (!settings)
+    auto settings = SessionSettings::load(store);
+    if (!settings) {
+        *message = settings.error();
         return false;
+    }
     if (!settings->DBConnectionString.isEmpty())
         return true;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

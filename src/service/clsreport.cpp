@@ -14,9 +14,12 @@ std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString
                                              std::shared_ptr<Messenger> messenger,
                                              std::shared_ptr<PickerFactory> pickers)
 {
-    auto settings = SessionSettings::load(store, error);
-    if (!settings)
+    auto settings = SessionSettings::load(store);
+    if (!settings) {
+        if (error)
+            *error = settings.error();
         return nullptr;
+    }
     installChineseTexts(); // a host that has not done so still gets Chinese buttons and calendars
     if (!messenger)
         messenger = std::make_shared<WidgetMessenger>();
@@ -64,9 +67,12 @@ clsReport::~clsReport()
 
 bool clsReport::reloadSettings(const SettingsStore &store, QString *error)
 {
-    auto settings = SessionSettings::load(store, error);
-    if (!settings)
+    auto settings = SessionSettings::load(store);
+    if (!settings) {
+        if (error)
+            *error = settings.error();
         return false;
+    }
     m_session->replaceSettings(std::move(*settings));
     return true;
 }

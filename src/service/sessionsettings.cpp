@@ -26,22 +26,19 @@ std::optional<qint16> toInt16(const QString &text)
     return qint16(v);
 }
 
-std::optional<SessionSettings> SessionSettings::load(const SettingsStore &store, QString *error)
+Result<SessionSettings> SessionSettings::load(const SettingsStore &store)
 {
     const QString app = QString::fromLatin1(appName);
     SessionSettings s;
-    bool failed = false;
+    std::optional<QString> error; // the first numeric setting that is not a 16-bit integer
     auto text = [&](const QString &section, const QString &key, const QString &fallback) {
         return store.value(app, section, key, fallback);
     };
     auto number = [&](const QString &section, const QString &key, const QString &fallback) -> qint16 {
         const QString raw = text(section, key, fallback);
         const auto v = toInt16(raw);
-        if (!v && !failed) {
-            failed = true;
-            if (error)
-                *error =
-                    QStringLiteral("设置 %1/%2 的值“%3”不是 -32768 到 32767 之间的整数，报表组件无法创建。")
+        if (!v && !error) {
+            error = QStringLiteral("设置 %1/%2 的值“%3”不是 -32768 到 32767 之间的整数，报表组件无法创建。")
                         .arg(section, key, raw);
         }
         return v.value_or(0);
@@ -55,8 +52,8 @@ std::optional<SessionSettings> SessionSettings::load(const SettingsStore &store,
     s.intZeroNumber = number(systemSetup, QStringLiteral("intZeroNumber"), QStringLiteral("0"));
     s.gAppPath = text(systemSetup, QStringLiteral("gAppPath"), QString());
     s.intPriceNumber = number(systemSetup, QStringLiteral("intPriceNumber"), QStringLiteral("6"));
-    if (failed)
-        return std::nullopt;
+    if (error)
+        return failure(*error);
     return s;
 }
 

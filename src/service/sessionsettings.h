@@ -2,6 +2,7 @@
 // the report component is created and read-only afterwards.
 #pragma once
 
+#include "../session/result.h"
 #include "settingsstore.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ struct SessionSettings
 
     // Reads the nine settings in their order; a numeric one that is not a
     // 16-bit integer makes loading fail with a message naming key and value.
-    static std::optional<SessionSettings> load(const SettingsStore &store, QString *error);
+    static Result<SessionSettings> load(const SettingsStore &store);
     // Writes all nine back (the host's settings dialog).
     bool save(SettingsStore &store) const;
 };

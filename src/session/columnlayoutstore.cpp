@@ -53,7 +53,7 @@ DbResult<bool> getWidth(Connection &connection, const QString &name, FlexGrid &g
         return rs->error();
 
     if (stored.isEmpty()) {
-        const DbStatus st = inTransaction(connection, [&]() -> DbStatus {
+        const DbStatus saved = inTransaction(connection, [&]() -> DbStatus {
             if (DbStatus st = run(connection, "delete from t_GS_tableinfo where ftablename='" +
                                                   sqlEscape(name) + "' and ftype=0 ");
                 !st)
@@ -68,8 +68,8 @@ DbResult<bool> getWidth(Connection &connection, const QString &name, FlexGrid &g
             }
             return DbStatus::success();
         });
-        if (!st)
-            return st.error();
+        if (!saved)
+            return saved.error();
         return false;
     }
     // Only as many rows as the grid has columns; each to the column its fsequence names.

@@ -10,10 +10,9 @@ namespace tallow {
 
 DbResult<std::unique_ptr<Connection>> Connection::open(const QString &connectionString, OpenMode mode)
 {
-    QString why;
-    const auto cs = ConnectionString::parse(connectionString, &why);
+    const auto cs = ConnectionString::parse(connectionString);
     if (!cs)
-        return DbError{why, QString()};
+        return DbError{cs.error(), QString()};
     switch (cs->backend()) {
     case Backend::Sqlite: {
         auto backend = SqliteBackend::open(cs->value(QStringLiteral("database")), mode);

@@ -4,13 +4,9 @@
 
 namespace tallow {
 
-std::optional<ConnectionString> ConnectionString::parse(const QString &text, QString *error)
+Result<ConnectionString> ConnectionString::parse(const QString &text)
 {
-    auto fail = [&](const QString &message) {
-        if (error)
-            *error = message;
-        return std::nullopt;
-    };
+    auto fail = [](const QString &message) { return failure(message); };
     if (text.trimmed().isEmpty())
         return fail(QStringLiteral("数据库连接字符串为空：请在系统设置中填写连接字符串"
                                    "（例如 Driver=SQLite;Database=/path/demo.db）。"));

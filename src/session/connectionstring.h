@@ -4,19 +4,18 @@
 #pragma once
 
 #include "dialect.h"
+#include "result.h"
 
 #include <QMap>
 #include <QString>
-
-#include <optional>
 
 namespace tallow {
 
 class ConnectionString
 {
 public:
-    // Parses the text; on failure returns nothing and sets *error to a message naming the fault.
-    static std::optional<ConnectionString> parse(const QString &text, QString *error);
+    // Parses the text; on failure the error is a message naming the fault.
+    static Result<ConnectionString> parse(const QString &text);
 
     Backend backend() const { return m_backend; }
     // Value of a key (case-insensitive), empty when absent.

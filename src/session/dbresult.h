@@ -3,10 +3,9 @@
 // decides how an error is shown.
 #pragma once
 
-#include <QString>
+#include "result.h"
 
-#include <optional>
-#include <utility>
+#include <QString>
 
 namespace tallow {
 
@@ -28,45 +27,7 @@ struct DbError
     }
 };
 
-class [[nodiscard]] DbStatus
-{
-public:
-    DbStatus() = default;
-    DbStatus(DbError error)
-        : m_error(std::move(error))
-    {}
-    static DbStatus success() { return {}; }
-
-    bool ok() const { return !m_error.has_value(); }
-    explicit operator bool() const { return ok(); }
-    const DbError &error() const { return *m_error; }
-
-private:
-    std::optional<DbError> m_error;
-};
-
-template <typename T> class [[nodiscard]] DbResult
-{
-public:
-    DbResult(T value)
-        : m_value(std::move(value))
-    {}
-    DbResult(DbError error)
-        : m_error(std::move(error))
-    {}
-
-    bool ok() const { return m_value.has_value(); }
-    explicit operator bool() const { return ok(); }
-    T &value() { return *m_value; }
-    const T &value() const { return *m_value; }
-    T &operator*() { return *m_value; }
-    T *operator->() { return &*m_value; }
-    const DbError &error() const { return *m_error; }
-    DbStatus status() const { return ok() ? DbStatus() : DbStatus(*m_error); }
-
-private:
-    std::optional<T> m_value;
-    std::optional<DbError> m_error;
-};
+using DbStatus = Status<DbError>;
+template <typename T> using DbResult = Result<T, DbError>;
 
 } // namespace tallow

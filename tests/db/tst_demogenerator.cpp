@@ -2,6 +2,7 @@
 #include "db/demo/demogenerator.h"
 #include "fixturedb.h"
 #include "session/procedurecatalog.h"
+#include "verifyok.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,7 +97,7 @@ private Q_SLOTS:
         DemoOptions o;
         o.until = until;
         auto made = createDemoDatabase(m_dir.filePath("demo.db"), o);
-        QVERIFY2(made, made ? "" : qPrintable(made.error().description()));
+        TALLOW_VERIFY_OK(made);
         QVERIFY(made->stockLines > 10000);
         QVERIFY(made->saleLines > 1000);
         auto opened = Connection::open("Driver=SQLite;Database=" + m_dir.filePath("demo.db"));

@@ -10,10 +10,9 @@ using namespace tallow;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString why;
-    const auto parsed = ConnectionString::parse(text, &why);
+    const auto parsed = ConnectionString::parse(text);
     if (!parsed) {
-        if (why.isEmpty())
+        if (parsed.error().isEmpty())
             std::abort(); // a refusal always says why
         return 0;
     }

@@ -2,6 +2,7 @@
 #include "fixturesession.h"
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
+#include "verifyok.h"
 
 #include <QTest>
 
@@ -77,13 +78,13 @@ private Q_SLOTS:
         }
         FlexGrid grid;
         const DbStatus ran = headless->run(session, grid);
-        QVERIFY2(ran, ran ? "" : qPrintable(ran.error().description()));
+        TALLOW_VERIFY_OK(ran);
         QVERIFY(DrillDown::hasDetail(form));
         auto target = withConnection(session.db, [&](Connection &c) {
             return DrillDown::target(c, form, grid, grid.fixedRows(),
                                      [&](const QString &n) { return values.value(n); });
         });
-        QVERIFY2(target, target ? "" : qPrintable(target.error().description()));
+        TALLOW_VERIFY_OK(target);
         QVERIFY(target.value());
         QCOMPARE(target.value()->report, detail);
         for (const auto &pair : expected)

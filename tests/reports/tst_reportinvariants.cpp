@@ -12,6 +12,7 @@
 #include "reports/money/moneyage.h"
 #include "reports/money/moneyinfo.h"
 #include "reports/sales/customersaledetail.h"
+#include "verifyok.h"
 
 #include <QTest>
 
@@ -129,7 +130,7 @@ private Q_SLOTS:
                                 "update icitem set fname = '螺\n栓', fnumber = 'A0\r1', fmodel = 'M\t8' "
                                 "where fitemid = 1"}) {
             const auto done = db.connection().execute(QString::fromUtf8(sql));
-            QVERIFY2(done, done ? "" : qPrintable(done.error().description()));
+            TALLOW_VERIFY_OK(done);
         }
         FlexGrid aging2, onHand2, detail2;
         run(aging2, onHand2, detail2);

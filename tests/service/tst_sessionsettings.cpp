@@ -1,5 +1,6 @@
 #include "memorysettingsstore.h"
 #include "service/sessionsettings.h"
+#include "verifyok.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,8 @@ private Q_SLOTS:
     void defaultsWhenNothingIsStored()
     {
         MemorySettingsStore store;
-        QString error;
-        const auto s = SessionSettings::load(store, &error);
-        QVERIFY2(s, qPrintable(error));
+        const auto s = SessionSettings::load(store);
+        TALLOW_VERIFY_OK(s);
         QCOMPARE(s->msgTitle, QStringLiteral("塔洛进销存"));
         QCOMPARE(s->DBConnectionString, QString());
         QCOMPARE(s->gLoginUserId, QStringLiteral("0"));
@@ -36,9 +36,8 @@ private Q_SLOTS:
         store.setValue("TallowStock", "SystemLogin", "gLoginUserId", "7");
         store.setValue("TallowStock", "systemsetup", "GCURRENTYEAR", " 2026 ");
         store.setValue("TallowStock", "SystemSetup", "intZeroNumber", "2.5");
-        QString error;
-        const auto s = SessionSettings::load(store, &error);
-        QVERIFY2(s, qPrintable(error));
+        const auto s = SessionSettings::load(store);
+        TALLOW_VERIFY_OK(s);
         QCOMPARE(s->msgTitle, QStringLiteral("测试账套"));
         QCOMPARE(s->DBConnectionString, QStringLiteral("Driver=SQLite;Database=x.db"));
         QCOMPARE(s->gLoginUserId, QStringLiteral("7"));
@@ -65,8 +64,9 @@ private Q_SLOTS:
         QFETCH(QString, value);
         MemorySettingsStore store;
         store.setValue("TallowStock", "SystemSetup", key, value);
-        QString error;
-        QVERIFY(!SessionSettings::load(store, &error));
+        const auto s = SessionSettings::load(store);
+        QVERIFY(!s);
+        const QString error = s.error();
         QVERIFY2(error.contains(key), qPrintable(error));
         QVERIFY2(error.contains(u'“' + value + u'”'), qPrintable(error));
     }
@@ -82,9 +82,8 @@ private Q_SLOTS:
         s.gCurrentYear = 2026;
         s.intPriceNumber = 4;
         QVERIFY(s.save(store));
-        QString error;
-        const auto back = SessionSettings::load(store, &error);
-        QVERIFY2(back, qPrintable(error));
+        const auto back = SessionSettings::load(store);
+        TALLOW_VERIFY_OK(back);
         QCOMPARE(back->DBConnectionString, s.DBConnectionString);
         QCOMPARE(back->gLoginUserName, s.gLoginUserName);
         QCOMPARE(back->gCurrentYear, qint16(2026));

@@ -1,5 +1,6 @@
 #include "fixturedb.h"
 #include "session/connection.h"
+#include "verifyok.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +122,7 @@ private Q_SLOTS:
         FixtureDb db;
         QVERIFY(db.ok());
         auto rs = db.connection().query("select isnull(null, 5), 'isnull(' from tblUser");
-        QVERIFY2(rs, rs ? "" : qPrintable(rs.error().description()));
+        TALLOW_VERIFY_OK(rs);
         QCOMPARE(rowsOf(rs.value()), QStringList{"5|isnull("});
     }
 
@@ -201,7 +202,7 @@ private Q_SLOTS:
         Command cmd("sp_GS_saleSumByCustomer");
         cmd.addParameter("strSql", ParamType::VarChar, 500, condition);
         auto rs = cmd.execute(db.connection());
-        QVERIFY2(rs, rs ? "" : qPrintable(rs.error().description()));
+        TALLOW_VERIFY_OK(rs);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "session/connectionstring.h"
+#include "verifyok.h"
 
 #include <QTest>
 
@@ -11,19 +12,16 @@ class tst_ConnectionString : public QObject
 private Q_SLOTS:
     void valid()
     {
-        QString error;
-        auto cs = ConnectionString::parse(
-            QStringLiteral(
-                "driver=PostgreSQL; Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=a=b;"),
-            &error);
-        QVERIFY2(cs, qPrintable(error));
+        auto cs = ConnectionString::parse(QStringLiteral(
+            "driver=PostgreSQL; Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=a=b;"));
+        TALLOW_VERIFY_OK(cs);
         QCOMPARE(cs->backend(), Backend::PostgreSql);
         QCOMPARE(cs->value(QStringLiteral("USER ID")), QStringLiteral("tallow"));
         QCOMPARE(cs->value(QStringLiteral("password")), QStringLiteral("a=b"));
         QCOMPARE(cs->value(QStringLiteral("missing")), QString());
 
-        auto sqlite = ConnectionString::parse(QStringLiteral("Driver=SQLite;Database=/tmp/演示.db"), &error);
-        QVERIFY(sqlite);
+        auto sqlite = ConnectionString::parse(QStringLiteral("Driver=SQLite;Database=/tmp/演示.db"));
+        TALLOW_VERIFY_OK(sqlite);
         QCOMPARE(sqlite->backend(), Backend::Sqlite);
         QCOMPARE(sqlite->value(QStringLiteral("Database")), QStringLiteral("/tmp/演示.db"));
     }
@@ -49,9 +47,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, named);
-        QString error;
-        QVERIFY(!ConnectionString::parse(text, &error));
-        QVERIFY2(error.contains(named), qPrintable(error));
+        const auto cs = ConnectionString::parse(text);
+        QVERIFY(!cs);
+        QVERIFY2(cs.error().contains(named), qPrintable(cs.error()));
     }
 };
 

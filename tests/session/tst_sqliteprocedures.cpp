@@ -1,6 +1,7 @@
 #include "fixturedb.h"
 #include "session/procedurecatalog.h"
 #include "session/sqliteprocedures.h"
+#include "verifyok.h"
 
 #include <QTest>
 
@@ -32,7 +33,7 @@ private Q_SLOTS:
             build("SP_GS_TIMESTOCK",
                   {{"strSql", ParamType::VarChar, 1000, " and fItemNumber like '%:x%' order by fItemNumber"},
                    {"intType", ParamType::BigInt, 10, "1"}});
-        QVERIFY2(st, st ? "" : qPrintable(st.error().description()));
+        TALLOW_VERIFY_OK(st);
         QVERIFY(st->sql.contains(" and fItemNumber like '%:x%' order by fItemNumber"));
         QVERIFY(!st->sql.contains(":intType"));
         QVERIFY(!st->bindings.isEmpty());
@@ -53,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, condition);
         auto st = build("sp_GS_saleSumByCustomer", {{"strSql", ParamType::VarChar, 500, condition}});
-        QVERIFY2(st, st ? "" : qPrintable(st.error().description()));
+        TALLOW_VERIFY_OK(st);
         QVERIFY(st->sql.contains(condition));
         QVERIFY(st->bindings.isEmpty());
     }

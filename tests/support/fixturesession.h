@@ -13,7 +13,7 @@ inline std::unique_ptr<Session> sessionOn(const FixtureDb &db)
 {
     MemorySettingsStore store;
     store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
-    auto settings = SessionSettings::load(store, nullptr);
+    auto settings = SessionSettings::load(store);
     return settings ? std::make_unique<Session>(std::move(*settings)) : nullptr;
 }
 
