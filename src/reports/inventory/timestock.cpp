@@ -33,29 +33,57 @@ DbResult<QString> condition(Connection &connection, const QString &seekText, con
     return text + rights.value();
 }
 
-void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch)
+ColumnTable columns(int quantityDecimals, int priceDecimals, bool batch)
 {
     using A = CellAlignment;
+    using K = ColumnKind;
     // Wide enough for the headings and usual values; the user's own widths are restored over these.
-    layoutGrid(grid, {{QString(), 900, A::General},
-                      {"仓库", 1100, A::Left},
-                      {"物料代码", 1300, A::Left},
-                      {"物料名称", 1900, A::Left},
-                      {"规格型号", 1500, A::Left},
-                      {"仓位", 800, A::Left},
-                      {"批次号", 1500, A::Left},
-                      {"数量（基本）", 1400, A::Right},
-                      {"计量单位（基本）", 1750, A::Left},
-                      {"数量（辅助）", 1400, A::Right},
-                      {"计量单位（辅助）", 1750, A::Left},
-                      {"单价", 1300, A::Right},
-                      {"金额", 1900, A::Right}});
-    grid.setColHidden(0, true);
-    grid.setColHidden(6, !batch);
-    grid.setColFormat(7, quantityFormat(quantityDecimals));
-    grid.setColFormat(9, quantityFormat(quantityDecimals));
-    grid.setColFormat(11, priceFormat(priceDecimals));
-    grid.setColFormat(12, QStringLiteral("#,###.##"));
+    return {
+        {.heading = {}, .field = "fstockname", .width = 900, .alignment = A::General, .hidden = true},
+        {.heading = "仓库", .field = "fStockName", .width = 1100},
+        {.heading = "物料代码", .field = "fItemNumber", .width = 1300},
+        {.heading = "物料名称", .field = "fItemName", .width = 1900},
+        {.heading = "规格型号", .field = "fmodel", .width = 1500},
+        {.heading = "仓位", .field = "fStockPlaceName", .width = 800},
+        {.heading = "批次号", .field = batch ? "fbatchno" : "", .width = 1500, .hidden = !batch},
+        {.heading = "数量（基本）",
+         .field = "fqty3",
+         .width = 1400,
+         .alignment = A::Right,
+         .kind = K::Number,
+         .format = quantityFormat(quantityDecimals),
+         .totalled = true,
+         .blankZero = true},
+        {.heading = "计量单位（基本）", .field = "fDefaultUnitName", .width = 1750},
+        {.heading = "数量（辅助）",
+         .field = "fqty4",
+         .width = 1400,
+         .alignment = A::Right,
+         .kind = K::Number,
+         .format = quantityFormat(quantityDecimals),
+         .totalled = true,
+         .blankZero = true},
+        {.heading = "计量单位（辅助）", .field = "fDefaultUnitName1", .width = 1750},
+        {.heading = "单价",
+         .width = 1300,
+         .alignment = A::Right,
+         .kind = K::Number,
+         .format = priceFormat(priceDecimals),
+         .blankZero = true},
+        {.heading = "金额",
+         .field = "famount",
+         .width = 1900,
+         .alignment = A::Right,
+         .kind = K::Number,
+         .format = QStringLiteral("#,###.##"),
+         .totalled = true,
+         .blankZero = true},
+    };
+}
+
+void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch)
+{
+    columns(quantityDecimals, priceDecimals, batch).layout(grid);
 }
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch)
@@ -67,48 +95,26 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    QStringList names{"fstockname", "fStockName",        "fItemNumber", "fItemName",
-                      "fmodel",     "fStockPlaceName",   "fqty3",       "fDefaultUnitName",
-                      "fqty4",      "fDefaultUnitName1", "famount"};
-    if (batch)
-        names << QStringLiteral("fbatchno");
-    const auto fields = fieldIndexes(*rs, names);
+    const ColumnTable table = columns(0, 0, batch);
+    const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
     const QList<int> &f = fields.value();
     while (rs->next()) {
-        const double qty = rs->number(f[6]);
-        const QString price = qty == 0 ? QString() : numberToText(rs->number(f[10]) / qty);
-        const QStringList cells{rs->text(f[0]),
-                                rs->text(f[1]),
-                                rs->text(f[2]),
-                                rs->text(f[3]),
-                                rs->text(f[4]),
-                                rs->text(f[5]),
-                                batch ? rs->text(f[11]) : QString(),
-                                rs->text(f[6]),
-                                rs->text(f[7]),
-                                rs->text(f[8]),
-                                rs->text(f[9]),
-                                price,
-                                rs->text(f[10])};
+        QStringList cells = table.cells(*rs, f);
+        const double qty = rs->number(f[Quantity]);
+        if (qty != 0)
+            cells[Price] = numberToText(rs->number(f[Amount]) / qty);
         grid.addRow(cells);
-        const int row = grid.rows() - 1;
-        GridLook::dataRow(grid, row, 1);
+        GridLook::dataRow(grid, grid.rows() - 1, 1);
     }
     if (rs->failed())
         return rs->error();
 
     const int lastData = grid.rows() - 1;
-    for (int r = 1; r <= lastData; ++r) {
-        for (int c = 7; c < grid.cols(); ++c) {
-            const QString t = grid.text(r, c);
-            if (isNumericText(t) && textToNumber(t) == 0)
-                grid.setText(r, c, QString());
-        }
-    }
+    table.blankZeros(grid, 1, lastData);
     if (lastData >= 1)
-        GridLook::totalRow(grid, QStringLiteral("合计："), {7, 9, 12}, 1, lastData);
+        GridLook::totalRow(grid, QStringLiteral("合计："), table.totalled(), 1, lastData);
     return DbStatus::success();
 }
 

@@ -5,6 +5,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 namespace tallow::TimeStock {
 
@@ -34,7 +35,27 @@ QString orderClause(Order order);
 // the user's item rights on fItemNumber (items only).
 DbResult<QString> condition(Connection &connection, const QString &seekText, const QString &userId);
 
-// 13 columns, the heading row only; column 6 (batch) shown only per batch.
+enum Col : int
+{
+    StockName,
+    Warehouse,
+    ItemCode,
+    ItemName,
+    Model,
+    Bin,
+    Batch,
+    Quantity,
+    Unit,
+    AuxQuantity,
+    AuxUnit,
+    Price,
+    Amount,
+    ColCount
+};
+// The batch column is shown only per batch; the unit price is the amount over the quantity.
+ColumnTable columns(int quantityDecimals, int priceDecimals, bool batch);
+
+// The heading row only.
 void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch);
 
 // cFind's query and fill: the condition with its order clause goes to the

@@ -1,0 +1,74 @@
+#include "columntable.h"
+
+#include "../controls/numberformat.h"
+
+namespace tallow {
+
+void ColumnTable::layout(FlexGrid &grid, int headingRows) const
+{
+    grid.setCols(size());
+    grid.setRows(headingRows);
+    grid.setFixedRows(headingRows);
+    for (int c = 0; c < size(); ++c) {
+        const Column &column = m_columns[c];
+        grid.setText(0, c, column.heading);
+        if (headingRows > 1)
+            grid.setText(1, c, column.lowerHeading.isEmpty() ? column.heading : column.lowerHeading);
+        grid.setFixedAlignment(c, CellAlignment::Center);
+        grid.setColAlignment(c, column.alignment);
+        if (grid.colWidth(c) == 0)
+            grid.setColWidth(c, column.width);
+        grid.setColFormat(c, column.format);
+        grid.setColHidden(c, column.hidden);
+    }
+}
+
+QList<int> ColumnTable::totalled() const
+{
+    QList<int> out;
+    for (int c = 0; c < size(); ++c)
+        if (m_columns[c].totalled)
+            out << c;
+    return out;
+}
+
+DbResult<QList<int>> ColumnTable::fieldIndexes(const Recordset &rs) const
+{
+    QList<int> out;
+    out.reserve(size());
+    for (const Column &column : m_columns) {
+        if (column.field.isEmpty()) {
+            out << -1;
+            continue;
+        }
+        auto index = rs.field(column.field);
+        if (!index)
+            return index.error();
+        out << index.value();
+    }
+    return out;
+}
+
+QStringList ColumnTable::cells(const Recordset &rs, const QList<int> &indexes) const
+{
+    QStringList out;
+    out.reserve(indexes.size());
+    for (int index : indexes)
+        out << (index < 0 ? QString() : rs.text(index));
+    return out;
+}
+
+void ColumnTable::blankZeros(FlexGrid &grid, int first, int last) const
+{
+    for (int c = 0; c < size(); ++c) {
+        if (!m_columns[c].blankZero)
+            continue;
+        for (int r = first; r <= last; ++r) {
+            const QString t = grid.text(r, c);
+            if (isNumericText(t) && textToNumber(t) == 0)
+                grid.setText(r, c, QString());
+        }
+    }
+}
+
+} // namespace tallow

@@ -1,0 +1,77 @@
+// A report layout described once: for every column its heading, the record
+// field it shows, its width, alignment, kind and display format, and whether
+// it is totalled or shows a zero as blank. The fill, the heading rows, the
+// totals, the blanking and (through the grid's formats and hidden columns)
+// every output read this one description.
+//
+// Each layout names its column positions in an enum next to its table, so a
+// fill says ItemCode, not 2.
+#pragma once
+
+#include "../controls/flexgrid.h"
+#include "../session/dbresult.h"
+#include "../session/recordset.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace tallow {
+
+enum class ColumnKind
+{
+    Text,
+    Number,
+    Date
+};
+
+struct Column
+{
+    QString heading;
+    QString field = {}; // the record's field shown as it comes; empty where the fill writes the cell
+    int width = 0;      // twips, the default until the user stores a width of their own
+    CellAlignment alignment = CellAlignment::Left;
+    ColumnKind kind = ColumnKind::Text;
+    QString format = {}; // the display format of a number column; empty: the text as stored
+    bool totalled = false;
+    bool blankZero = false; // a zero shows as an empty cell
+    bool hidden = false;
+    QString lowerHeading =
+        {}; // the second heading row's text, where the layout has two; empty: the heading again
+};
+
+class ColumnTable
+{
+public:
+    ColumnTable(std::initializer_list<Column> columns)
+        : m_columns(columns)
+    {}
+
+    int size() const { return int(m_columns.size()); }
+    const Column &operator[](int col) const { return m_columns[col]; }
+    Column &operator[](int col) { return m_columns[col]; }
+    void append(const Column &column) { m_columns.append(column); }
+    auto begin() const { return m_columns.begin(); }
+    auto end() const { return m_columns.end(); }
+
+    // The grid's columns from the table: the heading row or rows (headings
+    // centred), widths where the grid has none yet, alignments, formats and
+    // hidden columns.
+    void layout(FlexGrid &grid, int headingRows = 1) const;
+    // The positions of the totalled columns.
+    QList<int> totalled() const;
+    // Where each column's field is in the record, -1 for a column without a
+    // field; an error naming the first field the record does not carry.
+    DbResult<QList<int>> fieldIndexes(const Recordset &rs) const;
+    // The current record's texts in column order, empty where a column has no field.
+    QStringList cells(const Recordset &rs, const QList<int> &indexes) const;
+    // Empties the cells of the blankZero columns that hold a number equal to
+    // zero, in rows first to last.
+    void blankZeros(FlexGrid &grid, int first, int last) const;
+
+private:
+    QList<Column> m_columns;
+};
+
+} // namespace tallow
