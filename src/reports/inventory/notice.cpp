@@ -20,6 +20,37 @@ QString sql(const Criteria &c, const QString &rights)
     return text + QStringLiteral(" order by fItemNumber");
 }
 
+ColumnTable columns(bool batches, int quantityDecimals)
+{
+    using A = CellAlignment;
+    auto quantity = [&](const char *heading, const char *field, int width) {
+        return Column{.heading = QString::fromUtf8(heading),
+                      .field = QString::fromLatin1(field),
+                      .width = width,
+                      .alignment = A::Right,
+                      .kind = ColumnKind::Number,
+                      .format = quantityFormat(quantityDecimals)};
+    };
+    return {{.heading = {}, .width = 300, .alignment = A::General, .hidden = true},
+            {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
+            {.heading = "存货名称及规格型号", .width = 3200},
+            {.heading = "批次号",
+             .field = batches ? "fbatchno" : "",
+             .width = 1500,
+             .alignment = A::Right,
+             .hidden = !batches},
+            quantity("最低库存", "fminQty", 1200),
+            quantity("最高库存", "fMaxQty", 1200),
+            {.heading = "实存数量",
+             .field = "fQty",
+             .width = 1350,
+             .alignment = A::Right,
+             .kind = ColumnKind::Number,
+             .format = quantityFormat(quantityDecimals),
+             .totalled = true},
+            {.heading = "基本计量单位", .field = "fDefaultUnitName", .width = 1300}};
+}
+
 DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c, const QString &userId,
                        int n)
 {
@@ -31,50 +62,39 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
     auto rs = connection.query(sql(c, rights.value()));
     if (!rs)
         return rs.error();
-    using A = CellAlignment;
-    layoutGrid(grid, {{QString(), 300, A::General},
-                      {QStringLiteral("存货代码"), 1300, A::Left},
-                      {QStringLiteral("存货名称及规格型号"), 3200, A::Left},
-                      {QStringLiteral("批次号"), 1500, A::Right},
-                      {QStringLiteral("最低库存"), 1200, A::Right},
-                      {QStringLiteral("最高库存"), 1200, A::Right},
-                      {QStringLiteral("实存数量"), 1350, A::Right},
-                      {QStringLiteral("基本计量单位"), 1300, A::Left}});
+    const ColumnTable table = columns(c.batches, n);
+    table.layout(grid);
     grid.setRowHeight(0, 300);
-    grid.setColHidden(0, true);
-    grid.setColHidden(3, !c.batches);
-    grid.setFixedAlignment(7, A::General);
-    for (int col = 4; col <= 6; ++col)
-        grid.setColFormat(col, quantityFormat(n));
-    QStringList names{"fItemNumber", "fItemName", "fmodel", "fminQty", "fMaxQty", "fQty", "fDefaultUnitName"};
-    if (c.batches)
-        names << QStringLiteral("fbatchno");
-    const auto fields = fieldIndexes(*rs, names);
-    if (!fields)
-        return fields.error();
+    grid.setFixedAlignment(Unit, CellAlignment::General);
+    const auto fields = table.fieldIndexes(*rs);
+    const auto nameFields = fieldIndexes(*rs, {"fItemName", "fmodel"});
+    if (!fields || !nameFields)
+        return fields ? nameFields.error() : fields.error();
     const QList<int> &f = fields.value();
     const double scale = std::pow(10.0, std::max(0, n));
-    auto rounded = [&](int field) { return numberToText(std::round(rs->number(field) * scale) / scale); };
+    auto rounded = [&](int col) { return numberToText(std::round(rs->number(f[col]) * scale) / scale); };
     Outcome out;
     while (rs->next()) {
         // Out of range at either level, both bounds included; a null compares false.
-        const bool known = !rs->isNull(f[5]);
-        const double qty = rs->number(f[5]);
-        const bool low = known && !rs->isNull(f[3]) && qty <= rs->number(f[3]);
-        const bool high = known && !rs->isNull(f[4]) && qty >= rs->number(f[4]);
+        const bool known = !rs->isNull(f[Quantity]);
+        const double qty = rs->number(f[Quantity]);
+        const bool low = known && !rs->isNull(f[MinQty]) && qty <= rs->number(f[MinQty]);
+        const bool high = known && !rs->isNull(f[MaxQty]) && qty >= rs->number(f[MaxQty]);
         if (!low && !high && c.limitsOnly)
             continue;
-        const QString model = rs->text(f[2]);
-        const QString name = model.isEmpty() ? rs->text(f[1]) : rs->text(f[1]) + u'(' + model + u')';
-        grid.addRow({QString(), rs->text(f[0]), name, c.batches ? rs->text(f[7]) : QString(), rounded(f[3]),
-                     rounded(f[4]), rounded(f[5]), rs->text(f[6])});
+        QStringList cells = table.cells(*rs, f);
+        const QString name = rs->text(nameFields->at(0)), model = rs->text(nameFields->at(1));
+        cells[ItemName] = model.isEmpty() ? name : name + u'(' + model + u')';
+        for (int col : {MinQty, MaxQty, Quantity})
+            cells[col] = rounded(col);
+        grid.addRow(cells);
         if (low || high)
             grid.setRowForeColor(grid.rows() - 1, QColor(255, 0, 0));
         ++out.rows;
     }
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计："), {6}, 1);
+    addTotalRow(grid, QStringLiteral("合计："), table.totalled(), 1);
     const double seconds = std::round(double(clock.elapsed()) / 10.0) / 100.0;
     out.statusLine = QStringLiteral("共计:%1条信息,(取数时间%2秒)").arg(out.rows).arg(seconds, 0, 'f', 3);
     return out;

@@ -5,6 +5,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 namespace tallow::Notice {
 
@@ -28,6 +29,20 @@ struct Outcome
     int rows = 0;       // data rows listed (the total row not counted)
     QString statusLine; // 共计:N条信息,(取数时间S秒)
 };
+
+enum Col : int
+{
+    Blank,
+    ItemCode,
+    ItemName, // the name with its model in brackets
+    Batch,
+    MinQty,
+    MaxQty,
+    Quantity,
+    Unit,
+    ColCount
+};
+ColumnTable columns(bool batches, int quantityDecimals);
 
 // findInfo: the grid, its rows, the red rows out of range and the total.
 DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &criteria,

@@ -51,73 +51,69 @@ QString condition(const QString &from, const QString &to)
     return rangeFragment(ranges::moneyAgeParty, from, to);
 }
 
-namespace {
-
-// The seven designed columns, the same caption in both heading rows.
-void designedColumns(FlexGrid &grid, const Kind &kind)
+DbResult<ColumnTable> columns(Connection &connection, const Kind &kind)
 {
     using A = CellAlignment;
-    const QList<ColumnSpec> columns{{QString(), 900, A::General},
-                                    {QStringLiteral("截止日期"), 1830, A::Center},
-                                    {kind.codeHeading, 1695, A::Left},
-                                    {kind.nameHeading, 2600, A::Left},
-                                    {QStringLiteral("信用期限(天)"), 1560, A::Right},
-                                    {QStringLiteral("信用额度(元)"), 1965, A::Right},
-                                    {kind.balanceHeading, 1755, A::Right}};
-    grid.setCols(7);
-    grid.setRows(2);
-    grid.setFixedRows(2);
-    for (int c = 0; c < 7; ++c) {
-        grid.setText(0, c, columns[c].heading);
-        grid.setText(1, c, columns[c].heading);
-        grid.setFixedAlignment(c, CellAlignment::Center);
-        grid.setColAlignment(c, columns[c].alignment);
-        if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, columns[c].width);
-        grid.setColFormat(c, QString());
-    }
-    grid.setColHidden(0, true);
-    grid.setColFormat(4, QStringLiteral("#,###"));
-    grid.setColFormat(5, QStringLiteral("#,###.##"));
-    grid.setColFormat(6, QStringLiteral("#,###.##"));
-}
-
-void addBucketColumn(FlexGrid &grid, const QString &top, const QString &bottom)
-{
-    const int c = grid.cols();
-    grid.setCols(c + 1);
-    grid.setText(0, c, top);
-    grid.setText(1, c, bottom);
-    grid.setColFormat(c, QStringLiteral("#,###.##"));
-    grid.setColAlignment(c, CellAlignment::Right);
-    if (grid.colWidth(c) == 0)
-        grid.setColWidth(c, 1800); // wide enough for a balance; stored user widths still win
-    grid.setFixedAlignment(c, CellAlignment::Center);
-}
-
-} // namespace
-
-DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
-              const QString &strSql)
-{
-    designedColumns(grid, kind);
+    auto money = [](const QString &top, const QString &bottom, const QString &field, int width) {
+        return Column{.heading = top,
+                      .field = field,
+                      .width = width,
+                      .alignment = A::Right,
+                      .kind = ColumnKind::Number,
+                      .format = QStringLiteral("#,###.##"),
+                      .totalled = true,
+                      .blankZero = true,
+                      .lowerHeading = bottom};
+    };
+    ColumnTable table{
+        {.heading = {}, .field = "fcustomerid", .width = 900, .alignment = A::General, .hidden = true},
+        {.heading = "截止日期", .width = 1830, .alignment = A::Center, .kind = ColumnKind::Date},
+        {.heading = kind.codeHeading, .field = "fcustomeridNumber", .width = 1695},
+        {.heading = kind.nameHeading, .field = "fcustomeridName", .width = 2600},
+        {.heading = "信用期限(天)",
+         .field = "fxyqx",
+         .width = 1560,
+         .alignment = A::Right,
+         .kind = ColumnKind::Number,
+         .format = "#,###",
+         .blankZero = true},
+        {.heading = "信用额度(元)",
+         .field = "fxyed",
+         .width = 1965,
+         .alignment = A::Right,
+         .kind = ColumnKind::Number,
+         .format = "#,###.##",
+         .blankZero = true},
+        money(kind.balanceHeading, kind.balanceHeading, QStringLiteral("f1"), 1755),
+    };
     auto buckets = connection.query(QStringLiteral("select * from tblMoneyAgeSetup order by noid"));
     if (!buckets)
         return buckets.error();
     const int day1 = buckets->indexOf(u"fday1"), day2 = buckets->indexOf(u"fday2");
     QString lastDay = QStringLiteral("0");
-    int bucketCount = 0;
+    // Bucket columns are wide enough for a balance; stored user widths still win.
     while (buckets->next()) {
-        addBucketColumn(grid, kind.bucketHeading,
-                        buckets->text(day1) + u'-' + buckets->text(day2) + QStringLiteral("天"));
+        table.append(money(kind.bucketHeading,
+                           buckets->text(day1) + u'-' + buckets->text(day2) + QStringLiteral("天"),
+                           QStringLiteral("f%1").arg(table.size() - FirstBucket + 2), 1800));
         lastDay = buckets->text(day2);
-        ++bucketCount;
     }
     if (buckets->failed())
         return buckets->error();
-    addBucketColumn(grid, kind.bucketHeading, lastDay + QStringLiteral("天以上"));
+    table.append(money(kind.bucketHeading, lastDay + QStringLiteral("天以上"), QString(), 1800));
+    return table;
+}
+
+DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
+              const QString &strSql)
+{
+    auto columnTable = columns(connection, kind);
+    if (!columnTable)
+        return columnTable.error();
+    const ColumnTable &table = columnTable.value();
+    table.layout(grid, 2);
     grid.setMergeRow(0, true);
-    for (int c = 1; c <= 6; ++c)
+    for (int c = Cutoff; c <= Balance; ++c)
         grid.setMergeCol(c, true);
 
     Command cmd(kind.procedure);
@@ -127,24 +123,20 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     if (!rs)
         return rs.error();
     GridLook::heading(grid, 0, 1);
-    QStringList names{"fcustomerid", "fcustomeridNumber", "fcustomeridName", "fxyqx", "fxyed", "f1"};
-    for (int b = 0; b < bucketCount; ++b)
-        names << QStringLiteral("f%1").arg(b + 2);
-    const auto fields = fieldIndexes(*rs, names); // a bucket the procedure does not deliver is an error
+    const auto fields = table.fieldIndexes(*rs); // a bucket the procedure does not deliver is an error
     if (!fields)
         return fields.error();
     const QList<int> &f = fields.value();
+    const int lastBucket = table.size() - 1;
     const QString cutoffText = cutoff.toString(Qt::ISODate);
     while (rs->next()) {
-        QStringList cells{rs->text(f[0]), cutoffText,     rs->text(f[1]), rs->text(f[2]),
-                          rs->text(f[3]), rs->text(f[4]), rs->text(f[5])};
+        QStringList cells = table.cells(*rs, f);
+        cells[Cutoff] = cutoffText;
         double aged = 0;
-        for (int b = 0; b < bucketCount; ++b) {
-            cells << rs->text(f[6 + b]);
-            aged += rs->number(f[6 + b]);
-        }
+        for (int c = FirstBucket; c < lastBucket; ++c)
+            aged += rs->number(f[c]);
         // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
-        cells << numberToText(std::round((rs->number(f[5]) - aged) * 100) / 100);
+        cells[lastBucket] = numberToText(std::round((rs->number(f[Balance]) - aged) * 100) / 100);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 2, true);
     }
@@ -153,25 +145,19 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
 
     const int lastData = grid.rows() - 1;
     if (lastData >= 2) {
-        QList<int> sums;
-        for (int c = 6; c < grid.cols(); ++c)
-            sums << c;
-        const int total = GridLook::totalRow(grid, QStringLiteral("合计"), sums, 2, lastData);
-        const double balance = grid.number(total, 6);
+        const int total = GridLook::totalRow(grid, QStringLiteral("合计"), table.totalled(), 2, lastData);
+        const double balance = grid.number(total, Balance);
         grid.addRow({QString(), kind.percentCaption});
         const int percent = grid.rows() - 1;
         GridLook::heading(grid, percent, percent);
         grid.setRowBackColor(percent, GridLook::totalBack);
         grid.setSummaryRow(percent);
-        for (int c = 7; c < grid.cols(); ++c)
+        for (int c = FirstBucket; c < grid.cols(); ++c)
             grid.setText(percent, c,
                          balance == 0 ? QStringLiteral("0")
                                       : numberToText(grid.number(total, c) * 100 / balance));
     }
-    for (int r = 2; r < grid.rows(); ++r)
-        for (int c = 4; c < grid.cols(); ++c)
-            if (grid.text(r, c).trimmed().isEmpty() || grid.number(r, c) == 0)
-                grid.setText(r, c, QString());
+    table.blankZeros(grid, 2, grid.rows() - 1);
     return DbStatus::success();
 }
 

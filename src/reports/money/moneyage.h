@@ -5,6 +5,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 #include "moneyinfo.h"
 
 #include <QDate>
@@ -26,8 +27,24 @@ const Kind &suppliers();
 // The code range on fcustomeridnumber, matched anywhere in the code.
 QString condition(const QString &from, const QString &to);
 
+// The seven designed columns, then one per row of tblMoneyAgeSetup (fields
+// f2, f3, …) and the last, open-ended bucket, which the fill computes.
+enum Col : int
+{
+    PartyId,
+    Cutoff,
+    PartyCode,
+    PartyName,
+    CreditDays,
+    CreditLimit,
+    Balance,
+    FirstBucket
+};
+DbResult<ColumnTable> columns(Connection &connection, const Kind &kind);
+
 // find: reads the buckets, lays out the two heading rows, runs the procedure
 // and fills the rows, the total and the percentage row.
-DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff, const QString &strSql);
+DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
+              const QString &strSql);
 
 } // namespace tallow::MoneyAge

@@ -61,18 +61,33 @@ QString tipText(const Kind &kind, const QString &cutoffText, const QString &rang
     return QStringLiteral("截止日期: ") + cutoffText + QStringLiteral("\r\n") + kind.tipLabel + range;
 }
 
+ColumnTable columns(const Kind &kind)
+{
+    auto money = [](const QString &heading, const char *field) {
+        return Column{.heading = heading,
+                      .field = QString::fromLatin1(field),
+                      .width = 1700,
+                      .alignment = CellAlignment::Right,
+                      .kind = ColumnKind::Number,
+                      .format = QStringLiteral("#,##0.00"),
+                      .totalled = true,
+                      .blankZero = true};
+    };
+    return {{.heading = kind.idHeading,
+             .field = "fcustid",
+             .width = 900,
+             .alignment = CellAlignment::General,
+             .hidden = true},
+            {.heading = kind.nameHeading, .field = "fCustIdName", .width = 3200},
+            money(QStringLiteral("期初余额"), "famount1"),
+            money(QStringLiteral("本期开票"), "famount2"),
+            money(kind.paidHeading, "famount3"),
+            money(QStringLiteral("期末结余"), "famount4")};
+}
+
 void setupGrid(FlexGrid &grid, const Kind &kind)
 {
-    using A = CellAlignment;
-    layoutGrid(grid, {{kind.idHeading, 900, A::General},
-                      {kind.nameHeading, 3200, A::Left},
-                      {QStringLiteral("期初余额"), 1700, A::Right},
-                      {QStringLiteral("本期开票"), 1700, A::Right},
-                      {kind.paidHeading, 1700, A::Right},
-                      {QStringLiteral("期末结余"), 1700, A::Right}});
-    grid.setColHidden(0, true);
-    for (int c = 2; c <= 5; ++c)
-        grid.setColFormat(c, QStringLiteral("#,##0.00"));
+    columns(kind).layout(grid);
 }
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
@@ -85,25 +100,19 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     if (!rs)
         return rs.error();
     GridLook::heading(grid, 0, 0);
-    const auto fields =
-        fieldIndexes(*rs, {"fcustid", "fCustIdName", "famount1", "famount2", "famount3", "famount4"});
+    const ColumnTable table = columns(kind);
+    const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
     while (rs->next()) {
-        QStringList cells;
-        for (int i : fields.value())
-            cells << rs->text(i);
-        grid.addRow(cells);
+        grid.addRow(table.cells(*rs, fields.value()));
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }
     if (rs->failed())
         return rs->error();
     if (grid.rows() > 1)
-        GridLook::totalRow(grid, QStringLiteral("合计"), {2, 3, 4, 5}, 1, grid.rows() - 1);
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int c = 2; c < grid.cols(); ++c)
-            if (grid.text(r, c) == QLatin1String("0"))
-                grid.setText(r, c, QString());
+        GridLook::totalRow(grid, QStringLiteral("合计"), table.totalled(), 1, grid.rows() - 1);
+    table.blankZeros(grid, 1, grid.rows() - 1);
     return DbStatus::success();
 }
 

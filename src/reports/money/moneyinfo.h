@@ -5,6 +5,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 #include <QDate>
 
@@ -30,6 +31,18 @@ QString rangeText(const QString &from, const QString &to);
 QString tipText(const Kind &kind, const QString &cutoffText, const QString &rangeText);
 
 // setResultTitle: 6 columns, the heading row only.
+enum Col : int
+{
+    PartyId,
+    PartyName,
+    Opening,
+    Invoiced,
+    Paid,
+    Closing,
+    ColCount
+};
+ColumnTable columns(const Kind &kind);
+
 void setupGrid(FlexGrid &grid, const Kind &kind);
 // find: the procedure's rows with their lines and colour, the total row, then zeros blanked.
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,

@@ -5,24 +5,43 @@
 
 namespace tallow::CustomerSaleDetail {
 
-void setupGrid(FlexGrid &grid, int quantityDecimals)
+ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
-    layoutGrid(grid, {{"finterid", 900, A::General},
-                      {"日期", 1150, A::Center},
-                      {"客户代码", 1300, A::Left},
-                      {"客户名称", 2900, A::Left},
-                      {"业务员", 900, A::Left},
-                      {"产品代码", 1250, A::Left},
-                      {"产品名称", 1800, A::Left},
-                      {"规格型号", 1500, A::Left},
-                      {"单据编号", 1250, A::Left},
-                      {"销售数量", 1300, A::Right},
-                      {"计量单位", 900, A::Left},
-                      {"销售金额", 1900, A::Right}});
-    grid.setColHidden(0, true);
-    grid.setColFormat(9, quantityFormat(quantityDecimals));
-    grid.setColFormat(11, QStringLiteral("#,###0.00"));
+    return {
+        {.heading = "finterid", .field = "finterid", .width = 900, .alignment = A::General, .hidden = true},
+        {.heading = "日期",
+         .field = "fdate",
+         .width = 1150,
+         .alignment = A::Center,
+         .kind = ColumnKind::Date},
+        {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300},
+        {.heading = "客户名称", .field = "fcustomername", .width = 2900},
+        {.heading = "业务员", .field = "fempername", .width = 900},
+        {.heading = "产品代码", .field = "fitemNumber", .width = 1250},
+        {.heading = "产品名称", .field = "fitemname", .width = 1800},
+        {.heading = "规格型号", .field = "fmodel", .width = 1500},
+        {.heading = "单据编号", .field = "fbillno", .width = 1250},
+        {.heading = "销售数量",
+         .field = "fqty",
+         .width = 1300,
+         .alignment = A::Right,
+         .kind = ColumnKind::Number,
+         .format = quantityFormat(quantityDecimals),
+         .totalled = true},
+        {.heading = "计量单位", .field = "funitname", .width = 900},
+        {.heading = "销售金额",
+         .field = "famounttax",
+         .width = 1900,
+         .alignment = A::Right,
+         .kind = ColumnKind::Number,
+         .format = "#,###0.00",
+         .totalled = true}};
+}
+
+void setupGrid(FlexGrid &grid, int quantityDecimals)
+{
+    columns(quantityDecimals).layout(grid);
 }
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, bool subtotals)
@@ -32,27 +51,23 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    const auto fields = fieldIndexes(*rs, {"finterid", "flevel", "fdate", "fcustomerNumber", "fcustomername",
-                                           "fempername", "fitemNumber", "fitemname", "fmodel", "fbillno",
-                                           "fqty", "funitname", "famounttax"});
-    if (!fields)
-        return fields.error();
-    const QList<int> &f = fields.value();
+    const ColumnTable table = columns(0);
+    const auto fields = table.fieldIndexes(*rs);
+    const auto level = rs->field(u"flevel"); // 1000 for a bill line, else a customer's subtotal
+    if (!fields || !level)
+        return fields ? level.error() : fields.error();
     QSet<int> subtotalRows;
     while (rs->next()) {
-        const bool line = rs->integer(f[1]) == 1000;
+        const bool line = rs->integer(*level) == 1000;
         if (!line && !subtotals)
             continue;
-        QStringList cells{rs->text(f[0])};
-        if (line) {
-            cells << rs->text(f[2]) << rs->text(f[3]);
-        } else {
-            const QString code = rs->text(f[3]);
-            cells << QString()
-                  << code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)");
+        QStringList cells = table.cells(*rs, fields.value());
+        if (!line) {
+            const QString code = cells[CustomerCode];
+            cells[Date].clear();
+            cells[CustomerCode] =
+                code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)");
         }
-        for (int i = 4; i < 13; ++i)
-            cells << rs->text(f[i]);
         grid.addRow(cells);
         if (!line) {
             subtotalRows.insert(grid.rows() - 1);
@@ -62,7 +77,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
     }
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计"), {9, 11}, 1, subtotalRows);
+    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1, subtotalRows);
     return DbStatus::success();
 }
 

@@ -4,6 +4,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 namespace tallow::CustomerSaleDetail {
 
@@ -12,6 +13,24 @@ inline const QString layoutKey = QStringLiteral("R") + formName;
 inline const QString title = QStringLiteral("客户销售情况明细表");
 inline constexpr qint16 reportTypeId = 200;
 inline const QColor subtotalColor = QColor(233, 233, 180);
+
+enum Col : int
+{
+    BillId,
+    Date,
+    CustomerCode,
+    CustomerName,
+    Salesman,
+    ItemCode,
+    ItemName,
+    Model,
+    BillNo,
+    Quantity,
+    Unit,
+    Amount,
+    ColCount
+};
+ColumnTable columns(int quantityDecimals);
 
 // Lays out the grid: 12 columns, the heading row only.
 void setupGrid(FlexGrid &grid, int quantityDecimals);
