@@ -5,21 +5,39 @@
 
 namespace tallow::CustomerSaleSum {
 
-void setupGrid(FlexGrid &grid, int quantityDecimals)
+ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
-    layoutGrid(grid, {{"finterid", 900, A::General},
-                      {"客户代码", 1300, A::Center},
-                      {"客户名称", 2900, A::Left},
-                      {"产品代码", 1250, A::Left},
-                      {"产品名称", 1800, A::Left},
-                      {"规格型号", 1500, A::Left},
-                      {"销售数量", 1300, A::Right},
-                      {"计量单位", 900, A::Left},
-                      {"销售金额", 1900, A::Right}});
-    grid.setColHidden(0, true);
-    grid.setColFormat(6, quantityFormat(quantityDecimals));
-    grid.setColFormat(8, QStringLiteral("#,###0.00"));
+    return {{.heading = "finterid",
+             .field = "fcustomerNumber",
+             .width = 900,
+             .alignment = A::General,
+             .hidden = true},
+            {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300, .alignment = A::Center},
+            {.heading = "客户名称", .field = "fcustomername", .width = 2900},
+            {.heading = "产品代码", .field = "fitemNumber", .width = 1250},
+            {.heading = "产品名称", .field = "fitemname", .width = 1800},
+            {.heading = "规格型号", .field = "fmodel", .width = 1500},
+            {.heading = "销售数量",
+             .field = "fqty",
+             .width = 1300,
+             .alignment = A::Right,
+             .kind = ColumnKind::Number,
+             .format = quantityFormat(quantityDecimals),
+             .totalled = true},
+            {.heading = "计量单位", .field = "funitname", .width = 900},
+            {.heading = "销售金额",
+             .field = "famounttax",
+             .width = 1900,
+             .alignment = A::Right,
+             .kind = ColumnKind::Number,
+             .format = "#,###0.00",
+             .totalled = true}};
+}
+
+void setupGrid(FlexGrid &grid, int quantityDecimals)
+{
+    columns(quantityDecimals).layout(grid);
 }
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition)
@@ -29,20 +47,15 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition)
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    const auto fields =
-        fieldIndexes(*rs, {"fcustomerNumber", "fcustomerNumber", "fcustomername", "fitemNumber", "fitemname",
-                           "fmodel", "fqty", "funitname", "famounttax"});
+    const ColumnTable table = columns(0);
+    const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
-    while (rs->next()) {
-        QStringList cells;
-        for (int i : fields.value())
-            cells << rs->text(i);
-        grid.addRow(cells);
-    }
+    while (rs->next())
+        grid.addRow(table.cells(*rs, fields.value()));
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计"), {6, 8}, 1);
+    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1);
     return DbStatus::success();
 }
 

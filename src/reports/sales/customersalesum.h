@@ -3,6 +3,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 namespace tallow::CustomerSaleSum {
 
@@ -10,6 +11,21 @@ inline const QString formName = QStringLiteral("customerSaleSumResult");
 inline const QString layoutKey = QStringLiteral("R") + formName;
 inline const QString title = QStringLiteral("客户销售情况汇总表");
 inline constexpr qint16 reportTypeId = 201;
+
+enum Col : int
+{
+    Key,
+    CustomerCode,
+    CustomerName,
+    ItemCode,
+    ItemName,
+    Model,
+    Quantity,
+    Unit,
+    Amount,
+    ColCount
+};
+ColumnTable columns(int quantityDecimals);
 
 void setupGrid(FlexGrid &grid, int quantityDecimals);
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition);

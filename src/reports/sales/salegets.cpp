@@ -7,80 +7,53 @@
 
 namespace tallow::SaleGets {
 
-namespace {
-
-struct Layout
-{
-    QList<ColumnSpec> columns; // from column 1 on
-    QStringList fields;        // the record's fields from column 1 on; empty: a computed column
-    int quantity, salePrice, amount, costPrice, cost, profit, margin; // -1: none
-    QList<int> totalled;
-};
-
-const Layout &layoutOf(Mode mode)
+Layout layout(Mode mode, int quantityDecimals)
 {
     using A = CellAlignment;
-    static const Layout detail{{{"客户", 2900, A::Left},
-                                {"存货代码", 1250, A::Left},
-                                {"存货名称", 1800, A::Left},
-                                {"规格型号", 1500, A::Left},
-                                {"基本计量单位", 1200, A::Left},
-                                {"销售数量", 1300, A::Right},
-                                {"销售单价", 1200, A::Right},
-                                {"销售额", 1700, A::Right},
-                                {"成本单价", 1200, A::Right},
-                                {"成本", 1600, A::Right},
-                                {"销售毛利", 1600, A::Right},
-                                {"销售毛利率", 1200, A::Right}},
-                               {"fcustomerName", "fItemNumber", "fItemName", "fmodel", "fUnitname", "fqty",
-                                "", "fAmount1", "", "fInAmount1"},
-                               6,
-                               7,
-                               8,
-                               9,
-                               10,
-                               11,
-                               12,
-                               {8, 10}};
-    static const Layout customer{{{"客户", 2900, A::Left},
-                                  {"销售额", 1700, A::Right},
-                                  {"成本", 1600, A::Right},
-                                  {"销售毛利", 1600, A::Right},
-                                  {"销售毛利率%", 1300, A::Right}},
-                                 {"fcustomerName", "fAmount1", "fInAmount1"},
-                                 -1,
-                                 -1,
-                                 2,
-                                 -1,
-                                 3,
-                                 4,
-                                 5,
-                                 {2, 3, 4}};
-    static const Layout item{
-        {{"存货代码", 1250, A::Left},
-         {"存货名称", 1800, A::Left},
-         {"规格型号", 1500, A::Left},
-         {"基本计量单位", 1200, A::Left},
-         {"销售数量", 1300, A::Right},
-         {"销售单价", 1200, A::Right},
-         {"销售额", 1700, A::Right},
-         {"成本单价", 1200, A::Right},
-         {"成本", 1600, A::Right},
-         {"销售毛利", 1600, A::Right},
-         {"销售毛利率", 1200, A::Right}},
-        {"fItemNumber", "fItemname", "fmodel", "fUnitname", "fqty", "", "famount1", "", "fInAmount1"},
-        5,
-        6,
-        7,
-        8,
-        9,
-        10,
-        11,
-        {5, 7, 9}};
-    return mode == Mode::CustomerDetail ? detail : mode == Mode::Customer ? customer : item;
+    const QString number = quantityFormat(quantityDecimals);
+    auto text = [](const char *heading, const char *field, int width) {
+        return Column{
+            .heading = QString::fromUtf8(heading), .field = QString::fromLatin1(field), .width = width};
+    };
+    // Every figure shows in the quantity format, the margin as a percentage.
+    auto figure = [&](const char *heading, const char *field, int width, bool totalled = false) {
+        return Column{.heading = QString::fromUtf8(heading),
+                      .field = QString::fromLatin1(field),
+                      .width = width,
+                      .alignment = A::Right,
+                      .kind = ColumnKind::Number,
+                      .format = number,
+                      .totalled = totalled};
+    };
+    const Column blank{.heading = {}, .width = 300, .alignment = A::General, .hidden = true};
+    Column margin = figure("销售毛利率", "", 1200);
+    margin.format = QStringLiteral("#,###.##%");
+    switch (mode) {
+    case Mode::CustomerDetail:
+        return {{blank, text("客户", "fcustomerName", 2900), text("存货代码", "fItemNumber", 1250),
+                 text("存货名称", "fItemName", 1800), text("规格型号", "fmodel", 1500),
+                 text("基本计量单位", "fUnitname", 1200), figure("销售数量", "fqty", 1300),
+                 figure("销售单价", "", 1200), figure("销售额", "fAmount1", 1700, true),
+                 figure("成本单价", "", 1200), figure("成本", "fInAmount1", 1600, true),
+                 figure("销售毛利", "", 1600), margin},
+                {6, 7, 8, 9, 10, 11, 12}};
+    case Mode::Customer: {
+        margin.heading = QStringLiteral("销售毛利率%");
+        margin.width = 1300;
+        return {{blank, text("客户", "fcustomerName", 2900), figure("销售额", "fAmount1", 1700, true),
+                 figure("成本", "fInAmount1", 1600, true), figure("销售毛利", "", 1600, true), margin},
+                {.amount = 2, .cost = 3, .profit = 4, .margin = 5}};
+    }
+    case Mode::Item:
+        break;
+    }
+    return {{blank, text("存货代码", "fItemNumber", 1250), text("存货名称", "fItemname", 1800),
+             text("规格型号", "fmodel", 1500), text("基本计量单位", "fUnitname", 1200),
+             figure("销售数量", "fqty", 1300, true), figure("销售单价", "", 1200),
+             figure("销售额", "famount1", 1700, true), figure("成本单价", "", 1200),
+             figure("成本", "fInAmount1", 1600, true), figure("销售毛利", "", 1600), margin},
+            {5, 6, 7, 8, 9, 10, 11}};
 }
-
-} // namespace
 
 QString sql(const Criteria &c)
 {
@@ -110,61 +83,43 @@ QString sql(const Criteria &c)
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, int quantityDecimals)
 {
-    const Layout &l = layoutOf(criteria.mode);
+    const Layout l = layout(criteria.mode, quantityDecimals);
+    const Figures &n = l.figures;
     // The grid is cut to this layout's heading first: a failure shows no rows of an earlier run.
-    QList<ColumnSpec> columns{{QString(), 300, CellAlignment::General}};
-    columns += l.columns;
-    layoutGrid(grid, columns);
-    grid.setColHidden(0, true);
-    const QString number = quantityFormat(quantityDecimals);
-    for (int c = 1; c < grid.cols(); ++c)
-        if (columns[c].alignment == CellAlignment::Right)
-            grid.setColFormat(c, c == l.margin ? QStringLiteral("#,###.##%") : number);
+    l.columns.layout(grid);
     auto rs = connection.query(sql(criteria));
     if (!rs)
         return rs.error();
-    QList<int> fields;
-    for (const QString &name : l.fields) {
-        if (name.isEmpty()) {
-            fields << -1;
-            continue;
-        }
-        auto index = rs->field(name);
-        if (!index)
-            return index.error();
-        fields << index.value();
-    }
-    while (rs->next()) {
-        QStringList cells{QString()};
-        for (int f : fields)
-            cells << (f < 0 ? QString() : rs->text(f));
-        grid.addRow(cells);
-    }
+    const auto fields = l.columns.fieldIndexes(*rs);
+    if (!fields)
+        return fields.error();
+    while (rs->next())
+        grid.addRow(l.columns.cells(*rs, fields.value()));
     if (rs->failed())
         return rs->error();
 
     const int lastData = grid.rows() - 1;
-    if (l.quantity > 0) {
+    if (n.quantity > 0) {
         for (int r = 1; r <= lastData; ++r) {
-            const QString q = grid.text(r, l.quantity);
+            const QString q = grid.text(r, n.quantity);
             if (q.isEmpty() || q == QLatin1String("0"))
                 continue;
-            if (!grid.text(r, l.amount).isEmpty())
-                grid.setText(r, l.salePrice,
-                             numberToText(grid.number(r, l.amount) / grid.number(r, l.quantity)));
-            if (!grid.text(r, l.cost).isEmpty())
-                grid.setText(r, l.costPrice,
-                             numberToText(grid.number(r, l.cost) / grid.number(r, l.quantity)));
+            if (!grid.text(r, n.amount).isEmpty())
+                grid.setText(r, n.salePrice,
+                             numberToText(grid.number(r, n.amount) / grid.number(r, n.quantity)));
+            if (!grid.text(r, n.cost).isEmpty())
+                grid.setText(r, n.costPrice,
+                             numberToText(grid.number(r, n.cost) / grid.number(r, n.quantity)));
         }
     }
-    addTotalRow(grid, QStringLiteral("合计"), l.totalled, 1);
+    addTotalRow(grid, QStringLiteral("合计"), l.columns.totalled(), 1);
     for (int r = 1; r < grid.rows(); ++r) {
-        const double amount = grid.number(r, l.amount);
-        const double profit = amount - grid.number(r, l.cost);
+        const double amount = grid.number(r, n.amount);
+        const double profit = amount - grid.number(r, n.cost);
         if (profit != 0)
-            grid.setText(r, l.profit, numberToText(profit));
+            grid.setText(r, n.profit, numberToText(profit));
         if (amount != 0 && profit / amount != 0)
-            grid.setText(r, l.margin, numberToText(profit / amount));
+            grid.setText(r, n.margin, numberToText(profit / amount));
     }
     return DbStatus::success();
 }

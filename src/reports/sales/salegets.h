@@ -4,6 +4,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 #include <QDate>
 
@@ -30,6 +31,18 @@ struct Criteria
 
 // The statement of the mode, with the customer and item ranges.
 QString sql(const Criteria &criteria);
+
+// The figure columns of a layout; -1 where the layout has none.
+struct Figures
+{
+    int quantity = -1, salePrice = -1, amount, costPrice = -1, cost, profit, margin;
+};
+struct Layout
+{
+    ColumnTable columns; // column 0 hidden; the unit prices, profit and margin computed
+    Figures figures;
+};
+Layout layout(Mode mode, int quantityDecimals);
 
 // findDetailInfo / findSumInfo / findItemSumInfo: lays out the grid of the
 // mode, fills it, works out prices, the total row, profit and margin.
