@@ -88,41 +88,45 @@ DbResult<QString> condition(Connection &connection, const QString &te0, const QS
     return ranges + rights.value();
 }
 
-namespace {
-// The six quantity columns of a layout.
-QList<int> quantityColumns(bool byWarehouse)
+ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals)
 {
-    return byWarehouse ? QList<int>{6, 7, 8, 9, 11, 12} : QList<int>{5, 6, 7, 8, 10, 11};
+    using A = CellAlignment;
+    auto quantity = [&](const QString &heading, const char *field, int width, bool totalled) {
+        return Column{.heading = heading,
+                      .field = QString::fromLatin1(field),
+                      .width = width,
+                      .alignment = A::Right,
+                      .kind = ColumnKind::Number,
+                      .format = amountFormat(quantityDecimals), // "#,###" and optional decimals
+                      .totalled = totalled,
+                      .blankZero = true};
+    };
+    ColumnTable table{
+        {.heading = kind.periodHeading,
+         .field = kind.periodField,
+         .width = 900,
+         .alignment = A::General,
+         .hidden = true},
+        {.heading = kind.periodHeading, .field = kind.periodField, .width = 1250, .alignment = A::General}};
+    if (byWarehouse)
+        table.append({.heading = "仓库名称", .field = "fStockname", .width = 1300});
+    for (const Column &c : {Column{.heading = "物料代码", .field = "fItemNumber", .width = 1300},
+                            Column{.heading = "物料名称", .field = "fitemName", .width = 1900},
+                            Column{.heading = "规格型号", .field = "fmodel", .width = 1500},
+                            quantity(kind.movementHeadings[0], "fqty1", 1300, true),
+                            quantity(kind.movementHeadings[1], "fqty2", 1300, true),
+                            quantity(kind.movementHeadings[2], "fqty3", 1300, true),
+                            quantity(kind.movementHeadings[3], "fqty4", 1300, true),
+                            Column{.heading = "默认计量单位", .field = "fMeasureUnitName", .width = 1400},
+                            quantity(QStringLiteral("最低库存"), "fMinQty", 1200, !kind.daily),
+                            quantity(QStringLiteral("最高库存"), "fMaxQty", 1200, !kind.daily)})
+        table.append(c);
+    return table;
 }
-
-// The columns summed into the total row: the daily report leaves out the stock levels.
-QList<int> totalledColumns(const Kind &kind, bool byWarehouse)
-{
-    const QList<int> all = quantityColumns(byWarehouse);
-    return kind.daily ? all.mid(0, 4) : all;
-}
-} // namespace
 
 void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityDecimals)
 {
-    using A = CellAlignment;
-    QList<ColumnSpec> columns{{kind.periodHeading, 900, A::General}, {kind.periodHeading, 1250, A::General}};
-    if (byWarehouse)
-        columns.append({QStringLiteral("仓库名称"), 1300, A::Left});
-    columns.append({{QStringLiteral("物料代码"), 1300, A::Left},
-                    {QStringLiteral("物料名称"), 1900, A::Left},
-                    {QStringLiteral("规格型号"), 1500, A::Left},
-                    {kind.movementHeadings[0], 1300, A::Right},
-                    {kind.movementHeadings[1], 1300, A::Right},
-                    {kind.movementHeadings[2], 1300, A::Right},
-                    {kind.movementHeadings[3], 1300, A::Right},
-                    {QStringLiteral("默认计量单位"), 1400, A::Left},
-                    {QStringLiteral("最低库存"), 1200, A::Right},
-                    {QStringLiteral("最高库存"), 1200, A::Right}});
-    layoutGrid(grid, columns);
-    grid.setColHidden(0, true);
-    for (int c : quantityColumns(byWarehouse))
-        grid.setColFormat(c, amountFormat(quantityDecimals)); // "#,###" and optional decimals
+    columns(kind, byWarehouse, quantityDecimals).layout(grid);
 }
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &date, const Options &o,
@@ -138,12 +142,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     auto rs = cmd.execute(connection);
     if (!rs)
         return rs.error();
-    QStringList names{kind.periodField, kind.periodField};
-    if (o.byWarehouse)
-        names << QStringLiteral("fStockname");
-    names << QStringList{"fItemNumber", "fitemName", "fmodel",           "fqty1",   "fqty2",
-                         "fqty3",       "fqty4",     "fMeasureUnitName", "fMinQty", "fMaxQty"};
-    const auto fields = fieldIndexes(*rs, names);
+    const ColumnTable table = columns(kind, o.byWarehouse, 0);
+    const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
     // The daily report does not read fislock: it lists disabled items always.
@@ -162,18 +162,12 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
             continue;
         if (o.hideZeroBalance && is(t[3], 0))
             continue;
-        QStringList cells;
-        for (int i : fields.value())
-            cells << rs->text(i);
-        grid.addRow(cells);
+        grid.addRow(table.cells(*rs, fields.value()));
     }
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计"), totalledColumns(kind, o.byWarehouse), 1);
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int c = 5; c < grid.cols(); ++c)
-            if (grid.text(r, c) == QLatin1String("0"))
-                grid.setText(r, c, QString());
+    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1);
+    table.blankZeros(grid, 1, grid.rows() - 1);
     return DbStatus::success();
 }
 

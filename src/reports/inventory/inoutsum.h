@@ -7,6 +7,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 #include <QDate>
 
@@ -51,7 +52,12 @@ QString issueTypes(bool stockCounts);
 DbResult<QString> condition(Connection &connection, const QString &te0, const QString &te1,
                             const QString &te3, const QString &te2, const QString &userId);
 
-// setResultTitle: 12 columns per item, 13 by warehouse; the heading row only.
+// 12 columns per item, 13 by warehouse (the warehouse after the period): the
+// four movement quantities and the stock levels, all blank at zero; the daily
+// report does not total the stock levels.
+ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals);
+
+// setResultTitle: the heading row only.
 void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityDecimals);
 
 // find: the procedure's rows that pass the options' filters, the total row, zeros blanked.
