@@ -54,81 +54,100 @@ QString sql(const Criteria &c, const QString &rights)
     return text + QStringLiteral(" order by fdate,ftrantype,fbillno,fItemIdNumber,fside desc");
 }
 
-namespace {
-
-void layout(FlexGrid &grid, int decimals)
+ColumnTable columns(int quantityDecimals)
 {
-    const QStringList top{QString(),  "日期", "单据编号", "单据类型", "物料代码", "物料名称",
-                          "规格型号", "仓库", "入库",     "入库",     "入库",     "入库",
-                          "出库",     "出库", "出库",     "出库"};
-    const QStringList sides{"计量单位", "数量", "单价", "金额"};
-    const QList<int> widths{300, 1400, 1300, 1200, 1300, 1800, 1600, 1100};
-    grid.setCols(16);
-    grid.setRows(2);
-    grid.setFixedRows(2);
-    for (int c = 0; c < 16; ++c) {
-        grid.setText(0, c, top[c]);
-        grid.setText(1, c, c < 8 ? top[c] : sides[(c - 8) % 4]);
-        grid.setFixedAlignment(c, CellAlignment::Center);
-        // Columns 9–15 right, the issues' unit (12) with them, as the design has it.
-        grid.setColAlignment(c, (c >= 1 && c <= 3) || c == 8 ? CellAlignment::Center
-                                : c <= 7                     ? CellAlignment::Left
-                                                             : CellAlignment::Right);
-        if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, c < 8 ? widths[c]
-                                      : ((c - 8) % 4 == 3   ? 1700
-                                         : (c - 8) % 4 == 1 ? 1350
-                                                            : 1000));
-        if (c >= 9)
-            grid.setColFormat(c, quantityFormat(decimals));
+    using A = CellAlignment;
+    const QString number = quantityFormat(quantityDecimals);
+    ColumnTable table{{.heading = {}, .width = 300, .alignment = A::General, .hidden = true},
+                      {.heading = "日期",
+                       .field = "fdate",
+                       .width = 1400,
+                       .alignment = A::Center,
+                       .kind = ColumnKind::Date},
+                      {.heading = "单据编号", .field = "fbillno", .width = 1300, .alignment = A::Center},
+                      {.heading = "单据类型", .width = 1200, .alignment = A::Center},
+                      {.heading = "物料代码", .field = "fitemidNumber", .width = 1300},
+                      {.heading = "物料名称", .field = "fitemidName", .width = 1800},
+                      {.heading = "规格型号", .field = "fmodel", .width = 1600},
+                      {.heading = "仓库", .width = 1100}};
+    // The receipts' unit is centred, the issues' unit right-aligned with the figures, as the design has it.
+    for (const QString side : {QStringLiteral("入库"), QStringLiteral("出库")}) {
+        const bool in = table.size() == InUnit;
+        table.append({.heading = side,
+                      .width = 1000,
+                      .alignment = in ? A::Center : A::Right,
+                      .format = in ? QString() : number,
+                      .lowerHeading = "计量单位"});
+        auto figure = [&](const char *lower, int width, bool totalled) {
+            return Column{.heading = side,
+                          .width = width,
+                          .alignment = A::Right,
+                          .kind = ColumnKind::Number,
+                          .format = number,
+                          .totalled = totalled,
+                          .lowerHeading = QString::fromUtf8(lower)};
+        };
+        table.append(figure("数量", 1350, true));
+        table.append(figure("单价", 1000, false));
+        table.append(figure("金额", 1700, true));
     }
-    grid.setColHidden(0, true);
-    grid.setMergeRow(0, true);
-    for (int c = 1; c <= 7; ++c)
-        grid.setMergeCol(c, true);
+    return table;
 }
-
-} // namespace
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const QString &userId, int decimals)
 {
-    layout(grid, decimals);
+    const ColumnTable table = columns(decimals);
+    table.layout(grid, 2);
+    grid.setMergeRow(0, true);
+    for (int col = Date; col <= Warehouse; ++col)
+        grid.setMergeCol(col, true);
     auto rights = userRightsClause(connection, userId, QStringLiteral("fitemidNumber"), false);
     if (!rights)
         return rights.error();
     auto rs = connection.query(sql(c, rights.value()));
     if (!rs)
         return rs.error();
-    const auto fields =
-        fieldIndexes(*rs, {"fdate", "fbillno", "ftrantype", "fitemidNumber", "fitemidName", "fmodel",
-                           "fstockName1", "fstockName2", "funitname", "fqty", "fprice", "famount", "fside"});
+    const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
-    const QList<int> &f = fields.value();
+    // The line's own fields: bill kind, both warehouses, the figures, and a transfer line's side.
+    const auto line = fieldIndexes(
+        *rs, {"ftrantype", "fstockName1", "fstockName2", "funitname", "fqty", "fprice", "famount", "fside"});
+    if (!line)
+        return line.error();
+    const QList<int> &f = line.value();
+    enum
+    {
+        Type,
+        Stock1,
+        Stock2,
+        Unit,
+        Qty,
+        Price,
+        Amount,
+        Side
+    };
     while (rs->next()) {
-        const int type = int(rs->integer(f[2]));
-        const QStringList head{QString(),      rs->text(f[0]), rs->text(f[1]), billTypeName(type),
-                               rs->text(f[3]), rs->text(f[4]), rs->text(f[5])};
-        const QStringList figures{rs->text(f[8]), rs->text(f[9]), rs->text(f[10]), rs->text(f[11])};
-        const QStringList none{QString(), QString(), QString(), QString()};
-        if (type == 1 || type == 2 || type == 6 || type == 7) {
-            grid.addRow(head + QStringList{rs->text(f[6])} + figures);
-        } else if (type == 3 || type == 4 || type == 5 || type == 8) {
-            grid.addRow(head + QStringList{rs->text(f[6])} + none + figures);
-        } else if (type == 9) {
-            // A transfer comes as two lines: received into the second warehouse, issued out of the first.
-            if (rs->integer(f[12]) > 0)
-                grid.addRow(head + QStringList{rs->text(f[7])} + figures);
-            else
-                grid.addRow(head + QStringList{rs->text(f[6])} + none + figures);
-        } else {
-            grid.addRow(head);
-        }
+        const int type = int(rs->integer(f[Type]));
+        QStringList cells = table.cells(*rs, fields.value());
+        cells[BillType] = billTypeName(type);
+        auto put = [&](int warehouseField, int firstFigure) {
+            cells[Warehouse] = rs->text(f[warehouseField]);
+            for (int i = 0; i < 4; ++i)
+                cells[firstFigure + i] = rs->text(f[Unit + i]);
+        };
+        if (type == 1 || type == 2 || type == 6 || type == 7)
+            put(Stock1, InUnit);
+        else if (type == 3 || type == 4 || type == 5 || type == 8)
+            put(Stock1, OutUnit);
+        else if (type == 9) // a transfer: received into the second warehouse, issued out of the first
+            rs->integer(f[Side]) > 0 ? put(Stock2, InUnit) : put(Stock1, OutUnit);
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
     if (grid.rows() >= 3) {
-        addTotalRow(grid, QStringLiteral("合计："), {9, 11, 13, 15}, 2);
+        addTotalRow(grid, QStringLiteral("合计："), table.totalled(), 2);
         grid.setCellBackColor(grid.rows() - 1, 0, QColor(232, 232, 150));
     }
     return DbStatus::success();

@@ -5,6 +5,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 #include <QDate>
 
@@ -37,6 +38,30 @@ struct Criteria
 
 // The statement, with the user's rights already built for fitemidNumber.
 QString sql(const Criteria &criteria, const QString &rightsClause);
+
+// Two heading rows: the bill's columns span both, 入库 and 出库 each span
+// their unit, quantity, price and amount.
+enum Col : int
+{
+    Blank,
+    Date,
+    BillNo,
+    BillType,
+    ItemCode,
+    ItemName,
+    Model,
+    Warehouse,
+    InUnit,
+    InQuantity,
+    InPrice,
+    InAmount,
+    OutUnit,
+    OutQuantity,
+    OutPrice,
+    OutAmount,
+    ColCount
+};
+ColumnTable columns(int quantityDecimals);
 
 // findInfo: two heading rows, the lines, and the total row.
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, const QString &userId,
