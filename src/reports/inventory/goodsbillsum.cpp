@@ -8,46 +8,6 @@ namespace tallow::GoodsBillSum {
 
 namespace {
 
-enum Column
-{
-    Number = 1,
-    Name,
-    Model,
-    Unit,
-    InQty,
-    InPrice,
-    InAmount,
-    OutQty,
-    OutPrice,
-    OutAmount,
-    ColumnCount
-};
-
-void layout(FlexGrid &grid)
-{
-    const QStringList top{QString(), "存货代码", "存货名称", "规格型号", "基本计量单位", "入库",
-                          "入库",    "入库",     "出库",     "出库",     "出库"};
-    const QList<int> widths{300, 1300, 1800, 1600, 1200, 1350, 1100, 1900, 1350, 1100, 1900};
-    grid.clearRows(0);
-    grid.setCols(ColumnCount);
-    grid.setRows(2);
-    grid.setFixedRows(2);
-    for (int c = 0; c < ColumnCount; ++c) {
-        grid.setText(0, c, top[c]);
-        grid.setText(1, c, c < InQty ? top[c] : QStringList{"数量", "平均单价", "金额"}[(c - InQty) % 3]);
-        grid.setFixedAlignment(c, CellAlignment::Center);
-        grid.setColAlignment(c, c < InQty ? CellAlignment::Left : CellAlignment::Right);
-        if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, widths[c]);
-        if (c >= InQty)
-            grid.setColFormat(c, QStringLiteral("#,###.##"));
-    }
-    grid.setColHidden(0, true);
-    grid.setMergeRow(0, true);
-    for (int c = 0; c < InQty; ++c)
-        grid.setMergeCol(c, true);
-}
-
 // The average price of a quantity and amount; empty without a quantity.
 QString average(double amount, double qty)
 {
@@ -55,6 +15,32 @@ QString average(double amount, double qty)
 }
 
 } // namespace
+
+ColumnTable columns()
+{
+    using A = CellAlignment;
+    ColumnTable table{{.heading = {}, .width = 300, .hidden = true},
+                      {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
+                      {.heading = "存货名称", .field = "fItemName", .width = 1800},
+                      {.heading = "规格型号", .field = "fModel", .width = 1600},
+                      {.heading = "基本计量单位", .field = "fUnitName", .width = 1200}};
+    for (const char *side : {"入库", "出库"}) {
+        auto figure = [&](const char *lower, int width, bool totalled) {
+            return Column{.heading = QString::fromUtf8(side),
+                          .width = width,
+                          .alignment = A::Right,
+                          .kind = ColumnKind::Number,
+                          .format = "#,###.##",
+                          .totalled = totalled,
+                          .blankZero = true,
+                          .lowerHeading = QString::fromUtf8(lower)};
+        };
+        table.append(figure("数量", 1350, true));
+        table.append(figure("平均单价", 1100, false));
+        table.append(figure("金额", 1900, true));
+    }
+    return table;
+}
 
 QString sql(const GoodsSum::Criteria &c, const QString &rights)
 {
@@ -72,37 +58,40 @@ QString sql(const GoodsSum::Criteria &c, const QString &rights)
 DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &c, const QString &userId,
               int n)
 {
-    layout(grid);
+    const ColumnTable table = columns();
+    grid.clearRows(0);
+    table.layout(grid, 2);
+    grid.setMergeRow(0, true);
+    for (int col = Blank; col <= Unit; ++col)
+        grid.setMergeCol(col, true);
     auto rights = userRightsClause(connection, userId, QStringLiteral("c.fItemNumber"), false);
     if (!rights)
         return rights.error();
     auto rs = connection.query(GoodsBillSum::sql(c, rights.value()));
     if (!rs)
         return rs.error();
-    const auto fields = fieldIndexes(*rs, {"fItemNumber", "fItemName", "fModel", "fUnitName", "fInQty",
-                                           "fInAmount", "fOutQty", "fOutAmount"});
-    if (!fields)
-        return fields.error();
-    const QList<int> &f = fields.value();
+    const auto fields = table.fieldIndexes(*rs);
+    const auto figures = fieldIndexes(*rs, {"fInQty", "fInAmount", "fOutQty", "fOutAmount"});
+    if (!fields || !figures)
+        return fields ? figures.error() : fields.error();
+    const QList<int> &f = figures.value();
     while (rs->next()) {
-        QStringList cells{QString()};
-        for (int i = 0; i < 4; ++i)
-            cells << rs->text(f[i]);
-        for (int i = 4; i < 8; i += 2) {
-            const double qty = rs->number(f[i]);
-            const double value = rs->number(f[i + 1]);
-            cells << roundedText(qty, n) << average(value, qty) << roundedText(value, 2);
+        QStringList cells = table.cells(*rs, fields.value());
+        for (int side = 0; side < 2; ++side) {
+            const int first = side == 0 ? InQty : OutQty; // quantity, average price, amount
+            const double qty = rs->number(f[2 * side]);
+            const double value = rs->number(f[2 * side + 1]);
+            cells[first] = roundedText(qty, n);
+            cells[first + 1] = average(value, qty);
+            cells[first + 2] = roundedText(value, 2);
         }
         grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
     // Quantities of different units add up to no price: the total row carries quantities and amounts only.
-    addTotalRow(grid, QStringLiteral("合计"), {InQty, InAmount, OutQty, OutAmount}, grid.fixedRows());
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
-        for (int col = InQty; col < ColumnCount; ++col)
-            if (grid.text(r, col) == QLatin1String("0"))
-                grid.setText(r, col, QString());
+    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), grid.fixedRows());
+    table.blankZeros(grid, grid.fixedRows(), grid.rows() - 1);
     return DbStatus::success();
 }
 

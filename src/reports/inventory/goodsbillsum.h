@@ -14,6 +14,26 @@ inline constexpr qint16 reportTypeId = 100;
 // The statement, with the user's rights already built for c.fItemNumber.
 QString sql(const GoodsSum::Criteria &criteria, const QString &rightsClause);
 
+// Two heading rows: the item's columns span both; 入库 and 出库 each span
+// their quantity, average price and amount. The total row has no prices:
+// quantities of different units add up to none.
+enum Col : int
+{
+    Blank,
+    ItemCode,
+    ItemName,
+    Model,
+    Unit,
+    InQty,
+    InPrice,
+    InAmount,
+    OutQty,
+    OutPrice,
+    OutAmount,
+    ColCount
+};
+ColumnTable columns();
+
 // Two heading rows (入库 and 出库 over 数量, 平均单价, 金额), the items, the total row, zeros blanked.
 DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &criteria,
               const QString &userId, int decimals);

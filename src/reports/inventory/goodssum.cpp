@@ -11,36 +11,44 @@ namespace {
 
 const auto rounded = roundedText;
 
-void layout(FlexGrid &grid, int decimals)
-{
-    const QStringList top{QString(),  "年份",     "期间",         "存货代码", "存货名称",
-                          "规格型号", "仓库",     "基本计量单位", "期初结存", "期初结存",
-                          "期初结存", "本期收入", "本期收入",     "本期收入", "本期发出",
-                          "本期发出", "本期发出", "期末结存",     "期末结存", "期末结存"};
-    const QList<int> widths{300, 700, 600, 1300, 1800, 1600, 1100, 1200};
-    grid.setCols(20);
-    grid.setRows(2);
-    grid.setFixedRows(2);
-    for (int c = 0; c < 20; ++c) {
-        grid.setText(0, c, top[c]);
-        grid.setText(1, c, c < 8 ? top[c] : QStringList{"数量", "单价", "金额"}[(c - 8) % 3]);
-        grid.setFixedAlignment(c, CellAlignment::Center);
-        const CellAlignment a = c == 1 || c == 2 || c == 7 ? CellAlignment::Center
-                                : c >= 3 && c <= 6         ? CellAlignment::Left
-                                                           : CellAlignment::Right;
-        grid.setColAlignment(c, a);
-        if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, c < 8 ? widths[c] : (c - 8) % 3 == 2 ? 1600 : 1100); // amounts need the room
-        if (c >= 8)
-            grid.setColFormat(c, quantityFormat(decimals));
-    }
-    grid.setColHidden(0, true);
-    grid.setMergeRow(0, true);
-    for (int c = 0; c <= 7; ++c)
-        grid.setMergeCol(c, true);
-}
-
 } // namespace
+
+ColumnTable columns(int quantityDecimals)
+{
+    using A = CellAlignment;
+    ColumnTable table{
+        {.heading = {}, .width = 300, .alignment = A::Right, .hidden = true},
+        {.heading = "年份", .field = "fyear", .width = 700, .alignment = A::Center},
+        {.heading = "期间", .field = "fPeriod", .width = 600, .alignment = A::Center},
+        {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
+        {.heading = "存货名称", .field = "fItemname", .width = 1800},
+        {.heading = "规格型号", .field = "fModel", .width = 1600},
+        {.heading = "仓库", .field = "fstockName", .width = 1100},
+        {.heading = "基本计量单位", .field = "fUnitName", .width = 1200, .alignment = A::Center}};
+    const struct
+    {
+        const char *heading, *qtyField, *amountField;
+    } groups[] = {{"期初结存", "fInitQty", "fInitAmount"},
+                  {"本期收入", "fInQty", "fInAmount"},
+                  {"本期发出", "fOutQty", "fOutAmount"},
+                  {"期末结存", "", ""}};
+    for (const auto &g : groups) {
+        auto figure = [&](const char *lower, const char *field, int width) {
+            return Column{.heading = QString::fromUtf8(g.heading),
+                          .field = QString::fromLatin1(field),
+                          .width = width,
+                          .alignment = A::Right,
+                          .kind = ColumnKind::Number,
+                          .format = quantityFormat(quantityDecimals),
+                          .blankZero = true,
+                          .lowerHeading = QString::fromUtf8(lower)};
+        };
+        table.append(figure("数量", g.qtyField, 1100));
+        table.append(figure("单价", "", 1100));
+        table.append(figure("金额", g.amountField, 1600)); // amounts need the room
+    }
+    return table;
+}
 
 QString checkOrder(const Criteria &c)
 {
@@ -92,32 +100,32 @@ QString sql(const Criteria &c, const QString &rights)
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const QString &userId, int n)
 {
-    layout(grid, n);
+    const ColumnTable table = columns(n);
+    table.layout(grid, 2);
+    grid.setMergeRow(0, true);
+    for (int col = Blank; col <= Unit; ++col)
+        grid.setMergeCol(col, true);
     auto rights = userRightsClause(connection, userId, QStringLiteral("c.fItemNumber"), false);
     if (!rights)
         return rights.error();
     auto rs = connection.query(sql(c, rights.value()));
     if (!rs)
         return rs.error();
-    const auto fields = fieldIndexes(*rs, {"fyear", "fPeriod", "fItemNumber", "fItemname", "fModel",
-                                           "fstockName", "fUnitName", "fInitQty", "fInitAmount", "fInQty",
-                                           "fInAmount", "fOutQty", "fOutAmount"});
+    const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
     const QList<int> &f = fields.value();
+    const int figures[] = {OpenQty, OpenAmount, InQty, InAmount, OutQty, OutAmount};
     while (rs->next()) {
+        QStringList cells = table.cells(*rs, f);
         // A pair with no opening balance and no movement in the periods has nothing to show.
         bool any = false;
-        for (int i = 7; i < 13; ++i)
-            any = any || roundedText(rs->number(f[i]), n) != QLatin1String("0");
-        if (!any)
-            continue;
-        QStringList cells{QString()};
-        for (int i = 0; i < 7; ++i)
-            cells << rs->text(f[i]);
-        for (int i = 7; i < 13; i += 2)
-            cells << rounded(rs->number(f[i]), n) << QString() << rounded(rs->number(f[i + 1]), n);
-        grid.addRow(cells);
+        for (int col : figures) {
+            cells[col] = rounded(rs->number(f[col]), n);
+            any = any || cells[col] != QLatin1String("0");
+        }
+        if (any)
+            grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
@@ -125,19 +133,18 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         const QString t = grid.text(r, col);
         return !t.isEmpty() && t != QLatin1String("0");
     };
+    auto number = [&](int r, int col) { return grid.number(r, col); };
     for (int r = 2; r < grid.rows(); ++r) {
-        for (int q : {8, 11, 14})
+        for (int q : {OpenQty, InQty, OutQty}) // each group: quantity, price, amount
             if (present(r, q))
-                grid.setText(r, q + 1, rounded(grid.number(r, q + 2) / grid.number(r, q), n));
-        grid.setText(r, 17, rounded(grid.number(r, 8) + grid.number(r, 11) - grid.number(r, 14), n));
-        grid.setText(r, 19, rounded(grid.number(r, 10) + grid.number(r, 13) - grid.number(r, 16), n));
-        if (present(r, 17))
-            grid.setText(r, 18, rounded(grid.number(r, 19) / grid.number(r, 17), 2));
+                grid.setText(r, q + 1, rounded(number(r, q + 2) / number(r, q), n));
+        grid.setText(r, CloseQty, rounded(number(r, OpenQty) + number(r, InQty) - number(r, OutQty), n));
+        grid.setText(r, CloseAmount,
+                     rounded(number(r, OpenAmount) + number(r, InAmount) - number(r, OutAmount), n));
+        if (present(r, CloseQty))
+            grid.setText(r, ClosePrice, rounded(number(r, CloseAmount) / number(r, CloseQty), 2));
     }
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int col = 7; col < grid.cols(); ++col)
-            if (grid.text(r, col) == QLatin1String("0"))
-                grid.setText(r, col, QString());
+    table.blankZeros(grid, 2, grid.rows() - 1);
     return DbStatus::success();
 }
 

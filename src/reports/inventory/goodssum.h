@@ -5,6 +5,7 @@
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 namespace tallow::GoodsSum {
 
@@ -29,6 +30,35 @@ QString sql(const Criteria &criteria, const QString &rightsClause);
 // (item range, then the rights). The bill summary reads the same.
 QString movements(const Criteria &criteria);
 QString movementFilter(const Criteria &criteria, const QString &rightsClause);
+
+// Two heading rows: the item's columns span both; opening, receipts, issues
+// and closing each span their quantity, price and amount.
+enum Col : int
+{
+    Blank,
+    Year,
+    Period,
+    ItemCode,
+    ItemName,
+    Model,
+    Warehouse,
+    Unit,
+    OpenQty,
+    OpenPrice,
+    OpenAmount,
+    InQty,
+    InPrice,
+    InAmount,
+    OutQty,
+    OutPrice,
+    OutAmount,
+    CloseQty,
+    ClosePrice,
+    CloseAmount,
+    ColCount
+};
+// The figures' fields are read and rounded by the fill; the prices and the closing are computed.
+ColumnTable columns(int quantityDecimals);
 
 // findInfo: two heading rows, the rows of the statement, prices and closing balances.
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, const QString &userId,
