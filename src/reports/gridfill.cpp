@@ -52,20 +52,6 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     }
 }
 
-void layoutGrid(FlexGrid &grid, const QList<ColumnSpec> &columns)
-{
-    grid.setCols(int(columns.size()));
-    grid.setRows(1);
-    grid.setFixedRows(1);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid.setText(0, c, columns[c].heading);
-        grid.setFixedAlignment(c, CellAlignment::Center);
-        grid.setColAlignment(c, columns[c].alignment);
-        if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, columns[c].width);
-    }
-}
-
 DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names)
 {
     QList<int> out;

@@ -34,16 +34,6 @@ int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, 
 void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
                  const QSet<int> &skipRows = {});
 
-struct ColumnSpec
-{
-    QString heading;
-    int width; // twips, used while the grid has no width of its own for the column
-    CellAlignment alignment;
-};
-
-// One heading row with the columns' headings centred, widths and alignments.
-void layoutGrid(FlexGrid &grid, const QList<ColumnSpec> &columns);
-
 // The indexes of the named fields, or an error naming the first one missing.
 DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names);
 

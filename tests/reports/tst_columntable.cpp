@@ -1,0 +1,101 @@
+#include "fixturedb.h"
+#include "reports/columntable.h"
+#include "verifyok.h"
+
+#include <QTest>
+
+using namespace tallow;
+using tallow::test::FixtureDb;
+
+class tst_ColumnTable : public QObject
+{
+    Q_OBJECT
+
+    static ColumnTable table()
+    {
+        return {{.heading = "代码", .field = "fnumber", .width = 1200},
+                {.heading = "入库",
+                 .field = "fqty",
+                 .width = 1300,
+                 .alignment = CellAlignment::Right,
+                 .kind = ColumnKind::Number,
+                 .format = "#,##0.00",
+                 .totalled = true,
+                 .blankZero = true,
+                 .lowerHeading = "数量"},
+                {.heading = "单价", .width = 900, .hidden = true}};
+    }
+
+private Q_SLOTS:
+    // Two heading rows from one table; a width the user stored stays.
+    void layoutKeepsStoredWidths()
+    {
+        FlexGrid grid;
+        grid.setColWidth(1, 2500);
+        table().layout(grid, 2);
+        QCOMPARE(grid.cols(), 3);
+        QCOMPARE(grid.fixedRows(), 2);
+        QCOMPARE(grid.rowTexts(0), QStringList({"代码", "入库", "单价"}));
+        QCOMPARE(grid.rowTexts(1), QStringList({"代码", "数量", "单价"}));
+        QCOMPARE(grid.colWidth(0), 1200);
+        QCOMPARE(grid.colWidth(1), 2500);
+        QCOMPARE(grid.colFormat(1), QStringLiteral("#,##0.00"));
+        QCOMPARE(grid.colAlignment(1), CellAlignment::Right);
+        QVERIFY(grid.colHidden(2));
+        QCOMPARE(table().totalled(), QList<int>{1});
+    }
+
+    // Cells come from the named fields in column order; a column without a
+    // field stays empty; a field the record lacks is named in the error.
+    void cellsFromTheRecord()
+    {
+        FixtureDb db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        auto rs = db.connection().query("select 'A.01' as fnumber, 3.5 as fqty");
+        TALLOW_VERIFY_OK(rs);
+        const auto fields = table().fieldIndexes(*rs);
+        TALLOW_VERIFY_OK(fields);
+        QVERIFY(rs->next());
+        QCOMPARE(table().cells(*rs, *fields), QStringList({"A.01", "3.5", ""}));
+
+        auto missing = db.connection().query("select 'A.01' as fnumber");
+        TALLOW_VERIFY_OK(missing);
+        const auto bad = table().fieldIndexes(*missing);
+        QVERIFY(!bad);
+        QVERIFY2(bad.error().driverText.contains("fqty"), qPrintable(bad.error().driverText));
+    }
+
+    void blankZeros_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("zero with decimals") << "0.00"
+                                            << "";
+        QTest::newRow("negative zero") << "-0"
+                                       << "";
+        QTest::newRow("a figure") << "0.01"
+                                  << "0.01";
+        QTest::newRow("text") << "无"
+                              << "无";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    // Only the blankZero columns, only the rows asked for.
+    void blankZeros()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, shown);
+        FlexGrid grid;
+        table().layout(grid);
+        grid.addRow({"0", cell, "0"});
+        grid.addRow({"0", cell, "0"});
+        table().blankZeros(grid, 1, 1);
+        QCOMPARE(grid.rowTexts(1), QStringList({"0", shown, "0"}));
+        QCOMPARE(grid.text(2, 1), cell);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ColumnTable)
+#include "tst_columntable.moc"
