@@ -1,5 +1,7 @@
 #include "criteriadialog.h"
 
+#include "controldecl.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
@@ -207,10 +209,11 @@ std::optional<QString> CriteriaDialog::setControl(const QString &name, const QSt
 {
     QWidget *w = findChild<QWidget *>(name);
     if (auto *date = qobject_cast<QDateEdit *>(w)) {
-        const QDate d = QDate::fromString(value, Qt::ISODate);
-        if (!d.isValid())
-            return QStringLiteral("%1 的值“%2”不是日期（yyyy-MM-dd）").arg(name, value);
-        date->setDate(d);
+        QString why;
+        const auto d = parseControlValue({.name = name, .type = ControlType::Date}, value, &why);
+        if (!d)
+            return why;
+        date->setDate(d->toDate());
     } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
         line->setText(value);
     } else if (auto *tick = qobject_cast<QAbstractButton *>(w); tick && tick->isCheckable()) {

@@ -10,8 +10,6 @@
 #include "sales/headlesscustomersales.h"
 #include "sales/headlesssalegets.h"
 
-#include <QRegularExpression>
-
 #include <functional>
 
 namespace tallow {
@@ -62,54 +60,5 @@ QStringList headlessReportNames()
         names << entry.first;
     return names;
 }
-
-namespace ControlValue {
-
-std::optional<QDate> date(const QString &value)
-{
-    // Exactly yyyy-MM-dd: nothing before or after it, no other separators, no time.
-    static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!dateOnly.match(value.trimmed()).hasMatch())
-        return std::nullopt;
-    const QDate d = QDate::fromString(value.trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
-std::optional<bool> check(const QString &value)
-{
-    const QString v = value.trimmed();
-    if (v == QLatin1String("1"))
-        return true;
-    if (v == QLatin1String("0"))
-        return false;
-    return std::nullopt;
-}
-
-std::optional<qint16> coded(const QList<CodedItem> &items, const QString &value)
-{
-    for (const CodedItem &item : items)
-        if (item.caption == value.trimmed())
-            return qint16(item.code.toShort());
-    for (const CodedItem &item : items)
-        if (item.code == value.trimmed())
-            return qint16(item.code.toShort());
-    return std::nullopt;
-}
-
-std::optional<int> index(const QString &control, const QString &array, int count)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\w+)\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
-    const auto m = re.match(control);
-    if (!m.hasMatch() || m.captured(1).compare(array, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    const int i = m.captured(2).toInt();
-    if (i < 0 || i >= count)
-        return std::nullopt;
-    return i;
-}
-
-} // namespace ControlValue
 
 } // namespace tallow

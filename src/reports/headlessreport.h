@@ -5,6 +5,7 @@
 
 #include "../controls/flexgrid.h"
 #include "../criteria/codeditem.h"
+#include "../criteria/controldecl.h"
 #include "../service/session.h"
 
 #include <memory>
@@ -15,12 +16,19 @@ namespace tallow {
 class HeadlessReport
 {
 public:
+    HeadlessReport() = default;
+    HeadlessReport(const HeadlessReport &) = delete; // the declarations set this object's fields
+    HeadlessReport &operator=(const HeadlessReport &) = delete;
     virtual ~HeadlessReport() = default;
     virtual QString name() const = 0;
-    // The controls that can be set, with what they take.
-    virtual QStringList controls() const = 0;
+    // The controls that can be set, with what they take, then the options.
+    QStringList controls() const { return m_controls.help() + optionHelp(); }
+    const QList<ControlDecl> &declarations() const { return m_controls.declarations(); }
     // Sets a control (name as in the dialog, any case); an error text when the control or value is bad.
-    virtual std::optional<QString> set(const QString &control, const QString &value) = 0;
+    std::optional<QString> set(const QString &control, const QString &value)
+    {
+        return m_controls.set(name(), control, value);
+    }
     // Options beyond the controls (a saved scheme, a host's condition); an error text when not taken.
     virtual std::optional<QString> setOption(const QString &key, const QString &value)
     {
@@ -30,20 +38,19 @@ public:
     virtual DbResult<QString> criteriaText(Session &session) = 0;
     // Lays out the grid and fills it as the dialog's OK does.
     virtual DbStatus run(Session &session, FlexGrid &grid) = 0;
+
+protected:
+    // The report's constructor declares each of its controls once.
+    void declare(ControlDecl control) { m_controls.declare(std::move(control)); }
+    // Help lines for the options setOption takes.
+    virtual QStringList optionHelp() const { return {}; }
+
+private:
+    ControlSet m_controls;
 };
 
 // The reports by their clsReport method name; nullptr for an unknown one.
 std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
 QStringList headlessReportNames();
-
-// Helpers for set(): control values as the dialogs take them.
-namespace ControlValue {
-std::optional<QDate> date(const QString &value); // yyyy-MM-dd
-std::optional<bool> check(const QString &value); // 0 or 1
-// A coded list entry chosen by caption or by code.
-std::optional<qint16> coded(const QList<CodedItem> &items, const QString &value);
-// "txt(3)" -> 3 when the control is txt with an index in [0, count).
-std::optional<int> index(const QString &control, const QString &array, int count);
-} // namespace ControlValue
 
 } // namespace tallow

@@ -31,19 +31,14 @@ const QStringList &hostileValues()
     return values;
 }
 
-// The code boxes a report's runner takes ("txt(0)", "Te(3)", "txt1(1)"), from its control list:
-// the first of each from/to pair (both are spliced alike), to keep the run short on the server.
+// The code boxes a report's runner takes ("txt(0)", "Te(3)", "txt1(0)"): the first
+// of each from/to pair (both are spliced alike), to keep the run short on the server.
 QStringList codeBoxes(const HeadlessReport &report)
 {
     QStringList boxes;
-    static const QRegularExpression box(QStringLiteral("\\b(txt1|txt|Te)\\((\\d)\\)"));
-    for (const QString &line : report.controls()) {
-        if (line.contains(QStringLiteral("从年")))
-            continue; // the period boxes take numbers, checked as such
-        if (auto it = box.globalMatch(line); it.hasNext())
-            boxes << it.next().captured(0);
-    }
-    boxes.removeDuplicates();
+    for (const ControlDecl &control : report.declarations())
+        if (control.type == ControlType::Code && control.caption.endsWith(QStringLiteral("（从）")))
+            boxes << control.name;
     return boxes;
 }
 

@@ -5,28 +5,19 @@
 
 namespace tallow {
 
-QStringList HeadlessGoodsSum::controls() const
+HeadlessGoodsSum::HeadlessGoodsSum(bool billSum)
+    : m_billSum(billSum)
 {
-    return {"txt(0)=从年 txt(1)=从期 txt(2)=至年 txt(3)=至期（默认当前会计期间）",
-            "txt1(0), txt1(1)=存货代码"};
-}
-
-std::optional<QString> HeadlessGoodsSum::set(const QString &control, const QString &value)
-{
-    if (const auto i = ControlValue::index(control, QStringLiteral("txt"), 4)) {
-        bool ok = false;
-        const int v = value.trimmed().toInt(&ok);
-        if (!ok)
-            return QStringLiteral("%1 不接受值“%2”：请给整数的年份或期间。").arg(control, value);
-        m_periods[*i] = v;
-        return std::nullopt;
-    }
-    if (const auto i = ControlValue::index(control, QStringLiteral("txt1"), 2)) {
-        m_items[*i] = value;
-        return std::nullopt;
-    }
-    return QStringLiteral("报表 %1 没有控件 %2。可用的控件：%3")
-        .arg(name(), control, controls().join(QStringLiteral("；")));
+    const QString captions[] = {QStringLiteral("从年"), QStringLiteral("从期"), QStringLiteral("至年"),
+                                QStringLiteral("至期")};
+    for (int i = 0; i < 4; ++i)
+        declare({.name = QStringLiteral("txt(%1)").arg(i),
+                 .caption = captions[i],
+                 .type = ControlType::Integer,
+                 .byDefault = QStringLiteral("当前会计期间"),
+                 .apply = [this, i](const QVariant &v) { m_periods[i] = v.toInt(); }});
+    declare(codeControl(QStringLiteral("txt1(0)"), QStringLiteral("存货代码（从）"), m_items[0]));
+    declare(codeControl(QStringLiteral("txt1(1)"), QStringLiteral("存货代码（至）"), m_items[1]));
 }
 
 GoodsSum::Criteria HeadlessGoodsSum::criteria(const Session &session) const

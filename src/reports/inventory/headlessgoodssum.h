@@ -10,15 +10,11 @@ class HeadlessGoodsSum final : public HeadlessReport
 {
 public:
     // billSum: the bill summary the summary window opens, for the same controls.
-    explicit HeadlessGoodsSum(bool billSum = false)
-        : m_billSum(billSum)
-    {}
+    explicit HeadlessGoodsSum(bool billSum = false);
     QString name() const override
     {
         return m_billSum ? QStringLiteral("goodsBillSum") : QStringLiteral("goodsInOutSum");
     }
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -9,15 +9,11 @@ namespace tallow {
 class HeadlessInOutSum final : public HeadlessReport
 {
 public:
-    explicit HeadlessInOutSum(const InOutSum::Kind &kind)
-        : m_kind(kind)
-    {}
+    explicit HeadlessInOutSum(const InOutSum::Kind &kind);
     QString name() const override
     {
         return m_kind.daily ? QStringLiteral("inOutDaily") : QStringLiteral("inOutSum");
     }
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -4,28 +4,13 @@
 
 namespace tallow {
 
-QStringList HeadlessNotice::controls() const
+HeadlessNotice::HeadlessNotice()
 {
-    return {"txt(0), txt(1)=物料代码", "Check1=0|1 只显示不足与多余物料", "Check2=0|1 按批次汇总"};
-}
-
-std::optional<QString> HeadlessNotice::set(const QString &control, const QString &value)
-{
-    if (const auto i = ControlValue::index(control, QStringLiteral("txt"), 2)) {
-        (*i == 0 ? m_criteria.itemFrom : m_criteria.itemTo) = value;
-        return std::nullopt;
-    }
-    const auto tick = ControlValue::check(value);
-    if (control.compare(QLatin1String("Check1"), Qt::CaseInsensitive) == 0 && tick) {
-        m_criteria.limitsOnly = *tick;
-        return std::nullopt;
-    }
-    if (control.compare(QLatin1String("Check2"), Qt::CaseInsensitive) == 0 && tick) {
-        m_criteria.batches = *tick;
-        return std::nullopt;
-    }
-    return QStringLiteral("报表 %1 不接受 %2=%3。可用的控件：%4")
-        .arg(name(), control, value, controls().join(QStringLiteral("；")));
+    declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("物料代码（从）"), m_criteria.itemFrom));
+    declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料代码（至）"), m_criteria.itemTo));
+    declare(checkControl(QStringLiteral("Check1"), QStringLiteral("只显示不足与多余物料"),
+                         m_criteria.limitsOnly));
+    declare(checkControl(QStringLiteral("Check2"), QStringLiteral("按批次汇总"), m_criteria.batches));
 }
 
 DbResult<QString> HeadlessNotice::criteriaText(Session &session)

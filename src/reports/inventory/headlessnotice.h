@@ -9,9 +9,8 @@ namespace tallow {
 class HeadlessNotice final : public HeadlessReport
 {
 public:
+    HeadlessNotice();
     QString name() const override { return QStringLiteral("notice"); }
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -12,49 +12,45 @@ QString HeadlessTimeStock::name() const
     return m_embedded ? QStringLiteral("timeStock2") : QStringLiteral("timeStock");
 }
 
-QStringList HeadlessTimeStock::controls() const
+HeadlessTimeStock::HeadlessTimeStock(bool embedded)
+    : m_embedded(embedded)
 {
-    QStringList c;
-    if (m_embedded)
-        c << "--condition TEXT  宿主给出的条件文本（以 \" and \" 开头）";
-    else
-        c << "fps1(行,列)=值  条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 "
-             "包含、大于），7 值"
-          << "--scheme 名称  先载入保存的查询方案";
-    c << "chkBatch=0|1 按批次汇总（未设置时取 SetupInfo.ini）"
-      << "Option3=1 按物料排序（默认）"
-      << "Option4=1 按仓库排序";
-    return c;
+    if (!embedded)
+        declare({.name = QStringLiteral("fps1"),
+                 .caption = QStringLiteral("条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 "
+                                           "包含、大于），7 值"),
+                 .type = ControlType::GridCell,
+                 .rows = 10,
+                 .columns = 10,
+                 .apply = [this](const QVariant &v) {
+                     const QVariantList cell = v.toList();
+                     m_rows[cell[0].toInt() - 1].col[size_t(cell[1].toInt())] = cell[2].toString();
+                 }});
+    declare({.name = QStringLiteral("chkBatch"),
+             .caption = QStringLiteral("按批次汇总"),
+             .type = ControlType::Check,
+             .byDefault = QStringLiteral("取 SetupInfo.ini"),
+             .apply = [this](const QVariant &v) { m_batch = v.toBool(); }});
+    declare({.name = QStringLiteral("Option3"),
+             .caption = QStringLiteral("按物料排序"),
+             .type = ControlType::Check,
+             .byDefault = QStringLiteral("1"),
+             .apply = [this](const QVariant &v) {
+                 m_order = v.toBool() ? TimeStock::Order::ByItem : TimeStock::Order::None;
+             }});
+    declare({.name = QStringLiteral("Option4"),
+             .caption = QStringLiteral("按仓库排序"),
+             .type = ControlType::Check,
+             .apply = [this](const QVariant &v) {
+                 m_order = v.toBool() ? TimeStock::Order::ByStock : TimeStock::Order::None;
+             }});
 }
 
-std::optional<QString> HeadlessTimeStock::set(const QString &control, const QString &value)
+QStringList HeadlessTimeStock::optionHelp() const
 {
-    static const QRegularExpression cell(
-        QStringLiteral("^\\s*fps1\\s*\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = cell.match(control);
-    if (m.hasMatch() && !m_embedded) {
-        const int row = m.captured(1).toInt(), col = m.captured(2).toInt();
-        if (row < 1 || row > 10 || col < 1 || col > 10)
-            return QStringLiteral("%1 不在条件表格中：行 1-10，列 1-10。").arg(control);
-        m_rows[row - 1].col[size_t(col)] = value;
-        return std::nullopt;
-    }
-    const auto tick = ControlValue::check(value);
-    if (control.compare(QLatin1String("chkBatch"), Qt::CaseInsensitive) == 0 && tick) {
-        m_batch = *tick;
-        return std::nullopt;
-    }
-    if (control.compare(QLatin1String("Option3"), Qt::CaseInsensitive) == 0 && tick) {
-        m_order = *tick ? TimeStock::Order::ByItem : TimeStock::Order::None;
-        return std::nullopt;
-    }
-    if (control.compare(QLatin1String("Option4"), Qt::CaseInsensitive) == 0 && tick) {
-        m_order = *tick ? TimeStock::Order::ByStock : TimeStock::Order::None;
-        return std::nullopt;
-    }
-    return QStringLiteral("报表 %1 不接受 %2=%3。可用的控件：%4")
-        .arg(name(), control, value, controls().join(QStringLiteral("；")));
+    if (m_embedded)
+        return {QStringLiteral("--condition TEXT  宿主给出的条件文本（以 \" and \" 开头）")};
+    return {QStringLiteral("--scheme 名称  先载入保存的查询方案")};
 }
 
 std::optional<QString> HeadlessTimeStock::setOption(const QString &key, const QString &value)

@@ -12,16 +12,15 @@ namespace tallow {
 class HeadlessTimeStock final : public HeadlessReport
 {
 public:
-    explicit HeadlessTimeStock(bool embedded)
-        : m_embedded(embedded)
-    {}
+    explicit HeadlessTimeStock(bool embedded);
 
     QString name() const override;
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     std::optional<QString> setOption(const QString &key, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+
+protected:
+    QStringList optionHelp() const override;
 
 private:
     bool batch(Session &session) const;

@@ -9,27 +9,24 @@ QString HeadlessMoneyReport::name() const
     return m_statement->supplier ? QStringLiteral("suppMoneyInfo") : QStringLiteral("custMoneyInfo");
 }
 
-QStringList HeadlessMoneyReport::controls() const
+HeadlessMoneyReport::HeadlessMoneyReport(const MoneyInfo::Kind &statement)
+    : m_statement(&statement)
 {
-    const QString label = m_aging ? m_aging->codeLabel : m_statement->codeLabel;
-    return {QStringLiteral("Te(0), Te(1)=%1").arg(label), QStringLiteral("DTPicker1=yyyy-MM-dd (截止日期)")};
+    declareControls(statement.codeLabel);
 }
 
-std::optional<QString> HeadlessMoneyReport::set(const QString &control, const QString &value)
+HeadlessMoneyReport::HeadlessMoneyReport(const MoneyAge::Kind &aging)
+    : m_aging(&aging)
 {
-    if (const auto i = ControlValue::index(control, QStringLiteral("Te"), 2)) {
-        m_codes[*i] = value;
-        return std::nullopt;
-    }
-    if (control.compare(QLatin1String("DTPicker1"), Qt::CaseInsensitive) == 0) {
-        const auto d = ControlValue::date(value);
-        if (!d)
-            return QStringLiteral("%1 不接受值“%2”：日期请写成 yyyy-MM-dd。").arg(control, value);
-        m_cutoff = *d;
-        return std::nullopt;
-    }
-    return QStringLiteral("报表 %1 没有控件 %2。可用的控件：%3")
-        .arg(name(), control, controls().join(QStringLiteral("；")));
+    declareControls(aging.codeLabel);
+}
+
+void HeadlessMoneyReport::declareControls(const QString &codeLabel)
+{
+    const QString code = codeLabel.chopped(1); // without its colon
+    declare(codeControl(QStringLiteral("Te(0)"), code + QStringLiteral("（从）"), m_codes[0]));
+    declare(codeControl(QStringLiteral("Te(1)"), code + QStringLiteral("（至）"), m_codes[1]));
+    declare(dateControl(QStringLiteral("DTPicker1"), QStringLiteral("截止日期"), m_cutoff));
 }
 
 DbResult<QString> HeadlessMoneyReport::criteriaText(Session &)

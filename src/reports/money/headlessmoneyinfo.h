@@ -12,20 +12,17 @@ namespace tallow {
 class HeadlessMoneyReport final : public HeadlessReport
 {
 public:
-    explicit HeadlessMoneyReport(const MoneyInfo::Kind &statement)
-        : m_statement(&statement)
-    {}
-    explicit HeadlessMoneyReport(const MoneyAge::Kind &aging)
-        : m_aging(&aging)
-    {}
+    explicit HeadlessMoneyReport(const MoneyInfo::Kind &statement);
+    explicit HeadlessMoneyReport(const MoneyAge::Kind &aging);
 
     QString name() const override;
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 
 private:
+    // A code range and a cut-off date.
+    void declareControls(const QString &codeLabel);
+
     const MoneyInfo::Kind *m_statement = nullptr;
     const MoneyAge::Kind *m_aging = nullptr;
     QString m_codes[2];

@@ -48,7 +48,7 @@ QString rangeText(const QString &fromBox, const QString &toBox)
 {
     const QString from = fromBox.trimmed(), to = toBox.trimmed();
     if (from.isEmpty() && to.isEmpty())
-        return QStringLiteral(" 全部");
+        return QStringLiteral("全部");
     if (from.isEmpty())
         return QStringLiteral(" 小于等于") + to;
     if (to.isEmpty())

@@ -10,56 +10,39 @@ QString HeadlessCustomerSales::name() const
     return m_detail ? QStringLiteral("customerSaleDetail") : QStringLiteral("customerSaleSum");
 }
 
-QStringList HeadlessCustomerSales::controls() const
+HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
+    : m_detail(detail)
 {
-    QStringList c{"DTPicker1=yyyy-MM-dd (起始日期)", "DTPicker2=yyyy-MM-dd (截止日期)",
-                  "txt(0), txt(1)=物料代码", "txt(2), txt(3)=客户代码"};
-    if (m_detail)
-        c << "txt(4), txt(5)=业务员代码";
-    c << "PC(1)=单据状态 未审核|审核|全部"
-      << "PC(0)=钩稽状态 未钩稽|已钩稽|全部"
-      << "PC(2)=销售方式 全部|名称|代码";
-    if (m_detail)
-        c << "Check1=0|1 分级汇总";
-    return c;
-}
-
-std::optional<QString> HeadlessCustomerSales::set(const QString &control, const QString &value)
-{
-    const QString bad = QStringLiteral("%1 不接受值“%2”").arg(control, value);
-    if (control.compare(QLatin1String("DTPicker1"), Qt::CaseInsensitive) == 0 ||
-        control.compare(QLatin1String("DTPicker2"), Qt::CaseInsensitive) == 0) {
-        const auto d = ControlValue::date(value);
-        if (!d)
-            return bad + QStringLiteral("：日期请写成 yyyy-MM-dd。");
-        (control.endsWith(u'1') ? m_criteria.startDate : m_criteria.endDate) = *d;
-        return std::nullopt;
-    }
-    if (const auto i = ControlValue::index(control, QStringLiteral("txt"), m_detail ? 6 : 4)) {
-        m_criteria.codes[size_t(*i)] = value;
-        return std::nullopt;
-    }
-    if (const auto i = ControlValue::index(control, QStringLiteral("PC"), 3)) {
-        if (*i == 2) {
-            m_saleMethod = value;
-            return std::nullopt;
-        }
-        const auto code = ControlValue::coded(
-            *i == 0 ? CustomerSaleLists::hookStatus() : CustomerSaleLists::billStatus(), value);
-        if (!code)
-            return bad + QStringLiteral("：请给出列表中的名称或代码。");
-        (*i == 0 ? m_criteria.hookStatus : m_criteria.billStatus) = *code;
-        return std::nullopt;
-    }
-    if (m_detail && control.compare(QLatin1String("Check1"), Qt::CaseInsensitive) == 0) {
-        const auto v = ControlValue::check(value);
-        if (!v)
-            return bad + QStringLiteral("：复选框请给 0 或 1。");
-        m_criteria.levelSubtotals = *v;
-        return std::nullopt;
-    }
-    return QStringLiteral("报表 %1 没有控件 %2。可用的控件：%3")
-        .arg(name(), control, controls().join(QStringLiteral("；")));
+    CustomerSaleCriteria &c = m_criteria;
+    declare(dateControl(QStringLiteral("DTPicker1"), QStringLiteral("起始日期"), c.startDate));
+    declare(dateControl(QStringLiteral("DTPicker2"), QStringLiteral("截止日期"), c.endDate));
+    const QString ranges[] = {QStringLiteral("物料代码"), QStringLiteral("客户代码"),
+                              QStringLiteral("业务员代码")};
+    for (size_t i = 0; i < (detail ? 6u : 4u); ++i)
+        declare(codeControl(QStringLiteral("txt(%1)").arg(i),
+                            ranges[i / 2] + (i % 2 ? QStringLiteral("（至）") : QStringLiteral("（从）")),
+                            c.codes[i]));
+    declare({.name = QStringLiteral("PC(1)"),
+             .caption = QStringLiteral("单据状态"),
+             .type = ControlType::Choice,
+             .byDefault = QStringLiteral("全部"),
+             .choices = CustomerSaleLists::billStatus(),
+             .apply = [&c](const QVariant &code) { c.billStatus = qint16(code.toInt()); }});
+    declare({.name = QStringLiteral("PC(0)"),
+             .caption = QStringLiteral("钩稽状态"),
+             .type = ControlType::Choice,
+             .byDefault = QStringLiteral("全部"),
+             .choices = CustomerSaleLists::hookStatus(),
+             .apply = [&c](const QVariant &code) { c.hookStatus = qint16(code.toInt()); }});
+    // The sales methods are read from the database: the name or code is resolved when the report runs.
+    declare({.name = QStringLiteral("PC(2)"),
+             .caption = QStringLiteral("销售方式（全部，或一种方式的名称或代码）"),
+             .type = ControlType::Text,
+             .byDefault = QStringLiteral("全部"),
+             .apply = [this](const QVariant &v) { m_saleMethod = v.toString(); }});
+    if (detail)
+        declare(checkControl(QStringLiteral("Check1"), QStringLiteral("分级汇总"), c.levelSubtotals,
+                             QStringLiteral("1")));
 }
 
 DbStatus HeadlessCustomerSales::resolveSaleMethod(Connection &connection)
@@ -69,16 +52,13 @@ DbStatus HeadlessCustomerSales::resolveSaleMethod(Connection &connection)
     auto items = CustomerSaleLists::saleMethods(connection);
     if (!items)
         return items.error();
-    const auto code = ControlValue::coded(items.value(), m_saleMethod);
-    if (!code) {
-        QStringList names;
-        for (const CodedItem &i : items.value())
-            names << i.caption;
-        return DbError{
-            QStringLiteral("PC(2) 不接受值“%1”：销售方式只有 %2。").arg(m_saleMethod, names.join(u'、')),
-            QString()};
-    }
-    m_criteria.saleMethod = *code;
+    const ControlDecl list{
+        .name = QStringLiteral("PC(2)"), .type = ControlType::Choice, .choices = items.value()};
+    QString why;
+    const auto code = parseControlValue(list, m_saleMethod, &why);
+    if (!code)
+        return DbError{why, QString()};
+    m_criteria.saleMethod = qint16(code->toInt());
     return DbStatus::success();
 }
 

@@ -9,13 +9,9 @@ namespace tallow {
 class HeadlessCustomerSales final : public HeadlessReport
 {
 public:
-    explicit HeadlessCustomerSales(bool detail)
-        : m_detail(detail)
-    {}
+    explicit HeadlessCustomerSales(bool detail);
 
     QString name() const override;
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

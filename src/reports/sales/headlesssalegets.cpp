@@ -2,36 +2,22 @@
 
 namespace tallow {
 
-QStringList HeadlessSaleGets::controls() const
+HeadlessSaleGets::HeadlessSaleGets()
 {
-    return {"Option1=1 按客户(明细)（默认） Option2=1 按客户(汇总) Option3=1 按存货(汇总)",
-            "txt(0), txt(1)=客户", "txt(2), txt(3)=存货", "dtp(0), dtp(1)=yyyy-MM-dd (日期)"};
-}
-
-std::optional<QString> HeadlessSaleGets::set(const QString &control, const QString &value)
-{
-    if (const auto i = ControlValue::index(control, QStringLiteral("txt"), 4)) {
-        QString *boxes[] = {&m_criteria.customerFrom, &m_criteria.customerTo, &m_criteria.itemFrom,
-                            &m_criteria.itemTo};
-        *boxes[*i] = value;
-        return std::nullopt;
-    }
-    if (const auto i = ControlValue::index(control, QStringLiteral("dtp"), 2)) {
-        const auto d = ControlValue::date(value);
-        if (!d)
-            return QStringLiteral("%1 不接受值“%2”：日期请写成 yyyy-MM-dd。").arg(control, value);
-        (*i == 0 ? m_criteria.from : m_criteria.to) = *d;
-        return std::nullopt;
-    }
-    for (int n = 1; n <= 3; ++n) {
-        if (control.compare(QStringLiteral("Option%1").arg(n), Qt::CaseInsensitive) == 0 &&
-            value.trimmed() == QLatin1String("1")) {
-            m_criteria.mode = SaleGets::Mode(n);
-            return std::nullopt;
-        }
-    }
-    return QStringLiteral("报表 %1 不接受 %2=%3。可用的控件：%4")
-        .arg(name(), control, value, controls().join(QStringLiteral("；")));
+    const QString modes[] = {QStringLiteral("按客户(明细)"), QStringLiteral("按客户(汇总)"),
+                             QStringLiteral("按存货(汇总)")};
+    for (int n = 1; n <= 3; ++n)
+        declare({.name = QStringLiteral("Option%1").arg(n),
+                 .caption = modes[n - 1],
+                 .type = ControlType::Option,
+                 .byDefault = n == 1 ? QStringLiteral("选中") : QString(),
+                 .apply = [this, n](const QVariant &) { m_criteria.mode = SaleGets::Mode(n); }});
+    declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("客户（从）"), m_criteria.customerFrom));
+    declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("客户（至）"), m_criteria.customerTo));
+    declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("存货（从）"), m_criteria.itemFrom));
+    declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral("存货（至）"), m_criteria.itemTo));
+    declare(dateControl(QStringLiteral("dtp(0)"), QStringLiteral("日期（起）"), m_criteria.from));
+    declare(dateControl(QStringLiteral("dtp(1)"), QStringLiteral("日期（止）"), m_criteria.to));
 }
 
 DbResult<QString> HeadlessSaleGets::criteriaText(Session &)

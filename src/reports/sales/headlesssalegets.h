@@ -9,9 +9,8 @@ namespace tallow {
 class HeadlessSaleGets final : public HeadlessReport
 {
 public:
+    HeadlessSaleGets();
     QString name() const override { return QStringLiteral("goodsSaleGets"); }
-    QStringList controls() const override;
-    std::optional<QString> set(const QString &control, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -1,0 +1,168 @@
+#include "controldecl.h"
+
+#include <QRegularExpression>
+
+namespace tallow {
+
+namespace {
+
+// "te ( 0 )" -> "te(0)", lower case, for comparing names.
+QString normalName(const QString &name)
+{
+    QString out;
+    for (QChar c : name)
+        if (!c.isSpace())
+            out += c.toLower();
+    return out;
+}
+
+QString takes(const ControlDecl &control)
+{
+    switch (control.type) {
+    case ControlType::Text:
+        return QStringLiteral("文本");
+    case ControlType::Code:
+        return QStringLiteral("代码");
+    case ControlType::Date:
+        return QStringLiteral("yyyy-MM-dd");
+    case ControlType::Check:
+        return QStringLiteral("0|1");
+    case ControlType::Option:
+        return QStringLiteral("1");
+    case ControlType::Integer:
+        return QStringLiteral("整数");
+    case ControlType::Choice: {
+        QStringList captions;
+        for (const CodedItem &item : control.choices)
+            captions << item.caption;
+        return captions.join(u'|');
+    }
+    case ControlType::GridCell:
+        return QStringLiteral("值");
+    }
+    return QString();
+}
+
+} // namespace
+
+std::optional<QVariant> parseControlValue(const ControlDecl &control, const QString &value, QString *error)
+{
+    const QString v = value.trimmed();
+    auto refuse = [&](const QString &why) -> std::optional<QVariant> {
+        if (error)
+            *error = QStringLiteral("%1 不接受值“%2”：%3").arg(control.name, value, why);
+        return std::nullopt;
+    };
+    switch (control.type) {
+    case ControlType::Text:
+    case ControlType::Code:
+    case ControlType::GridCell:
+        return QVariant(value);
+    case ControlType::Date: {
+        // Exactly yyyy-MM-dd: nothing before or after it, no other separators, no time.
+        static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        const QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+        if (!dateOnly.match(v).hasMatch() || !d.isValid())
+            return refuse(QStringLiteral("日期请写成 yyyy-MM-dd。"));
+        return QVariant(d);
+    }
+    case ControlType::Check:
+        if (v == QLatin1String("1") || v == QLatin1String("0"))
+            return QVariant(v == QLatin1String("1"));
+        return refuse(QStringLiteral("复选框请给 0 或 1。"));
+    case ControlType::Option:
+        if (v == QLatin1String("1"))
+            return QVariant(true);
+        return refuse(QStringLiteral("单选按钮只能给 1（选中它）。"));
+    case ControlType::Integer: {
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        if (!ok)
+            return refuse(QStringLiteral("请给整数。"));
+        return QVariant(n);
+    }
+    case ControlType::Choice:
+        for (const CodedItem &item : control.choices)
+            if (item.caption == v)
+                return QVariant(qint16(item.code.toShort()));
+        for (const CodedItem &item : control.choices)
+            if (item.code == v)
+                return QVariant(qint16(item.code.toShort()));
+        return refuse(QStringLiteral("请给 %1 之一（名称或代码）。").arg(takes(control)));
+    }
+    return std::nullopt;
+}
+
+ControlDecl dateControl(const QString &name, const QString &caption, QDate &field, const QString &byDefault)
+{
+    return {.name = name,
+            .caption = caption,
+            .type = ControlType::Date,
+            .byDefault = byDefault,
+            .apply = [&field](const QVariant &v) { field = v.toDate(); }};
+}
+
+ControlDecl codeControl(const QString &name, const QString &caption, QString &field)
+{
+    return {.name = name,
+            .caption = caption,
+            .type = ControlType::Code,
+            .apply = [&field](const QVariant &v) { field = v.toString(); }};
+}
+
+ControlDecl checkControl(const QString &name, const QString &caption, bool &field, const QString &byDefault)
+{
+    return {.name = name,
+            .caption = caption,
+            .type = ControlType::Check,
+            .byDefault = byDefault.isEmpty() ? QString(field ? u'1' : u'0') : byDefault,
+            .apply = [&field](const QVariant &v) { field = v.toBool(); }};
+}
+
+std::optional<QString> ControlSet::set(const QString &report, const QString &name, const QString &value) const
+{
+    const QString wanted = normalName(name);
+    static const QRegularExpression cell(QStringLiteral("^(\\w+)\\((\\d+),(\\d+)\\)$"));
+    const auto cellMatch = cell.match(wanted);
+    for (const ControlDecl &control : m_controls) {
+        if (control.type == ControlType::GridCell) {
+            if (!cellMatch.hasMatch() || cellMatch.captured(1) != normalName(control.name))
+                continue;
+            const int row = cellMatch.captured(2).toInt(), column = cellMatch.captured(3).toInt();
+            if (row < 1 || row > control.rows || column < 1 || column > control.columns)
+                return QStringLiteral("%1 不在条件表格中：行 1-%2，列 1-%3。")
+                    .arg(name)
+                    .arg(control.rows)
+                    .arg(control.columns);
+            control.apply(QVariantList{row, column, value});
+            return std::nullopt;
+        }
+        if (normalName(control.name) != wanted)
+            continue;
+        QString error;
+        const auto parsed = parseControlValue(control, value, &error);
+        if (!parsed)
+            return error;
+        control.apply(*parsed);
+        return std::nullopt;
+    }
+    return QStringLiteral("报表 %1 没有控件 %2。可用的控件：%3")
+        .arg(report, name, help().join(QStringLiteral("；")));
+}
+
+QStringList ControlSet::help() const
+{
+    QStringList lines;
+    for (const ControlDecl &control : m_controls) {
+        const QString name = control.type == ControlType::GridCell
+                                 ? QStringLiteral("%1(行,列)").arg(control.name)
+                                 : control.name;
+        QString line = QStringLiteral("%1=%2  %3").arg(name, takes(control), control.caption);
+        if (!control.byDefault.isEmpty())
+            line += QStringLiteral("（默认：%1）").arg(control.byDefault);
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace tallow
