@@ -31,15 +31,15 @@ enum class ControlType
 
 struct ControlDecl
 {
-    QString name;
-    QString caption;
+    QString name = {};
+    QString caption = {};
     ControlType type = ControlType::Text;
     QString byDefault = {};        // what the control holds until set, for the help
     QList<CodedItem> choices = {}; // Choice: the list's entries
     int rows = 0, columns = 0;     // GridCell: rows 1..rows, columns 1..columns
     // Sets the criteria field: a QString, QDate, bool, int, the chosen entry's
     // code (qint16) or, for a grid cell, QVariantList{row, column, text}.
-    std::function<void(const QVariant &)> apply;
+    std::function<void(const QVariant &)> apply = {};
 };
 
 // The value as the control's type takes it, or an error text that names the

@@ -28,7 +28,7 @@ enum class ColumnKind
 
 struct Column
 {
-    QString heading;
+    QString heading = {};
     QString field = {}; // the record's field shown as it comes; empty where the fill writes the cell
     int width = 0;      // twips, the default until the user stores a width of their own
     CellAlignment alignment = CellAlignment::Left;

@@ -71,7 +71,7 @@ ColumnTable columns(int quantityDecimals)
                       {.heading = "规格型号", .field = "fmodel", .width = 1600},
                       {.heading = "仓库", .width = 1100}};
     // The receipts' unit is centred, the issues' unit right-aligned with the figures, as the design has it.
-    for (const QString side : {QStringLiteral("入库"), QStringLiteral("出库")}) {
+    for (const QString &side : {QStringLiteral("入库"), QStringLiteral("出库")}) {
         const bool in = table.size() == InUnit;
         table.append({.heading = side,
                       .width = 1000,
