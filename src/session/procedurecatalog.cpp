@@ -39,4 +39,24 @@ const ProcedureSignature *findProcedure(const QString &name)
     return nullptr;
 }
 
+DbResult<Recordset> callCatalogued(Connection &connection, const QString &procedure,
+                                   const QVariantList &values)
+{
+    const ProcedureSignature *sig = findProcedure(procedure);
+    if (!sig)
+        return DbError{QStringLiteral("没有名为“%1”的存储过程。").arg(procedure), procedure};
+    if (sig->parameters.size() != values.size())
+        return DbError{QStringLiteral("存储过程 %1 有 %2 个参数，调用给了 %3 个。")
+                           .arg(sig->name)
+                           .arg(sig->parameters.size())
+                           .arg(values.size()),
+                       procedure};
+    Command cmd(sig->name);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const ParameterDecl &d = sig->parameters[i];
+        cmd.addParameter(d.name, d.type, d.size, values[i]);
+    }
+    return cmd.execute(connection);
+}
+
 } // namespace tallow

@@ -23,4 +23,10 @@ const QList<ProcedureSignature> &procedureSignatures();
 // The signature by name (any case), or nullptr.
 const ProcedureSignature *findProcedure(const QString &name);
 
+// Calls a catalogued procedure with one value for each of its parameters, in
+// the catalogue's order; the names, types and sizes come from the catalogue.
+// An unknown procedure or a wrong number of values is an error.
+DbResult<Recordset> callCatalogued(Connection &connection, const QString &procedure,
+                                   const QVariantList &values);
+
 } // namespace tallow

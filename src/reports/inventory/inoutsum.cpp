@@ -2,6 +2,7 @@
 
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
 namespace tallow::InOutSum {
@@ -132,14 +133,9 @@ void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityD
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &date, const Options &o,
               const QString &strSql)
 {
-    Command cmd(kind.procedure);
-    cmd.addParameter(QStringLiteral("fdate"), ParamType::DateTime, 40, date);
-    cmd.addParameter(QStringLiteral("inStr"), ParamType::VarChar, 30, receiptTypes(o.stockCounts));
-    cmd.addParameter(QStringLiteral("outStr"), ParamType::VarChar, 30, issueTypes(o.stockCounts));
-    cmd.addParameter(QStringLiteral("intType1"), ParamType::BigInt, 10, o.byWarehouse ? 1 : 0);
-    cmd.addParameter(QStringLiteral("intType2"), ParamType::BigInt, 10, o.transfers ? 1 : 0);
-    cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 1000, strSql);
-    auto rs = cmd.execute(connection);
+    auto rs = callCatalogued(connection, kind.procedure,
+                             {date, receiptTypes(o.stockCounts), issueTypes(o.stockCounts),
+                              o.byWarehouse ? 1 : 0, o.transfers ? 1 : 0, strSql});
     if (!rs)
         return rs.error();
     const ColumnTable table = columns(kind, o.byWarehouse, 0);

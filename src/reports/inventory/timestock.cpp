@@ -3,6 +3,7 @@
 #include "../../controls/numberformat.h"
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
 namespace tallow::TimeStock {
@@ -89,10 +90,7 @@ void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool bat
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch)
 {
     GridLook::heading(grid, 0, 0);
-    Command cmd(QStringLiteral("sp_GS_timeStock"));
-    cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 1000, strSql);
-    cmd.addParameter(QStringLiteral("intType"), ParamType::BigInt, 10, batch ? 1 : 0);
-    auto rs = cmd.execute(connection);
+    auto rs = callCatalogued(connection, QStringLiteral("sp_GS_timeStock"), {strSql, batch ? 1 : 0});
     if (!rs)
         return rs.error();
     const ColumnTable table = columns(0, 0, batch);

@@ -2,6 +2,7 @@
 
 #include "../../controls/numberformat.h"
 #include "../../criteria/coderange.h"
+#include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
 #include <cmath>
@@ -116,10 +117,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     for (int c = Cutoff; c <= Balance; ++c)
         grid.setMergeCol(c, true);
 
-    Command cmd(kind.procedure);
-    cmd.addParameter(QStringLiteral("fdate"), ParamType::DateTime, 40, cutoff);
-    cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 300, strSql);
-    auto rs = cmd.execute(connection);
+    auto rs = callCatalogued(connection, kind.procedure, {cutoff, strSql});
     if (!rs)
         return rs.error();
     GridLook::heading(grid, 0, 1);

@@ -1,6 +1,7 @@
 #include "moneyinfo.h"
 
 #include "../../criteria/coderange.h"
+#include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
 namespace tallow::MoneyInfo {
@@ -48,7 +49,7 @@ QString rangeText(const QString &fromBox, const QString &toBox)
 {
     const QString from = fromBox.trimmed(), to = toBox.trimmed();
     if (from.isEmpty() && to.isEmpty())
-        return QStringLiteral("全部");
+        return QStringLiteral(" 全部");
     if (from.isEmpty())
         return QStringLiteral(" 小于等于") + to;
     if (to.isEmpty())
@@ -93,10 +94,7 @@ void setupGrid(FlexGrid &grid, const Kind &kind)
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
               const QString &strSql)
 {
-    Command cmd(kind.procedure);
-    cmd.addParameter(QStringLiteral("fdate"), ParamType::DateTime, 40, cutoff);
-    cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 300, strSql);
-    auto rs = cmd.execute(connection);
+    auto rs = callCatalogued(connection, kind.procedure, {cutoff, strSql});
     if (!rs)
         return rs.error();
     GridLook::heading(grid, 0, 0);

@@ -1,6 +1,7 @@
 #include "customersaledetail.h"
 
 #include "../../session/displayformats.h"
+#include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
 namespace tallow::CustomerSaleDetail {
@@ -46,9 +47,7 @@ void setupGrid(FlexGrid &grid, int quantityDecimals)
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, bool subtotals)
 {
-    Command cmd(QStringLiteral("sp_GS_saleDetailByCustomer"));
-    cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 500, condition);
-    auto rs = cmd.execute(connection);
+    auto rs = callCatalogued(connection, QStringLiteral("sp_GS_saleDetailByCustomer"), {condition});
     if (!rs)
         return rs.error();
     const ColumnTable table = columns(0);

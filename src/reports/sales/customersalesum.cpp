@@ -1,6 +1,7 @@
 #include "customersalesum.h"
 
 #include "../../session/displayformats.h"
+#include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
 namespace tallow::CustomerSaleSum {
@@ -42,9 +43,7 @@ void setupGrid(FlexGrid &grid, int quantityDecimals)
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition)
 {
-    Command cmd(QStringLiteral("sp_GS_saleSumByCustomer"));
-    cmd.addParameter(QStringLiteral("strSql"), ParamType::VarChar, 500, condition);
-    auto rs = cmd.execute(connection);
+    auto rs = callCatalogued(connection, QStringLiteral("sp_GS_saleSumByCustomer"), {condition});
     if (!rs)
         return rs.error();
     const ColumnTable table = columns(0);
