@@ -4,16 +4,10 @@
 # socket; where no server can be started they skip, saying so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 bash scripts/setup.sh
 bash scripts/check-layers.sh
 bash scripts/build.sh
-pgdir=$(mktemp -d /tmp/tallow-pg.XXXXXX)
-chmod 755 "$pgdir"
-trap 'bash "$root/scripts/pgtest.sh" stop "$pgdir/srv"; rm -rf "$pgdir"' EXIT
-eval "$(bash scripts/pgtest.sh start "$pgdir/srv" || true)"
-if [ -z "${TALLOW_PG:-}" ]; then
-  echo "PostgreSQL server could not be started (see $pgdir/srv/*.log): the PostgreSQL tests will skip." >&2
-fi
+bash scripts/check-package.sh
+source scripts/pg-for-tests.sh
 cd build
 ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"

@@ -2,6 +2,8 @@
 // from a seed so the same options always give the same database.
 #pragma once
 
+#include "../../src/tallowreport_global.h"
+
 #include "../../src/session/dbresult.h"
 
 #include <QDate>
@@ -11,14 +13,14 @@
 
 namespace tallow {
 
-struct DemoOptions
+struct TALLOW_CORE_EXPORT DemoOptions
 {
     int scale = 1; // about 20,000 stock bill lines per unit of scale
     quint64 seed = 20261212;
     QDate until = QDate::currentDate(); // the year of bills ends on this day
 };
 
-struct DemoSummary
+struct TALLOW_CORE_EXPORT DemoSummary
 {
     int items = 0;
     int customers = 0;
@@ -32,11 +34,13 @@ struct DemoSummary
 class Connection;
 
 // Creates FILE with the schema and the demo data. An existing file is refused.
-DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions &options,
-                                         const std::function<void(const QString &)> &progress = {});
+TALLOW_CORE_EXPORT DbResult<DemoSummary>
+createDemoDatabase(const QString &path, const DemoOptions &options,
+                   const std::function<void(const QString &)> &progress = {});
 
 // Writes the schema and the demo data into an empty database.
-DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &options,
-                                       const std::function<void(const QString &)> &progress = {});
+TALLOW_CORE_EXPORT DbResult<DemoSummary>
+fillDemoDatabase(Connection &db, const DemoOptions &options,
+                 const std::function<void(const QString &)> &progress = {});
 
 } // namespace tallow

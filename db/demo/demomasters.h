@@ -1,6 +1,8 @@
 // The demo's master data vocabulary: item categories, regions, names.
 #pragma once
 
+#include "../../src/tallowreport_global.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ enum UnitGroup
     Machine
 };
 
-struct SubCategory
+struct TALLOW_CORE_EXPORT SubCategory
 {
     QString number;        // "01.02"
     QString name;          // 有色金属
@@ -27,40 +29,40 @@ struct SubCategory
     bool batches;  // items of this kind are batch-managed
 };
 
-struct Category
+struct TALLOW_CORE_EXPORT Category
 {
     QString number;
     QString name;
     QList<SubCategory> subs;
 };
 
-struct Region
+struct TALLOW_CORE_EXPORT Region
 {
     QString number; // "01.02"
     QString name;   // 江苏
     QStringList cities;
 };
 
-struct RegionGroup
+struct TALLOW_CORE_EXPORT RegionGroup
 {
     QString number;
     QString name;
     QList<Region> regions;
 };
 
-const QList<Category> &categories();
-const QList<RegionGroup> &regions();
-const QStringList &companyWords();
-const QStringList &customerTrades();
-const QStringList &supplierTrades();
-const QStringList &surnames();
-const QStringList &givenNames();
+TALLOW_CORE_EXPORT const QList<Category> &categories();
+TALLOW_CORE_EXPORT const QList<RegionGroup> &regions();
+TALLOW_CORE_EXPORT const QStringList &companyWords();
+TALLOW_CORE_EXPORT const QStringList &customerTrades();
+TALLOW_CORE_EXPORT const QStringList &supplierTrades();
+TALLOW_CORE_EXPORT const QStringList &surnames();
+TALLOW_CORE_EXPORT const QStringList &givenNames();
 
-struct WarehouseDef
+struct TALLOW_CORE_EXPORT WarehouseDef
 {
     QString number;
     QString name;
 };
-const QList<WarehouseDef> &warehouses();
+TALLOW_CORE_EXPORT const QList<WarehouseDef> &warehouses();
 
 } // namespace tallow::demo

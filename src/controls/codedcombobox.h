@@ -2,6 +2,8 @@
 // the selected row is read as a 16-bit integer.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../criteria/codeditem.h"
 
 #include <QComboBox>
@@ -10,7 +12,7 @@
 
 namespace tallow {
 
-class CodedComboBox : public QComboBox
+class TALLOW_WIDGETS_EXPORT CodedComboBox : public QComboBox
 {
     Q_OBJECT
 

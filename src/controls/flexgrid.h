@@ -4,6 +4,8 @@
 // so a million rows fit in memory.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
@@ -24,13 +26,13 @@ enum class CellAlignment
 };
 
 // Lines drawn around and inside one row, in one colour.
-struct RowBorder
+struct TALLOW_CORE_EXPORT RowBorder
 {
     QColor color;
     bool left = false, top = false, right = false, bottom = false, innerVertical = false;
 };
 
-class FlexGrid
+class TALLOW_CORE_EXPORT FlexGrid
 {
 public:
     FlexGrid(int rows = 1, int cols = 2);

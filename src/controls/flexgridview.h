@@ -6,6 +6,8 @@
 // rows scroll as easily as ten.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "flexgrid.h"
 
 #include <QAbstractScrollArea>
@@ -14,7 +16,7 @@ namespace tallow {
 
 class GridPainter;
 
-class FlexGridView : public QAbstractScrollArea
+class TALLOW_WIDGETS_EXPORT FlexGridView : public QAbstractScrollArea
 {
     Q_OBJECT
 

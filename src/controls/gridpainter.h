@@ -2,6 +2,8 @@
 // the same code, so what is printed is what was shown.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "flexgrid.h"
 
 #include <QFont>
@@ -9,7 +11,7 @@
 
 namespace tallow {
 
-class GridPainter
+class TALLOW_CORE_EXPORT GridPainter
 {
 public:
     // dpi converts the grid's twips into device pixels.

@@ -3,6 +3,8 @@
 // x runs over columns and y over rows.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "flexgrid.h"
 
 #include <QRect>
@@ -15,9 +17,9 @@ namespace tallow::GridSelection {
 // shown, but numbers without thousands separators, so a spreadsheet pastes them
 // as numbers. When the block runs over every data row, the heading rows of its
 // columns come first.
-QString copyText(const FlexGrid &grid, const QRect &block);
+TALLOW_CORE_EXPORT QString copyText(const FlexGrid &grid, const QRect &block);
 
-struct Summary
+struct TALLOW_CORE_EXPORT Summary
 {
     qint64 cells = 0;   // non-empty cells
     qint64 numbers = 0; // of which numbers (in formatted columns)
@@ -26,12 +28,13 @@ struct Summary
 };
 // Adds up the block's numeric cells, in formatted (number) columns only, so a
 // code such as 001 is not taken for a number. Blocks beyond maxCells are not added up.
-Summary summarize(const FlexGrid &grid, const QRect &block, qint64 maxCells = 2'000'000);
+TALLOW_CORE_EXPORT Summary summarize(const FlexGrid &grid, const QRect &block, qint64 maxCells = 2'000'000);
 // "计数：3  求和：1,234.5" for the status bar; empty for a single cell.
-QString summaryText(const Summary &s, const QRect &block);
+TALLOW_CORE_EXPORT QString summaryText(const Summary &s, const QRect &block);
 
 // The next data cell after (row, col), row by row and wrapping round, whose text
 // contains what (ASCII letters in any case); hidden columns are passed over.
-std::optional<std::pair<int, int>> findNext(const FlexGrid &grid, const QString &what, int row, int col);
+TALLOW_CORE_EXPORT std::optional<std::pair<int, int>> findNext(const FlexGrid &grid, const QString &what,
+                                                               int row, int col);
 
 } // namespace tallow::GridSelection

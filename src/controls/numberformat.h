@@ -2,6 +2,8 @@
 // column format ("#,###0.##", "#,##0.00", "#,###.##%") is applied to cell text.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -9,20 +11,20 @@ namespace tallow {
 
 // Text of a double without exponent notation and without binary noise:
 // 15 significant digits, trailing zeros dropped (1e6 -> "1000000", 0.1+0.2 -> "0.3").
-QString numberToText(double value);
+TALLOW_CORE_EXPORT QString numberToText(double value);
 
 // Text of a double rounded to that many decimals, half away from zero.
-QString roundedText(double value, int decimals);
+TALLOW_CORE_EXPORT QString roundedText(double value, int decimals);
 
 // True when the trimmed text is a plain decimal number ("-12", "3.50", ".5", "1e3" is not).
-bool isNumericText(QStringView text);
+TALLOW_CORE_EXPORT bool isNumericText(QStringView text);
 
 // The cell text as a double; empty or non-numeric text gives 0.
-double textToNumber(QStringView text);
+TALLOW_CORE_EXPORT double textToNumber(QStringView text);
 
 // Applies a column format to stored cell text. Text that is not a number is
 // returned unchanged; an empty cell stays empty. Rounding is decimal and
 // half away from zero; a value with no digit left shows "0".
-QString formatNumber(QStringView text, QStringView format);
+TALLOW_CORE_EXPORT QString formatNumber(QStringView text, QStringView format);
 
 } // namespace tallow

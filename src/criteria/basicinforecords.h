@@ -1,11 +1,13 @@
 // The host's records of one item class, as the stand-in picker lists them.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/connection.h"
 
 namespace tallow {
 
-struct BasicInfoRecord
+struct TALLOW_CORE_EXPORT BasicInfoRecord
 {
     QString number; // fNumber, what a pick returns
     QString name;
@@ -14,8 +16,8 @@ struct BasicInfoRecord
 };
 
 // Records of the class in code order; an unknown class is an error naming it.
-DbResult<QList<BasicInfoRecord>> loadBasicInfo(Connection &connection, int itemClass);
+TALLOW_CORE_EXPORT DbResult<QList<BasicInfoRecord>> loadBasicInfo(Connection &connection, int itemClass);
 // The class's name as the picker's title shows it (客户, 物料, ...).
-QString itemClassName(int itemClass);
+TALLOW_CORE_EXPORT QString itemClassName(int itemClass);
 
 } // namespace tallow

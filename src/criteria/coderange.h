@@ -3,12 +3,14 @@
 // ordinary codes give exactly the report's text, a quote cannot change it.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/connection.h"
 
 namespace tallow {
 
 // The pieces of one from/to pair of code boxes.
-struct RangePieces
+struct TALLOW_CORE_EXPORT RangePieces
 {
     QString from;      // " and ( d.fnumber >= '"
     QString to;        // " and ( d.fnumber <= '"
@@ -18,38 +20,38 @@ struct RangePieces
 };
 
 namespace ranges {
-extern const RangePieces customerSaleItem;     // d.fnumber
-extern const RangePieces customerSaleCustomer; // c.fnumber
-extern const RangePieces customerSaleSalesman; // f.fnumber
-extern const RangePieces inOutItem;            // b.fnumber
-extern const RangePieces inOutWarehouse;       // c.fnumber
-extern const RangePieces goodsDetailItem;      // fitemidNumber
-extern const RangePieces goodsDetailWarehouse; // fstockNumber
-extern const RangePieces goodsSumItem;         // c.fItemNumber, strict bounds
-extern const RangePieces noticeItem;           // fItemNumber
-extern const RangePieces moneyParty;           // b.fnumber
-extern const RangePieces moneyAgeParty;        // fcustomeridnumber
-extern const RangePieces saleGetsCustomer;     // fcustomerNumber, no like
-extern const RangePieces saleGetsItem;         // fItemNumber, no like
+TALLOW_CORE_EXPORT extern const RangePieces customerSaleItem;     // d.fnumber
+TALLOW_CORE_EXPORT extern const RangePieces customerSaleCustomer; // c.fnumber
+TALLOW_CORE_EXPORT extern const RangePieces customerSaleSalesman; // f.fnumber
+TALLOW_CORE_EXPORT extern const RangePieces inOutItem;            // b.fnumber
+TALLOW_CORE_EXPORT extern const RangePieces inOutWarehouse;       // c.fnumber
+TALLOW_CORE_EXPORT extern const RangePieces goodsDetailItem;      // fitemidNumber
+TALLOW_CORE_EXPORT extern const RangePieces goodsDetailWarehouse; // fstockNumber
+TALLOW_CORE_EXPORT extern const RangePieces goodsSumItem;         // c.fItemNumber, strict bounds
+TALLOW_CORE_EXPORT extern const RangePieces noticeItem;           // fItemNumber
+TALLOW_CORE_EXPORT extern const RangePieces moneyParty;           // b.fnumber
+TALLOW_CORE_EXPORT extern const RangePieces moneyAgeParty;        // fcustomeridnumber
+TALLOW_CORE_EXPORT extern const RangePieces saleGetsCustomer;     // fcustomerNumber, no like
+TALLOW_CORE_EXPORT extern const RangePieces saleGetsItem;         // fItemNumber, no like
 } // namespace ranges
 
 // The fragment for a pair of boxes. Each box is trimmed and adds nothing when
 // empty; with testUntrimmed a box holding only blanks adds its fragment with an empty value.
-QString rangeFragment(const RangePieces &pieces, const QString &fromBox, const QString &toBox,
-                      bool testUntrimmed = false);
+TALLOW_CORE_EXPORT QString rangeFragment(const RangePieces &pieces, const QString &fromBox,
+                                         const QString &toBox, bool testUntrimmed = false);
 
-struct RightsRange
+struct TALLOW_CORE_EXPORT RightsRange
 {
     QString first, last; // fItemNumber1, fItemNumber2
 };
 
 // The rights clause for the ranges on the item column, or empty without ranges.
-QString rightsClause(const QList<RightsRange> &ranges, const QString &column);
+TALLOW_CORE_EXPORT QString rightsClause(const QList<RightsRange> &ranges, const QString &column);
 
 // Reads the user's rows of tblUserItemNumber (items only when itemsOnly) and
 // builds the clause. A user id that is not a number is an error, never a
 // reason to show every item.
-DbResult<QString> userRightsClause(Connection &connection, const QString &userId, const QString &column,
-                                   bool itemsOnly);
+TALLOW_CORE_EXPORT DbResult<QString> userRightsClause(Connection &connection, const QString &userId,
+                                                      const QString &column, bool itemsOnly);
 
 } // namespace tallow

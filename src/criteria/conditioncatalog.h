@@ -2,12 +2,14 @@
 // condition set, with the picker class and component of each coded field.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/connection.h"
 #include "conditionrows.h"
 
 namespace tallow {
 
-struct ConditionField
+struct TALLOW_CORE_EXPORT ConditionField
 {
     QString caption;     // fTitlename
     QString fieldName;   // fFieldName
@@ -17,7 +19,7 @@ struct ConditionField
     QString itemType;    // fItemType of tblItemclass, "0" for the basic-information picker
 };
 
-class ConditionCatalog
+class TALLOW_CORE_EXPORT ConditionCatalog
 {
 public:
     static constexpr int maxFields = 50;

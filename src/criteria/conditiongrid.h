@@ -6,6 +6,8 @@
 // cursor cannot move down past an incomplete row.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "conditioncatalog.h"
 
 #include <QTableWidget>
@@ -14,7 +16,7 @@
 
 namespace tallow {
 
-class ConditionGrid : public QTableWidget
+class TALLOW_WIDGETS_EXPORT ConditionGrid : public QTableWidget
 {
     Q_OBJECT
 

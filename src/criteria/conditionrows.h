@@ -3,6 +3,8 @@
 // name, item type) and the condition text buildSeekSQL makes of them.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@
 
 namespace tallow {
 
-struct ConditionRow
+struct TALLOW_CORE_EXPORT ConditionRow
 {
     std::array<QString, 11> col; // col[1]..col[10]; col[0] unused
     bool isEmpty() const;
@@ -20,13 +22,13 @@ struct ConditionRow
 
 namespace ConditionOperators {
 // Operator names and symbols by value type ("1" numeric, "2" text, "3" date), in list order.
-QStringList names(const QString &type);
-QStringList symbols(const QString &type);
+TALLOW_CORE_EXPORT QStringList names(const QString &type);
+TALLOW_CORE_EXPORT QStringList symbols(const QString &type);
 inline const QString andText = QStringLiteral("与");
 inline const QString orText = QStringLiteral("或");
 } // namespace ConditionOperators
 
-struct SeekResult
+struct TALLOW_CORE_EXPORT SeekResult
 {
     QString text;  // the condition, starting with " and ( " when any row is used
     QString error; // a row whose value does not fit its type; the text is then not to be used
@@ -34,6 +36,6 @@ struct SeekResult
 
 // Rows 1 to the last holding data; values pass through sqlEscape, numbers must
 // be numbers and dates dates (the error names the row).
-SeekResult buildSeekSQL(const QList<ConditionRow> &rows);
+TALLOW_CORE_EXPORT SeekResult buildSeekSQL(const QList<ConditionRow> &rows);
 
 } // namespace tallow

@@ -5,6 +5,8 @@
 // parses values with the same parsers.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "codeditem.h"
 
 #include <QDate>
@@ -29,7 +31,7 @@ enum class ControlType
     GridCell, // a cell of the condition grid: name(row,column)
 };
 
-struct ControlDecl
+struct TALLOW_CORE_EXPORT ControlDecl
 {
     QString name = {};
     QString caption = {};
@@ -44,17 +46,18 @@ struct ControlDecl
 
 // The value as the control's type takes it, or an error text that names the
 // control and says what it takes.
-std::optional<QVariant> parseControlValue(const ControlDecl &control, const QString &value, QString *error);
+TALLOW_CORE_EXPORT std::optional<QVariant> parseControlValue(const ControlDecl &control, const QString &value,
+                                                             QString *error);
 
 // Declarations that set a field as it is; a check box's default is the
 // field's value when declared, unless given.
-ControlDecl dateControl(const QString &name, const QString &caption, QDate &field,
-                        const QString &byDefault = QStringLiteral("今天"));
-ControlDecl codeControl(const QString &name, const QString &caption, QString &field);
-ControlDecl checkControl(const QString &name, const QString &caption, bool &field,
-                         const QString &byDefault = QString());
+TALLOW_CORE_EXPORT ControlDecl dateControl(const QString &name, const QString &caption, QDate &field,
+                                           const QString &byDefault = QStringLiteral("今天"));
+TALLOW_CORE_EXPORT ControlDecl codeControl(const QString &name, const QString &caption, QString &field);
+TALLOW_CORE_EXPORT ControlDecl checkControl(const QString &name, const QString &caption, bool &field,
+                                            const QString &byDefault = QString());
 
-class ControlSet
+class TALLOW_CORE_EXPORT ControlSet
 {
 public:
     void declare(ControlDecl control) { m_controls.append(std::move(control)); }

@@ -4,6 +4,8 @@
 // flow (hide while the result window is visible, otherwise unload).
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../service/reportcontext.h"
 
 #include <QDialog>
@@ -24,7 +26,7 @@ class Connection;
 class FlexGrid;
 class ResultWindow;
 
-class CriteriaDialog : public QDialog
+class TALLOW_WIDGETS_EXPORT CriteriaDialog : public QDialog
 {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 // double-click picks, Esc cancels.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "basicinfopicker.h"
 #include "basicinforecords.h"
 
@@ -13,7 +15,7 @@ class QTableWidget;
 
 namespace tallow {
 
-class HostPickerDialog : public QDialog
+class TALLOW_WIDGETS_EXPORT HostPickerDialog : public QDialog
 {
     Q_OBJECT
 
@@ -41,7 +43,7 @@ private:
     QString m_chosenName;
 };
 
-class HostBasicInfoPicker final : public BasicInfoPicker
+class TALLOW_WIDGETS_EXPORT HostBasicInfoPicker final : public BasicInfoPicker
 {
 public:
     void setConnectString(const QString &cs) override { m_connectionString = cs; }
@@ -63,7 +65,7 @@ private:
     QString m_pickedName;
 };
 
-class HostPickerFactory final : public PickerFactory
+class TALLOW_WIDGETS_EXPORT HostPickerFactory final : public PickerFactory
 {
 public:
     std::unique_ptr<BasicInfoPicker> create() override { return std::make_unique<HostBasicInfoPicker>(); }

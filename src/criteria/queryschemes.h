@@ -4,12 +4,14 @@
 // once: two users saving at the same moment never share an id.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/connection.h"
 #include "conditionrows.h"
 
 namespace tallow {
 
-struct QueryScheme
+struct TALLOW_CORE_EXPORT QueryScheme
 {
     qint64 id = 0;
     QString name;
@@ -22,21 +24,22 @@ inline const QString defaultName = QStringLiteral("默认方案");
 
 // getProject: the schemes of a type, default first then by id. When there is
 // none, the default scheme is created first.
-DbResult<QList<QueryScheme>> list(Connection &connection, int type);
+TALLOW_CORE_EXPORT DbResult<QList<QueryScheme>> list(Connection &connection, int type);
 
 // saveProject: a new scheme with the grid's rows; the name must not be empty.
-DbResult<qint64> save(Connection &connection, int type, const QString &name, bool isDefault,
-                      const QList<ConditionRow> &rows);
+TALLOW_CORE_EXPORT DbResult<qint64> save(Connection &connection, int type, const QString &name,
+                                         bool isDefault, const QList<ConditionRow> &rows);
 
 // getProjectInfoById: the rows of a scheme (index 0 is grid row 1). A scheme
 // deleted meanwhile is an error, not an empty grid.
-DbResult<QList<ConditionRow>> load(Connection &connection, qint64 id, int type);
+TALLOW_CORE_EXPORT DbResult<QList<ConditionRow>> load(Connection &connection, qint64 id, int type);
 
 // deleteProject: the scheme and its rows, in one transaction.
-DbStatus remove(Connection &connection, qint64 id);
+TALLOW_CORE_EXPORT DbStatus remove(Connection &connection, qint64 id);
 
 // The id of the first scheme of the type with this name.
-DbResult<std::optional<qint64>> findByName(Connection &connection, int type, const QString &name);
+TALLOW_CORE_EXPORT DbResult<std::optional<qint64>> findByName(Connection &connection, int type,
+                                                              const QString &name);
 
 } // namespace QuerySchemes
 

@@ -3,6 +3,8 @@
 // when it was written whole.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/dbresult.h"
 #include "paginator.h"
 
@@ -14,14 +16,14 @@ namespace tallow {
 
 // The paper and orientation of the layout, with no margins of the device's own
 // (the layout draws its margins itself).
-QPageLayout pageLayoutOf(const Paginator &layout);
+TALLOW_CORE_EXPORT QPageLayout pageLayoutOf(const Paginator &layout);
 
 // Paints pages [from, to] (from 0) on a device already set to pageLayoutOf(layout);
 // an error when the device cannot be painted on.
-DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from, int to);
+TALLOW_CORE_EXPORT DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from, int to);
 
 // Every page into a PDF file, through a temporary file renamed over the name on
 // success: a failure leaves any earlier file as it was and no half-written one.
-DbStatus writePdf(const Paginator &layout, const QString &path);
+TALLOW_CORE_EXPORT DbStatus writePdf(const Paginator &layout, const QString &path);
 
 } // namespace tallow

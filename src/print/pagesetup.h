@@ -2,6 +2,8 @@
 // paper) and the orientation, as tblPrintInfo keeps them per report type id.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
@@ -10,7 +12,7 @@
 
 namespace tallow {
 
-struct PageSetup
+struct TALLOW_CORE_EXPORT PageSetup
 {
     enum Orientation : int
     {

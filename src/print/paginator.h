@@ -9,6 +9,8 @@
 // ("down, then across", as spreadsheets print); each band repeats the headings.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "pagesetup.h"
 
@@ -29,7 +31,7 @@ namespace tallow {
 // What a template adds around the grid: a report header above the first rows,
 // a report footer below the last ones, its own page-number text; and no
 // running title (the template places the title itself).
-struct PageSections
+struct TALLOW_CORE_EXPORT PageSections
 {
     int headerHeight = 0, footerHeight = 0; // twips
     // Draw a section into its area (painter units of the given dpi).
@@ -39,7 +41,7 @@ struct PageSections
     bool runningTitle = true;
 };
 
-class Paginator
+class TALLOW_CORE_EXPORT Paginator
 {
 public:
     // The grid is shared, not copied: the layout keeps what it was given even
@@ -98,6 +100,6 @@ private:
 };
 
 // The font reports print in: a CJK face, so that Chinese text embeds as itself.
-QString printFontFamily();
+TALLOW_CORE_EXPORT QString printFontFamily();
 
 } // namespace tallow

@@ -5,6 +5,8 @@
 // .grf files; the loader refuses what it does not understand with a message.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"
 #include "pagesetup.h"
@@ -16,7 +18,7 @@
 
 namespace tallow {
 
-struct TemplateText
+struct TALLOW_CORE_EXPORT TemplateText
 {
     QString text;
     int x = 0, y = 0, width = 2000, height = 300; // twips, within the section, x from the left margin
@@ -28,7 +30,7 @@ struct TemplateText
     bool operator==(const TemplateText &) const = default;
 };
 
-struct TemplateSection
+struct TALLOW_CORE_EXPORT TemplateSection
 {
     int height = 0;            // twips
     QList<TemplateText> texts; // numbered from 1
@@ -36,7 +38,7 @@ struct TemplateSection
     bool operator==(const TemplateSection &) const = default;
 };
 
-struct TemplateField
+struct TALLOW_CORE_EXPORT TemplateField
 {
     enum Type : int
     {
@@ -51,7 +53,7 @@ struct TemplateField
     bool operator==(const TemplateField &) const = default;
 };
 
-struct TemplateColumn
+struct TALLOW_CORE_EXPORT TemplateColumn
 {
     QString group; // an upper heading shared by neighbouring columns, or empty
     QString heading;
@@ -63,7 +65,7 @@ struct TemplateColumn
     bool operator==(const TemplateColumn &) const = default;
 };
 
-struct Template
+struct TALLOW_CORE_EXPORT Template
 {
     static constexpr const char *formatName = "TallowReport print template";
     static constexpr int version = 1;

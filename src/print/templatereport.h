@@ -5,6 +5,8 @@
 // on the first page, its report footer after the last row and its page text.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "paginator.h"
 #include "template.h"
 
@@ -12,7 +14,7 @@
 
 namespace tallow {
 
-class TemplateReport
+class TALLOW_CORE_EXPORT TemplateReport
 {
 public:
     enum class Section

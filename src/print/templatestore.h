@@ -2,6 +2,8 @@
 // template a grid gets when none is stored.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/connection.h"
 #include "templatereport.h"
 
@@ -10,11 +12,11 @@
 namespace tallow::TemplateStore {
 
 // The stored template's bytes; nothing when the report has none (the last row wins).
-DbResult<std::optional<QByteArray>> read(Connection &connection, qint16 reportTypeId);
+TALLOW_CORE_EXPORT DbResult<std::optional<QByteArray>> read(Connection &connection, qint16 reportTypeId);
 
 // Replaces the report's row in one transaction, keeping fFileName and fReportName
 // of a row that existed (empty for a new one); a failure leaves the old row.
-DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &bytes);
+TALLOW_CORE_EXPORT DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &bytes);
 
 // A template made from the grid: its visible columns (headings, widths,
 // alignments, formats) as fields f1… of type 6 where the column has a number
@@ -22,12 +24,13 @@ DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &byt
 // and 3 for the cut-off date and code range (labelled only for the money
 // reports, which fill them), and 审核 and 制表人 as report footer controls 1
 // and 2. Landscape when the columns need it.
-Template defaultTemplate(const FlexGrid &grid, const QString &title, bool moneyTexts = true);
+TALLOW_CORE_EXPORT Template defaultTemplate(const FlexGrid &grid, const QString &title,
+                                            bool moneyTexts = true);
 
 // Report_FetchRecord: detail column j takes the width of the j-th visible grid
 // column; one record per grid row from firstDataRow on (subtotal and total rows
 // too), field "f" + j from the j-th visible column: a text field as it stands,
 // a date field as a date, a number field "0" when the cell is empty.
-void fetchRecords(TemplateReport &report, const FlexGrid &grid, int firstDataRow);
+TALLOW_CORE_EXPORT void fetchRecords(TemplateReport &report, const FlexGrid &grid, int firstDataRow);
 
 } // namespace tallow::TemplateStore

@@ -3,17 +3,19 @@
 // gross-profit rows with the highest margins, and stock against its levels.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 
 namespace tallow::ChartData {
 
-struct Series
+struct TALLOW_CORE_EXPORT Series
 {
     QString name;
     QList<double> values; // one per category
 };
 
-struct Bars
+struct TALLOW_CORE_EXPORT Bars
 {
     QString title;
     QStringList categories;
@@ -23,14 +25,14 @@ struct Bars
 
 // The aging: one category per customer (or supplier) group, taken as the code
 // without its last part ("01.01.001" -> "01.01"), one stacked series per bucket.
-Bars agingByGroup(const FlexGrid &grid);
+TALLOW_CORE_EXPORT Bars agingByGroup(const FlexGrid &grid);
 // The aging's bucket totals (from its total row), for the pie: name and amount.
-Series agingTotals(const FlexGrid &grid);
+TALLOW_CORE_EXPORT Series agingTotals(const FlexGrid &grid);
 // The gross-profit rows with the highest margin, at most count, highest first;
 // rows without sales are left out.
-Bars topMargins(const FlexGrid &grid, int count = 20);
+TALLOW_CORE_EXPORT Bars topMargins(const FlexGrid &grid, int count = 20);
 // Items whose stock is below their minimum or above their maximum, the largest
 // departures first (at most count): minimum, stock and maximum side by side.
-Bars stockLevels(const FlexGrid &grid, int count = 30);
+TALLOW_CORE_EXPORT Bars stockLevels(const FlexGrid &grid, int count = 30);
 
 } // namespace tallow::ChartData

@@ -8,6 +8,8 @@
 // fill says ItemCode, not 2.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"
 #include "../session/recordset.h"
@@ -26,7 +28,7 @@ enum class ColumnKind
     Date
 };
 
-struct Column
+struct TALLOW_CORE_EXPORT Column
 {
     QString heading = {};
     QString field = {}; // the record's field shown as it comes; empty where the fill writes the cell
@@ -41,7 +43,7 @@ struct Column
         {}; // the second heading row's text, where the layout has two; empty: the heading again
 };
 
-class ColumnTable
+class TALLOW_CORE_EXPORT ColumnTable
 {
 public:
     ColumnTable(std::initializer_list<Column> columns)

@@ -3,6 +3,8 @@
 // own criteria. One table says which summary opens which detail and how.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../session/connection.h"
 
@@ -13,7 +15,7 @@ namespace tallow::DrillDown {
 
 // The detail to open: its report (the clsReport method and runner name) and
 // the values of its dialog's controls, by the controls' names ("dtp1(0)", "txt(2)").
-struct Target
+struct TALLOW_CORE_EXPORT Target
 {
     QString report;
     QList<std::pair<QString, QString>> controls;
@@ -24,10 +26,11 @@ struct Target
 using SummaryValue = std::function<QString(const QString &control)>;
 
 // Whether rows of the summary window (by its form name) open a detail.
-bool hasDetail(const QString &summaryForm);
+TALLOW_CORE_EXPORT bool hasDetail(const QString &summaryForm);
 // What a double-click on the row opens; nothing for heading, total and
 // subtotal rows and rows without a code.
-DbResult<std::optional<Target>> target(Connection &connection, const QString &summaryForm,
-                                       const FlexGrid &grid, int row, const SummaryValue &summaryValue);
+TALLOW_CORE_EXPORT DbResult<std::optional<Target>> target(Connection &connection, const QString &summaryForm,
+                                                          const FlexGrid &grid, int row,
+                                                          const SummaryValue &summaryValue);
 
 } // namespace tallow::DrillDown

@@ -1,6 +1,8 @@
 // Pieces every report fill shares: the total row and the stock and money grids' look.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../session/recordset.h"
 
@@ -18,13 +20,13 @@ inline const QColor fixedCells = QColor(174, 198, 230);
 // The stock and money grids' lines, all in the border colour: heading rows
 // and total rows have left, top, right and inner vertical lines; a data row
 // the same but a top line only when it is not the first data row.
-void heading(FlexGrid &grid, int firstRow, int lastRow);
+TALLOW_CORE_EXPORT void heading(FlexGrid &grid, int firstRow, int lastRow);
 // The agings draw the top line on their first data row as well (topOnFirst).
-void dataRow(FlexGrid &grid, int row, int firstDataRow, bool topOnFirst = false);
+TALLOW_CORE_EXPORT void dataRow(FlexGrid &grid, int row, int firstDataRow, bool topOnFirst = false);
 // Appends a row with the caption in column 1, the heading's lines and the
 // total colour; each listed column gets the sum of rows [firstDataRow, lastDataRow].
-int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
-             int lastDataRow);
+TALLOW_CORE_EXPORT int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns,
+                                int firstDataRow, int lastDataRow);
 } // namespace GridLook
 
 // Appends the total row (caption in column 1) with a one-pixel top border in
@@ -35,6 +37,6 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
                  const QSet<int> &skipRows = {});
 
 // The indexes of the named fields, or an error naming the first one missing.
-DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names);
+TALLOW_CORE_EXPORT DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names);
 
 } // namespace tallow

@@ -3,11 +3,13 @@
 // templates and are not listed.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 
 namespace tallow::GridPrint {
 
 // The page title of a grid report; empty for any other id.
-QString title(qint16 reportTypeId);
+TALLOW_CORE_EXPORT QString title(qint16 reportTypeId);
 
 } // namespace tallow::GridPrint

@@ -3,6 +3,8 @@
 // the window. The command-line runner and the tests use this.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../criteria/codeditem.h"
 #include "../criteria/controldecl.h"
@@ -13,7 +15,7 @@
 
 namespace tallow {
 
-class HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessReport
 {
 public:
     HeadlessReport() = default;
@@ -50,7 +52,7 @@ private:
 };
 
 // The reports by their clsReport method name; nullptr for an unknown one.
-std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
-QStringList headlessReportNames();
+TALLOW_CORE_EXPORT std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
+TALLOW_CORE_EXPORT QStringList headlessReportNames();
 
 } // namespace tallow

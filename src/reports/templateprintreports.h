@@ -3,6 +3,8 @@
 // becomes a filled template: Report_Initialize and Report_FetchRecord.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../print/templatereport.h"
 #include "../service/session.h"
 
@@ -10,24 +12,25 @@
 
 namespace tallow::TemplatePrint {
 
-struct Report
+struct TALLOW_CORE_EXPORT Report
 {
     qint16 id;
     QString title;
     int firstDataRow; // the agings have two heading rows
     bool moneyTexts;  // the cut-off and code range texts go into header controls 2 and 3
 };
-std::optional<Report> report(qint16 reportTypeId);
+TALLOW_CORE_EXPORT std::optional<Report> report(qint16 reportTypeId);
 
 // The report's stored template or, when none is stored, the default made from
 // the grid. With a printFile the stored bytes are written there first (whole
 // or not at all) and the template is read back from it, as the engine loads files.
-DbResult<Template> templateFor(Connection &connection, const Report &report, const FlexGrid &grid,
-                               const QString &printFile = QString());
+TALLOW_CORE_EXPORT DbResult<Template> templateFor(Connection &connection, const Report &report,
+                                                  const FlexGrid &grid, const QString &printFile = QString());
 
 // The template filled for printing: header controls 2 and 3 get " " and the
 // session's cut-off and code range texts (money reports), footer control 2 " "
 // and the user's name, the title the report's, and the grid's rows as records.
-TemplateReport fill(Template layout, const Report &report, const FlexGrid &grid, const Session &session);
+TALLOW_CORE_EXPORT TemplateReport fill(Template layout, const Report &report, const FlexGrid &grid,
+                                       const Session &session);
 
 } // namespace tallow::TemplatePrint

@@ -4,6 +4,8 @@
 // as the host does not read a meaning into the result.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../reports/inventory/goodsdetailfind.h"
 #include "../reports/inventory/goodssumfind.h"
 #include "../reports/inventory/inoutsumfind.h"
@@ -24,7 +26,7 @@
 
 namespace tallow {
 
-class clsReport : public QObject
+class TALLOW_WIDGETS_EXPORT clsReport : public QObject
 {
     Q_OBJECT
 

@@ -2,6 +2,8 @@
 // the report component is created and read-only afterwards.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../session/result.h"
 #include "settingsstore.h"
 
@@ -11,7 +13,7 @@
 
 namespace tallow {
 
-struct SessionSettings
+struct TALLOW_CORE_EXPORT SessionSettings
 {
     QString msgTitle = QStringLiteral("塔洛进销存");
     QString DBConnectionString;
@@ -35,6 +37,6 @@ struct SessionSettings
 // The standard text-to-16-bit-integer conversion: blanks around the number
 // are allowed, a fraction rounds half to even; nothing when the text is not
 // a number or lies outside -32768..32767.
-std::optional<qint16> toInt16(const QString &text);
+TALLOW_CORE_EXPORT std::optional<qint16> toInt16(const QString &text);
 
 } // namespace tallow

@@ -3,6 +3,8 @@
 // $XDG_CONFIG_HOME/<app>/<app>.ini, or the file named by TALLOW_SETTINGS.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@
 
 namespace tallow {
 
-class SettingsStore
+class TALLOW_CORE_EXPORT SettingsStore
 {
 public:
     virtual ~SettingsStore() = default;
@@ -34,7 +36,7 @@ public:
     }
 };
 
-class IniSettingsStore final : public SettingsStore
+class TALLOW_CORE_EXPORT IniSettingsStore final : public SettingsStore
 {
 public:
     // With an empty path the file follows the environment as described above.

@@ -3,6 +3,8 @@
 // never touch the SQL text.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "connectionstring.h"
 #include "dbresult.h"
 #include "dialect.h"
@@ -23,7 +25,7 @@ enum class ParamType
 };
 
 // A named, typed, sized input parameter of a stored-procedure call.
-struct ProcedureParameter
+struct TALLOW_CORE_EXPORT ProcedureParameter
 {
     QString name;
     ParamType type = ParamType::VarChar;
@@ -32,14 +34,14 @@ struct ProcedureParameter
 };
 
 // A statement prepared once and run many times with new values (bulk writes).
-class PreparedStatement
+class TALLOW_CORE_EXPORT PreparedStatement
 {
 public:
     virtual ~PreparedStatement() = default;
     virtual DbStatus execute(const QVariantList &params) = 0;
 };
 
-class DbBackend
+class TALLOW_CORE_EXPORT DbBackend
 {
 public:
     virtual ~DbBackend() = default;
@@ -60,7 +62,7 @@ enum class OpenMode
     CreateIfMissing
 };
 
-class Connection
+class TALLOW_CORE_EXPORT Connection
 {
 public:
     static DbResult<std::unique_ptr<Connection>> open(const QString &connectionString,
@@ -101,7 +103,7 @@ private:
 };
 
 // Builds a procedure call parameter by parameter, as the reports do.
-class Command
+class TALLOW_CORE_EXPORT Command
 {
 public:
     explicit Command(QString procedure)
@@ -130,6 +132,7 @@ template <typename Body> DbStatus inTransaction(Connection &connection, Body &&b
 }
 
 // The error a parameter value gets when it is longer than its declared size, or empty when it fits.
-std::optional<DbError> checkParameter(const QString &procedure, const ProcedureParameter &param);
+TALLOW_CORE_EXPORT std::optional<DbError> checkParameter(const QString &procedure,
+                                                         const ProcedureParameter &param);
 
 } // namespace tallow

@@ -3,6 +3,8 @@
 //   Driver=PostgreSQL;Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=...
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "dialect.h"
 #include "result.h"
 
@@ -11,7 +13,7 @@
 
 namespace tallow {
 
-class ConnectionString
+class TALLOW_CORE_EXPORT ConnectionString
 {
 public:
     // Parses the text; on failure the error is a message naming the fault.

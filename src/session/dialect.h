@@ -3,6 +3,8 @@
 // before a statement is prepared.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 
 namespace tallow {
@@ -13,7 +15,7 @@ enum class Backend
     PostgreSql
 };
 
-class Dialect
+class TALLOW_CORE_EXPORT Dialect
 {
 public:
     explicit Dialect(Backend backend)

@@ -2,6 +2,8 @@
 // name, which replaces the name only when every byte reached the disk.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "dbresult.h"
 
 #include <QByteArray>
@@ -9,6 +11,6 @@
 namespace tallow {
 
 // An error names the file and the system's reason; the old file is then as it was.
-DbStatus writeWholeFile(const QString &path, const QByteArray &bytes);
+TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace tallow

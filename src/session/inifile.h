@@ -3,6 +3,8 @@
 // line of the file, and a missing file or section is created on write.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@
 
 namespace tallow {
 
-class IniFile
+class TALLOW_CORE_EXPORT IniFile
 {
 public:
     explicit IniFile(QString path)

@@ -3,6 +3,8 @@
 // returns a cursor, read in batches.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "connection.h"
 #include "connectionstring.h"
 
@@ -12,7 +14,7 @@ namespace tallow {
 
 class PgCursor;
 
-class PgBackend final : public DbBackend
+class TALLOW_CORE_EXPORT PgBackend final : public DbBackend
 {
 public:
     static DbResult<std::unique_ptr<DbBackend>> open(const ConnectionString &cs);

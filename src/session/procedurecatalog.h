@@ -2,31 +2,33 @@
 // report declares them (name, type, size, in order).
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "connection.h"
 
 namespace tallow {
 
-struct ParameterDecl
+struct TALLOW_CORE_EXPORT ParameterDecl
 {
     QString name;
     ParamType type;
     int size;
 };
 
-struct ProcedureSignature
+struct TALLOW_CORE_EXPORT ProcedureSignature
 {
     QString name;
     QList<ParameterDecl> parameters;
 };
 
-const QList<ProcedureSignature> &procedureSignatures();
+TALLOW_CORE_EXPORT const QList<ProcedureSignature> &procedureSignatures();
 // The signature by name (any case), or nullptr.
-const ProcedureSignature *findProcedure(const QString &name);
+TALLOW_CORE_EXPORT const ProcedureSignature *findProcedure(const QString &name);
 
 // Calls a catalogued procedure with one value for each of its parameters, in
 // the catalogue's order; the names, types and sizes come from the catalogue.
 // An unknown procedure or a wrong number of values is an error.
-DbResult<Recordset> callCatalogued(Connection &connection, const QString &procedure,
-                                   const QVariantList &values);
+TALLOW_CORE_EXPORT DbResult<Recordset> callCatalogued(Connection &connection, const QString &procedure,
+                                                      const QVariantList &values);
 
 } // namespace tallow

@@ -3,11 +3,13 @@
 // writes the default into the file and returns it.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 
 namespace tallow {
 
-class Profile
+class TALLOW_CORE_EXPORT Profile
 {
 public:
     // The path starts empty; the stock dialog sets it when it loads.

@@ -2,6 +2,8 @@
 // first to last. Fields are found by name without regard to case.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "dbresult.h"
 
 #include <QByteArray>
@@ -14,7 +16,7 @@
 namespace tallow {
 
 // What a backend implements for one executing statement.
-class Cursor
+class TALLOW_CORE_EXPORT Cursor
 {
 public:
     virtual ~Cursor() = default;
@@ -30,7 +32,7 @@ public:
     virtual const std::optional<DbError> &error() const = 0;
 };
 
-class Recordset
+class TALLOW_CORE_EXPORT Recordset
 {
 public:
     explicit Recordset(std::unique_ptr<Cursor> cursor);

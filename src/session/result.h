@@ -7,6 +7,8 @@
 // with a default value instead of reading freed or unset memory.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,7 +20,7 @@ namespace tallow {
 
 namespace detail {
 // Logs (qCritical) what was read from which result; asserts in debug builds.
-void resultMisuse(const char *what);
+TALLOW_CORE_EXPORT void resultMisuse(const char *what);
 } // namespace detail
 
 // The failure of a Result whose value and error have the same type: return failure(text).

@@ -3,13 +3,15 @@
 // error), so no connection stays open while a window waits for the user.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "connection.h"
 
 #include <functional>
 
 namespace tallow {
 
-class SharedConnection
+class TALLOW_CORE_EXPORT SharedConnection
 {
 public:
     // The connection string is read when openDB opens, so settings changed by the host apply.
@@ -33,7 +35,7 @@ private:
 // Opens the shared connection for one operation and closes it when the scope
 // ends, whichever way the operation leaves. A scope inside another one uses the
 // connection the outer scope opened and leaves it open for it.
-class ConnectionScope
+class TALLOW_CORE_EXPORT ConnectionScope
 {
 public:
     explicit ConnectionScope(SharedConnection &shared)

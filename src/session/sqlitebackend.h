@@ -2,13 +2,15 @@
 // once, values bound, rows stepped without a per-value cache.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "connection.h"
 
 struct sqlite3;
 
 namespace tallow {
 
-class SqliteBackend final : public DbBackend
+class TALLOW_CORE_EXPORT SqliteBackend final : public DbBackend
 {
 public:
     static DbResult<std::unique_ptr<DbBackend>> open(const QString &path, OpenMode mode);

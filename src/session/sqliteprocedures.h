@@ -4,19 +4,21 @@
 // splice it into their own query.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "connection.h"
 
 #include <functional>
 
 namespace tallow {
 
-struct ProcedureStatement
+struct TALLOW_CORE_EXPORT ProcedureStatement
 {
     QString sql;
     QVariantList bindings; // in the order of the ? placeholders
 };
 
-class SqliteProcedures
+class TALLOW_CORE_EXPORT SqliteProcedures
 {
 public:
     // Runs a query the procedure needs while it is being built (the age buckets).

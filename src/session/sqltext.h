@@ -3,16 +3,18 @@
 // break nor change the statement.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace tallow {
 
 // The value with each single quote doubled, for use between the quotes of a text piece.
-QString sqlEscape(QStringView value);
+TALLOW_CORE_EXPORT QString sqlEscape(QStringView value);
 
 // The value as a quoted SQL string literal: 'it''s'.
-QString sqlLiteral(QStringView value);
+TALLOW_CORE_EXPORT QString sqlLiteral(QStringView value);
 
 // Calls fn(segment, leaveAlone) for the pieces of a statement in order: the
 // pieces to leave alone are single-quoted string literals (a doubled quote

@@ -3,6 +3,8 @@
 // set-up. The charts are drawn from the grid the window holds.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../service/reportcontext.h"
 
@@ -12,7 +14,7 @@ class QTabWidget;
 
 namespace tallow {
 
-class ChartWindow : public QMainWindow
+class TALLOW_WIDGETS_EXPORT ChartWindow : public QMainWindow
 {
     Q_OBJECT
 

@@ -3,10 +3,12 @@
 // Qt's Chinese translation, and dates and the calendar use the Chinese locale.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 namespace tallow {
 
 // Installs Qt's Chinese texts and the Chinese locale once per process; later calls do nothing.
 // False when Qt's translation file could not be found (Qt's texts then stay English).
-bool installChineseTexts();
+TALLOW_WIDGETS_EXPORT bool installChineseTexts();
 
 } // namespace tallow

@@ -3,6 +3,8 @@
 // round, and Esc closes the bar.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,7 @@ namespace tallow {
 
 class FlexGridView;
 
-class GridFindBar : public QWidget
+class TALLOW_WIDGETS_EXPORT GridFindBar : public QWidget
 {
     Q_OBJECT
 

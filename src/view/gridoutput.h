@@ -2,18 +2,20 @@
 // CSV of the same, TSV of everything stored, or JSON with texts, layout and row colours.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 
 namespace tallow {
 
 // Visible columns, shown texts, padded by display width (a Chinese character counts two).
-QString gridToText(const FlexGrid &grid);
+TALLOW_CORE_EXPORT QString gridToText(const FlexGrid &grid);
 // Every row and every column (hidden ones too), stored texts.
-QString gridToTsv(const FlexGrid &grid);
+TALLOW_CORE_EXPORT QString gridToTsv(const FlexGrid &grid);
 // RFC 4180 CSV of what the user sees (visible columns, shown texts), CRLF line
 // ends, UTF-8 with a byte order mark so that spreadsheet programs read Chinese text.
-QByteArray gridToCsv(const FlexGrid &grid);
+TALLOW_CORE_EXPORT QByteArray gridToCsv(const FlexGrid &grid);
 // rows, cols, fixedRows, hiddenCols, formats, stored and shown texts, back colours of rows.
-QByteArray gridToJson(const FlexGrid &grid);
+TALLOW_CORE_EXPORT QByteArray gridToJson(const FlexGrid &grid);
 
 } // namespace tallow

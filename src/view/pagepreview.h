@@ -4,6 +4,8 @@
 // opens at once and scrolls as easily as one of three.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../print/paginator.h"
 
 #include <QAbstractScrollArea>
@@ -12,7 +14,7 @@
 
 namespace tallow {
 
-class PagePreview : public QAbstractScrollArea
+class TALLOW_WIDGETS_EXPORT PagePreview : public QAbstractScrollArea
 {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 // for this preview only.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../print/paginator.h"
 #include "../service/reportcontext.h"
 
@@ -25,7 +27,7 @@ namespace tallow {
 
 class PagePreview;
 
-class ReportPrint : public QMainWindow
+class TALLOW_WIDGETS_EXPORT ReportPrint : public QMainWindow
 {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 // first, then the widths are stored.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../criteria/criteriadialog.h"
 #include "../service/reportcontext.h"
@@ -23,7 +25,7 @@ class CriteriaDialog;
 class FlexGridView;
 class GridFindBar;
 
-class ResultWindow : public QMainWindow
+class TALLOW_WIDGETS_EXPORT ResultWindow : public QMainWindow
 {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 // undo stack. 保存 stores the template for the report type id.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../print/templatereport.h"
 #include "../service/reportcontext.h"
 
@@ -28,7 +30,7 @@ namespace tallow {
 
 class ReportPrint;
 
-class UserDesign : public QDialog
+class TALLOW_WIDGETS_EXPORT UserDesign : public QDialog
 {
     Q_OBJECT
 

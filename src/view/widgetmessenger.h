@@ -1,6 +1,8 @@
 // The Messenger of the user interface: message boxes and input boxes.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../service/messenger.h"
 
 #include <QPointer>
@@ -8,7 +10,7 @@
 
 namespace tallow {
 
-class WidgetMessenger final : public Messenger
+class TALLOW_WIDGETS_EXPORT WidgetMessenger final : public Messenger
 {
 public:
     void message(const QString &text, MessageIcon icon, const QString &title) override;

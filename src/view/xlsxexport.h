@@ -4,6 +4,8 @@
 // column 0 has no worksheet cell and column 1 is column A.
 #pragma once
 
+#include "../tallowreport_global.h"
+
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"
 
@@ -14,6 +16,7 @@ inline constexpr int xlsxMaxRows = 1048576;
 // Writes the workbook; an error names the file and the writer's reason. Rows
 // beyond a worksheet's room continue on the next worksheet, which starts with
 // the heading rows again.
-DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerSheet = xlsxMaxRows);
+TALLOW_CORE_EXPORT DbStatus exportToXlsx(const FlexGrid &grid, const QString &path,
+                                         int rowsPerSheet = xlsxMaxRows);
 
 } // namespace tallow

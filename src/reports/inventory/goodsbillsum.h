@@ -3,6 +3,8 @@
 // and issues in the base unit, the average unit price of each, and a total row.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "goodssum.h"
 
 namespace tallow::GoodsBillSum {
@@ -12,7 +14,7 @@ inline const QString title = QStringLiteral("存货收发单据汇总表");
 inline constexpr qint16 reportTypeId = 100;
 
 // The statement, with the user's rights already built for c.fItemNumber.
-QString sql(const GoodsSum::Criteria &criteria, const QString &rightsClause);
+TALLOW_CORE_EXPORT QString sql(const GoodsSum::Criteria &criteria, const QString &rightsClause);
 
 // Two heading rows: the item's columns span both; 入库 and 出库 each span
 // their quantity, average price and amount. The total row has no prices:
@@ -32,10 +34,10 @@ enum Col : int
     OutAmount,
     ColCount
 };
-ColumnTable columns();
+TALLOW_CORE_EXPORT ColumnTable columns();
 
 // Two heading rows (入库 and 出库 over 数量, 平均单价, 金额), the items, the total row, zeros blanked.
-DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &criteria,
-              const QString &userId, int decimals);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &criteria,
+                                 const QString &userId, int decimals);
 
 } // namespace tallow::GoodsBillSum

@@ -3,6 +3,8 @@
 // transfer on both), with a total of quantities and amounts.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -19,16 +21,16 @@ inline const QString title = QStringLiteral("存货收发明细表");
 inline constexpr qint16 reportTypeId = 104;
 
 // The check boxes chk(0)..chk(8): caption and bill type code.
-struct BillKind
+struct TALLOW_CORE_EXPORT BillKind
 {
     QString caption;
     int code;
 };
-const std::array<BillKind, 9> &billKinds();
+TALLOW_CORE_EXPORT const std::array<BillKind, 9> &billKinds();
 // The name of a bill type code in the grid, empty for an unknown code.
-QString billTypeName(int code);
+TALLOW_CORE_EXPORT QString billTypeName(int code);
 
-struct Criteria
+struct TALLOW_CORE_EXPORT Criteria
 {
     QDate from = QDate::currentDate(), to = QDate::currentDate(); // dtp1(0), dtp1(1)
     std::array<bool, 9> kinds{true, true, true, true, true, true, true, true, true};
@@ -37,7 +39,7 @@ struct Criteria
 };
 
 // The statement, with the user's rights already built for fitemidNumber.
-QString sql(const Criteria &criteria, const QString &rightsClause);
+TALLOW_CORE_EXPORT QString sql(const Criteria &criteria, const QString &rightsClause);
 
 // Two heading rows: the bill's columns span both, 入库 and 出库 each span
 // their unit, quantity, price and amount.
@@ -61,10 +63,10 @@ enum Col : int
     OutAmount,
     ColCount
 };
-ColumnTable columns(int quantityDecimals);
+TALLOW_CORE_EXPORT ColumnTable columns(int quantityDecimals);
 
 // findInfo: two heading rows, the lines, and the total row.
-DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, const QString &userId,
-              int decimals);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria,
+                                 const QString &userId, int decimals);
 
 } // namespace tallow::GoodsDetail

@@ -1,6 +1,8 @@
 // frmGoodsInOutDetailFind (存货收发明细表): dates, kinds of bill, item and warehouse ranges, bill status.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "goodsdetail.h"
 
@@ -12,7 +14,7 @@ namespace tallow {
 class CodedComboBox;
 class ResultWindow;
 
-class GoodsDetailFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT GoodsDetailFind : public CriteriaDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 // frmGoodsSumFind (存货收发汇总表): a range of periods and of item codes.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "goodssum.h"
 
@@ -10,7 +12,7 @@ namespace tallow {
 
 class GoodsSumResult;
 
-class GoodsSumFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT GoodsSumFind : public CriteriaDialog
 {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 // codes and rights the window was last filled with.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 #include "goodssum.h"
 
@@ -10,7 +12,7 @@
 
 namespace tallow {
 
-class GoodsSumResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT GoodsSumResult : public ResultWindow
 {
     Q_OBJECT
 

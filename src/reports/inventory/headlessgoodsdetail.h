@@ -1,12 +1,14 @@
 // The goods receive/issue detail run from control values.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "goodsdetail.h"
 
 namespace tallow {
 
-class HeadlessGoodsDetail final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessGoodsDetail final : public HeadlessReport
 {
 public:
     HeadlessGoodsDetail();

@@ -1,12 +1,14 @@
 // The goods receive/issue summary, or its bill summary, run from control values.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "goodssum.h"
 
 namespace tallow {
 
-class HeadlessGoodsSum final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessGoodsSum final : public HeadlessReport
 {
 public:
     // billSum: the bill summary the summary window opens, for the same controls.

@@ -1,12 +1,14 @@
 // The receive/issue/balance summary run from control values.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "inoutsum.h"
 
 namespace tallow {
 
-class HeadlessInOutSum final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessInOutSum final : public HeadlessReport
 {
 public:
     explicit HeadlessInOutSum(const InOutSum::Kind &kind);

@@ -1,12 +1,14 @@
 // The stock level comparison run from control values.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "notice.h"
 
 namespace tallow {
 
-class HeadlessNotice final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessNotice final : public HeadlessReport
 {
 public:
     HeadlessNotice();

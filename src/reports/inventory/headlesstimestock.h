@@ -3,13 +3,15 @@
 // options; timeStock2 takes the host's condition text instead.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/conditionrows.h"
 #include "../headlessreport.h"
 #include "timestock.h"
 
 namespace tallow {
 
-class HeadlessTimeStock final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessTimeStock final : public HeadlessReport
 {
 public:
     explicit HeadlessTimeStock(bool embedded);

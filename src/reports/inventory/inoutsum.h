@@ -5,6 +5,8 @@
 // total row and zero blanking.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -14,17 +16,17 @@
 namespace tallow::InOutSum {
 
 // What differs between the summary of a period and the report of one day.
-struct Kind
+struct TALLOW_CORE_EXPORT Kind
 {
     bool daily;
     QString findName, formName, title, dateLabel, procedure, periodField, periodHeading;
     QStringList movementHeadings; // opening, receipts, issues, closing
     qint16 reportTypeId;
 };
-const Kind &summary();
-const Kind &daily();
+TALLOW_CORE_EXPORT const Kind &summary();
+TALLOW_CORE_EXPORT const Kind &daily();
 
-struct Options
+struct TALLOW_CORE_EXPORT Options
 {
     bool byWarehouse = false;     // Check1 按仓库汇总
     bool transfers = false;       // Check2 包含仓库调拨单
@@ -36,32 +38,32 @@ struct Options
 
 // The option a check box (Check1, Check2, ...) sets in this kind of report, or
 // nullptr when it has no such box; and the box's caption.
-bool *optionOf(Options &options, const Kind &kind, int checkNumber);
-QString checkCaption(const Kind &kind, int checkNumber);
+TALLOW_CORE_EXPORT bool *optionOf(Options &options, const Kind &kind, int checkNumber);
+TALLOW_CORE_EXPORT QString checkCaption(const Kind &kind, int checkNumber);
 inline int checkCount(const Kind &kind)
 {
     return kind.daily ? 5 : 6;
 }
 
 // ",1,2,7," and ",3,4,8,", with "6," and "5," appended when stock counts count.
-QString receiptTypes(bool stockCounts);
-QString issueTypes(bool stockCounts);
+TALLOW_CORE_EXPORT QString receiptTypes(bool stockCounts);
+TALLOW_CORE_EXPORT QString issueTypes(bool stockCounts);
 
 // addMainSql: item range Te(0)/Te(1) on b.fnumber, warehouse range Te(3) (from) /
 // Te(2) (to) on c.fnumber, then the user's item rights on b.fnumber.
-DbResult<QString> condition(Connection &connection, const QString &te0, const QString &te1,
-                            const QString &te3, const QString &te2, const QString &userId);
+TALLOW_CORE_EXPORT DbResult<QString> condition(Connection &connection, const QString &te0, const QString &te1,
+                                               const QString &te3, const QString &te2, const QString &userId);
 
 // 12 columns per item, 13 by warehouse (the warehouse after the period): the
 // four movement quantities and the stock levels, all blank at zero; the daily
 // report does not total the stock levels.
-ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals);
+TALLOW_CORE_EXPORT ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals);
 
 // setResultTitle: the heading row only.
-void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityDecimals);
+TALLOW_CORE_EXPORT void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityDecimals);
 
 // find: the procedure's rows that pass the options' filters, the total row, zeros blanked.
-DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &date,
-              const Options &options, const QString &strSql);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &date,
+                                 const Options &options, const QString &strSql);
 
 } // namespace tallow::InOutSum

@@ -2,6 +2,8 @@
 // the date, item and warehouse ranges and the options of the two reports.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "inoutsum.h"
 
@@ -12,7 +14,7 @@ namespace tallow {
 
 class InOutSumResult;
 
-class InOutSumFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT InOutSumFind : public CriteriaDialog
 {
     Q_OBJECT
 

@@ -2,12 +2,14 @@
 // dialog modally, Refresh has no effect, the heading row keeps its height on every resize.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 #include "inoutsum.h"
 
 namespace tallow {
 
-class InOutSumResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT InOutSumResult : public ResultWindow
 {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 // limit in red, a total of the quantities, and the count and time line.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -14,7 +16,7 @@ inline const QString formName = QStringLiteral("frmNoticeResult");
 inline const QString title = QStringLiteral("存货存量比较表");
 inline constexpr qint16 reportTypeId = 102;
 
-struct Criteria
+struct TALLOW_CORE_EXPORT Criteria
 {
     QString itemFrom, itemTo; // txt(0), txt(1)
     bool batches = false;     // Check2 按批次汇总
@@ -22,9 +24,9 @@ struct Criteria
 };
 
 // The statement, with the user's rights already built for fItemNumber.
-QString sql(const Criteria &criteria, const QString &rightsClause);
+TALLOW_CORE_EXPORT QString sql(const Criteria &criteria, const QString &rightsClause);
 
-struct Outcome
+struct TALLOW_CORE_EXPORT Outcome
 {
     int rows = 0;       // data rows listed (the total row not counted)
     QString statusLine; // 共计:N条信息,(取数时间S秒)
@@ -42,10 +44,10 @@ enum Col : int
     Unit,
     ColCount
 };
-ColumnTable columns(bool batches, int quantityDecimals);
+TALLOW_CORE_EXPORT ColumnTable columns(bool batches, int quantityDecimals);
 
 // findInfo: the grid, its rows, the red rows out of range and the total.
-DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &criteria,
-                       const QString &userId, int decimals);
+TALLOW_CORE_EXPORT DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &criteria,
+                                          const QString &userId, int decimals);
 
 } // namespace tallow::Notice

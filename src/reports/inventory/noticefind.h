@@ -1,6 +1,8 @@
 // frmNoticeFind (存货存量比较表): an item range, per batch, and only the items at or beyond a limit.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "notice.h"
 
@@ -10,7 +12,7 @@ namespace tallow {
 
 class ResultWindow;
 
-class NoticeFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT NoticeFind : public CriteriaDialog
 {
     Q_OBJECT
 

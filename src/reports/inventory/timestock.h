@@ -3,6 +3,8 @@
 // zero blanking, borders, colours and the total row.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -29,11 +31,12 @@ enum class Order
     ByItem,
     ByStock
 };
-QString orderClause(Order order);
+TALLOW_CORE_EXPORT QString orderClause(Order order);
 
 // addMainSql: the condition grid's text closed with ")" when not empty, then
 // the user's item rights on fItemNumber (items only).
-DbResult<QString> condition(Connection &connection, const QString &seekText, const QString &userId);
+TALLOW_CORE_EXPORT DbResult<QString> condition(Connection &connection, const QString &seekText,
+                                               const QString &userId);
 
 enum Col : int
 {
@@ -53,13 +56,13 @@ enum Col : int
     ColCount
 };
 // The batch column is shown only per batch; the unit price is the amount over the quantity.
-ColumnTable columns(int quantityDecimals, int priceDecimals, bool batch);
+TALLOW_CORE_EXPORT ColumnTable columns(int quantityDecimals, int priceDecimals, bool batch);
 
 // The heading row only.
-void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch);
+TALLOW_CORE_EXPORT void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool batch);
 
 // cFind's query and fill: the condition with its order clause goes to the
 // procedure as strSql (1000 characters at most).
-DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch);
 
 } // namespace tallow::TimeStock

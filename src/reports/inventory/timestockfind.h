@@ -2,6 +2,8 @@
 // schemes, the batch tick remembered in SetupInfo.ini and the order options.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "../../criteria/queryschemes.h"
 #include "timestock.h"
@@ -16,7 +18,7 @@ namespace tallow {
 class ConditionGrid;
 class TimeStockResult;
 
-class TimeStockFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT TimeStockFind : public CriteriaDialog
 {
     Q_OBJECT
 

@@ -3,13 +3,15 @@
 // preview and print buttons are not shown.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 
 namespace tallow {
 
 class TimeStockFind;
 
-class TimeStockResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT TimeStockResult : public ResultWindow
 {
     Q_OBJECT
 

@@ -3,13 +3,15 @@
 // take the same controls, a code range and a cut-off date.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "moneyage.h"
 #include "moneyinfo.h"
 
 namespace tallow {
 
-class HeadlessMoneyReport final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessMoneyReport final : public HeadlessReport
 {
 public:
     explicit HeadlessMoneyReport(const MoneyInfo::Kind &statement);

@@ -3,6 +3,8 @@
 // sp_GS_MoneyAgeA1 with the total and percentage rows, and the blanking.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -12,7 +14,7 @@
 
 namespace tallow::MoneyAge {
 
-struct Kind
+struct TALLOW_CORE_EXPORT Kind
 {
     bool supplier;
     QString findName, formName, title, codeLabel, procedure;
@@ -21,11 +23,11 @@ struct Kind
     qint16 reportTypeId;
     const MoneyInfo::Kind &texts; // the criteria line of the statement twin
 };
-const Kind &customers();
-const Kind &suppliers();
+TALLOW_CORE_EXPORT const Kind &customers();
+TALLOW_CORE_EXPORT const Kind &suppliers();
 
 // The code range on fcustomeridnumber, matched anywhere in the code.
-QString condition(const QString &from, const QString &to);
+TALLOW_CORE_EXPORT QString condition(const QString &from, const QString &to);
 
 // The seven designed columns, then one per row of tblMoneyAgeSetup (fields
 // f2, f3, …) and the last, open-ended bucket, which the fill computes.
@@ -40,11 +42,11 @@ enum Col : int
     Balance,
     FirstBucket
 };
-DbResult<ColumnTable> columns(Connection &connection, const Kind &kind);
+TALLOW_CORE_EXPORT DbResult<ColumnTable> columns(Connection &connection, const Kind &kind);
 
 // find: reads the buckets, lays out the two heading rows, runs the procedure
 // and fills the rows, the total and the percentage row.
-DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
-              const QString &strSql);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind,
+                                 const QDate &cutoff, const QString &strSql);
 
 } // namespace tallow::MoneyAge

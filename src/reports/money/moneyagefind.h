@@ -1,6 +1,8 @@
 // frmMoneyAgeFind / frmSuppMoneyAgeFind: the aging of receivables or payables at a cut-off date.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "moneyage.h"
 #include "moneyfindbase.h"
 
@@ -8,7 +10,7 @@ namespace tallow {
 
 class MoneyAgeResult;
 
-class MoneyAgeFind : public MoneyFindBase
+class TALLOW_WIDGETS_EXPORT MoneyAgeFind : public MoneyFindBase
 {
     Q_OBJECT
 

@@ -2,12 +2,14 @@
 // rows; Refresh runs the dialog's find again, Filter shows it modally.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 #include "moneyage.h"
 
 namespace tallow {
 
-class MoneyAgeResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT MoneyAgeResult : public ResultWindow
 {
     Q_OBJECT
 

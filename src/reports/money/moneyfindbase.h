@@ -3,13 +3,15 @@
 // load to unload, and the criteria texts they leave in the session.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 
 class QDateEdit;
 
 namespace tallow {
 
-class MoneyFindBase : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT MoneyFindBase : public CriteriaDialog
 {
     Q_OBJECT
 

@@ -3,6 +3,8 @@
 // and the fill from sp_GS_MoneyReport1 / sp_GS_MoneyReportA1.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -12,7 +14,7 @@
 namespace tallow::MoneyInfo {
 
 // What differs between the customer and the supplier twin.
-struct Kind
+struct TALLOW_CORE_EXPORT Kind
 {
     bool supplier;
     QString findName, formName, title, codeLabel, tipLabel, procedure;
@@ -20,15 +22,15 @@ struct Kind
     int itemClass;
     qint16 reportTypeId;
 };
-const Kind &customers();
-const Kind &suppliers();
+TALLOW_CORE_EXPORT const Kind &customers();
+TALLOW_CORE_EXPORT const Kind &suppliers();
 
 // addMainSql: the trimmed from and to codes on b.fnumber, matched anywhere in the code.
-QString condition(const QString &from, const QString &to);
+TALLOW_CORE_EXPORT QString condition(const QString &from, const QString &to);
 // generateFindInfo's code range text: " 全部", " 小于等于"+to, " 大于等于"+from or from+"--"+to.
-QString rangeText(const QString &from, const QString &to);
+TALLOW_CORE_EXPORT QString rangeText(const QString &from, const QString &to);
 // The lblTip caption: the cut-off date and the code range.
-QString tipText(const Kind &kind, const QString &cutoffText, const QString &rangeText);
+TALLOW_CORE_EXPORT QString tipText(const Kind &kind, const QString &cutoffText, const QString &rangeText);
 
 // setResultTitle: 6 columns, the heading row only.
 enum Col : int
@@ -41,11 +43,11 @@ enum Col : int
     Closing,
     ColCount
 };
-ColumnTable columns(const Kind &kind);
+TALLOW_CORE_EXPORT ColumnTable columns(const Kind &kind);
 
-void setupGrid(FlexGrid &grid, const Kind &kind);
+TALLOW_CORE_EXPORT void setupGrid(FlexGrid &grid, const Kind &kind);
 // find: the procedure's rows with their lines and colour, the total row, then zeros blanked.
-DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
-              const QString &strSql);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind,
+                                 const QDate &cutoff, const QString &strSql);
 
 } // namespace tallow::MoneyInfo

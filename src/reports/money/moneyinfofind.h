@@ -2,6 +2,8 @@
 // date for the receivables or payables statement.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "moneyfindbase.h"
 #include "moneyinfo.h"
 
@@ -9,7 +11,7 @@ namespace tallow {
 
 class MoneyInfoResult;
 
-class MoneyInfoFind : public MoneyFindBase
+class TALLOW_WIDGETS_EXPORT MoneyInfoFind : public MoneyFindBase
 {
     Q_OBJECT
 

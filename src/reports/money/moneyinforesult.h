@@ -2,6 +2,8 @@
 // criteria line; Refresh lays the grid out again and reruns the dialog's find.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 #include "moneyinfo.h"
 
@@ -9,7 +11,7 @@ namespace tallow {
 
 class MoneyInfoFind;
 
-class MoneyInfoResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT MoneyInfoResult : public ResultWindow
 {
     Q_OBJECT
 

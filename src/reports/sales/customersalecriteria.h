@@ -3,6 +3,8 @@
 // customer, d item, f salesperson).
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/codeditem.h"
 #include "../../session/connection.h"
 
@@ -12,7 +14,7 @@
 
 namespace tallow {
 
-struct CustomerSaleCriteria
+struct TALLOW_CORE_EXPORT CustomerSaleCriteria
 {
     QDate startDate = QDate::currentDate(); // DTPicker1
     QDate endDate = QDate::currentDate();   // DTPicker2
@@ -24,16 +26,16 @@ struct CustomerSaleCriteria
 };
 
 namespace CustomerSaleLists {
-QList<CodedItem> billStatus(); // PC(1)
-QList<CodedItem> hookStatus(); // PC(0)
+TALLOW_CORE_EXPORT QList<CodedItem> billStatus(); // PC(1)
+TALLOW_CORE_EXPORT QList<CodedItem> hookStatus(); // PC(0)
 // PC(2): "全部" then one row per sales method of tblSubType, in the order read.
-DbResult<QList<CodedItem>> saleMethods(Connection &connection);
+TALLOW_CORE_EXPORT DbResult<QList<CodedItem>> saleMethods(Connection &connection);
 inline const QString saleMethodQuery = QStringLiteral("select * from tblSubType where fitemclassid=30 ");
 } // namespace CustomerSaleLists
 
 // addMainSql: item, customer (and with the salesperson range, salesperson)
 // ranges, the dates, then the bill status, reconciliation and sales method pieces.
-QString customerSaleCondition(const CustomerSaleCriteria &criteria, bool withSalesman);
+TALLOW_CORE_EXPORT QString customerSaleCondition(const CustomerSaleCriteria &criteria, bool withSalesman);
 
 // The date form of the criteria texts.
 inline QString sqlDate(const QDate &d)

@@ -2,6 +2,8 @@
 // total, from sp_GS_saleDetailByCustomer.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -30,14 +32,15 @@ enum Col : int
     Amount,
     ColCount
 };
-ColumnTable columns(int quantityDecimals);
+TALLOW_CORE_EXPORT ColumnTable columns(int quantityDecimals);
 
 // Lays out the grid: 12 columns, the heading row only.
-void setupGrid(FlexGrid &grid, int quantityDecimals);
+TALLOW_CORE_EXPORT void setupGrid(FlexGrid &grid, int quantityDecimals);
 
 // Runs the procedure with the condition and fills bill lines, subtotal rows
 // (when wanted) and the total row. The total sums bill lines only, so no
 // amount is counted twice.
-DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, bool subtotals);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition,
+                                 bool subtotals);
 
 } // namespace tallow::CustomerSaleDetail

@@ -2,6 +2,8 @@
 // (with the salesperson range and 分级汇总) and customerSaleSumFind.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "customersalecriteria.h"
 
@@ -14,7 +16,7 @@ namespace tallow {
 class CodedComboBox;
 class CustomerSaleResult;
 
-class CustomerSaleFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT CustomerSaleFind : public CriteriaDialog
 {
     Q_OBJECT
 

@@ -3,11 +3,13 @@
 // widths are stored under "R" and the window's name.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 
 namespace tallow {
 
-class CustomerSaleResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT CustomerSaleResult : public ResultWindow
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 // Customer sales summary: sales per customer and item with a total, from sp_GS_saleSumByCustomer.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -25,9 +27,9 @@ enum Col : int
     Amount,
     ColCount
 };
-ColumnTable columns(int quantityDecimals);
+TALLOW_CORE_EXPORT ColumnTable columns(int quantityDecimals);
 
-void setupGrid(FlexGrid &grid, int quantityDecimals);
-DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition);
+TALLOW_CORE_EXPORT void setupGrid(FlexGrid &grid, int quantityDecimals);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition);
 
 } // namespace tallow::CustomerSaleSum

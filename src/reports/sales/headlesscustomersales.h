@@ -1,12 +1,14 @@
 // The two customer sales reports run from control values.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "customersalecriteria.h"
 
 namespace tallow {
 
-class HeadlessCustomerSales final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessCustomerSales final : public HeadlessReport
 {
 public:
     explicit HeadlessCustomerSales(bool detail);

@@ -1,12 +1,14 @@
 // Sales gross profit run from control values.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../headlessreport.h"
 #include "salegets.h"
 
 namespace tallow {
 
-class HeadlessSaleGets final : public HeadlessReport
+class TALLOW_CORE_EXPORT HeadlessSaleGets final : public HeadlessReport
 {
 public:
     HeadlessSaleGets();

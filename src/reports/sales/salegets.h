@@ -2,6 +2,8 @@
 // vSaleSum, and the fill with unit prices, the total row, profit and margin.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
@@ -22,7 +24,7 @@ enum class Mode
     Item = 3
 };
 
-struct Criteria
+struct TALLOW_CORE_EXPORT Criteria
 {
     Mode mode = Mode::CustomerDetail;
     QString customerFrom, customerTo, itemFrom, itemTo;           // txt(0)..txt(3)
@@ -30,22 +32,23 @@ struct Criteria
 };
 
 // The statement of the mode, with the customer and item ranges.
-QString sql(const Criteria &criteria);
+TALLOW_CORE_EXPORT QString sql(const Criteria &criteria);
 
 // The figure columns of a layout; -1 where the layout has none.
-struct Figures
+struct TALLOW_CORE_EXPORT Figures
 {
     int quantity = -1, salePrice = -1, amount, costPrice = -1, cost, profit, margin;
 };
-struct Layout
+struct TALLOW_CORE_EXPORT Layout
 {
     ColumnTable columns; // column 0 hidden; the unit prices, profit and margin computed
     Figures figures;
 };
-Layout layout(Mode mode, int quantityDecimals);
+TALLOW_CORE_EXPORT Layout layout(Mode mode, int quantityDecimals);
 
 // findDetailInfo / findSumInfo / findItemSumInfo: lays out the grid of the
 // mode, fills it, works out prices, the total row, profit and margin.
-DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, int quantityDecimals);
+TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria,
+                                 int quantityDecimals);
 
 } // namespace tallow::SaleGets

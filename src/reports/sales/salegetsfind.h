@@ -3,6 +3,8 @@
 // kept as "1", "2" or "3" in the hidden box txt1, where the window reads it.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../criteria/criteriadialog.h"
 #include "salegets.h"
 
@@ -14,7 +16,7 @@ namespace tallow {
 
 class SaleGetsResult;
 
-class SaleGetsFind : public CriteriaDialog
+class TALLOW_WIDGETS_EXPORT SaleGetsFind : public CriteriaDialog
 {
     Q_OBJECT
 

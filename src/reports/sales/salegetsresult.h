@@ -2,11 +2,13 @@
 // under the window's name followed by the layout digit of the dialog's txt1.
 #pragma once
 
+#include "../../tallowreport_global.h"
+
 #include "../../view/resultwindow.h"
 
 namespace tallow {
 
-class SaleGetsResult : public ResultWindow
+class TALLOW_WIDGETS_EXPORT SaleGetsResult : public ResultWindow
 {
     Q_OBJECT
 
