@@ -1,5 +1,7 @@
 #include "flexgrid.h"
 
+#include <cmath>
+
 #include "numberformat.h"
 
 #include <algorithm>
@@ -317,12 +319,28 @@ const RowBorder *FlexGrid::rowBorder(int row) const
     return &m_borders[size_t(m_rowBorder[size_t(row)])];
 }
 
-double FlexGrid::sum(int col, int from, int to) const
+double FlexGrid::sum(int col, int from, int to, const QSet<int> &skip) const
 {
-    double total = 0;
-    for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r)
-        total += number(r, col);
-    return total;
+    // Neumaier's compensated sum: the error stays near one unit of the total's
+    // last place however many rows, so the rounding below lands on the cent.
+    double total = 0, compensation = 0;
+    qsizetype decimals = 0;
+    for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r) {
+        if (skip.contains(r))
+            continue;
+        const QString t = text(r, col);
+        if (const qsizetype dot = t.indexOf(u'.'); dot >= 0 && !t.contains(u'e', Qt::CaseInsensitive))
+            decimals = std::max(decimals, t.size() - dot - 1);
+        const double x = textToNumber(t);
+        const double next = total + x;
+        compensation += std::abs(total) >= std::abs(x) ? (total - next) + x : (x - next) + total;
+        total = next;
+    }
+    total += compensation;
+    if (decimals > 9)
+        return total;
+    const double scale = std::pow(10.0, double(decimals));
+    return std::round(total * scale) / scale;
 }
 
 } // namespace tallow

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -114,8 +115,11 @@ public:
     // The rows below the fixed ones that are not summary rows.
     int dataRowCount() const;
 
-    // Sum of a column over rows [from, to], empty cells counting 0.
-    double sum(int col, int from, int to) const;
+    // The sum of the column's numbers in rows from..to, leaving out the rows in
+    // skip, rounded to the most decimals any of its cells shows (empty cells and
+    // text count 0): figures of
+    // cents add up to cents, without the binary noise of a long double sum.
+    double sum(int col, int from, int to, const QSet<int> &skip = {}) const;
 
     // Clears rows, styles and borders but keeps the column set-up.
     void clearRows(int keep);

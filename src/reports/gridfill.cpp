@@ -42,14 +42,8 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     const int total = grid.rows() - 1;
     grid.setSummaryRow(total);
     grid.setBorder(total, total, GridLook::buttonFace, false, true, false, false, false, false);
-    for (int col : columns) {
-        double sum = 0;
-        for (int r = firstDataRow; r <= last; ++r) {
-            if (!skipRows.contains(r))
-                sum += grid.number(r, col);
-        }
-        grid.setText(total, col, numberToText(sum));
-    }
+    for (int col : columns)
+        grid.setText(total, col, numberToText(grid.sum(col, firstDataRow, last, skipRows)));
 }
 
 DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names)

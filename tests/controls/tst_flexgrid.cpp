@@ -1,4 +1,5 @@
 #include "controls/flexgrid.h"
+#include "controls/numberformat.h"
 
 #include <QTest>
 
@@ -81,10 +82,32 @@ private Q_SLOTS:
         QCOMPARE(g.backColor(2, 0), QColor(Qt::red));
         QVERIFY(!g.backColor(1, 1).isValid());
         QCOMPARE(g.sum(2, 1, 3), 9.0);
+        QCOMPARE(g.sum(2, 1, 3, {2}), 6.0); // a subtotal row left out
         g.setRows(2);
         QCOMPARE(g.rows(), 2);
         g.addItem("\tx");
         QVERIFY(!g.backColor(2, 1).isValid()); // a dropped row takes its colour with it
+    }
+
+    void sumShowsNoBinaryNoise_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("100,000 cents") << QStringList(100000, "0.01") << "1000";
+        QTest::newRow("millions of cents") << (QStringList(40000, "926866.35") << "0.02") << "37074654000.02";
+        QTest::newRow("mixed decimals") << QStringList{"1.5", "2.25", "", "合计", "-0.75"} << "3";
+        QTest::newRow("whole numbers") << QStringList{"3", "4"} << "7";
+        QTest::newRow("six decimals kept") << QStringList{"0.123456", "0.000001"} << "0.123457";
+    }
+    // A total of figures with cents has cents: the double sum's noise is not shown.
+    void sumShowsNoBinaryNoise()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, total);
+        FlexGrid g(1, 1);
+        for (const QString &c : cells)
+            g.addRow({c});
+        QCOMPARE(numberToText(g.sum(0, 1, g.rows() - 1)), total);
     }
 
     void bordersOfABlock()
