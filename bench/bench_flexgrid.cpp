@@ -2,6 +2,7 @@
 // screenful anywhere in it (what a scroll step costs).
 #include "controls/flexgrid.h"
 #include "controls/gridpainter.h"
+#include "view/gridoutput.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -49,6 +50,26 @@ void BM_AddItemMillionRows(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * rowCount);
 }
 
+// The runner's TSV of a million rows: as it was made (each row's cells as
+// strings, joined, the whole converted to UTF-8) and from the grid's own lines.
+void BM_TsvThroughStrings(benchmark::State &state)
+{
+    const FlexGrid &grid = millionRows();
+    for (auto _ : state) {
+        QString out;
+        for (int r = 0; r < grid.rows(); ++r)
+            out += grid.rowTexts(r).join(u'\t') + u'\n';
+        benchmark::DoNotOptimize(out.toUtf8().size());
+    }
+}
+
+void BM_TsvFromStoredLines(benchmark::State &state)
+{
+    const FlexGrid &grid = millionRows();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gridToTsv(grid).size());
+}
+
 void BM_PaintScreenfulAnywhere(benchmark::State &state)
 {
     FlexGrid &grid = millionRows();
@@ -66,6 +87,8 @@ void BM_PaintScreenfulAnywhere(benchmark::State &state)
 
 BENCHMARK(BM_AddItemMillionRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PaintScreenfulAnywhere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TsvThroughStrings)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TsvFromStoredLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

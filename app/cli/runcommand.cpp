@@ -193,7 +193,7 @@ int runCommand(Args args)
         else if (format == QLatin1String("csv"))
             result = gridToCsv(grid);
         else if (format == QLatin1String("tsv"))
-            result = gridToTsv(grid).toUtf8();
+            result = gridToTsv(grid);
         else
             result = gridToText(grid).toUtf8();
     }

@@ -50,6 +50,8 @@ public:
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     QStringList rowTexts(int row) const;
+    // The row as it is kept: its cells in UTF-8, joined by tabs (none holds a tab or line break).
+    const QByteArray &rowLine(int row) const { return m_lines[size_t(row)]; }
     // The cell as the user sees it: numbers through the column format.
     QString shownText(int row, int col) const;
     // Appends a row from a tab-separated line; missing cells are empty, extra ones dropped.

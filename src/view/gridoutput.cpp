@@ -67,11 +67,15 @@ QByteArray gridToCsv(const FlexGrid &grid)
     return out;
 }
 
-QString gridToTsv(const FlexGrid &grid)
+QByteArray gridToTsv(const FlexGrid &grid)
 {
-    QString out;
+    qsizetype size = 0;
     for (int r = 0; r < grid.rows(); ++r)
-        out += grid.rowTexts(r).join(u'\t') + u'\n';
+        size += grid.rowLine(r).size() + 1;
+    QByteArray out;
+    out.reserve(size);
+    for (int r = 0; r < grid.rows(); ++r)
+        out.append(grid.rowLine(r)).append('\n');
     return out;
 }
 

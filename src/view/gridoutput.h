@@ -10,8 +10,9 @@ namespace tallow {
 
 // Visible columns, shown texts, padded by display width (a Chinese character counts two).
 TALLOW_CORE_EXPORT QString gridToText(const FlexGrid &grid);
-// Every row and every column (hidden ones too), stored texts.
-TALLOW_CORE_EXPORT QString gridToTsv(const FlexGrid &grid);
+// Every row and every column (hidden ones too), stored texts, in UTF-8: the
+// grid's own lines, copied once.
+TALLOW_CORE_EXPORT QByteArray gridToTsv(const FlexGrid &grid);
 // RFC 4180 CSV of what the user sees (visible columns, shown texts), CRLF line
 // ends, UTF-8 with a byte order mark so that spreadsheet programs read Chinese text.
 TALLOW_CORE_EXPORT QByteArray gridToCsv(const FlexGrid &grid);

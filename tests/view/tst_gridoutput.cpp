@@ -33,7 +33,7 @@ private Q_SLOTS:
     }
     void tsv()
     {
-        QCOMPARE(gridToTsv(sample()), QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n"));
+        QCOMPARE(gridToTsv(sample()), QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n").toUtf8());
     }
     void json()
     {
