@@ -43,6 +43,14 @@ struct TALLOW_CORE_EXPORT Column
         {}; // the second heading row's text, where the layout has two; empty: the heading again
 };
 
+// A figure column: right-aligned, of kind Number; the rest as given.
+inline Column figure(Column column)
+{
+    column.alignment = CellAlignment::Right;
+    column.kind = ColumnKind::Number;
+    return column;
+}
+
 class TALLOW_CORE_EXPORT ColumnTable
 {
 public:
@@ -54,6 +62,7 @@ public:
     const Column &operator[](int col) const { return m_columns[col]; }
     Column &operator[](int col) { return m_columns[col]; }
     void append(const Column &column) { m_columns.append(column); }
+    void append(const QList<Column> &columns) { m_columns.append(columns); }
     auto begin() const { return m_columns.begin(); }
     auto end() const { return m_columns.end(); }
 

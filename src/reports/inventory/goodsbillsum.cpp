@@ -18,7 +18,6 @@ QString average(double amount, double qty)
 
 ColumnTable columns()
 {
-    using A = CellAlignment;
     ColumnTable table{{.heading = {}, .width = 300, .hidden = true},
                       {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
                       {.heading = "存货名称", .field = "fItemName", .width = 1800},
@@ -26,14 +25,12 @@ ColumnTable columns()
                       {.heading = "基本计量单位", .field = "fUnitName", .width = 1200}};
     for (const char *side : {"入库", "出库"}) {
         auto figure = [&](const char *lower, int width, bool totalled) {
-            return Column{.heading = QString::fromUtf8(side),
-                          .width = width,
-                          .alignment = A::Right,
-                          .kind = ColumnKind::Number,
-                          .format = "#,###.##",
-                          .totalled = totalled,
-                          .blankZero = true,
-                          .lowerHeading = QString::fromUtf8(lower)};
+            return tallow::figure({.heading = QString::fromUtf8(side),
+                                   .width = width,
+                                   .format = "#,###.##",
+                                   .totalled = totalled,
+                                   .blankZero = true,
+                                   .lowerHeading = QString::fromUtf8(lower)});
         };
         table.append(figure("数量", 1350, true));
         table.append(figure("平均单价", 1100, false));

@@ -79,13 +79,11 @@ ColumnTable columns(int quantityDecimals)
                       .format = in ? QString() : number,
                       .lowerHeading = "计量单位"});
         auto figure = [&](const char *lower, int width, bool totalled) {
-            return Column{.heading = side,
-                          .width = width,
-                          .alignment = A::Right,
-                          .kind = ColumnKind::Number,
-                          .format = number,
-                          .totalled = totalled,
-                          .lowerHeading = QString::fromUtf8(lower)};
+            return tallow::figure({.heading = side,
+                                   .width = width,
+                                   .format = number,
+                                   .totalled = totalled,
+                                   .lowerHeading = QString::fromUtf8(lower)});
         };
         table.append(figure("数量", 1350, true));
         table.append(figure("单价", 1000, false));

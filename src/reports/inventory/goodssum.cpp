@@ -34,14 +34,12 @@ ColumnTable columns(int quantityDecimals)
                   {"期末结存", "", ""}};
     for (const auto &g : groups) {
         auto figure = [&](const char *lower, const char *field, int width) {
-            return Column{.heading = QString::fromUtf8(g.heading),
-                          .field = QString::fromLatin1(field),
-                          .width = width,
-                          .alignment = A::Right,
-                          .kind = ColumnKind::Number,
-                          .format = quantityFormat(quantityDecimals),
-                          .blankZero = true,
-                          .lowerHeading = QString::fromUtf8(lower)};
+            return tallow::figure({.heading = QString::fromUtf8(g.heading),
+                                   .field = QString::fromLatin1(field),
+                                   .width = width,
+                                   .format = quantityFormat(quantityDecimals),
+                                   .blankZero = true,
+                                   .lowerHeading = QString::fromUtf8(lower)});
         };
         table.append(figure("数量", g.qtyField, 1100));
         table.append(figure("单价", "", 1100));

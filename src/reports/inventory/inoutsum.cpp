@@ -93,14 +93,12 @@ ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals)
 {
     using A = CellAlignment;
     auto quantity = [&](const QString &heading, const char *field, int width, bool totalled) {
-        return Column{.heading = heading,
-                      .field = QString::fromLatin1(field),
-                      .width = width,
-                      .alignment = A::Right,
-                      .kind = ColumnKind::Number,
-                      .format = amountFormat(quantityDecimals), // "#,###" and optional decimals
-                      .totalled = totalled,
-                      .blankZero = true};
+        return figure({.heading = heading,
+                       .field = QString::fromLatin1(field),
+                       .width = width,
+                       .format = amountFormat(quantityDecimals), // "#,###" and optional decimals
+                       .totalled = totalled,
+                       .blankZero = true});
     };
     ColumnTable table{
         {.heading = kind.periodHeading,

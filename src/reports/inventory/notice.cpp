@@ -24,12 +24,10 @@ ColumnTable columns(bool batches, int quantityDecimals)
 {
     using A = CellAlignment;
     auto quantity = [&](const char *heading, const char *field, int width) {
-        return Column{.heading = QString::fromUtf8(heading),
-                      .field = QString::fromLatin1(field),
-                      .width = width,
-                      .alignment = A::Right,
-                      .kind = ColumnKind::Number,
-                      .format = quantityFormat(quantityDecimals)};
+        return figure({.heading = QString::fromUtf8(heading),
+                       .field = QString::fromLatin1(field),
+                       .width = width,
+                       .format = quantityFormat(quantityDecimals)});
     };
     return {{.heading = {}, .width = 300, .alignment = A::General, .hidden = true},
             {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
@@ -41,13 +39,11 @@ ColumnTable columns(bool batches, int quantityDecimals)
              .hidden = !batches},
             quantity("最低库存", "fminQty", 1200),
             quantity("最高库存", "fMaxQty", 1200),
-            {.heading = "实存数量",
-             .field = "fQty",
-             .width = 1350,
-             .alignment = A::Right,
-             .kind = ColumnKind::Number,
-             .format = quantityFormat(quantityDecimals),
-             .totalled = true},
+            figure({.heading = "实存数量",
+                    .field = "fQty",
+                    .width = 1350,
+                    .format = quantityFormat(quantityDecimals),
+                    .totalled = true}),
             {.heading = "基本计量单位", .field = "fDefaultUnitName", .width = 1300}};
 }
 

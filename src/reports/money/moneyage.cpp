@@ -56,35 +56,29 @@ DbResult<ColumnTable> columns(Connection &connection, const Kind &kind)
 {
     using A = CellAlignment;
     auto money = [](const QString &top, const QString &bottom, const QString &field, int width) {
-        return Column{.heading = top,
-                      .field = field,
-                      .width = width,
-                      .alignment = A::Right,
-                      .kind = ColumnKind::Number,
-                      .format = QStringLiteral("#,###.##"),
-                      .totalled = true,
-                      .blankZero = true,
-                      .lowerHeading = bottom};
+        return figure({.heading = top,
+                       .field = field,
+                       .width = width,
+                       .format = QStringLiteral("#,###.##"),
+                       .totalled = true,
+                       .blankZero = true,
+                       .lowerHeading = bottom});
     };
     ColumnTable table{
         {.heading = {}, .field = "fcustomerid", .width = 900, .alignment = A::General, .hidden = true},
         {.heading = "截止日期", .width = 1830, .alignment = A::Center, .kind = ColumnKind::Date},
         {.heading = kind.codeHeading, .field = "fcustomeridNumber", .width = 1695},
         {.heading = kind.nameHeading, .field = "fcustomeridName", .width = 2600},
-        {.heading = "信用期限(天)",
-         .field = "fxyqx",
-         .width = 1560,
-         .alignment = A::Right,
-         .kind = ColumnKind::Number,
-         .format = "#,###",
-         .blankZero = true},
-        {.heading = "信用额度(元)",
-         .field = "fxyed",
-         .width = 1965,
-         .alignment = A::Right,
-         .kind = ColumnKind::Number,
-         .format = "#,###.##",
-         .blankZero = true},
+        figure({.heading = "信用期限(天)",
+                .field = "fxyqx",
+                .width = 1560,
+                .format = "#,###",
+                .blankZero = true}),
+        figure({.heading = "信用额度(元)",
+                .field = "fxyed",
+                .width = 1965,
+                .format = "#,###.##",
+                .blankZero = true}),
         money(kind.balanceHeading, kind.balanceHeading, QStringLiteral("f1"), 1755),
     };
     auto buckets = connection.query(QStringLiteral("select * from tblMoneyAgeSetup order by noid"));

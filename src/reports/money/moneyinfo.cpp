@@ -65,14 +65,12 @@ QString tipText(const Kind &kind, const QString &cutoffText, const QString &rang
 ColumnTable columns(const Kind &kind)
 {
     auto money = [](const QString &heading, const char *field) {
-        return Column{.heading = heading,
-                      .field = QString::fromLatin1(field),
-                      .width = 1700,
-                      .alignment = CellAlignment::Right,
-                      .kind = ColumnKind::Number,
-                      .format = QStringLiteral("#,##0.00"),
-                      .totalled = true,
-                      .blankZero = true};
+        return figure({.heading = heading,
+                       .field = QString::fromLatin1(field),
+                       .width = 1700,
+                       .format = QStringLiteral("#,##0.00"),
+                       .totalled = true,
+                       .blankZero = true});
     };
     return {{.heading = kind.idHeading,
              .field = "fcustid",

@@ -1,8 +1,32 @@
 #include "customersalecriteria.h"
 
+#include "../../session/displayformats.h"
+
 #include "../../criteria/coderange.h"
 
 namespace tallow {
+
+QList<Column> saleItemColumns()
+{
+    return {{.heading = "产品代码", .field = "fitemNumber", .width = 1250},
+            {.heading = "产品名称", .field = "fitemname", .width = 1800},
+            {.heading = "规格型号", .field = "fmodel", .width = 1500}};
+}
+
+QList<Column> saleFigureColumns(int quantityDecimals)
+{
+    return {figure({.heading = "销售数量",
+                    .field = "fqty",
+                    .width = 1300,
+                    .format = quantityFormat(quantityDecimals),
+                    .totalled = true}),
+            {.heading = "计量单位", .field = "funitname", .width = 900},
+            figure({.heading = "销售金额",
+                    .field = "famounttax",
+                    .width = 1900,
+                    .format = "#,###0.00",
+                    .totalled = true})};
+}
 
 namespace CustomerSaleLists {
 

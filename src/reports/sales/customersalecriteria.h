@@ -7,6 +7,7 @@
 
 #include "../../criteria/codeditem.h"
 #include "../../session/connection.h"
+#include "../columntable.h"
 
 #include <QDate>
 
@@ -24,6 +25,11 @@ struct TALLOW_CORE_EXPORT CustomerSaleCriteria
     qint16 saleMethod = -1;                 // PC(2) 销售方式
     bool levelSubtotals = true;             // Check1 分级汇总 (detail only)
 };
+
+// The columns both customer sales layouts share: the item's code, name and
+// model, and the figures (quantity, unit, amount with tax, both totalled).
+TALLOW_CORE_EXPORT QList<Column> saleItemColumns();
+TALLOW_CORE_EXPORT QList<Column> saleFigureColumns(int quantityDecimals);
 
 namespace CustomerSaleLists {
 TALLOW_CORE_EXPORT QList<CodedItem> billStatus(); // PC(1)

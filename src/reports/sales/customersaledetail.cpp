@@ -3,13 +3,14 @@
 #include "../../session/displayformats.h"
 #include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
+#include "customersalecriteria.h"
 
 namespace tallow::CustomerSaleDetail {
 
 ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
-    return {
+    ColumnTable table{
         {.heading = "finterid", .field = "finterid", .width = 900, .alignment = A::General, .hidden = true},
         {.heading = "日期",
          .field = "fdate",
@@ -18,26 +19,11 @@ ColumnTable columns(int quantityDecimals)
          .kind = ColumnKind::Date},
         {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300},
         {.heading = "客户名称", .field = "fcustomername", .width = 2900},
-        {.heading = "业务员", .field = "fempername", .width = 900},
-        {.heading = "产品代码", .field = "fitemNumber", .width = 1250},
-        {.heading = "产品名称", .field = "fitemname", .width = 1800},
-        {.heading = "规格型号", .field = "fmodel", .width = 1500},
-        {.heading = "单据编号", .field = "fbillno", .width = 1250},
-        {.heading = "销售数量",
-         .field = "fqty",
-         .width = 1300,
-         .alignment = A::Right,
-         .kind = ColumnKind::Number,
-         .format = quantityFormat(quantityDecimals),
-         .totalled = true},
-        {.heading = "计量单位", .field = "funitname", .width = 900},
-        {.heading = "销售金额",
-         .field = "famounttax",
-         .width = 1900,
-         .alignment = A::Right,
-         .kind = ColumnKind::Number,
-         .format = "#,###0.00",
-         .totalled = true}};
+        {.heading = "业务员", .field = "fempername", .width = 900}};
+    table.append(saleItemColumns());
+    table.append({.heading = "单据编号", .field = "fbillno", .width = 1250});
+    table.append(saleFigureColumns(quantityDecimals));
+    return table;
 }
 
 void setupGrid(FlexGrid &grid, int quantityDecimals)

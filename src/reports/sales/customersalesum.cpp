@@ -3,37 +3,25 @@
 #include "../../session/displayformats.h"
 #include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
+#include "customersalecriteria.h"
 
 namespace tallow::CustomerSaleSum {
 
 ColumnTable columns(int quantityDecimals)
 {
-    using A = CellAlignment;
-    return {{.heading = "finterid",
-             .field = "fcustomerNumber",
-             .width = 900,
-             .alignment = A::General,
-             .hidden = true},
-            {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300, .alignment = A::Center},
-            {.heading = "客户名称", .field = "fcustomername", .width = 2900},
-            {.heading = "产品代码", .field = "fitemNumber", .width = 1250},
-            {.heading = "产品名称", .field = "fitemname", .width = 1800},
-            {.heading = "规格型号", .field = "fmodel", .width = 1500},
-            {.heading = "销售数量",
-             .field = "fqty",
-             .width = 1300,
-             .alignment = A::Right,
-             .kind = ColumnKind::Number,
-             .format = quantityFormat(quantityDecimals),
-             .totalled = true},
-            {.heading = "计量单位", .field = "funitname", .width = 900},
-            {.heading = "销售金额",
-             .field = "famounttax",
-             .width = 1900,
-             .alignment = A::Right,
-             .kind = ColumnKind::Number,
-             .format = "#,###0.00",
-             .totalled = true}};
+    ColumnTable table{{.heading = "finterid",
+                       .field = "fcustomerNumber",
+                       .width = 900,
+                       .alignment = CellAlignment::General,
+                       .hidden = true},
+                      {.heading = "客户代码",
+                       .field = "fcustomerNumber",
+                       .width = 1300,
+                       .alignment = CellAlignment::Center},
+                      {.heading = "客户名称", .field = "fcustomername", .width = 2900}};
+    table.append(saleItemColumns());
+    table.append(saleFigureColumns(quantityDecimals));
+    return table;
 }
 
 void setupGrid(FlexGrid &grid, int quantityDecimals)

@@ -17,13 +17,11 @@ Layout layout(Mode mode, int quantityDecimals)
     };
     // Every figure shows in the quantity format, the margin as a percentage.
     auto figure = [&](const char *heading, const char *field, int width, bool totalled = false) {
-        return Column{.heading = QString::fromUtf8(heading),
-                      .field = QString::fromLatin1(field),
-                      .width = width,
-                      .alignment = A::Right,
-                      .kind = ColumnKind::Number,
-                      .format = number,
-                      .totalled = totalled};
+        return tallow::figure({.heading = QString::fromUtf8(heading),
+                               .field = QString::fromLatin1(field),
+                               .width = width,
+                               .format = number,
+                               .totalled = totalled});
     };
     const Column blank{.heading = {}, .width = 300, .alignment = A::General, .hidden = true};
     Column margin = figure("销售毛利率", "", 1200);
