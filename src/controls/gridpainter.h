@@ -32,8 +32,9 @@ public:
     QColor selectionBack = QColor(49, 106, 197);
     int selectedRow = -1; // painted as selected (screen only)
     QRect selectedCells;  // x: columns, y: rows; painted as selected (screen only)
-    // The part of the device the user sees (screen only): a merged heading wider
-    // than it is centred on its visible part, so a scrolled-off span keeps its caption.
+    // The part of the device the reader sees (the view's viewport, a page's column
+    // band): a merged heading wider than it is centred on its visible part, so a
+    // span scrolled off or printed across two pages keeps its caption on each.
     QRect visibleArea;
 
 private:

@@ -148,7 +148,7 @@ void Paginator::drawPage(QPainter &painter, int index) const
         return;
     const FlexGrid &grid = *m_grid;
     const Page pg = page(index);
-    const GridPainter gp(grid, m_dpi, m_dpi);
+    GridPainter gp(grid, m_dpi, m_dpi);
     const int rowBand = index % rowBandCount();
 
     painter.save();
@@ -182,6 +182,7 @@ void Paginator::drawPage(QPainter &painter, int index) const
     if (!footerOnly) {
         painter.setFont(font(gridPoints));
         painter.setClipRect(table);
+        gp.visibleArea = table; // a heading merged across column bands is captioned on each page
         if (grid.fixedRows() > 0)
             gp.paintRows(painter, 0, grid.fixedRows() - 1, x, table.top(), table, Qt::white);
         if (pg.lastRow >= pg.firstRow)

@@ -70,6 +70,8 @@ public:
     };
     Page page(int index) const;
     int rowBandCount() const { return int(m_rowStarts.size()); }
+    // Where the grid (its heading rows first) is drawn on every page, in device units.
+    const QRect &gridArea() const { return m_gridArea; }
     int colBandCount() const { return int(m_colStarts.size()); }
 
     // Draws page i on a painter whose origin is the paper's top left corner.

@@ -4,6 +4,8 @@
 #include "print/pageoutput.h"
 #include "print/paginator.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -145,6 +147,35 @@ private Q_SLOTS:
         QCOMPARE(p.colBandCount(), 3); // the wide column prints alone, cut to the page
         QCOMPARE(p.warnings().size(), 1);
         QVERIFY(p.warnings().first().contains(QStringLiteral("列2")));
+    }
+
+    // 入库 spans columns 2 and 3, which fall on two pages: each page centres the
+    // caption on its own part of the span instead of on the span's middle, the
+    // page edge, where half of it would be cut off.
+    void aMergedHeadingIsCaptionedOnEachPage()
+    {
+        auto g = grid(3, {5000, 5000, 5000});
+        g->setText(0, 2, QStringLiteral("入库"));
+        g->setText(0, 3, QStringLiteral("入库"));
+        g->setMergeRow(0, true);
+        const Paginator p(g, QStringLiteral("存货收发明细表"), PageSetup(), letter, 96);
+        QCOMPARE(p.colBandCount(), 2);
+        QImage page(letter.sizePixels(96), QImage::Format_RGB32);
+        for (int band = 0; band < 2; ++band) {
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            p.drawPage(painter, band * p.rowBandCount());
+            painter.end();
+            // The middle third of column 2 (page 1) or 3 (page 2), in the heading row.
+            const QRect cell = p.gridArea().adjusted(band == 0 ? 5000 * 96 / 1440 : 0, 0, 0, 0);
+            const int left = cell.left() + 5000 * 96 / 1440 / 3,
+                      right = cell.left() + 5000 * 96 * 2 / 1440 / 3;
+            int dark = 0;
+            for (int y = cell.top(); y < cell.top() + 300 * 96 / 1440; ++y)
+                for (int x = left; x < right; ++x)
+                    dark += qGray(page.pixel(x, y)) < 128;
+            QVERIFY2(dark > 5, qPrintable(QStringLiteral("page %1: %2 dark pixels").arg(band + 1).arg(dark)));
+        }
     }
 
     void pdfCarriesTitlesCountersAndFonts()
