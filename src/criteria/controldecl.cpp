@@ -110,13 +110,28 @@ ControlDecl codeControl(const QString &name, const QString &caption, QString &fi
             .apply = [&field](const QVariant &v) { field = v.toString(); }};
 }
 
-ControlDecl checkControl(const QString &name, const QString &caption, bool &field, const QString &byDefault)
+ControlDecl checkControl(const QString &name, const QString &caption, bool &field)
 {
     return {.name = name,
             .caption = caption,
             .type = ControlType::Check,
-            .byDefault = byDefault.isEmpty() ? QString(field ? u'1' : u'0') : byDefault,
+            .byDefault = QString(field ? u'1' : u'0'),
             .apply = [&field](const QVariant &v) { field = v.toBool(); }};
+}
+
+ControlDecl choiceControl(const QString &name, const QString &caption, const QList<CodedItem> &choices,
+                          qint16 &field)
+{
+    QString byDefault;
+    for (const CodedItem &item : choices)
+        if (item.code == QString::number(field))
+            byDefault = item.caption;
+    return {.name = name,
+            .caption = caption,
+            .type = ControlType::Choice,
+            .byDefault = byDefault,
+            .choices = choices,
+            .apply = [&field](const QVariant &code) { field = qint16(code.toInt()); }};
 }
 
 std::optional<QString> ControlSet::set(const QString &report, const QString &name, const QString &value) const

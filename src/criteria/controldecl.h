@@ -49,13 +49,14 @@ struct TALLOW_CORE_EXPORT ControlDecl
 TALLOW_CORE_EXPORT std::optional<QVariant> parseControlValue(const ControlDecl &control, const QString &value,
                                                              QString *error);
 
-// Declarations that set a field as it is; a check box's default is the
-// field's value when declared, unless given.
+// Declarations that set a field as it is. A check box's and a list's default
+// is what the field holds when declared.
 TALLOW_CORE_EXPORT ControlDecl dateControl(const QString &name, const QString &caption, QDate &field,
                                            const QString &byDefault = QStringLiteral("今天"));
 TALLOW_CORE_EXPORT ControlDecl codeControl(const QString &name, const QString &caption, QString &field);
-TALLOW_CORE_EXPORT ControlDecl checkControl(const QString &name, const QString &caption, bool &field,
-                                            const QString &byDefault = QString());
+TALLOW_CORE_EXPORT ControlDecl checkControl(const QString &name, const QString &caption, bool &field);
+TALLOW_CORE_EXPORT ControlDecl choiceControl(const QString &name, const QString &caption,
+                                             const QList<CodedItem> &choices, qint16 &field);
 
 class TALLOW_CORE_EXPORT ControlSet
 {

@@ -24,17 +24,17 @@ ColumnTable columns()
                       {.heading = "规格型号", .field = "fModel", .width = 1600},
                       {.heading = "基本计量单位", .field = "fUnitName", .width = 1200}};
     for (const char *side : {"入库", "出库"}) {
-        auto figure = [&](const char *lower, int width, bool totalled) {
-            return tallow::figure({.heading = QString::fromUtf8(side),
-                                   .width = width,
-                                   .format = "#,###.##",
-                                   .totalled = totalled,
-                                   .blankZero = true,
-                                   .lowerHeading = QString::fromUtf8(lower)});
+        auto numberColumn = [&](const char *lower, int width, bool totalled) {
+            return figure({.heading = QString::fromUtf8(side),
+                           .width = width,
+                           .format = "#,###.##",
+                           .totalled = totalled,
+                           .blankZero = true,
+                           .lowerHeading = QString::fromUtf8(lower)});
         };
-        table.append(figure("数量", 1350, true));
-        table.append(figure("平均单价", 1100, false));
-        table.append(figure("金额", 1900, true));
+        table.append(numberColumn("数量", 1350, true));
+        table.append(numberColumn("平均单价", 1100, false));
+        table.append(numberColumn("金额", 1900, true));
     }
     return table;
 }

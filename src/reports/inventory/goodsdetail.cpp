@@ -78,16 +78,16 @@ ColumnTable columns(int quantityDecimals)
                       .alignment = in ? A::Center : A::Right,
                       .format = in ? QString() : number,
                       .lowerHeading = "计量单位"});
-        auto figure = [&](const char *lower, int width, bool totalled) {
-            return tallow::figure({.heading = side,
-                                   .width = width,
-                                   .format = number,
-                                   .totalled = totalled,
-                                   .lowerHeading = QString::fromUtf8(lower)});
+        auto numberColumn = [&](const char *lower, int width, bool totalled) {
+            return figure({.heading = side,
+                           .width = width,
+                           .format = number,
+                           .totalled = totalled,
+                           .lowerHeading = QString::fromUtf8(lower)});
         };
-        table.append(figure("数量", 1350, true));
-        table.append(figure("单价", 1000, false));
-        table.append(figure("金额", 1700, true));
+        table.append(numberColumn("数量", 1350, true));
+        table.append(numberColumn("单价", 1000, false));
+        table.append(numberColumn("金额", 1700, true));
     }
     return table;
 }

@@ -33,17 +33,17 @@ ColumnTable columns(int quantityDecimals)
                   {"本期发出", "fOutQty", "fOutAmount"},
                   {"期末结存", "", ""}};
     for (const auto &g : groups) {
-        auto figure = [&](const char *lower, const char *field, int width) {
-            return tallow::figure({.heading = QString::fromUtf8(g.heading),
-                                   .field = QString::fromLatin1(field),
-                                   .width = width,
-                                   .format = quantityFormat(quantityDecimals),
-                                   .blankZero = true,
-                                   .lowerHeading = QString::fromUtf8(lower)});
+        auto numberColumn = [&](const char *lower, const char *field, int width) {
+            return figure({.heading = QString::fromUtf8(g.heading),
+                           .field = QString::fromLatin1(field),
+                           .width = width,
+                           .format = quantityFormat(quantityDecimals),
+                           .blankZero = true,
+                           .lowerHeading = QString::fromUtf8(lower)});
         };
-        table.append(figure("数量", g.qtyField, 1100));
-        table.append(figure("单价", "", 1100));
-        table.append(figure("金额", g.amountField, 1600)); // amounts need the room
+        table.append(numberColumn("数量", g.qtyField, 1100));
+        table.append(numberColumn("单价", "", 1100));
+        table.append(numberColumn("金额", g.amountField, 1600)); // amounts need the room
     }
     return table;
 }

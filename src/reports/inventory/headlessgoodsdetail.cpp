@@ -10,7 +10,7 @@ HeadlessGoodsDetail::HeadlessGoodsDetail()
     declare(dateControl(QStringLiteral("dtp1(1)"), QStringLiteral("单据日期（止）"), m_criteria.to));
     for (size_t i = 0; i < GoodsDetail::billKinds().size(); ++i)
         declare(checkControl(QStringLiteral("chk(%1)").arg(i), GoodsDetail::billKinds()[i].caption,
-                             m_criteria.kinds[i], QStringLiteral("1")));
+                             m_criteria.kinds[i]));
     declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("物料编码（从）"), m_criteria.itemFrom));
     declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料编码（至）"), m_criteria.itemTo));
     declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("仓库编码（从）"), m_criteria.stockFrom));

@@ -22,18 +22,10 @@ HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
         declare(codeControl(QStringLiteral("txt(%1)").arg(i),
                             ranges[i / 2] + (i % 2 ? QStringLiteral("（至）") : QStringLiteral("（从）")),
                             c.codes[i]));
-    declare({.name = QStringLiteral("PC(1)"),
-             .caption = QStringLiteral("单据状态"),
-             .type = ControlType::Choice,
-             .byDefault = QStringLiteral("全部"),
-             .choices = CustomerSaleLists::billStatus(),
-             .apply = [&c](const QVariant &code) { c.billStatus = qint16(code.toInt()); }});
-    declare({.name = QStringLiteral("PC(0)"),
-             .caption = QStringLiteral("钩稽状态"),
-             .type = ControlType::Choice,
-             .byDefault = QStringLiteral("全部"),
-             .choices = CustomerSaleLists::hookStatus(),
-             .apply = [&c](const QVariant &code) { c.hookStatus = qint16(code.toInt()); }});
+    declare(choiceControl(QStringLiteral("PC(1)"), QStringLiteral("单据状态"),
+                          CustomerSaleLists::billStatus(), c.billStatus));
+    declare(choiceControl(QStringLiteral("PC(0)"), QStringLiteral("钩稽状态"),
+                          CustomerSaleLists::hookStatus(), c.hookStatus));
     // The sales methods are read from the database: the name or code is resolved when the report runs.
     declare({.name = QStringLiteral("PC(2)"),
              .caption = QStringLiteral("销售方式（全部，或一种方式的名称或代码）"),
@@ -41,8 +33,7 @@ HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
              .byDefault = QStringLiteral("全部"),
              .apply = [this](const QVariant &v) { m_saleMethod = v.toString(); }});
     if (detail)
-        declare(checkControl(QStringLiteral("Check1"), QStringLiteral("分级汇总"), c.levelSubtotals,
-                             QStringLiteral("1")));
+        declare(checkControl(QStringLiteral("Check1"), QStringLiteral("分级汇总"), c.levelSubtotals));
 }
 
 DbStatus HeadlessCustomerSales::resolveSaleMethod(Connection &connection)

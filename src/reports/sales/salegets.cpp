@@ -16,30 +16,31 @@ Layout layout(Mode mode, int quantityDecimals)
             .heading = QString::fromUtf8(heading), .field = QString::fromLatin1(field), .width = width};
     };
     // Every figure shows in the quantity format, the margin as a percentage.
-    auto figure = [&](const char *heading, const char *field, int width, bool totalled = false) {
-        return tallow::figure({.heading = QString::fromUtf8(heading),
-                               .field = QString::fromLatin1(field),
-                               .width = width,
-                               .format = number,
-                               .totalled = totalled});
+    auto numberColumn = [&](const char *heading, const char *field, int width, bool totalled = false) {
+        return figure({.heading = QString::fromUtf8(heading),
+                       .field = QString::fromLatin1(field),
+                       .width = width,
+                       .format = number,
+                       .totalled = totalled});
     };
     const Column blank{.heading = {}, .width = 300, .alignment = A::General, .hidden = true};
-    Column margin = figure("销售毛利率", "", 1200);
+    Column margin = numberColumn("销售毛利率", "", 1200);
     margin.format = QStringLiteral("#,###.##%");
     switch (mode) {
     case Mode::CustomerDetail:
         return {{blank, text("客户", "fcustomerName", 2900), text("存货代码", "fItemNumber", 1250),
                  text("存货名称", "fItemName", 1800), text("规格型号", "fmodel", 1500),
-                 text("基本计量单位", "fUnitname", 1200), figure("销售数量", "fqty", 1300),
-                 figure("销售单价", "", 1200), figure("销售额", "fAmount1", 1700, true),
-                 figure("成本单价", "", 1200), figure("成本", "fInAmount1", 1600, true),
-                 figure("销售毛利", "", 1600), margin},
+                 text("基本计量单位", "fUnitname", 1200), numberColumn("销售数量", "fqty", 1300),
+                 numberColumn("销售单价", "", 1200), numberColumn("销售额", "fAmount1", 1700, true),
+                 numberColumn("成本单价", "", 1200), numberColumn("成本", "fInAmount1", 1600, true),
+                 numberColumn("销售毛利", "", 1600), margin},
                 {6, 7, 8, 9, 10, 11, 12}};
     case Mode::Customer: {
         margin.heading = QStringLiteral("销售毛利率%");
         margin.width = 1300;
-        return {{blank, text("客户", "fcustomerName", 2900), figure("销售额", "fAmount1", 1700, true),
-                 figure("成本", "fInAmount1", 1600, true), figure("销售毛利", "", 1600, true), margin},
+        return {{blank, text("客户", "fcustomerName", 2900), numberColumn("销售额", "fAmount1", 1700, true),
+                 numberColumn("成本", "fInAmount1", 1600, true), numberColumn("销售毛利", "", 1600, true),
+                 margin},
                 {.amount = 2, .cost = 3, .profit = 4, .margin = 5}};
     }
     case Mode::Item:
@@ -47,9 +48,9 @@ Layout layout(Mode mode, int quantityDecimals)
     }
     return {{blank, text("存货代码", "fItemNumber", 1250), text("存货名称", "fItemname", 1800),
              text("规格型号", "fmodel", 1500), text("基本计量单位", "fUnitname", 1200),
-             figure("销售数量", "fqty", 1300, true), figure("销售单价", "", 1200),
-             figure("销售额", "famount1", 1700, true), figure("成本单价", "", 1200),
-             figure("成本", "fInAmount1", 1600, true), figure("销售毛利", "", 1600), margin},
+             numberColumn("销售数量", "fqty", 1300, true), numberColumn("销售单价", "", 1200),
+             numberColumn("销售额", "famount1", 1700, true), numberColumn("成本单价", "", 1200),
+             numberColumn("成本", "fInAmount1", 1600, true), numberColumn("销售毛利", "", 1600), margin},
             {5, 6, 7, 8, 9, 10, 11}};
 }
 
