@@ -24,4 +24,9 @@ template <typename R> QString failureText(const R &result)
 
 } // namespace tallow::test
 
-#define TALLOW_VERIFY_OK(result) QVERIFY2(bool(result), qPrintable(::tallow::test::failureText(result)))
+// The result is evaluated once: a statement given here runs once.
+#define TALLOW_VERIFY_OK(result)                                                                             \
+    do {                                                                                                     \
+        const auto &tallowVerified_ = (result);                                                              \
+        QVERIFY2(bool(tallowVerified_), qPrintable(::tallow::test::failureText(tallowVerified_)));           \
+    } while (false)
