@@ -90,16 +90,14 @@ int schemaCommand(Args args)
 {
     const QString backend = args.option(QStringLiteral("backend")).value_or(QStringLiteral("sqlite"));
     Backend kind;
-    QStringList parts{"schema", "views", "seed"};
     if (backend == QLatin1String("sqlite")) {
         kind = Backend::Sqlite;
     } else if (backend == QLatin1String("postgresql")) {
         kind = Backend::PostgreSql;
-        parts << QStringLiteral("procedures");
     } else {
         return fail(QStringLiteral("--backend 只能是 sqlite 或 postgresql，而不是“%1”。").arg(backend));
     }
-    for (const QString &part : parts)
+    for (const QString &part : schemaParts(kind))
         out() << schemaResource(kind, part) << '\n';
     out().flush();
     return 0;

@@ -5,6 +5,7 @@
 
 #include "../../src/session/connection.h"
 #include "../../src/session/schema.h"
+#include "../../src/session/stockbalances.h"
 #include "demomasters.h"
 #include "demorandom.h"
 
@@ -872,6 +873,10 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
         return result;
     }
     if (DbStatus st = db.commit(); !st)
+        return st.error();
+    if (progress)
+        progress(QStringLiteral("正在计算各月月末库存……"));
+    if (DbStatus st = refreshStockBalances(db); !st)
         return st.error();
     if (progress)
         progress(QStringLiteral("正在更新统计信息……"));

@@ -16,9 +16,8 @@ begin
     -- The condition applies to each batch's stock before the batches are summed (see the SQLite form).
     open c for execute
     'with batches as (
-        select fstockid, fitemid, fstockplaceid, fbatchno,
-               sum(fdir * fbaseqty) as fqty, sum(fdir * famount) as famount
-        from vStockFlow
+        select fstockid, fitemid, fstockplaceid, fbatchno, sum(fqty) as fqty, sum(famount) as famount
+        from vStockNow
         group by fstockid, fitemid, fstockplaceid, fbatchno
     ),
     held as (
@@ -60,8 +59,16 @@ begin
     return c;
 end $$;
 
--- The stock flow split into counted receipts and issues (see the SQLite form).
-create function tallow_counted_flow(inStr text, outStr text, intType2 bigint, upTo date)
+-- The last month end before a day whose balances count (see t_GS_stockBalance),
+-- or 1899-12-31 when none does.
+create function tallow_stock_cut(before date) returns date language sql stable as $$
+    select coalesce(max(fdate), '1899-12-31') from t_GS_stockBalance
+    where fdate < before and fdate < (select fdate from t_GS_stockBalanceDirty)
+$$;
+
+-- The stock flow split into counted receipts and issues (see the SQLite form),
+-- from the balances of the month end fromCut up to upTo.
+create function tallow_counted_flow(inStr text, outStr text, intType2 bigint, fromCut date, upTo date)
 returns table (fitemid integer, fstockid integer, fdate date, fnet numeric, fin numeric, fout numeric)
 language sql stable as $$
     select m.fitemid, m.fstockid, m.fdate, m.fdir * m.fbaseqty,
@@ -74,7 +81,9 @@ language sql stable as $$
                 when strpos(outStr, ',' || m.ftrantype || ',') > 0 then m.fbaseqty
                 else 0 end
     from vStockFlow m
-    where m.fdate <= upTo
+    where m.fdate > fromCut and m.fdate <= upTo
+    union all
+    select b.fitemid, b.fstockid, b.fdate, b.fqty, 0, 0 from t_GS_stockBalance b where b.fdate = fromCut
 $$;
 
 -- Receipts, issues and balances of [fstart, fend], rows labelled with label.
@@ -91,7 +100,7 @@ begin
                sum(case when f.fdate >= $2 then f.fin else 0 end) as fqty2,
                sum(case when f.fdate >= $2 then f.fout else 0 end) as fqty3,
                sum(f.fnet) as fqty4
-        from tallow_counted_flow($6, $7, $8, $3) f
+        from tallow_counted_flow($6, $7, $8, $4, $3) f
         join icitem b on b.fitemid = f.fitemid
         join tblStock c on c.fitemid = f.fstockid
         where 1=1 ' || coalesce(strSql, '') || '
@@ -107,7 +116,7 @@ begin
     join tblMeasureUnit u on u.fitemid = b.fUnitid
     left join tblStock c on c.fitemid = s.fstockid
     order by c.fnumber nulls first, b.fnumber'
-    using labelValue, fstart, fend, null::int, intType1, inStr, outStr, intType2;
+    using labelValue, fstart, fend, tallow_stock_cut(fstart), intType1, inStr, outStr, intType2;
     return c;
 end $$;
 

@@ -2,19 +2,20 @@
 -- bill, audited or not, as the host's stock figures do.
 
 -- One row per stock movement: fdir +1 into fstockid, -1 out of it. A
--- transfer (type 9) gives two rows, out of the sending and into the
--- receiving warehouse. Quantities: fqty in the line unit, fbaseqty in the
--- item's base unit, both positive.
+-- transfer (type 9) gives two rows (fside 1 and 2), out of the sending and
+-- into the receiving warehouse. Quantities: fqty in the line unit, fbaseqty
+-- in the item's base unit, both positive. One select rather than a union, so
+-- that SQLite merges it into the query that uses it and a date condition
+-- there, even one with a subquery, reaches the bills' date index.
 create view vStockMove as
 select h.finterid, h.fbillno, h.fdate, h.ftrantype, h.fstatus, e.fentryid, e.fitemid,
-       e.fstockid, e.fstockplaceid, e.fbatchno, e.fUnitid, e.fqty, e.fbaseqty, e.fprice, e.famount,
-       case when h.ftrantype in (1, 2, 6, 7) then 1 else -1 end as fdir
-from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid
-union all
-select h.finterid, h.fbillno, h.fdate, h.ftrantype, h.fstatus, e.fentryid, e.fitemid,
-       e.fstockid2, e.fstockplaceid2, e.fbatchno, e.fUnitid, e.fqty, e.fbaseqty, e.fprice, e.famount, 1
-from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid
-where h.ftrantype = 9;
+       case when s.fside = 1 then e.fstockid else e.fstockid2 end as fstockid,
+       case when s.fside = 1 then e.fstockplaceid else e.fstockplaceid2 end as fstockplaceid,
+       e.fbatchno, e.fUnitid, e.fqty, e.fbaseqty, e.fprice, e.famount,
+       case when s.fside = 2 or h.ftrantype in (1, 2, 6, 7) then 1 else -1 end as fdir
+from tblStockBill h
+join tblStockBillEntry e on e.finterid = h.finterid
+join (select 1 as fside union all select 2) s on s.fside = 1 or h.ftrantype = 9;
 
 -- Movements plus the opening stock (type 0, dated before every period).
 create view vStockFlow as
@@ -48,46 +49,59 @@ select finterid, fdate, fbillno, ftrantype, fstatus, fentryid, fitemidNumber, fi
        fstockName1, fstockName2, fstockNumber2, 1, funitname, fqty, fprice, famount, fbatchno
 from lines where ftrantype = 9;
 
+-- The stock now, not yet summed: the balances of the last month end that
+-- counts (see t_GS_stockBalance) and every movement after it; when no month
+-- end counts, every movement and the opening stock. fqty and famount are
+-- signed (base unit).
+create view vStockNow as
+with cut as (
+    select coalesce(max(fdate), '1899-12-31') as fdate from t_GS_stockBalance
+    where fdate < (select fdate from t_GS_stockBalanceDirty)
+)
+select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount
+from t_GS_stockBalance where fdate = (select fdate from cut)
+union all
+select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount
+from vStockMove where fdate > (select fdate from cut)
+union all
+select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount
+from tblInitStock where (select fdate from cut) = '1899-12-31';
+
 -- Per period, warehouse and item: ftype 1 the opening balance (base unit),
--- 2 receipts and 3 issues (in the unit of each bill line).
+-- 2 receipts and 3 issues (in the unit of each bill line). A period opens
+-- with the balances of the last month end that counts before its start and
+-- the movements from there to its start; openings of nothing are left out.
 create view vGoodsSum as
-with moved as (
-    select m.fitemid, m.fstockid, p.fyear, p.fperiod,
-           sum(m.fdir * m.fbaseqty) as fnetqty, sum(m.fdir * m.famount) as fnetamount
-    from vStockMove m join tblPeriod p on m.fdate between p.fstartdate and p.fenddate
-    group by m.fitemid, m.fstockid, p.fyear, p.fperiod
+with cuts as (
+    select p.fyear, p.fperiod, p.fstartdate,
+           coalesce((select max(b.fdate) from t_GS_stockBalance b
+                     where b.fdate < p.fstartdate and b.fdate < (select fdate from t_GS_stockBalanceDirty)),
+                    '1899-12-31') as fcut
+    from tblPeriod p
 ),
-opened as (
-    select fitemid, fstockid, sum(fqty) as fqty, sum(famount) as famount
-    from tblInitStock group by fitemid, fstockid
-),
-pairs as (
-    select fitemid, fstockid from moved union select fitemid, fstockid from opened
-),
-grid as (
-    select pr.fitemid, pr.fstockid, p.fyear, p.fperiod,
-           coalesce(mv.fnetqty, 0) as fnetqty, coalesce(mv.fnetamount, 0) as fnetamount
-    from pairs pr cross join tblPeriod p
-    left join moved mv on mv.fitemid = pr.fitemid and mv.fstockid = pr.fstockid
-                      and mv.fyear = p.fyear and mv.fperiod = p.fperiod
+opening as (
+    select c.fyear, c.fperiod, b.fitemid, b.fstockid, b.fqty, b.famount
+    from cuts c join t_GS_stockBalance b on b.fdate = c.fcut
+    union all
+    select c.fyear, c.fperiod, m.fitemid, m.fstockid, m.fdir * m.fbaseqty, m.fdir * m.famount
+    from cuts c join vStockMove m on m.fdate > c.fcut and m.fdate < c.fstartdate
+    union all
+    select c.fyear, c.fperiod, o.fitemid, o.fstockid, o.fqty, o.famount
+    from cuts c join tblInitStock o on c.fcut = '1899-12-31'
 )
 select m.fitemid, m.fUnitid, m.fstockid as fstockid1, case when m.fdir = 1 then 2 else 3 end as ftype,
        p.fyear, p.fperiod, m.fqty, m.famount
 from vStockMove m join tblPeriod p on m.fdate between p.fstartdate and p.fenddate
 union all
-select g.fitemid, i.fUnitid, g.fstockid, 1, g.fyear, g.fperiod,
-       round(coalesce(o.fqty, 0) + coalesce(sum(g.fnetqty) over w, 0), 6),
-       round(coalesce(o.famount, 0) + coalesce(sum(g.fnetamount) over w, 0), 2)
-from grid g
-join icitem i on i.fitemid = g.fitemid
-left join opened o on o.fitemid = g.fitemid and o.fstockid = g.fstockid
-window w as (partition by g.fitemid, g.fstockid order by g.fyear, g.fperiod
-             rows between unbounded preceding and 1 preceding);
+select o.fitemid, i.fUnitid, o.fstockid, 1, o.fyear, o.fperiod, round(sum(o.fqty), 6), round(sum(o.famount), 2)
+from opening o join icitem i on i.fitemid = o.fitemid
+group by o.fitemid, i.fUnitid, o.fstockid, o.fyear, o.fperiod
+having round(sum(o.fqty), 6) <> 0 or round(sum(o.famount), 2) <> 0;
 
 -- Stock levels: the current quantity of every item beside its minimum and maximum.
 create view vGNotice as
 with onhand as (
-    select fitemid, sum(fdir * fbaseqty) as fqty from vStockFlow group by fitemid
+    select fitemid, sum(fqty) as fqty from vStockNow group by fitemid
 )
 select i.fitemid, i.fnumber as fItemNumber, i.fname as fItemName, i.fmodel,
        i.fMinQty as fminQty, i.fMaxQty, round(coalesce(s.fqty, 0), 6) as fQty,
@@ -101,7 +115,7 @@ left join onhand s on s.fitemid = i.fitemid;
 -- and no batch, so that shortages are listed. Exhausted batches are left out.
 create view vGNotice1 as
 with onhand as (
-    select fitemid, fbatchno, sum(fdir * fbaseqty) as fqty from vStockFlow group by fitemid, fbatchno
+    select fitemid, fbatchno, sum(fqty) as fqty from vStockNow group by fitemid, fbatchno
 ),
 held as (
     select * from onhand where round(fqty, 6) <> 0

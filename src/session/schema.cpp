@@ -35,6 +35,15 @@ QString serverSchema(QString sql)
 
 } // namespace
 
+QStringList schemaParts(Backend backend)
+{
+    QStringList parts{QStringLiteral("schema"), QStringLiteral("views"), QStringLiteral("seed"),
+                      QStringLiteral("triggers")};
+    if (backend == Backend::PostgreSql)
+        parts << QStringLiteral("procedures");
+    return parts;
+}
+
 QString schemaResource(Backend backend, const QString &name)
 {
     if (backend == Backend::Sqlite)
@@ -48,10 +57,7 @@ DbStatus createSchema(Connection &connection)
 {
     if (DbStatus st = connection.beginTransaction(); !st)
         return st;
-    const bool server = connection.dialect().backend() == Backend::PostgreSql;
-    const QStringList parts = server ? QStringList{"schema", "views", "seed", "procedures"}
-                                     : QStringList{"schema", "views", "seed"};
-    for (const QString &part : parts) {
+    for (const QString &part : schemaParts(connection.dialect().backend())) {
         const QString sql = schemaResource(connection.dialect().backend(), part);
         if (sql.isEmpty()) {
             (void)connection.rollback(); // the first error is the one reported

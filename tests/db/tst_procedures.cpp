@@ -361,8 +361,8 @@ private Q_SLOTS:
         QTest::newRow("period openings carry the balance")
             << "select fperiod, fstockid1, fitemid, fqty, famount from vGoodsSum where ftype = 1 order by "
                "fperiod, fstockid1, fitemid"
-            << QStringList{"11|1|1|100|100", "11|1|3|200|1000", "11|2|1|0|0",   "11|2|2|0|0",
-                           "12|1|1|100|100", "12|1|3|305|1625", "12|2|1|20|20", "12|2|2|0|0"};
+            << QStringList{"11|1|1|100|100", "11|1|3|200|1000", "12|1|1|100|100", "12|1|3|305|1625",
+                           "12|2|1|20|20"};
         QTest::newRow("period movements in the line unit")
             << "select fperiod, ftype, fitemid, fUnitid, fstockid1, fqty from vGoodsSum where ftype <> 1 and "
                "fitemid = 1 "

@@ -1,9 +1,14 @@
 -- The one-day form of the receive/issue/balance summary: balance at the end
 -- of the day before :fdate, receipts and issues of :fdate, balance at its end.
 -- Same lists, switches, real balances and filter as sp_GS_sumInOutReport.
-with flow as (
+with p as (
+    select :fdate as fstart, :fdate as fend,
+           coalesce((select max(fdate) from t_GS_stockBalance
+                     where fdate < :fdate and fdate < (select fdate from t_GS_stockBalanceDirty)),
+                    '1899-12-31') as fcut
+),
+flow as (
     {{include counted_flow}}
-    where m.fdate <= :fdate
 ),
 sums as (
     select b.fitemid, case when :intType1 = 1 then c.fitemid else 0 end as fstockid,

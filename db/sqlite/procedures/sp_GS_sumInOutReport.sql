@@ -7,7 +7,7 @@
 -- agrees with stock on hand; when some kinds are not counted, opening +
 -- receipts - issues differs from closing by them. One row per item, or per warehouse and
 -- item when :intType1 = 1. {{strSql}} filters items (b) and warehouses (c).
-with p as (
+with period as (
     select coalesce(
                (select fyear || '.' || substr('0' || fperiod, -2) from tblPeriod
                 where fstartdate <= :fdate and fenddate >= :fdate),
@@ -17,9 +17,15 @@ with p as (
            coalesce((select fenddate from tblPeriod where fstartdate <= :fdate and fenddate >= :fdate),
                     date(:fdate, 'start of month', '+1 month', '-1 day')) as fend
 ),
+p as (
+    select period.*,
+           coalesce((select max(fdate) from t_GS_stockBalance
+                     where fdate < period.fstart and fdate < (select fdate from t_GS_stockBalanceDirty)),
+                    '1899-12-31') as fcut
+    from period
+),
 flow as (
     {{include counted_flow}}
-    where m.fdate <= (select fend from p)
 ),
 sums as (
     select b.fitemid, case when :intType1 = 1 then c.fitemid else 0 end as fstockid,

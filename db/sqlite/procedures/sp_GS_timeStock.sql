@@ -7,9 +7,8 @@
 -- (fseq numbers them as the condition's order by left them).
 with batches as (
     -- summed first, so the names are looked up once per batch, not once per movement
-    select fstockid, fitemid, fstockplaceid, fbatchno,
-           sum(fdir * fbaseqty) as fqty, sum(fdir * famount) as famount
-    from vStockFlow
+    select fstockid, fitemid, fstockplaceid, fbatchno, sum(fqty) as fqty, sum(famount) as famount
+    from vStockNow
     group by fstockid, fitemid, fstockplaceid, fbatchno
 ),
 held as (

@@ -3,6 +3,7 @@
 #include "../../controls/numberformat.h"
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/stockbalances.h"
 #include "../gridfill.h"
 
 namespace tallow::GoodsSum {
@@ -98,6 +99,7 @@ QString sql(const Criteria &c, const QString &rights)
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const QString &userId, int n)
 {
+    prepareStockBalances(connection);
     const ColumnTable table = columns(n);
     table.layout(grid, 2);
     grid.setMergeRow(0, true);

@@ -3,6 +3,7 @@
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
 #include "../../session/procedurecatalog.h"
+#include "../../session/stockbalances.h"
 #include "../gridfill.h"
 
 namespace tallow::InOutSum {
@@ -131,6 +132,7 @@ void setupGrid(FlexGrid &grid, const Kind &kind, bool byWarehouse, int quantityD
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &date, const Options &o,
               const QString &strSql)
 {
+    prepareStockBalances(connection);
     auto rs = callCatalogued(connection, kind.procedure,
                              {date, receiptTypes(o.stockCounts), issueTypes(o.stockCounts),
                               o.byWarehouse ? 1 : 0, o.transfers ? 1 : 0, strSql});

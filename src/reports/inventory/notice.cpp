@@ -3,6 +3,7 @@
 #include "../../controls/numberformat.h"
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/stockbalances.h"
 #include "../gridfill.h"
 
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@ ColumnTable columns(bool batches, int quantityDecimals)
 DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c, const QString &userId,
                        int n)
 {
+    prepareStockBalances(connection);
     QElapsedTimer clock; // the time the figures took, shown to the user
     clock.start();
     auto rights = userRightsClause(connection, userId, QStringLiteral("fItemNumber"), false);

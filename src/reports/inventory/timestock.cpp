@@ -4,6 +4,7 @@
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
 #include "../../session/procedurecatalog.h"
+#include "../../session/stockbalances.h"
 #include "../gridfill.h"
 
 namespace tallow::TimeStock {
@@ -77,6 +78,7 @@ void setupGrid(FlexGrid &grid, int quantityDecimals, int priceDecimals, bool bat
 
 DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch)
 {
+    prepareStockBalances(connection);
     GridLook::heading(grid, 0, 0);
     auto rs = callCatalogued(connection, QStringLiteral("sp_GS_timeStock"), {strSql, batch ? 1 : 0});
     if (!rs)

@@ -1,0 +1,78 @@
+-- Any change to a stock bill, its lines or the opening stock marks the month-end
+-- balances from the bill's date on as stale (t_GS_stockBalanceDirty): they no
+-- longer count until refreshed. The opening stock is dated 1900-01-01, before
+-- every month end. A line whose bill is not there marks everything. The
+-- triggers run once per statement over its changed rows, so a bulk insert
+-- updates the mark once; an update marks only rows whose stock fields changed.
+
+create function tallow_stock_bill_changed() returns trigger language plpgsql as $$
+declare changed date;
+begin
+    if TG_OP = 'INSERT' then
+        select min(fdate) into changed from new_rows;
+    elsif TG_OP = 'DELETE' then
+        select min(fdate) into changed from old_rows;
+    else
+        select min(fdate) into changed from (
+            (select finterid, fdate, ftrantype from new_rows except select finterid, fdate, ftrantype from old_rows)
+            union all
+            (select finterid, fdate, ftrantype from old_rows except select finterid, fdate, ftrantype from new_rows)) d;
+    end if;
+    if changed is not null then
+        update t_GS_stockBalanceDirty set fdate = least(fdate, changed);
+    end if;
+    return null;
+end $$;
+
+create function tallow_stock_entry_changed() returns trigger language plpgsql as $$
+declare changed date;
+begin
+    if TG_OP = 'INSERT' then
+        select min(coalesce(b.fdate, '1900-01-01')) into changed
+        from new_rows n left join tblStockBill b on b.finterid = n.finterid;
+    elsif TG_OP = 'DELETE' then
+        select min(coalesce(b.fdate, '1900-01-01')) into changed
+        from old_rows o left join tblStockBill b on b.finterid = o.finterid;
+    else
+        select min(coalesce(b.fdate, '1900-01-01')) into changed
+        from ((select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from new_rows
+               except
+               select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from old_rows)
+              union all
+              (select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from old_rows
+               except
+               select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from new_rows)) d
+        left join tblStockBill b on b.finterid = d.finterid;
+    end if;
+    if changed is not null then
+        update t_GS_stockBalanceDirty set fdate = least(fdate, changed);
+    end if;
+    return null;
+end $$;
+
+create function tallow_init_stock_changed() returns trigger language plpgsql as $$
+begin
+    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+    return null;
+end $$;
+
+create trigger trStockBillInsert after insert on tblStockBill
+    referencing new table as new_rows for each statement execute function tallow_stock_bill_changed();
+create trigger trStockBillUpdate after update on tblStockBill
+    referencing old table as old_rows new table as new_rows for each statement execute function tallow_stock_bill_changed();
+create trigger trStockBillDelete after delete on tblStockBill
+    referencing old table as old_rows for each statement execute function tallow_stock_bill_changed();
+
+create trigger trStockEntryInsert after insert on tblStockBillEntry
+    referencing new table as new_rows for each statement execute function tallow_stock_entry_changed();
+create trigger trStockEntryUpdate after update on tblStockBillEntry
+    referencing old table as old_rows new table as new_rows for each statement execute function tallow_stock_entry_changed();
+create trigger trStockEntryDelete after delete on tblStockBillEntry
+    referencing old table as old_rows for each statement execute function tallow_stock_entry_changed();
+
+create trigger trInitStockChange after insert or update or delete on tblInitStock
+    for each statement execute function tallow_init_stock_changed();

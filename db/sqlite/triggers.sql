@@ -1,0 +1,39 @@
+-- Any change to a stock bill, its lines or the opening stock marks the month-end
+-- balances from the bill's date on as stale (t_GS_stockBalanceDirty): they no
+-- longer count until refreshed. The opening stock is dated 1900-01-01, before
+-- every month end. A line whose bill is not there (yet) marks everything.
+create trigger trStockBillInsert after insert on tblStockBill begin
+    update t_GS_stockBalanceDirty set fdate = min(fdate, new.fdate);
+end;
+create trigger trStockBillUpdate after update of fdate, ftrantype, finterid on tblStockBill begin
+    update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate, new.fdate);
+end;
+create trigger trStockBillDelete after delete on tblStockBill begin
+    update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate);
+end;
+
+create trigger trStockEntryInsert after insert on tblStockBillEntry begin
+    update t_GS_stockBalanceDirty
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '1900-01-01'));
+end;
+create trigger trStockEntryUpdate
+after update of finterid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
+on tblStockBillEntry begin
+    update t_GS_stockBalanceDirty
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '1900-01-01'),
+                    coalesce((select fdate from tblStockBill where finterid = new.finterid), '1900-01-01'));
+end;
+create trigger trStockEntryDelete after delete on tblStockBillEntry begin
+    update t_GS_stockBalanceDirty
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '1900-01-01'));
+end;
+
+create trigger trInitStockInsert after insert on tblInitStock begin
+    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+end;
+create trigger trInitStockUpdate after update on tblInitStock begin
+    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+end;
+create trigger trInitStockDelete after delete on tblInitStock begin
+    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+end;

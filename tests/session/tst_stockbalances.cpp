@@ -1,0 +1,183 @@
+// The month-end stock balances on the sample book (tests/support/fixtures/sample.sql):
+// what a refresh makes, what the triggers mark stale, and that every stock
+// figure starts from a month end only while it counts. Figures worked out by
+// hand: at the end of November item 1 holds 100 in warehouse 1 (100 opening +
+// 50 received - 30 sold - 20 transferred) and 20 in warehouse 2; item 3 holds
+// 205 of batch P1 (200 + 5 found) and 100 of P2; item 2 nothing until December.
+#include "fixturedb.h"
+#include "session/procedurecatalog.h"
+#include "session/stockbalances.h"
+#include "verifyok.h"
+
+#include <QTest>
+
+using namespace tallow;
+using namespace tallow::test;
+
+namespace {
+
+const QStringList novemberEnd{"2026-11-30|1|1|1||100|100", "2026-11-30|1|2|2||20|20",
+                              "2026-11-30|3|1|1|P1|205|1025", "2026-11-30|3|1|1|P2|100|600"};
+
+const char balancesSql[] = "select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount "
+                           "from t_GS_stockBalance order by fdate, fitemid, fstockid, fbatchno";
+
+// Stock per item now, as the stock reports see it.
+QString stockOf(FixtureDb &db, int item)
+{
+    return db.scalar(QStringLiteral("select sum(fqty) from vStockNow where fitemid = %1").arg(item));
+}
+
+} // namespace
+
+class tst_StockBalances : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FixtureDb> m_db;
+
+    QString mark() { return m_db->scalar(QStringLiteral("select fdate from t_GS_stockBalanceDirty")); }
+
+    // The first row's value of one column of a catalogued procedure.
+    QString procedureValue(const QString &procedure, const QVariantList &values, const QString &column)
+    {
+        auto rs = callCatalogued(m_db->connection(), procedure, values);
+        if (!rs)
+            return rs.error().description();
+        const int c = rs->indexOf(column);
+        return c >= 0 && rs->next() ? rs->text(c) : QStringLiteral("<no row>");
+    }
+
+private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+    void init()
+    {
+        m_db = std::make_unique<FixtureDb>(QStringLiteral("sample"));
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+    }
+
+    void refreshMakesTheMonthEndsBeforeTheLatestBill()
+    {
+        QCOMPARE(mark(), QStringLiteral("1900-01-01"));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), novemberEnd);
+        QCOMPARE(mark(), QStringLiteral("9999-12-31"));
+        // A bill in January makes December's month end on the next refresh, from November's.
+        TALLOW_VERIFY_OK(
+            m_db->connection().execute(QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, "
+                                                      "ftrantype) values (20, 'QT020', '2027-01-05', 7)")));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(m_db->scalar(QStringLiteral(
+                     "select count(*) from t_GS_stockBalance where fdate = '2026-12-31' and fitemid = 2")),
+                 QStringLiteral("1"));
+        QCOMPARE(m_db->scalar(QStringLiteral("select count(distinct fdate) from t_GS_stockBalance")),
+                 QStringLiteral("2"));
+    }
+
+    void changesMarkTheBalancesStale_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("a receipt in November") << QStringList{"insert into tblStockBill (finterid, fbillno, "
+                                                              "fdate, ftrantype) values (20, 'QT020', "
+                                                              "'2026-11-15', 7)",
+                                                              "insert into tblStockBillEntry (finterid, "
+                                                              "fentryid, fitemid, fstockid, fstockplaceid, "
+                                                              "fbatchno, fUnitid, fqty, fbaseqty, fprice, "
+                                                              "famount) values (20, 1, 2, 2, 2, '', 1, 3, "
+                                                              "3, 10, 30)"}
+                                               << "2026-11-15" << 2 << "10";
+        QTest::newRow("a line's quantity changed")
+            << QStringList{"update tblStockBillEntry set fbaseqty = 40, famount = 40 where finterid = 2"}
+            << "2026-11-10" << 1 << "108";
+        QTest::newRow("a bill moved to December")
+            << QStringList{"update tblStockBill set fdate = '2026-12-01' where finterid = 4"} << "2026-11-25"
+            << 3 << "255";
+        QTest::newRow("an audit moves no stock")
+            << QStringList{"update tblStockBill set fstatus = 1 where finterid = 3"} << "9999-12-31" << 1
+            << "118";
+        QTest::newRow("a bill deleted") << QStringList{"delete from tblStockBillEntry where finterid = 2",
+                                                       "delete from tblStockBill where finterid = 2"}
+                                        << "2026-11-10" << 1 << "148";
+        QTest::newRow("the opening stock changed")
+            << QStringList{"update tblInitStock set fqty = 110 where fitemid = 1"} << "1900-01-01" << 1
+            << "128";
+    }
+    void changesMarkTheBalancesStale()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, mark);
+        QFETCH(int, item);
+        QFETCH(QString, stock);
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        for (const QString &sql : change)
+            TALLOW_VERIFY_OK(m_db->connection().execute(sql));
+        QCOMPARE(this->mark(), mark);
+        QCOMPARE(stockOf(*m_db, item), stock); // from an earlier month end, or from the beginning
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(this->mark(), QStringLiteral("9999-12-31"));
+        QCOMPARE(stockOf(*m_db, item), stock);
+        // The rebuilt month end is what the movements up to it add up to.
+        QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)),
+                 m_db->rows(QStringLiteral(
+                     "select '2026-11-30', fitemid, fstockid, fstockplaceid, fbatchno, sum(fdir * fbaseqty), "
+                     "sum(fdir * famount) from vStockFlow where fdate <= '2026-11-30' "
+                     "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
+    }
+
+    // Each stock figure of item 1 in December, held to its hand-worked value;
+    // then November's month end is falsified by 1000: the figure follows while
+    // the month end counts and is right again once a November change marks it stale.
+    void stockFiguresStartFromTheMonthEnd_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("stock on hand") << "timeStock"
+                                       << "100";
+        QTest::newRow("stock levels") << "vGNotice"
+                                      << "118";
+        QTest::newRow("goods summary opening") << "vGoodsSum"
+                                               << "100";
+        QTest::newRow("period opening") << "sp_GS_sumInOutReport"
+                                        << "120";
+        QTest::newRow("day opening") << "sp_GS_DailyInOutReport"
+                                     << "120";
+    }
+    void stockFiguresStartFromTheMonthEnd()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, value);
+        auto figure = [&]() -> QString {
+            if (what == QLatin1String("timeStock"))
+                return procedureValue(QStringLiteral("sp_GS_timeStock"),
+                                      {QStringLiteral(" and fItemNumber = 'A01' and fStockNumber = '01'"), 0},
+                                      QStringLiteral("fqty3"));
+            if (what == QLatin1String("vGNotice"))
+                return m_db->scalar(QStringLiteral("select fQty from vGNotice where fItemNumber = 'A01'"));
+            if (what == QLatin1String("vGoodsSum"))
+                return m_db->scalar(
+                    QStringLiteral("select fqty from vGoodsSum where ftype = 1 and fperiod = 12 "
+                                   "and fitemid = 1 and fstockid1 = 1"));
+            return procedureValue(what,
+                                  {QDate(2026, 12, 3), QStringLiteral(",1,2,7,"), QStringLiteral(",3,4,8,"),
+                                   0, 0, QStringLiteral(" and b.fnumber = 'A01'")},
+                                  QStringLiteral("fqty1"));
+        };
+        QCOMPARE(figure(), value);
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(figure(), value);
+        TALLOW_VERIFY_OK(m_db->connection().execute(QStringLiteral(
+            "update t_GS_stockBalance set fqty = fqty + 1000 where fitemid = 1 and fstockid = 1")));
+        QCOMPARE(figure(), QString::number(value.toInt() + 1000));
+        TALLOW_VERIFY_OK(
+            m_db->connection().execute(QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, "
+                                                      "ftrantype) values (20, 'QT020', '2026-11-28', 7)")));
+        QCOMPARE(figure(), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StockBalances)
+#include "tst_stockbalances.moc"
