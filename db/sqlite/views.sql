@@ -67,10 +67,12 @@ union all
 select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount
 from tblInitStock where (select fdate from cut) = '1899-12-31';
 
--- Per period, warehouse and item: ftype 1 the opening balance (base unit),
--- 2 receipts and 3 issues (in the unit of each bill line). A period opens
--- with the balances of the last month end that counts before its start and
--- the movements from there to its start; openings of nothing are left out.
+-- Per period, warehouse and item: ftype 2 receipts and 3 issues (in the unit
+-- of each bill line), and ftype 1 the opening balance (base unit) in parts
+-- that add up to it: the balances of the last month end that counts before
+-- the period (per bin and batch) and the movements from there to its start.
+-- No arm sums, so that SQLite can take a period condition on the view into
+-- every arm instead of making every period's opening.
 create view vGoodsSum as
 with cuts as (
     select p.fyear, p.fperiod, p.fstartdate,
@@ -78,25 +80,19 @@ with cuts as (
                      where b.fdate < p.fstartdate and b.fdate < (select fdate from t_GS_stockBalanceDirty)),
                     '1899-12-31') as fcut
     from tblPeriod p
-),
-opening as (
-    select c.fyear, c.fperiod, b.fitemid, b.fstockid, b.fqty, b.famount
-    from cuts c join t_GS_stockBalance b on b.fdate = c.fcut
-    union all
-    select c.fyear, c.fperiod, m.fitemid, m.fstockid, m.fdir * m.fbaseqty, m.fdir * m.famount
-    from cuts c join vStockMove m on m.fdate > c.fcut and m.fdate < c.fstartdate
-    union all
-    select c.fyear, c.fperiod, o.fitemid, o.fstockid, o.fqty, o.famount
-    from cuts c join tblInitStock o on c.fcut = '1899-12-31'
 )
 select m.fitemid, m.fUnitid, m.fstockid as fstockid1, case when m.fdir = 1 then 2 else 3 end as ftype,
        p.fyear, p.fperiod, m.fqty, m.famount
 from vStockMove m join tblPeriod p on m.fdate between p.fstartdate and p.fenddate
 union all
-select o.fitemid, i.fUnitid, o.fstockid, 1, o.fyear, o.fperiod, round(sum(o.fqty), 6), round(sum(o.famount), 2)
-from opening o join icitem i on i.fitemid = o.fitemid
-group by o.fitemid, i.fUnitid, o.fstockid, o.fyear, o.fperiod
-having round(sum(o.fqty), 6) <> 0 or round(sum(o.famount), 2) <> 0;
+select b.fitemid, i.fUnitid, b.fstockid, 1, c.fyear, c.fperiod, b.fqty, b.famount
+from cuts c join t_GS_stockBalance b on b.fdate = c.fcut join icitem i on i.fitemid = b.fitemid
+union all
+select m.fitemid, i.fUnitid, m.fstockid, 1, c.fyear, c.fperiod, m.fdir * m.fbaseqty, m.fdir * m.famount
+from cuts c join vStockMove m on m.fdate > c.fcut and m.fdate < c.fstartdate join icitem i on i.fitemid = m.fitemid
+union all
+select o.fitemid, i.fUnitid, o.fstockid, 1, c.fyear, c.fperiod, o.fqty, o.famount
+from cuts c join tblInitStock o on c.fcut = '1899-12-31' join icitem i on i.fitemid = o.fitemid;
 
 -- Stock levels: the current quantity of every item beside its minimum and maximum.
 create view vGNotice as

@@ -1,6 +1,9 @@
 // Decimal formatting done on digit strings, so 1.005 rounds to 1.01 as a clerk expects.
 #include "numberformat.h"
 
+#include <charconv>
+#include <optional>
+
 #include <cmath>
 
 namespace tallow {
@@ -151,18 +154,54 @@ QString numberToText(double value)
     return out;
 }
 
+namespace {
+
+// The plain decimal form parseDecimal accepts ([+-]digits[.digits], blanks
+// around), read without building strings: a figure is read once per cell.
+std::optional<double> readDecimal(QStringView raw)
+{
+    const QStringView text = raw.trimmed();
+    char buffer[64];
+    auto exact = [&]() -> std::optional<double> { // long texts, and what the fast path cannot take
+        Decimal d;
+        return parseDecimal(text, d) ? std::optional<double>(text.toDouble()) : std::nullopt;
+    };
+    if (text.size() >= qsizetype(sizeof buffer))
+        return exact();
+    qsizetype n = 0;
+    bool seenPoint = false, anyDigit = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            anyDigit = true;
+        else if (i == 0 && (c == u'-' || c == u'+'))
+            ; // a sign, only in front
+        else if (c == u'.' && !seenPoint)
+            seenPoint = true;
+        else
+            return std::nullopt;
+        if (c != u'+')
+            buffer[n++] = char(c);
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(buffer, buffer + n, value);
+    if (error != std::errc() || end != buffer + n)
+        return exact();
+    return value;
+}
+
+} // namespace
+
 bool isNumericText(QStringView text)
 {
-    Decimal d;
-    return parseDecimal(text, d);
+    return readDecimal(text).has_value();
 }
 
 double textToNumber(QStringView text)
 {
-    Decimal d;
-    if (!parseDecimal(text, d))
-        return 0;
-    return text.trimmed().toDouble();
+    return readDecimal(text).value_or(0);
 }
 
 QString formatNumber(QStringView text, QStringView format)

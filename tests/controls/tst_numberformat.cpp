@@ -86,6 +86,36 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QCOMPARE(tallow::formatNumber(text, format), shown);
     }
+
+    // Cell texts read as numbers: the plain decimal form only, blanks around allowed.
+    void textToNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("value");
+        QTest::newRow("amount") << "37074654.22" << true << 37074654.22;
+        QTest::newRow("blanks and sign") << "  -12.50 " << true << -12.5;
+        QTest::newRow("plus") << "+3" << true << 3.0;
+        QTest::newRow("no integer digits") << ".5" << true << 0.5;
+        QTest::newRow("longer than the fast path")
+            << QString(70, u'1') + QStringLiteral(".5") << true << 1.1111111111111111e69;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("sign alone") << "-" << false << 0.0;
+        QTest::newRow("point alone") << "." << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
+        QTest::newRow("sign inside") << "1-2" << false << 0.0;
+        QTest::newRow("thousands separator") << "1,234" << false << 0.0;
+        QTest::newRow("full-width digit") << "５" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+    }
+    void textToNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(double, value);
+        QCOMPARE(isNumericText(text), numeric);
+        QCOMPARE(tallow::textToNumber(text), value);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_NumberFormat)

@@ -359,8 +359,9 @@ private Q_SLOTS:
                "order by fitemidNumber"
             << QStringList{"WIN001|A01|箱|5|10|50", "WIN001|B01|千克|100|6|600"};
         QTest::newRow("period openings carry the balance")
-            << "select fperiod, fstockid1, fitemid, fqty, famount from vGoodsSum where ftype = 1 order by "
-               "fperiod, fstockid1, fitemid"
+            << "select fperiod, fstockid1, fitemid, sum(fqty), sum(famount) from vGoodsSum where ftype = 1 "
+               "group by fperiod, fstockid1, fitemid having sum(fqty) <> 0 or sum(famount) <> 0 "
+               "order by fperiod, fstockid1, fitemid"
             << QStringList{"11|1|1|100|100", "11|1|3|200|1000", "12|1|1|100|100", "12|1|3|305|1625",
                            "12|2|1|20|20"};
         QTest::newRow("period movements in the line unit")

@@ -159,7 +159,7 @@ private Q_SLOTS:
                 return m_db->scalar(QStringLiteral("select fQty from vGNotice where fItemNumber = 'A01'"));
             if (what == QLatin1String("vGoodsSum"))
                 return m_db->scalar(
-                    QStringLiteral("select fqty from vGoodsSum where ftype = 1 and fperiod = 12 "
+                    QStringLiteral("select sum(fqty) from vGoodsSum where ftype = 1 and fperiod = 12 "
                                    "and fitemid = 1 and fstockid1 = 1"));
             return procedureValue(what,
                                   {QDate(2026, 12, 3), QStringLiteral(",1,2,7,"), QStringLiteral(",3,4,8,"),

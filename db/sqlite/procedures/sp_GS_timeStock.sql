@@ -30,20 +30,33 @@ held as (
     join tblMeasureUnit u on u.fitemid = b.fUnitid
     join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
     where round(g.fqty, 6) <> 0 or round(g.famount, 2) <> 0
-)
-select max(fstockname) as fstockname, max(fStockNumber) as fStockNumber,
-       max(fItemNumber) as fItemNumber, max(fItemName) as fItemName, max(fmodel) as fmodel,
-       max(fStockPlaceName) as fStockPlaceName, max(fStockPlaceNumber) as fStockPlaceNumber,
-       case when :intType = 1 then fbatchno else '' end as fbatchno,
-       round(sum(fexactqty), 6) as fqty3,
-       max(fDefaultUnitName) as fDefaultUnitName,
-       round(sum(fexactqty) * max(fauxfactor) / max(fbasefactor), 6) as fqty4,
-       max(fDefaultUnitName1) as fDefaultUnitName1,
-       round(sum(fexactamount), 2) as famount
-from (
-    select s.*, row_number() over () as fseq
+),
+kept as (
+    -- what the condition kept, numbered in its order
+    select fstockid, fitemid, fstockplaceid, fbatchno, fexactqty, fexactamount, row_number() over () as fseq
     from (select * from held as t where 1=1 {{strSql}} limit -1) as s
-) as r
-group by fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end
-having round(sum(fexactqty), 6) <> 0 or round(sum(fexactamount), 2) <> 0
-order by min(fseq)
+),
+summed as (
+    -- batches summed by ids only; the names are looked up again for the rows that stay
+    select fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end as fbatchno,
+           sum(fexactqty) as fqty, sum(fexactamount) as famount, min(fseq) as fseq
+    from kept
+    group by fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end
+    having round(sum(fexactqty), 6) <> 0 or round(sum(fexactamount), 2) <> 0
+)
+select c.fname as fstockname, c.fnumber as fStockNumber,
+       b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
+       coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
+       g.fbatchno,
+       round(g.fqty, 6) as fqty3,
+       u.fname as fDefaultUnitName,
+       round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
+       u1.fname as fDefaultUnitName1,
+       round(g.famount, 2) as famount
+from summed as g
+join icitem b on b.fitemid = g.fitemid
+join tblStock c on c.fitemid = g.fstockid
+left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
+join tblMeasureUnit u on u.fitemid = b.fUnitid
+join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
+order by g.fseq
