@@ -34,8 +34,9 @@ sums as (
            sum(case when f.fdate >= p.fstart then f.fin else 0 end) as fqty2,
            sum(case when f.fdate >= p.fstart then f.fout else 0 end) as fqty3,
            sum(f.fnet) as fqty4
+    -- cross join: the flow drives, each row finds its item and warehouse by key
     from flow f
-    join icitem b on b.fitemid = f.fitemid
+    cross join icitem b on b.fitemid = f.fitemid
     join tblStock c on c.fitemid = f.fstockid
     cross join p
     where 1=1 {{strSql}}
