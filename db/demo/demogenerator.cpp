@@ -6,6 +6,7 @@
 #include "../../src/session/connection.h"
 #include "../../src/session/schema.h"
 #include "../../src/session/stockbalances.h"
+#include "batchedinsert.h"
 #include "demomasters.h"
 #include "demorandom.h"
 
@@ -136,8 +137,6 @@ public:
     DbResult<DemoSummary> run()
     {
         m_start = m_opt.until.addDays(-364);
-        if (DbStatus st = prepareStatements(); !st)
-            return st.error();
         if (DbStatus st = masters(); !st)
             return st.error();
         report(QStringLiteral("基础资料已生成：%1 个物料，%2 个客户，%3 个供应商")
@@ -145,6 +144,8 @@ public:
                    .arg(m_customers)
                    .arg(m_suppliers));
         if (DbStatus st = openings(); !st)
+            return st.error();
+        if (DbStatus st = flushAll(); !st)
             return st.error();
         const qint64 target = qint64(20000) * std::max(1, m_opt.scale);
         const double billsPerDay = double(target) / 365.0 / 4.0;
@@ -156,6 +157,8 @@ public:
                            .arg(day.toString(QStringLiteral("yyyy-MM")))
                            .arg(m_summary.stockLines));
         }
+        if (DbStatus st = flushAll(); !st)
+            return st.error();
         m_summary.items = int(m_items.size());
         m_summary.customers = m_customers;
         m_summary.suppliers = m_suppliers;
@@ -169,41 +172,21 @@ private:
             m_progress(text);
     }
 
-    DbStatus prepare(std::unique_ptr<PreparedStatement> &out, const QString &sql)
+    // Adds a row to a table's batch. A full batch writes every table's rows, in
+    // the order the keys between them need: batches, stock bills, their lines,
+    // sales bills, their lines, money documents.
+    DbStatus insert(demo::BatchedInsert &table, const QVariantList &row)
     {
-        auto st = m_db.prepare(sql);
-        if (!st)
-            return st.error();
-        out = std::move(st.value());
-        return DbStatus::success();
+        table.add(row);
+        return table.full() ? flushAll() : DbStatus::success();
     }
 
-    DbStatus prepareStatements()
+    DbStatus flushAll()
     {
-        const std::pair<std::unique_ptr<PreparedStatement> *, const char *> list[] = {
-            {&m_insBill, "insert into "
-                         "tblStockBill(finterid,fbillno,fdate,ftrantype,fstatus,fsupplierid,fcustomerid,"
-                         "fempid) values(?,?,?,?,?,?,?,?)"},
-            {&m_insLine,
-             "insert into "
-             "tblStockBillEntry(finterid,fentryid,fitemid,fstockid,fstockplaceid,fstockid2,fstockplaceid2,"
-             "fbatchno,fUnitid,fqty,fbaseqty,fprice,famount) values(?,?,?,?,?,?,?,?,?,?,?,?,?)"},
-            {&m_insSale, "insert into "
-                         "tblSaleBill(finterid,fbillno,fdate,fcustomerid,fempid,fstatus,fhookinterid,"
-                         "fstyleid,fstockbillid) values(?,?,?,?,?,?,?,?,?)"},
-            {&m_insSaleLine, "insert into "
-                             "tblSaleBillEntry(finterid,fentryid,fitemid,fUnitid,fqty,fbaseqty,fprice,"
-                             "famount,ftaxrate,famounttax,fcostamount) values(?,?,?,?,?,?,?,?,13,?,?)"},
-            {&m_insMoney,
-             "insert into tblMoneyBill(finterid,fbillno,fdate,fcusttype,fcustid,ftype,famount,fsourceid) "
-             "values(?,?,?,?,?,?,?,?)"},
-            {&m_insBatch,
-             "insert into tblBatch(fitemid,fbatchno,fproddate) values(?,?,?) on conflict do nothing"},
-        };
-        for (const auto &[target, sql] : list) {
-            if (DbStatus st = prepare(*target, QString::fromUtf8(sql)); !st)
+        for (demo::BatchedInsert *table :
+             {&m_insBatch, &m_insBill, &m_insLine, &m_insSale, &m_insSaleLine, &m_insMoney})
+            if (DbStatus st = table->flush(m_db); !st)
                 return st;
-        }
         return DbStatus::success();
     }
 
@@ -388,7 +371,7 @@ private:
                 return st;
             if (item.batches) {
                 if (DbStatus st =
-                        m_insBatch->execute({item.id, batch, m_start.addDays(-30).toString(Qt::ISODate)});
+                        insert(m_insBatch, {item.id, batch, m_start.addDays(-30).toString(Qt::ISODate)});
                     !st)
                     return st;
             }
@@ -534,22 +517,22 @@ private:
         if (billId)
             *billId = id;
         const QString date = day.toString(Qt::ISODate);
-        if (DbStatus st = m_insBill->execute({id, billNo(prefixes[type], ++m_billSeq[type]), date, type,
-                                              status, supplier ? QVariant(supplier) : QVariant(),
-                                              customer ? QVariant(customer) : QVariant(),
-                                              employee ? QVariant(employee) : QVariant()});
+        if (DbStatus st = insert(m_insBill, {id, billNo(prefixes[type], ++m_billSeq[type]), date, type,
+                                             status, supplier ? QVariant(supplier) : QVariant(),
+                                             customer ? QVariant(customer) : QVariant(),
+                                             employee ? QVariant(employee) : QVariant()});
             !st)
             return st;
         int entry = 0;
         for (const Line &l : lines) {
-            if (DbStatus st = m_insLine->execute({id, ++entry, l.item, l.stock, l.place,
-                                                  l.stock2 ? QVariant(l.stock2) : QVariant(),
-                                                  l.place2 ? QVariant(l.place2) : QVariant(), l.batch, l.unit,
-                                                  l.qty, l.baseQty, l.price, l.amount});
+            if (DbStatus st = insert(m_insLine, {id, ++entry, l.item, l.stock, l.place,
+                                                 l.stock2 ? QVariant(l.stock2) : QVariant(),
+                                                 l.place2 ? QVariant(l.place2) : QVariant(), l.batch, l.unit,
+                                                 l.qty, l.baseQty, l.price, l.amount});
                 !st)
                 return st;
             if (!l.batch.isEmpty() && type != 9 && (type == 1 || type == 2 || type == 7)) {
-                if (DbStatus st = m_insBatch->execute({l.item, l.batch, date}); !st)
+                if (DbStatus st = insert(m_insBatch, {l.item, l.batch, date}); !st)
                     return st;
             }
         }
@@ -563,9 +546,9 @@ private:
         static const char *prefixes[2][2] = {{"XSFP", "SK"}, {"CGFP", "FK"}};
         const qint64 id = ++m_moneyId;
         ++m_summary.moneyDocuments;
-        return m_insMoney->execute({id, billNo(prefixes[custType - 1][type - 1], id),
-                                    day.toString(Qt::ISODate), custType, custId, type, round2(amount),
-                                    source ? QVariant(source) : QVariant()});
+        return insert(m_insMoney,
+                      {id, billNo(prefixes[custType - 1][type - 1], id), day.toString(Qt::ISODate), custType,
+                       custId, type, round2(amount), source ? QVariant(source) : QVariant()});
     }
 
     // Schedules the settlement of an invoice: most are paid around their term, some late, some never.
@@ -682,15 +665,15 @@ private:
         // The header first, then its lines, then the invoice it is reconciled with.
         const qint64 invoice = m_moneyId + 1;
         const int hook = m_rng.chance(0.75) ? int(invoice) : 0;
-        if (DbStatus st = m_insSale->execute({saleId, billNo("XS", saleId), day.toString(Qt::ISODate),
-                                              customer, employee, auditStatus(day), hook, style, stockBill});
+        if (DbStatus st = insert(m_insSale, {saleId, billNo("XS", saleId), day.toString(Qt::ISODate),
+                                             customer, employee, auditStatus(day), hook, style, stockBill});
             !st)
             return st;
         for (size_t i = 0; i < lines.size(); ++i) {
             const Line &l = lines[i];
-            if (DbStatus st =
-                    m_insSaleLine->execute({saleId, int(i + 1), l.item, l.unit, l.qty, l.baseQty,
-                                            priced[i].price, priced[i].amount, priced[i].withTax, l.amount});
+            if (DbStatus st = insert(m_insSaleLine,
+                                     {saleId, int(i + 1), l.item, l.unit, l.qty, l.baseQty, priced[i].price,
+                                      priced[i].amount, 13, priced[i].withTax, l.amount});
                 !st)
                 return st;
             ++m_summary.saleLines;
@@ -825,7 +808,23 @@ private:
 
     qint64 m_billId = 0, m_saleId = 0, m_moneyId = 0;
     qint64 m_billSeq[10] = {};
-    std::unique_ptr<PreparedStatement> m_insBill, m_insLine, m_insSale, m_insSaleLine, m_insMoney, m_insBatch;
+    demo::BatchedInsert m_insBill{
+        "insert into tblStockBill(finterid,fbillno,fdate,ftrantype,fstatus,fsupplierid,fcustomerid,fempid)",
+        8};
+    demo::BatchedInsert m_insLine{
+        "insert into tblStockBillEntry(finterid,fentryid,fitemid,fstockid,fstockplaceid,"
+        "fstockid2,fstockplaceid2,fbatchno,fUnitid,fqty,fbaseqty,fprice,famount)",
+        13};
+    demo::BatchedInsert m_insSale{"insert into tblSaleBill(finterid,fbillno,fdate,fcustomerid,fempid,fstatus,"
+                                  "fhookinterid,fstyleid,fstockbillid)",
+                                  9};
+    demo::BatchedInsert m_insSaleLine{"insert into tblSaleBillEntry(finterid,fentryid,fitemid,fUnitid,fqty,"
+                                      "fbaseqty,fprice,famount,ftaxrate,famounttax,fcostamount)",
+                                      11};
+    demo::BatchedInsert m_insMoney{
+        "insert into tblMoneyBill(finterid,fbillno,fdate,fcusttype,fcustid,ftype,famount,fsourceid)", 8};
+    demo::BatchedInsert m_insBatch{"insert into tblBatch(fitemid,fbatchno,fproddate)", 3,
+                                   " on conflict do nothing"};
 };
 
 } // namespace
@@ -864,10 +863,17 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
             return st.error();
     if (DbStatus st = createSchema(db); !st)
         return st.error();
+    // The book is consistent by construction, so on the server its rows skip the
+    // key checks and the stale-balance triggers (the month ends are all made at
+    // the end) when the user may: a fifth of the time. Otherwise they run.
+    const bool unchecked =
+        !sqlite && db.executeScript(QStringLiteral("set session_replication_role = replica"));
     if (DbStatus st = db.beginTransaction(); !st)
         return st.error();
     Generator generator(db, options, progress);
     auto result = generator.run();
+    if (unchecked)
+        (void)db.executeScript(QStringLiteral("set session_replication_role = origin"));
     if (!result) {
         (void)db.rollback(); // the generator's own error is the one to report
         return result;

@@ -1,0 +1,32 @@
+// Rows for one table gathered and written many to a statement
+// (insert ... values (...), (...), ...): on the server one round trip
+// carries a few hundred rows instead of one.
+#pragma once
+
+#include "../../src/session/connection.h"
+
+#include <memory>
+
+namespace tallow::demo {
+
+class BatchedInsert
+{
+public:
+    // head: "insert into t(a,b,c)"; tail: what follows the values (may be empty).
+    BatchedInsert(QString head, int columns, QString tail = QString(), int rowsPerStatement = 250);
+
+    void add(const QVariantList &row) { m_pending += row; }
+    bool full() const { return m_pending.size() >= m_columns * m_rowsPerStatement; }
+    // Writes what is gathered; the statements are prepared on first use.
+    DbStatus flush(Connection &db);
+
+private:
+    QString statement(int rows) const;
+
+    QString m_head, m_tail;
+    int m_columns, m_rowsPerStatement;
+    QVariantList m_pending;
+    std::unique_ptr<PreparedStatement> m_fullStatement;
+};
+
+} // namespace tallow::demo
