@@ -108,8 +108,23 @@ QString group(const QString &digits)
 
 QString roundedText(double value, int decimals)
 {
-    const double scale = std::pow(10.0, std::max(0, decimals));
-    return numberToText(std::round(value * scale) / scale);
+    // Rounded as decimal digits from the value as its 15 significant digits
+    // show it, so that binary noise does not decide: a float sum of cents that
+    // comes to 7905.4999999999991 is 7905.50 and rounds up to 7906, as the
+    // exact sum does, and 2.675 rounds to 2.68 as a clerk expects.
+    const QString shown = numberToText(value);
+    Decimal d;
+    if (!parseDecimal(shown, d))
+        return shown; // not finite
+    roundTo(d, std::max(0, decimals));
+    while (d.fracDigits.endsWith(u'0'))
+        d.fracDigits.chop(1);
+    if (isZero(d))
+        return QStringLiteral("0");
+    QString text = d.negative ? QStringLiteral("-") + d.intDigits : d.intDigits;
+    if (!d.fracDigits.isEmpty())
+        text += u'.' + d.fracDigits;
+    return text;
 }
 
 QString numberToText(double value)

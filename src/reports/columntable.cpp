@@ -53,8 +53,15 @@ QStringList ColumnTable::cells(const Recordset &rs, const QList<int> &indexes) c
 {
     QStringList out;
     out.reserve(indexes.size());
-    for (int index : indexes)
-        out << (index < 0 ? QString() : rs.text(index));
+    for (int c = 0; c < indexes.size(); ++c) {
+        const int index = indexes[c];
+        if (index < 0)
+            out << QString();
+        else if (const int decimals = m_columns[c].decimals; decimals >= 0 && !rs.isNull(index))
+            out << roundedText(rs.number(index), decimals);
+        else
+            out << rs.text(index);
+    }
     return out;
 }
 

@@ -39,6 +39,10 @@ struct TALLOW_CORE_EXPORT Column
     bool totalled = false;
     bool blankZero = false; // a zero shows as an empty cell
     bool hidden = false;
+    // A figure read rounded to this many decimals (-1: as it comes), where the
+    // database sums in binary floating point: cents summed to 34415399.8300001
+    // show as the 34415399.83 they stand for, as the server's exact sum does.
+    int decimals = -1;
     QString lowerHeading =
         {}; // the second heading row's text, where the layout has two; empty: the heading again
 };

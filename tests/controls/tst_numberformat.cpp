@@ -87,6 +87,29 @@ private Q_SLOTS:
         QCOMPARE(tallow::formatNumber(text, format), shown);
     }
 
+    // Figures rounded for a cell: decimal rounding of what the value shows, half away from zero.
+    void roundedText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("float sum of cents just under a half") << 7905.4999999999991 << 0 << "7906";
+        QTest::newRow("half a cent in binary") << 2.675 << 2 << "2.68";
+        QTest::newRow("negative half") << -0.125 << 2 << "-0.13";
+        QTest::newRow("trailing zeros dropped") << 12.5 << 3 << "12.5";
+        QTest::newRow("carry into the integer") << 9.996 << 2 << "10";
+        QTest::newRow("rounds to nothing") << -0.004 << 2 << "0";
+        QTest::newRow("no decimals kept") << 1234.5678 << 0 << "1235";
+        QTest::newRow("large amount") << 37074654.225 << 2 << "37074654.23";
+    }
+    void roundedText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, shown);
+        QCOMPARE(tallow::roundedText(value, decimals), shown);
+    }
+
     // Cell texts read as numbers: the plain decimal form only, blanks around allowed.
     void textToNumber_data()
     {

@@ -65,6 +65,22 @@ private Q_SLOTS:
         QVERIFY2(bad.error().driverText.contains("fqty"), qPrintable(bad.error().driverText));
     }
 
+    // A sum the database makes in binary floating point shows as the cents it
+    // stands for where its column reads to the cent; a null stays empty.
+    void cellsReadToTheirDecimals()
+    {
+        FixtureDb db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        const ColumnTable money{figure({.field = "famount", .decimals = 2}),
+                                figure({.field = "fnone", .decimals = 2}), figure({.field = "famount"})};
+        auto rs = db.connection().query("select 34415399.83 + 0.0000001 as famount, null as fnone");
+        TALLOW_VERIFY_OK(rs);
+        const auto fields = money.fieldIndexes(*rs);
+        TALLOW_VERIFY_OK(fields);
+        QVERIFY(rs->next());
+        QCOMPARE(money.cells(*rs, *fields), QStringList({"34415399.83", "", "34415399.8300001"}));
+    }
+
     void blankZeros_data()
     {
         QTest::addColumn<QString>("cell");

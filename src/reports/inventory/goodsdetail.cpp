@@ -50,8 +50,9 @@ QString sql(const Criteria &c, const QString &rights)
     text += rangeFragment(ranges::goodsDetailWarehouse, c.stockFrom, c.stockTo);
     if (c.auditedOnly)
         text += QStringLiteral(" and fstatus=1");
-    // A transfer's receiving line (fside 1) before its issuing line.
-    return text + QStringLiteral(" order by fdate,ftrantype,fbillno,fItemIdNumber,fside desc");
+    // A transfer's receiving line (fside 1) before its issuing line; two lines of
+    // one item on one bill in line order, so that every backend lists them alike.
+    return text + QStringLiteral(" order by fdate,ftrantype,fbillno,fItemIdNumber,fside desc,fentryid");
 }
 
 ColumnTable columns(int quantityDecimals)

@@ -18,7 +18,9 @@ QString sql(const Criteria &c, const QString &rights)
                              : QStringLiteral("select * from vGNotice where 1=1 ");
     text += rangeFragment(ranges::noticeItem, c.itemFrom, c.itemTo);
     text += rights;
-    return text + QStringLiteral(" order by fItemNumber");
+    // An item's batches in batch order, so that every backend lists tied rows alike.
+    return text + QStringLiteral(" order by fItemNumber") +
+           (c.batches ? QStringLiteral(",fbatchno") : QString());
 }
 
 ColumnTable columns(bool batches, int quantityDecimals)

@@ -12,12 +12,14 @@ namespace tallow::TimeStock {
 QString orderClause(Order order)
 {
     switch (order) {
+    // Each ends with the batch, so that every backend lists an item's batches alike.
     case Order::ByItem:
         return QStringLiteral(" order by fItemNumber") +
-               QStringLiteral(",fstockname,fDefaultUnitName,fStockPlaceNumber");
+               QStringLiteral(",fstockname,fDefaultUnitName,fStockPlaceNumber") + QStringLiteral(",fbatchno");
     case Order::ByStock:
         return QStringLiteral(" order by fStockname") +
-               QStringLiteral(",fItemNumber,fDefaultUnitName,fStockPlaceNumber");
+               QStringLiteral(",fItemNumber,fDefaultUnitName,fStockPlaceNumber") +
+               QStringLiteral(",fbatchno");
     case Order::None:
         break;
     }

@@ -84,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(outcome->statusLine.startsWith(QStringLiteral("共计:0条信息,")));
         QCOMPARE(Notice::sql(c, QString()),
                  QStringLiteral("select * from vGNotice1 where 1=1  and ( fItemNumber>='B' or fItemNumber "
-                                "like 'B%' ) order by fItemNumber"));
+                                "like 'B%' ) order by fItemNumber,fbatchno"));
     }
 };
 

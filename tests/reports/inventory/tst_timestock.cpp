@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(!tooLong);
         QVERIFY(tooLong.error().description().contains("1000"));
         QCOMPARE(TimeStock::orderClause(TimeStock::Order::ByStock),
-                 QStringLiteral(" order by fStockname,fItemNumber,fDefaultUnitName,fStockPlaceNumber"));
+                 QStringLiteral(" order by fStockname,fItemNumber,fDefaultUnitName,fStockPlaceNumber,fbatchno"));
     }
 };
 
