@@ -33,7 +33,9 @@ DbResult<std::unique_ptr<Connection>> Connection::open(const QString &connection
 Connection::Connection(std::unique_ptr<DbBackend> backend, Backend kind)
     : m_backend(std::move(backend))
     , m_dialect(kind)
-{}
+{
+    m_backend->setProgress(&m_progress);
+}
 
 Connection::~Connection()
 {
@@ -46,7 +48,7 @@ DbResult<Recordset> Connection::query(const QString &sql, const QVariantList &pa
     auto cursor = m_backend->query(m_dialect.rewrite(sql), params);
     if (!cursor)
         return cursor.error();
-    return Recordset(std::move(cursor.value()));
+    return Recordset(std::move(cursor.value()), &m_progress);
 }
 
 DbResult<qint64> Connection::execute(const QString &sql, const QVariantList &params)
@@ -93,7 +95,7 @@ DbResult<Recordset> Connection::callProcedure(const QString &name, const QList<P
     auto cursor = m_backend->callProcedure(name, params);
     if (!cursor)
         return cursor.error();
-    return Recordset(std::move(cursor.value()));
+    return Recordset(std::move(cursor.value()), &m_progress);
 }
 
 std::optional<DbError> checkParameter(const QString &procedure, const ProcedureParameter &p)

@@ -45,6 +45,8 @@ class TALLOW_CORE_EXPORT DbBackend
 {
 public:
     virtual ~DbBackend() = default;
+    // Where the backend tells how a running statement gets on, and learns whether to stop it.
+    virtual void setProgress(QueryProgress *progress) { m_progress = progress; }
     virtual DbResult<std::unique_ptr<Cursor>> query(const QString &sql, const QVariantList &params) = 0;
     virtual DbResult<qint64> execute(const QString &sql, const QVariantList &params) = 0;
     virtual DbStatus executeScript(const QString &sql) = 0;
@@ -54,6 +56,9 @@ public:
     virtual DbStatus rollback() = 0;
     virtual DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
                                                             const QList<ProcedureParameter> &params) = 0;
+
+protected:
+    QueryProgress *m_progress = nullptr;
 };
 
 enum class OpenMode
@@ -70,6 +75,8 @@ public:
     ~Connection();
 
     const Dialect &dialect() const { return m_dialect; }
+    // How the statement now running gets on; a handler set here may stop it.
+    QueryProgress &progress() { return m_progress; }
 
     // A row set for a query; params bind to ? placeholders in order.
     DbResult<Recordset> query(const QString &sql, const QVariantList &params = {});
@@ -99,6 +106,7 @@ private:
 
     std::unique_ptr<DbBackend> m_backend;
     Dialect m_dialect;
+    QueryProgress m_progress;
     bool m_inTransaction = false;
 };
 

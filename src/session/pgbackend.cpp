@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace tallow {
 
@@ -77,6 +78,31 @@ struct Params
 
 } // namespace
 
+// Waits until the connection's next result is in, telling progress (when
+// someone listens) how the statement gets on every 50 ms, and asking the
+// server to cancel the statement when progress says stop: the result is then
+// the server's error.
+void awaitResult(PGconn *conn, QueryProgress *progress)
+{
+    if (!progress || !progress->active())
+        return; // PQgetResult waits as usual
+    bool cancelSent = false;
+    while (PQisBusy(conn)) {
+        pollfd fd{PQsocket(conn), POLLIN, 0};
+        (void)::poll(&fd, 1, 50);
+        if (!PQconsumeInput(conn))
+            return; // the connection's error comes with the result
+        if (!cancelSent && !progress->tick()) {
+            if (PGcancel *cancel = PQgetCancel(conn)) {
+                char error[256];
+                (void)PQcancel(cancel, error, int(sizeof error)); // a failed request: the statement runs on
+                PQfreeCancel(cancel);
+            }
+            cancelSent = true;
+        }
+    }
+}
+
 // Rows of one statement in single-row mode, or of a server cursor fetched in batches.
 class PgCursor final : public Cursor
 {
@@ -106,6 +132,8 @@ public:
         finish();
         PQclear(m_current);
     }
+
+    void setProgress(QueryProgress *progress) { m_progress = progress; }
 
     // Reads the first result so the columns are known before the first row.
     bool start()
@@ -194,14 +222,23 @@ public:
 private:
     int row() const { return m_portal.isEmpty() ? 0 : m_row; }
 
+    // The server's words, or ours when the statement was stopped on request.
+    DbError errorOf(PGresult *res) const
+    {
+        if (m_progress && m_progress->cancelled())
+            return DbError{QueryProgress::cancelledText(), m_sql};
+        return DbError{resultError(res), m_sql};
+    }
+
     PGresult *nextResult()
     {
+        awaitResult(m_conn, m_progress);
         PGresult *res = PQgetResult(m_conn);
         if (!res)
             return nullptr;
         const ExecStatusType st = PQresultStatus(res);
         if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            m_error = DbError{resultError(res), m_sql};
+            m_error = errorOf(res);
             PQclear(res);
             drain();
             return nullptr;
@@ -213,9 +250,17 @@ private:
     {
         PQclear(m_current);
         const QByteArray fetch = "FETCH 2000 FROM \"" + m_portal.toUtf8() + "\"";
-        m_current = PQexec(m_conn, fetch.constData());
+        m_current = nullptr;
+        if (PQsendQuery(m_conn, fetch.constData())) {
+            awaitResult(m_conn, m_progress);
+            while (PGresult *r = PQgetResult(m_conn)) { // the batch, then the end of results
+                PQclear(m_current);
+                m_current = r;
+            }
+        }
         if (PQresultStatus(m_current) != PGRES_TUPLES_OK) {
-            m_error = DbError{resultError(m_current), m_sql};
+            m_error =
+                m_current ? errorOf(m_current) : DbError{QString::fromUtf8(PQerrorMessage(m_conn)), m_sql};
             finish();
             return false;
         }
@@ -251,6 +296,7 @@ private:
         }
     }
 
+    QueryProgress *m_progress = nullptr; // told of waits; may stop the statement
     PGconn *m_conn;
     QString m_sql;
     PgCursor **m_activeSlot;
@@ -397,6 +443,7 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::query(const QString &sql, const QVa
         return DbError{serverError(m_conn), sql};
     PQsetSingleRowMode(m_conn);
     auto cursor = std::make_unique<PgCursor>(m_conn, sql, &m_active);
+    cursor->setProgress(m_progress);
     if (!cursor->start())
         return *cursor->error();
     return std::unique_ptr<Cursor>(std::move(cursor));
@@ -495,6 +542,7 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name,
     PQclear(res);
     auto cursor = std::make_unique<PgCursor>(m_conn, QStringLiteral("exec %1").arg(name), &m_active,
                                              cursorName, ownsTransaction);
+    cursor->setProgress(m_progress);
     if (!cursor->start())
         return *cursor->error();
     return std::unique_ptr<Cursor>(std::move(cursor));

@@ -2,8 +2,9 @@
 
 namespace tallow {
 
-Recordset::Recordset(std::unique_ptr<Cursor> cursor)
+Recordset::Recordset(std::unique_ptr<Cursor> cursor, QueryProgress *progress)
     : m_cursor(std::move(cursor))
+    , m_progress(progress)
 {
     const int n = m_cursor->columnCount();
     for (int i = 0; i < n; ++i) {
@@ -56,6 +57,20 @@ qint64 Recordset::integer(QStringView name) const
 {
     const int i = indexOf(name);
     return i < 0 ? 0 : integer(i);
+}
+
+bool Recordset::next()
+{
+    if (m_stopped)
+        return false;
+    if (m_progress && m_progress->cancelled()) {
+        m_stopped = DbError{QueryProgress::cancelledText(), QString()};
+        return false;
+    }
+    const bool more = m_cursor->next();
+    if (more && m_progress)
+        m_progress->rowRead();
+    return more;
 }
 
 } // namespace tallow

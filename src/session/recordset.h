@@ -5,6 +5,7 @@
 #include "../tallowreport_global.h"
 
 #include "dbresult.h"
+#include "queryprogress.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -35,14 +36,17 @@ public:
 class TALLOW_CORE_EXPORT Recordset
 {
 public:
-    explicit Recordset(std::unique_ptr<Cursor> cursor);
+    // progress, when given, counts the rows read (see QueryProgress).
+    explicit Recordset(std::unique_ptr<Cursor> cursor, QueryProgress *progress = nullptr);
     Recordset(Recordset &&) noexcept = default;
     Recordset &operator=(Recordset &&) noexcept = default;
 
-    bool next() { return m_cursor->next(); }
+    // The next row; false at the end, on an error, and once the progress
+    // handler asked to stop (the row set then failed with that).
+    bool next();
     // Set when next() stopped because of an error rather than at the end.
-    bool failed() const { return m_cursor->error().has_value(); }
-    const DbError &error() const { return *m_cursor->error(); }
+    bool failed() const { return m_stopped || m_cursor->error().has_value(); }
+    const DbError &error() const { return m_stopped ? *m_stopped : *m_cursor->error(); }
 
     int fieldCount() const { return m_cursor->columnCount(); }
     QString fieldName(int column) const { return m_cursor->columnName(column); }
@@ -67,6 +71,8 @@ public:
 
 private:
     std::unique_ptr<Cursor> m_cursor;
+    QueryProgress *m_progress = nullptr;
+    std::optional<DbError> m_stopped;
     QHash<QString, int> m_index; // lower-case name -> first column of that name
 };
 

@@ -36,7 +36,9 @@ public:
         if (rc == SQLITE_ROW)
             return true;
         m_done = true;
-        if (rc != SQLITE_DONE)
+        if (rc == SQLITE_INTERRUPT)
+            m_error = DbError{QueryProgress::cancelledText(), m_sql};
+        else if (rc != SQLITE_DONE)
             m_error = DbError{utf8(sqlite3_errmsg(m_db)), m_sql};
         return false;
     }
@@ -180,6 +182,16 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
         return err;
     }
     return std::unique_ptr<DbBackend>(new SqliteBackend(db));
+}
+
+void SqliteBackend::setProgress(QueryProgress *progress)
+{
+    DbBackend::setProgress(progress);
+    // Every few thousand steps of the virtual machine: a long statement still
+    // tells how it gets on, and stops (SQLITE_INTERRUPT) when told to.
+    sqlite3_progress_handler(
+        m_db, progress ? 4000 : 0,
+        [](void *p) -> int { return static_cast<QueryProgress *>(p)->tick() ? 0 : 1; }, progress);
 }
 
 SqliteBackend::~SqliteBackend()

@@ -15,6 +15,7 @@ class TALLOW_CORE_EXPORT SqliteBackend final : public DbBackend
 public:
     static DbResult<std::unique_ptr<DbBackend>> open(const QString &path, OpenMode mode);
     ~SqliteBackend() override;
+    void setProgress(QueryProgress *progress) override;
 
     DbResult<std::unique_ptr<Cursor>> query(const QString &sql, const QVariantList &params) override;
     DbResult<qint64> execute(const QString &sql, const QVariantList &params) override;
