@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "../session/sharedconnection.h"
+#include "../view/reportprogress.h"
 #include "../view/resultwindow.h"
 
 #include <QApplication>
@@ -153,9 +154,16 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
         m_context.report(scope.status().error(), MessageIcon::Critical);
         return false;
     }
-    window->beginLayout();
-    const DbStatus st = fill(scope.connection(), window->grid());
-    window->gridFilled();
+    // Filled aside: a query the user stops leaves the window as it was, and the dialog open.
+    FlexGrid filled = window->gridForRefill();
+    DbStatus st = DbStatus::success();
+    {
+        ReportProgress progress(scope.connection(), this);
+        st = fill(scope.connection(), filled);
+        if (progress.cancelled())
+            return false;
+    }
+    window->takeGrid(std::move(filled));
     if (!st) {
         m_context.report(st.error(), failureIcon);
         return false;

@@ -147,6 +147,21 @@ void ResultWindow::beginLayout()
     m_layoutSwitched = true;
 }
 
+FlexGrid ResultWindow::gridForRefill() const
+{
+    FlexGrid copy = m_grid; // the rows are shared, and dropped when the fill lays the grid out
+    if (!m_tag.isEmpty() && layoutKey() != m_widthKey)
+        copy.clearColWidths(); // as beginLayout does for the window's grid
+    return copy;
+}
+
+void ResultWindow::takeGrid(FlexGrid &&filled)
+{
+    beginLayout();
+    m_grid = std::move(filled);
+    gridFilled();
+}
+
 void ResultWindow::gridFilled()
 {
     if (m_layoutSwitched) {

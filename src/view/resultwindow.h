@@ -77,6 +77,11 @@ public:
     // The criteria dialog this window unloads with itself.
     void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }
     CriteriaDialog *criteriaDialog() const { return m_dialog; }
+    // A grid to fill aside, so that a query stopped half-way leaves the rows
+    // shown: the window's set-up and widths (none when the layout changes).
+    FlexGrid gridForRefill() const;
+    // The grid filled aside replaces the window's (beginLayout, the swap, gridFilled).
+    void takeGrid(FlexGrid &&filled);
     // Call before the grid is laid out again. When the layout changes (another
     // layoutKey), the old layout's widths are stored under its key and the grid
     // forgets them: the new layout starts from its own defaults, and gridFilled
