@@ -1,5 +1,6 @@
 #include "goodssumresult.h"
 
+#include "../../view/reportprogress.h"
 #include "goodsbillsum.h"
 
 #include <QAction>
@@ -34,10 +35,17 @@ void GoodsSumResult::showBillSum()
         connect(this, &QObject::destroyed, m_billSum.data(), &QWidget::close);
     }
     const SessionSettings &s = m_context.session.settings();
+    FlexGrid filled = m_billSum->gridForRefill();
+    bool cancelled = false;
     const DbStatus st = withConnection(m_context.session.db, [&](Connection &c) {
-        return GoodsBillSum::fill(c, m_billSum->grid(), *m_criteria, s.gLoginUserId, s.intZeroNumber);
+        ReportProgress progress(c, this);
+        const DbStatus filling = GoodsBillSum::fill(c, filled, *m_criteria, s.gLoginUserId, s.intZeroNumber);
+        cancelled = progress.cancelled();
+        return filling;
     });
-    m_billSum->gridFilled();
+    if (cancelled)
+        return; // the bill summary keeps what it showed
+    m_billSum->takeGrid(std::move(filled));
     if (!st) {
         m_context.report(st.error(), MessageIcon::Critical);
         return;
