@@ -27,6 +27,12 @@ int demoCommand(Args args)
         if (!options.until.isValid())
             return fail(QStringLiteral("--until 需要 yyyy-MM-dd 形式的日期，而不是“%1”。").arg(*s));
     }
+    if (auto s = args.option(QStringLiteral("years"))) {
+        bool ok = false;
+        options.years = s->toInt(&ok);
+        if (!ok || options.years < 1 || options.years > 20)
+            return fail(QStringLiteral("--years 需要 1 到 20 之间的整数，而不是“%1”。").arg(*s));
+    }
     const bool quiet = args.flag(QStringLiteral("quiet"));
     const auto server = args.option(QStringLiteral("connection"));
     if (auto unknown = args.unknownOption())
@@ -34,7 +40,7 @@ int demoCommand(Args args)
     const int wanted = server ? 1 : 2;
     if (args.rest().size() != wanted || args.rest().first() != QLatin1String("create"))
         return fail(QStringLiteral(
-            "用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd]\n"
+            "用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--years N]\n"
             "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）"));
     QElapsedTimer timer;
     timer.start();

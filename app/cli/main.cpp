@@ -12,8 +12,8 @@ namespace {
 
 const char *usage = R"(用法：tallow-report COMMAND [选项]
 
-  demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--quiet]
-        新建演示数据库（规模 1 约 1.5 万条库存单据分录，65 约 100 万条）
+  demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--years N] [--quiet]
+        新建演示数据库（规模 1 每年约 1.5 万条库存单据分录，65 约 100 万条；默认一年）
   demo create --connection CS [...]
         在一个空的 PostgreSQL 数据库中建表并生成演示数据
   query [--connection CS | --database FILE] "SQL"

@@ -136,7 +136,7 @@ public:
 
     DbResult<DemoSummary> run()
     {
-        m_start = m_opt.until.addDays(-364);
+        m_start = m_opt.until.addDays(-365 * std::max(1, m_opt.years) + 1);
         if (DbStatus st = masters(); !st)
             return st.error();
         report(QStringLiteral("基础资料已生成：%1 个物料，%2 个客户，%3 个供应商")

@@ -17,7 +17,8 @@ struct TALLOW_CORE_EXPORT DemoOptions
 {
     int scale = 1; // about 20,000 stock bill lines per unit of scale
     quint64 seed = 20261212;
-    QDate until = QDate::currentDate(); // the year of bills ends on this day
+    QDate until = QDate::currentDate(); // the bills end on this day
+    int years = 1;                      // of bills, each year as many as the scale makes
 };
 
 struct TALLOW_CORE_EXPORT DemoSummary

@@ -293,9 +293,11 @@ create table tblProjectOrder (
 );
 
 -- Stock at the end of each calendar month (fdate, the month's last day) per
--- item, warehouse, bin and batch, opening stock included; a balance that
--- came to nothing keeps its row, as the summaries list every item that has
--- moved. The stock reports start from the
+-- item, warehouse, bin and batch, opening stock included. Balances of nothing
+-- are left out, but an item and warehouse with nothing at all keep one row of
+-- nothing (no bin, no batch), as the summaries list every item that has moved,
+-- so the rows grow with the stock held, not with the history. The stock
+-- reports start from the
 -- last month end before the day they need and add the movements after it.
 -- Only month ends before t_GS_stockBalanceDirty.fdate count: the triggers on
 -- the bill tables lower that date to the date of any bill they see changed,

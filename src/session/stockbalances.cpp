@@ -75,25 +75,32 @@ DbStatus refreshStockBalances(Connection &db)
             !st)
             return st.error();
         // Each month end is the one before plus the month's movements; before the
-        // first, the opening stock and everything up to it. Balances of nothing
-        // stay: the summaries list every item that has moved, stock or not.
+        // first, the opening stock and everything up to it. A balance that came to
+        // nothing is left out, but an item and warehouse with nothing at all keep
+        // one row of nothing: the summaries list every item that has moved.
         const QString insert =
             QStringLiteral(
-                "insert into t_GS_stockBalance (fdate, fitemid, fstockid, fstockplaceid, fbatchno, "
-                "fqty, famount) select %1, fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty), "
-                "sum(famount) from ("
+                "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
+                "sum(famount) as famount from ("
                 " select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount"
                 " from t_GS_stockBalance where fdate = %1"
                 " union all"
                 " select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount"
                 " from vStockFlow where fdate > %1 and fdate <= %1) x"
-                " group by fitemid, fstockid, fstockplaceid, fbatchno")
+                " group by fitemid, fstockid, fstockplaceid, fbatchno) "
+                "insert into t_GS_stockBalance (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
+                "famount) "
+                "select %1, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
+                " where round(fqty, 6) <> 0 or round(famount, 2) <> 0"
+                " union all "
+                "select %1, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
+                " having sum(case when round(fqty, 6) <> 0 or round(famount, 2) <> 0 then 1 else 0 end) = 0")
                 .arg(date);
         QDate before = s.built;
         QDate month = s.built == noMonthEnd ? s.firstMonth : s.built.addDays(1);
         for (; month <= s.wanted; month = month.addMonths(1)) {
             const QDate end = month.addMonths(1).addDays(-1);
-            if (auto st = db.execute(insert, {end, before, before, end}); !st)
+            if (auto st = db.execute(insert, {before, before, end, end, end}); !st)
                 return st.error();
             before = end;
         }

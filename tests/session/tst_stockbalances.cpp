@@ -128,6 +128,32 @@ private Q_SLOTS:
                      "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
     }
 
+    // Item 1 leaves warehouse 2 in November: its month end keeps one row of
+    // nothing, and the day's summary by warehouse still lists it there.
+    void anItemWithNothingLeftIsStillListed()
+    {
+        for (const char *sql :
+             {"insert into tblStockBill (finterid, fbillno, fdate, ftrantype) values (20, "
+              "'QT020', '2026-11-28', 8)",
+              "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
+              "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (20, 1, "
+              "1, 2, 2, '', 1, 20, 20, 1, 20)"})
+            TALLOW_VERIFY_OK(m_db->connection().execute(QString::fromLatin1(sql)));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(
+            m_db->rows(QStringLiteral("select fstockplaceid, fbatchno, fqty, famount from t_GS_stockBalance "
+                                      "where fitemid = 1 and fstockid = 2")),
+            QStringList{"||0|0"});
+        auto rs = callCatalogued(m_db->connection(), QStringLiteral("sp_GS_DailyInOutReport"),
+                                 {QDate(2026, 12, 2), QStringLiteral(",1,2,7,"), QStringLiteral(",3,4,8,"), 1,
+                                  0, QStringLiteral(" and b.fnumber = 'A01'")});
+        TALLOW_VERIFY_OK(rs);
+        QStringList listed;
+        while (rs->next())
+            listed << rs->text(QStringLiteral("fStockname")) + u'|' + rs->text(QStringLiteral("fqty1"));
+        QCOMPARE(listed, (QStringList{"原料仓|100", "成品仓|0"}));
+    }
+
     // Each stock figure of item 1 in December, held to its hand-worked value;
     // then November's month end is falsified by 1000: the figure follows while
     // the month end counts and is right again once a November change marks it stale.

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The period summaries on the million-line demo book, each run by the runner
+# (fill and TSV output included) side by side with its bare SQL in the sqlite3
+# shell, in one hyperfine run. The bare SQL is the procedure text with the same
+# values put in, or the text the runner prints with --sql-only.
+#   bench/period_summaries.sh [DB]   (made with: tallow-report demo create DB --scale 65 --until 2026-12-12)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+db=${1:-/tmp/tallow_bench_million.db}
+cli=$PWD/build/app/cli/tallow-report
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TALLOW_CONNECTION="Driver=SQLite;Database=$db"
+python3 - "$work" <<'PY'
+import sys
+work, d = sys.argv[1], 'db/sqlite/procedures/'
+strip = lambda s: '\n'.join(l for l in s.split('\n') if not l.strip().startswith('--'))
+flow = strip(open(d + 'counted_flow.inc.sql').read())
+def write(name, procedure, values, condition=''):
+    s = open(d + procedure).read().replace('{{include counted_flow}}', flow).replace('{{strSql}}', condition)
+    for key, value in values.items():
+        s = s.replace(key, value)
+    open(f'{work}/{name}.sql', 'w').write(strip(s) + ';\n')
+summary = {':fdate': "'2026-11-15'", ':inStr': "',1,2,7,'", ':outStr': "',3,4,8,'", ':intType1': '0', ':intType2': '0'}
+write('inOutSum', 'sp_GS_sumInOutReport.sql', summary)
+write('inOutDaily', 'sp_GS_DailyInOutReport.sql', summary)
+write('timeStock', 'sp_GS_timeStock.sql', {':intType': '1'},
+      ' order by fItemNumber,fstockname,fDefaultUnitName,fStockPlaceNumber,fbatchno')
+PY
+"$cli" run goodsInOutSum --set 'txt(0)=2026' --set 'txt(1)=11' --set 'txt(2)=2026' --set 'txt(3)=11' --sql-only >"$work/goodsInOutSum.sql"
+"$cli" run notice --set Check2=1 --sql-only >"$work/notice.sql"
+run="--format tsv --output /dev/null"
+hyperfine -N --warmup 1 --runs 7 --style basic \
+  -n "sqlite3 inOutSum" "sqlite3 $db -init $work/inOutSum.sql .quit" \
+  -n "runner inOutSum" "$cli run inOutSum --set DTPicker1=2026-11-15 $run" \
+  -n "sqlite3 inOutDaily" "sqlite3 $db -init $work/inOutDaily.sql .quit" \
+  -n "runner inOutDaily" "$cli run inOutDaily --set DTPicker1=2026-11-15 $run" \
+  -n "sqlite3 goodsInOutSum" "sqlite3 $db -init $work/goodsInOutSum.sql .quit" \
+  -n "runner goodsInOutSum" "$cli run goodsInOutSum --set txt(0)=2026 --set txt(1)=11 --set txt(2)=2026 --set txt(3)=11 $run" \
+  -n "sqlite3 timeStock per batch" "sqlite3 $db -init $work/timeStock.sql .quit" \
+  -n "runner timeStock per batch" "$cli run timeStock --set chkBatch=1 $run" \
+  -n "sqlite3 notice per batch" "sqlite3 $db -init $work/notice.sql .quit" \
+  -n "runner notice per batch" "$cli run notice --set Check2=1 $run"
