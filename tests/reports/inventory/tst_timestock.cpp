@@ -123,8 +123,9 @@ private Q_SLOTS:
         const DbStatus tooLong = TimeStock::fill(db.connection(), g, QString(1001, u' '), false);
         QVERIFY(!tooLong);
         QVERIFY(tooLong.error().description().contains("1000"));
-        QCOMPARE(TimeStock::orderClause(TimeStock::Order::ByStock),
-                 QStringLiteral(" order by fStockname,fItemNumber,fDefaultUnitName,fStockPlaceNumber,fbatchno"));
+        QCOMPARE(
+            TimeStock::orderClause(TimeStock::Order::ByStock),
+            QStringLiteral(" order by fStockname,fItemNumber,fDefaultUnitName,fStockPlaceNumber,fbatchno"));
     }
 };
 
