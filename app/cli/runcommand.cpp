@@ -9,6 +9,7 @@
 #include "view/gridoutput.h"
 #include "view/xlsxexport.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -39,20 +40,33 @@ QString runUsage()
 const QStringList formats = {QStringLiteral("text"), QStringLiteral("tsv"),  QStringLiteral("csv"),
                              QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("pdf")};
 
-std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
+using Writer = std::function<bool(QIODevice &)>;
+
+std::optional<QString> writeFile(const QString &path, const Writer &write)
 {
-    if (DbStatus st = writeWholeFile(path, bytes); !st)
+    if (DbStatus st = writeWholeFile(path, write); !st)
         return st.error().description();
     return std::nullopt;
 }
 
-std::optional<QString> writeStdout(const QByteArray &bytes)
+std::optional<QString> writeStdout(const Writer &write)
 {
     out().flush();
-    if (fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+    QFile device;
+    if (!device.open(stdout, QIODevice::WriteOnly) || !write(device) || !device.flush() ||
         fflush(stdout) != 0)
         return QStringLiteral("无法写到标准输出：%1").arg(QString::fromLocal8Bit(strerror(errno)));
     return std::nullopt;
+}
+
+std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
+{
+    return writeFile(path, [&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
+}
+
+std::optional<QString> writeStdout(const QByteArray &bytes)
+{
+    return writeStdout([&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
 int writePages(const Paginator &pages, const QString &path)
@@ -188,14 +202,18 @@ int runCommand(Args args)
         }
         if (format == QLatin1String("pdf"))
             return writeReportPdf(session, grid, pageSetup, *output);
-        if (format == QLatin1String("json"))
+        if (format == QLatin1String("json")) {
             result = gridToJson(grid);
-        else if (format == QLatin1String("csv"))
-            result = gridToCsv(grid);
-        else if (format == QLatin1String("tsv"))
-            result = gridToTsv(grid);
-        else
-            result = gridToText(grid).toUtf8();
+        } else {
+            // Row by row to the file or the pipe: the grid is not held a second time as text.
+            auto writer = format == QLatin1String("csv")   ? writeGridCsv
+                          : format == QLatin1String("tsv") ? writeGridTsv
+                                                           : writeGridText;
+            auto write = [&](QIODevice &device) { return writer(grid, device); };
+            if (auto writeError = output ? writeFile(*output, write) : writeStdout(write))
+                return fail(*writeError);
+            return 0;
+        }
     }
     if (auto writeError = output ? writeFile(*output, result) : writeStdout(result))
         return fail(*writeError);

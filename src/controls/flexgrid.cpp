@@ -1,10 +1,10 @@
 #include "flexgrid.h"
 
-#include <cmath>
-
 #include "numberformat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace tallow {
 
@@ -85,22 +85,26 @@ QList<QByteArrayView> FlexGrid::split(const QByteArray &line)
     return out;
 }
 
-QString FlexGrid::text(int row, int col) const
+QByteArrayView FlexGrid::cellBytes(int row, int col) const
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
-        return QString();
+        return {};
     const QByteArray &line = m_lines[size_t(row)];
-    qsizetype start = 0;
+    const char *begin = line.constData(), *end = begin + line.size();
     for (int c = 0; c < col; ++c) {
-        start = line.indexOf('\t', start);
-        if (start < 0)
-            return QString();
-        ++start;
+        begin = static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin)));
+        if (!begin)
+            return {};
+        ++begin;
     }
-    qsizetype end = line.indexOf('\t', start);
-    if (end < 0)
-        end = line.size();
-    return QString::fromUtf8(line.constData() + start, end - start);
+    const char *stop = static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin)));
+    return QByteArrayView(begin, (stop ? stop : end) - begin);
+}
+
+QString FlexGrid::text(int row, int col) const
+{
+    const QByteArrayView cell = cellBytes(row, col);
+    return QString::fromUtf8(cell.data(), cell.size());
 }
 
 QStringList FlexGrid::rowTexts(int row) const
@@ -140,12 +144,23 @@ QString FlexGrid::shownText(int row, int col) const
 QByteArray FlexGrid::storedCell(const QString &text)
 {
     QByteArray value = text.toUtf8();
-    value.replace("\r\n", " ");
-    for (char &c : value) {
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
-    }
+    makeStorable(value, 0);
     return value;
+}
+
+void FlexGrid::makeStorable(QByteArray &bytes, qsizetype from)
+{
+    // Most cells hold no break at all: one look, and nothing to do.
+    auto isBreak = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
+    if (std::none_of(bytes.cbegin() + from, bytes.cend(), isBreak))
+        return;
+    QByteArray tail = bytes.mid(from);
+    tail.replace("\r\n", " ");
+    for (char &c : tail)
+        if (isBreak(c))
+            c = ' ';
+    bytes.truncate(from);
+    bytes.append(tail);
 }
 
 void FlexGrid::addRow(const QStringList &cells)
@@ -154,8 +169,11 @@ void FlexGrid::addRow(const QStringList &cells)
     for (int c = 0; c < m_cols; ++c) {
         if (c > 0)
             line.append('\t');
-        if (c < cells.size())
-            line.append(storedCell(cells[c]));
+        if (c < cells.size()) {
+            const qsizetype from = line.size();
+            line.append(cells[c].toUtf8());
+            makeStorable(line, from);
+        }
     }
     m_lines.push_back(std::move(line));
 }
@@ -210,7 +228,7 @@ int FlexGrid::dataRowCount() const
 
 double FlexGrid::number(int row, int col) const
 {
-    return textToNumber(text(row, col));
+    return textToNumber(cellBytes(row, col));
 }
 
 int FlexGrid::rowHeight(int row) const
@@ -328,8 +346,8 @@ double FlexGrid::sum(int col, int from, int to, const QSet<int> &skip) const
     for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r) {
         if (skip.contains(r))
             continue;
-        const QString t = text(r, col);
-        if (const qsizetype dot = t.indexOf(u'.'); dot >= 0 && !t.contains(u'e', Qt::CaseInsensitive))
+        const QByteArrayView t = cellBytes(r, col);
+        if (const qsizetype dot = t.indexOf('.'); dot >= 0 && !t.contains('e') && !t.contains('E'))
             decimals = std::max(decimals, t.size() - dot - 1);
         const double x = textToNumber(t);
         const double next = total + x;

@@ -48,6 +48,8 @@ public:
     void setFixedRows(int rows) { m_fixedRows = rows; }
 
     QString text(int row, int col) const;
+    // The cell as it is kept, UTF-8, without decoding it (empty outside the grid).
+    QByteArrayView cellBytes(int row, int col) const;
     void setText(int row, int col, const QString &text);
     QStringList rowTexts(int row) const;
     // The row as it is kept: its cells in UTF-8, joined by tabs (none holds a tab or line break).
@@ -129,6 +131,8 @@ public:
 private:
     static QList<QByteArrayView> split(const QByteArray &line);
     static QByteArray storedCell(const QString &text);
+    // Tabs and line breaks from position from on become blanks (a CR LF one blank).
+    static void makeStorable(QByteArray &bytes, qsizetype from);
     QByteArray emptyLine() const { return QByteArray(m_cols - 1, '\t'); }
     void trimStyles();
 

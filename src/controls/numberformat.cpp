@@ -171,40 +171,60 @@ QString numberToText(double value)
 
 namespace {
 
-// The plain decimal form parseDecimal accepts ([+-]digits[.digits], blanks
-// around), read without building strings: a figure is read once per cell.
-std::optional<double> readDecimal(QStringView raw)
+// [+-]digits[.digits] in ASCII with nothing around it: its value, or nothing.
+// The plain decimal form parseDecimal accepts, read without building strings:
+// a figure is read once per cell.
+std::optional<double> plainDecimal(const char *begin, const char *end)
 {
-    const QStringView text = raw.trimmed();
-    char buffer[64];
-    auto exact = [&]() -> std::optional<double> { // long texts, and what the fast path cannot take
-        Decimal d;
-        return parseDecimal(text, d) ? std::optional<double>(text.toDouble()) : std::nullopt;
-    };
-    if (text.size() >= qsizetype(sizeof buffer))
-        return exact();
-    qsizetype n = 0;
+    const char *p = begin;
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
     bool seenPoint = false, anyDigit = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9')
+    for (const char *q = p; q != end; ++q) {
+        if (*q >= '0' && *q <= '9')
             anyDigit = true;
-        else if (i == 0 && (c == u'-' || c == u'+'))
-            ; // a sign, only in front
-        else if (c == u'.' && !seenPoint)
+        else if (*q == '.' && !seenPoint)
             seenPoint = true;
         else
             return std::nullopt;
-        if (c != u'+')
-            buffer[n++] = char(c);
     }
     if (!anyDigit)
         return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(buffer, buffer + n, value);
-    if (error != std::errc() || end != buffer + n)
-        return exact();
+    const char *from = *begin == '+' ? begin + 1 : begin;
+    const auto [stop, error] = std::from_chars(from, end, value);
+    if (error != std::errc() || stop != end) // not expected of this form; the long way decides
+        return QByteArray(begin, end - begin).toDouble();
     return value;
+}
+
+std::optional<double> readDecimal(QStringView raw)
+{
+    const QStringView text = raw.trimmed();
+    char buffer[64];
+    if (text.size() >= qsizetype(sizeof buffer)) { // long texts the long way
+        Decimal d;
+        return parseDecimal(text, d) ? std::optional<double>(text.toDouble()) : std::nullopt;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() >= 0x80)
+            return std::nullopt; // no digit, point or sign
+        buffer[i] = char(text[i].unicode());
+    }
+    return plainDecimal(buffer, buffer + text.size());
+}
+
+std::optional<double> readDecimal(QByteArrayView utf8)
+{
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char *begin = utf8.data(), *end = begin + utf8.size();
+    while (begin != end && blank(*begin))
+        ++begin;
+    while (end != begin && blank(end[-1]))
+        --end;
+    if (begin != end && (uchar(*begin) >= 0x80 || uchar(end[-1]) >= 0x80)) // other blanks around
+        return readDecimal(QString::fromUtf8(begin, end - begin));
+    return plainDecimal(begin, end);
 }
 
 } // namespace
@@ -217,6 +237,16 @@ bool isNumericText(QStringView text)
 double textToNumber(QStringView text)
 {
     return readDecimal(text).value_or(0);
+}
+
+bool isNumericText(QByteArrayView utf8)
+{
+    return readDecimal(utf8).has_value();
+}
+
+double textToNumber(QByteArrayView utf8)
+{
+    return readDecimal(utf8).value_or(0);
 }
 
 QString formatNumber(QStringView text, QStringView format)

@@ -4,6 +4,7 @@
 
 #include "../tallowreport_global.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +22,9 @@ TALLOW_CORE_EXPORT bool isNumericText(QStringView text);
 
 // The cell text as a double; empty or non-numeric text gives 0.
 TALLOW_CORE_EXPORT double textToNumber(QStringView text);
+// The same two for a cell's stored UTF-8, read without decoding it.
+TALLOW_CORE_EXPORT bool isNumericText(QByteArrayView utf8);
+TALLOW_CORE_EXPORT double textToNumber(QByteArrayView utf8);
 
 // Applies a column format to stored cell text. Text that is not a number is
 // returned unchanged; an empty cell stays empty. Rounding is decimal and

@@ -71,7 +71,7 @@ void ColumnTable::blankZeros(FlexGrid &grid, int first, int last) const
         if (!m_columns[c].blankZero)
             continue;
         for (int r = first; r <= last; ++r) {
-            const QString t = grid.text(r, c);
+            const QByteArrayView t = grid.cellBytes(r, c);
             if (isNumericText(t) && textToNumber(t) == 0)
                 grid.setText(r, c, QString());
         }

@@ -5,23 +5,28 @@
 
 namespace tallow {
 
-DbStatus writeWholeFile(const QString &path, const QByteArray &bytes)
+DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     // A device or a pipe (/dev/stdout, a FIFO) is written as it is: it must never be replaced by a file.
     if (const QFileInfo info(path); info.exists() && !info.isFile()) {
         QFile device(path);
-        if (device.open(QIODevice::WriteOnly) && device.write(bytes) == bytes.size() && device.flush())
+        if (device.open(QIODevice::WriteOnly) && write(device) && device.flush())
             return DbStatus::success();
         return DbError{QStringLiteral("无法写入 %1：%2").arg(path, device.errorString()), QString()};
     }
     QSaveFile file(path);
     // QSaveFile renames even after a failed flush in some Qt versions: every step is checked first.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() &&
         file.error() == QFileDevice::NoError && file.commit())
         return DbStatus::success();
     const QString why = file.errorString();
     file.cancelWriting();
     return DbError{QStringLiteral("无法写入 %1：%2").arg(path, why), QString()};
+}
+
+DbStatus writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    return writeWholeFile(path, [&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
 } // namespace tallow

@@ -7,10 +7,16 @@
 #include "dbresult.h"
 
 #include <QByteArray>
+#include <QIODevice>
+
+#include <functional>
 
 namespace tallow {
 
 // An error names the file and the system's reason; the old file is then as it was.
 TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path, const QByteArray &bytes);
+// The same for bytes a writer produces bit by bit; it answers false when a write fell short.
+TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path,
+                                           const std::function<bool(QIODevice &)> &write);
 
 } // namespace tallow

@@ -1,5 +1,6 @@
 #include "gridoutput.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,9 +23,24 @@ QString pad(const QString &text, int width, bool right)
     return right ? fill + text : text + fill;
 }
 
+bool writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+// What a writer writes, in memory.
+QByteArray collected(const FlexGrid &grid, bool (*write)(const FlexGrid &, QIODevice &))
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    write(grid, buffer);
+    return out;
+}
+
 } // namespace
 
-QString gridToText(const FlexGrid &grid)
+bool writeGridText(const FlexGrid &grid, QIODevice &device)
 {
     QList<int> cols;
     for (int c = 0; c < grid.cols(); ++c)
@@ -34,7 +50,6 @@ QString gridToText(const FlexGrid &grid)
     for (int r = 0; r < grid.rows(); ++r)
         for (int i = 0; i < cols.size(); ++i)
             widths[i] = std::max(widths[i], displayWidth(grid.shownText(r, cols[i])));
-    QString out;
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList cells;
         for (int i = 0; i < cols.size(); ++i) {
@@ -44,39 +59,53 @@ QString gridToText(const FlexGrid &grid)
         QString line = cells.join(QStringLiteral("  "));
         while (line.endsWith(u' '))
             line.chop(1);
-        out += line + u'\n';
+        if (!writeAll(device, (line + u'\n').toUtf8()))
+            return false;
     }
-    return out;
+    return true;
 }
 
-QByteArray gridToCsv(const FlexGrid &grid)
+bool writeGridCsv(const FlexGrid &grid, QIODevice &device)
 {
     const auto field = [](const QString &text) {
         if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
             return text;
         return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
     };
-    QByteArray out("\xEF\xBB\xBF");
+    if (!writeAll(device, "\xEF\xBB\xBF"))
+        return false;
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList cells;
         for (int c = 0; c < grid.cols(); ++c)
             if (!grid.colHidden(c))
                 cells << field(grid.shownText(r, c));
-        out += cells.join(u',').toUtf8() + "\r\n";
+        if (!writeAll(device, cells.join(u',').toUtf8() + "\r\n"))
+            return false;
     }
-    return out;
+    return true;
+}
+
+bool writeGridTsv(const FlexGrid &grid, QIODevice &device)
+{
+    for (int r = 0; r < grid.rows(); ++r)
+        if (!writeAll(device, grid.rowLine(r)) || !writeAll(device, "\n"))
+            return false;
+    return true;
+}
+
+QString gridToText(const FlexGrid &grid)
+{
+    return QString::fromUtf8(collected(grid, writeGridText));
+}
+
+QByteArray gridToCsv(const FlexGrid &grid)
+{
+    return collected(grid, writeGridCsv);
 }
 
 QByteArray gridToTsv(const FlexGrid &grid)
 {
-    qsizetype size = 0;
-    for (int r = 0; r < grid.rows(); ++r)
-        size += grid.rowLine(r).size() + 1;
-    QByteArray out;
-    out.reserve(size);
-    for (int r = 0; r < grid.rows(); ++r)
-        out.append(grid.rowLine(r)).append('\n');
-    return out;
+    return collected(grid, writeGridTsv);
 }
 
 QByteArray gridToJson(const FlexGrid &grid)

@@ -6,6 +6,8 @@
 
 #include "../controls/flexgrid.h"
 
+#include <QIODevice>
+
 namespace tallow {
 
 // Visible columns, shown texts, padded by display width (a Chinese character counts two).
@@ -18,5 +20,12 @@ TALLOW_CORE_EXPORT QByteArray gridToTsv(const FlexGrid &grid);
 TALLOW_CORE_EXPORT QByteArray gridToCsv(const FlexGrid &grid);
 // rows, cols, fixedRows, hiddenCols, formats, stored and shown texts, back colours of rows.
 TALLOW_CORE_EXPORT QByteArray gridToJson(const FlexGrid &grid);
+
+// The text, TSV and CSV forms written to a device row by row as they are made,
+// so that a million rows are not held a second time; false when the device
+// took less than it was given.
+TALLOW_CORE_EXPORT bool writeGridText(const FlexGrid &grid, QIODevice &device);
+TALLOW_CORE_EXPORT bool writeGridTsv(const FlexGrid &grid, QIODevice &device);
+TALLOW_CORE_EXPORT bool writeGridCsv(const FlexGrid &grid, QIODevice &device);
 
 } // namespace tallow

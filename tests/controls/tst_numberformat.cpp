@@ -130,6 +130,7 @@ private Q_SLOTS:
         QTest::newRow("thousands separator") << "1,234" << false << 0.0;
         QTest::newRow("full-width digit") << "５" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("ideographic blanks around") << "\u300012.5\u3000" << true << 12.5;
     }
     void textToNumber()
     {
@@ -138,6 +139,9 @@ private Q_SLOTS:
         QFETCH(double, value);
         QCOMPARE(isNumericText(text), numeric);
         QCOMPARE(tallow::textToNumber(text), value);
+        const QByteArray stored = text.toUtf8(); // as the grid keeps a cell
+        QCOMPARE(isNumericText(QByteArrayView(stored)), numeric);
+        QCOMPARE(tallow::textToNumber(QByteArrayView(stored)), value);
     }
 };
 
