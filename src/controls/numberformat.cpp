@@ -111,12 +111,20 @@ QString roundedText(double value, int decimals)
     // Rounded as decimal digits from the value as its 15 significant digits
     // show it, so that binary noise does not decide: a float sum of cents that
     // comes to 7905.4999999999991 is 7905.50 and rounds up to 7906, as the
-    // exact sum does, and 2.675 rounds to 2.68 as a clerk expects.
+    // exact sum does, and 2.675 rounds to 2.68 as a clerk expects. Away from a
+    // half the binary rounding gives the same, without any text.
+    const int places = std::max(0, decimals);
+    if (places <= 9 && std::isfinite(value)) {
+        const double scaled = value * std::pow(10.0, places);
+        const double fraction = std::abs(scaled - std::trunc(scaled));
+        if (std::abs(scaled) < 1e9 && std::abs(fraction - 0.5) > 1e-5)
+            return numberToText(std::round(scaled) / std::pow(10.0, places));
+    }
     const QString shown = numberToText(value);
     Decimal d;
     if (!parseDecimal(shown, d))
         return shown; // not finite
-    roundTo(d, std::max(0, decimals));
+    roundTo(d, places);
     while (d.fracDigits.endsWith(u'0'))
         d.fracDigits.chop(1);
     if (isZero(d))

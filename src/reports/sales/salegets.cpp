@@ -98,33 +98,44 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
     const auto fields = l.columns.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
-    while (rs->next())
-        grid.addRow(l.columns.cells(*rs, fields.value()));
+    // Profit and margin of a row from its amount and cost as the cells show them.
+    auto setProfit = [&](QStringList &cells) {
+        const double amount = textToNumber(cells[n.amount]);
+        const double profit = amount - textToNumber(cells[n.cost]);
+        if (profit != 0)
+            cells[n.profit] = numberToText(profit);
+        if (amount != 0 && profit / amount != 0)
+            cells[n.margin] = numberToText(profit / amount);
+    };
+    // Each row complete before it goes in: prices, profit and margin from its own cells.
+    while (rs->next()) {
+        QStringList cells = l.columns.cells(*rs, fields.value());
+        if (n.quantity > 0) {
+            const QString &q = cells[n.quantity];
+            if (!q.isEmpty() && q != QLatin1String("0")) {
+                const double quantity = textToNumber(q);
+                if (!cells[n.amount].isEmpty())
+                    cells[n.salePrice] = numberToText(textToNumber(cells[n.amount]) / quantity);
+                if (!cells[n.cost].isEmpty())
+                    cells[n.costPrice] = numberToText(textToNumber(cells[n.cost]) / quantity);
+            }
+        }
+        setProfit(cells);
+        grid.addRow(cells);
+    }
     if (rs->failed())
         return rs->error();
 
     const int lastData = grid.rows() - 1;
-    if (n.quantity > 0) {
-        for (int r = 1; r <= lastData; ++r) {
-            const QString q = grid.text(r, n.quantity);
-            if (q.isEmpty() || q == QLatin1String("0"))
-                continue;
-            if (!grid.text(r, n.amount).isEmpty())
-                grid.setText(r, n.salePrice,
-                             numberToText(grid.number(r, n.amount) / grid.number(r, n.quantity)));
-            if (!grid.text(r, n.cost).isEmpty())
-                grid.setText(r, n.costPrice,
-                             numberToText(grid.number(r, n.cost) / grid.number(r, n.quantity)));
-        }
-    }
     addTotalRow(grid, QStringLiteral("合计"), l.columns.totalled(), 1);
-    for (int r = 1; r < grid.rows(); ++r) {
-        const double amount = grid.number(r, n.amount);
-        const double profit = amount - grid.number(r, n.cost);
-        if (profit != 0)
-            grid.setText(r, n.profit, numberToText(profit));
-        if (amount != 0 && profit / amount != 0)
-            grid.setText(r, n.margin, numberToText(profit / amount));
+    if (grid.rows() - 1 > lastData) { // the total row's profit from its own totals, not a sum of profits
+        QStringList total = grid.rowTexts(grid.rows() - 1);
+        const QList<int> totalled = l.columns.totalled();
+        for (int col : {n.profit, n.margin})
+            total[col] = totalled.contains(col) ? QStringLiteral("0") : QString();
+        setProfit(total);
+        grid.setText(grid.rows() - 1, n.profit, total[n.profit]);
+        grid.setText(grid.rows() - 1, n.margin, total[n.margin]);
     }
     return DbStatus::success();
 }
