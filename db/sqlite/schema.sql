@@ -292,32 +292,6 @@ create table tblProjectOrder (
     forder     integer not null default 0
 );
 
--- Stock at the end of each calendar month (fdate, the month's last day) per
--- item, warehouse, bin and batch, opening stock included. Balances of nothing
--- are left out, but an item and warehouse with nothing at all keep one row of
--- nothing (no bin, no batch), as the summaries list every item that has moved,
--- so the rows grow with the stock held, not with the history. The stock
--- reports start from the
--- last month end before the day they need and add the movements after it.
--- Only month ends before t_GS_stockBalanceDirty.fdate count: the triggers on
--- the bill tables lower that date to the date of any bill they see changed,
--- and refreshing the balances rebuilds the months from there and raises it
--- again (see db/README.md).
-create table t_GS_stockBalance (
-    fdate         text not null,
-    fitemid       integer not null,
-    fstockid      integer not null,
-    fstockplaceid integer,
-    fbatchno      text not null default '',
-    fqty          real not null,
-    famount       real not null
-);
-create index ixStockBalance on t_GS_stockBalance(fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount);
-
-create table t_GS_stockBalanceDirty (
-    fdate text not null
-);
-
 -- Id counters; names compare without regard to case ('tblproject' = 'tblProject').
 create table tblMaxNum (
     ftablename text not null primary key collate nocase,

@@ -10,9 +10,6 @@ insert into tblSubType (fitemid, fitemclassid, fnumber, fname) values
 insert into tblMoneyAgeSetup (noid, fday1, fday2) values
     (1, 0, 30), (2, 31, 60), (3, 61, 90), (4, 91, 180);
 
--- No month-end stock balance is valid until they are first made.
-insert into t_GS_stockBalanceDirty (fdate) values ('1900-01-01');
-
 insert into tblUser (fuserid, fname) values (1, '系统管理员');
 
 -- Condition set 3000: the fields of the stock-on-hand condition grid.

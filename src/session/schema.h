@@ -14,6 +14,14 @@ TALLOW_CORE_EXPORT DbStatus createSchema(Connection &connection);
 // triggers, and on the server the procedures.
 TALLOW_CORE_EXPORT QStringList schemaParts(Backend backend);
 
+// Whether the database has the month-end stock balances (databases made by
+// earlier builds do not).
+TALLOW_CORE_EXPORT bool hasStockBalances(Connection &connection);
+// Adds them to such a database in one transaction: their tables and the bill
+// tables' triggers, the component's views made again, and on the server its
+// procedures replaced. Nothing of the host's data is touched.
+TALLOW_CORE_EXPORT DbStatus addStockBalances(Connection &connection);
+
 // The text of one of the backend's schema resources.
 TALLOW_CORE_EXPORT QString schemaResource(Backend backend, const QString &name);
 

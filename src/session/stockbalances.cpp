@@ -1,5 +1,7 @@
 #include "stockbalances.h"
 
+#include "schema.h"
+
 #include <QDate>
 #include <QDebug>
 
@@ -56,6 +58,9 @@ bool current(const State &s)
 
 DbStatus refreshStockBalances(Connection &db)
 {
+    if (!hasStockBalances(db))
+        if (DbStatus st = addStockBalances(db); !st)
+            return st;
     auto seen = readState(db, false);
     if (!seen)
         return seen.error();

@@ -6,6 +6,7 @@
 // 205 of batch P1 (200 + 5 found) and 100 of P2; item 2 nothing until December.
 #include "fixturedb.h"
 #include "session/procedurecatalog.h"
+#include "session/schema.h"
 #include "session/stockbalances.h"
 #include "verifyok.h"
 
@@ -126,6 +127,38 @@ private Q_SLOTS:
                      "select '2026-11-30', fitemid, fstockid, fstockplaceid, fbatchno, sum(fdir * fbaseqty), "
                      "sum(fdir * famount) from vStockFlow where fdate <= '2026-11-30' "
                      "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
+    }
+
+    // A database made before the month ends, without their tables, triggers or
+    // the views that read them, gets them from the next refresh, and every stock
+    // figure is then right.
+    void anOlderDatabaseGetsThem()
+    {
+        const bool server = m_db->connection().dialect().backend() == Backend::PostgreSql;
+        const QStringList triggers =
+            server
+                ? QStringList{"trStockBillInsert on tblStockBill", "trStockEntryInsert on tblStockBillEntry",
+                              "trInitStockChange on tblInitStock"}
+                : QStringList{"trStockBillInsert", "trStockEntryInsert", "trInitStockInsert"};
+        for (const QString &trigger : triggers)
+            TALLOW_VERIFY_OK(m_db->connection().executeScript(QStringLiteral("drop trigger ") + trigger));
+        TALLOW_VERIFY_OK(m_db->connection().executeScript(
+            server ? QStringLiteral("drop table t_GS_stockBalance, t_GS_stockBalanceDirty cascade")
+                   : QStringLiteral("drop view vGoodsSum; drop view vGNotice; drop view vGNotice1; "
+                                    "drop view vStockNow; drop table t_GS_stockBalance; "
+                                    "drop table t_GS_stockBalanceDirty")));
+        QVERIFY(!hasStockBalances(m_db->connection()));
+
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QVERIFY(hasStockBalances(m_db->connection()));
+        QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), novemberEnd);
+        QCOMPARE(m_db->scalar(QStringLiteral("select fQty from vGNotice where fItemNumber = 'A01'")),
+                 QStringLiteral("118"));
+        // The triggers are back: a November bill marks the month end stale.
+        TALLOW_VERIFY_OK(
+            m_db->connection().execute(QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, "
+                                                      "ftrantype) values (20, 'QT020', '2026-11-28', 7)")));
+        QCOMPARE(mark(), QStringLiteral("2026-11-28"));
     }
 
     // Item 1 leaves warehouse 2 in November: its month end keeps one row of
