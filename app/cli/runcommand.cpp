@@ -202,18 +202,15 @@ int runCommand(Args args)
         }
         if (format == QLatin1String("pdf"))
             return writeReportPdf(session, grid, pageSetup, *output);
-        if (format == QLatin1String("json")) {
-            result = gridToJson(grid);
-        } else {
-            // Row by row to the file or the pipe: the grid is not held a second time as text.
-            auto writer = format == QLatin1String("csv")   ? writeGridCsv
-                          : format == QLatin1String("tsv") ? writeGridTsv
-                                                           : writeGridText;
-            auto write = [&](QIODevice &device) { return writer(grid, device); };
-            if (auto writeError = output ? writeFile(*output, write) : writeStdout(write))
-                return fail(*writeError);
-            return 0;
-        }
+        // Row by row to the file or the pipe: the grid is not held a second time as text.
+        auto writer = format == QLatin1String("json")  ? writeGridJson
+                      : format == QLatin1String("csv") ? writeGridCsv
+                      : format == QLatin1String("tsv") ? writeGridTsv
+                                                       : writeGridText;
+        auto write = [&](QIODevice &device) { return writer(grid, device); };
+        if (auto writeError = output ? writeFile(*output, write) : writeStdout(write))
+            return fail(*writeError);
+        return 0;
     }
     if (auto writeError = output ? writeFile(*output, result) : writeStdout(result))
         return fail(*writeError);

@@ -1,9 +1,9 @@
 #include "gridoutput.h"
 
 #include <QBuffer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+
+#include <algorithm>
+#include <functional>
 
 namespace tallow {
 
@@ -108,38 +108,156 @@ QByteArray gridToTsv(const FlexGrid &grid)
     return collected(grid, writeGridTsv);
 }
 
+namespace {
+
+// A JSON string as Qt's writer makes it: UTF-8, with quote, backslash and
+// control characters escaped.
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char ch : utf8) {
+        const auto u = uchar(ch);
+        if (u >= 0x20 && u != '"' && u != '\\') {
+            out += ch;
+            continue;
+        }
+        out += '\\';
+        switch (u) {
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case '\b':
+            out += 'b';
+            break;
+        case '\f':
+            out += 'f';
+            break;
+        case '\n':
+            out += 'n';
+            break;
+        case '\r':
+            out += 'r';
+            break;
+        case '\t':
+            out += 't';
+            break;
+        default:
+            out += "u00";
+            out += "0123456789abcdef"[u >> 4];
+            out += "0123456789abcdef"[u & 0xF];
+        }
+    }
+    out += '"';
+}
+
+// The members of the object in key order, as QJsonDocument's indented form
+// lays them out; each value is written by its own function.
+struct JsonMember
+{
+    const char *key;
+    std::function<bool(QIODevice &)> write;
+};
+
+// An indented array of values at nesting level `level`, made row by row.
+bool writeJsonArray(QIODevice &device, int level, qsizetype count,
+                    const std::function<void(QByteArray &, qsizetype)> &element)
+{
+    const QByteArray inner(4 * (level + 1), ' ');
+    QByteArray chunk = "[\n";
+    for (qsizetype i = 0; i < count; ++i) {
+        chunk += inner;
+        element(chunk, i);
+        chunk += i + 1 == count ? "\n" : ",\n";
+        if (chunk.size() > 1 << 16) {
+            if (!writeAll(device, chunk))
+                return false;
+            chunk.clear();
+        }
+    }
+    chunk += QByteArray(4 * level, ' ') + ']';
+    return writeAll(device, chunk);
+}
+
+} // namespace
+
+bool writeGridJson(const FlexGrid &grid, QIODevice &device)
+{
+    QList<int> hidden;
+    for (int c = 0; c < grid.cols(); ++c)
+        if (grid.colHidden(c))
+            hidden << c;
+    QList<QPair<QString, QString>> colours; // by row number as text, the order of the object's keys
+    for (int r = 0; r < grid.rows(); ++r)
+        if (const QColor back = grid.rowBackColor(r); back.isValid())
+            colours.append({QString::number(r), back.name()});
+    std::sort(colours.begin(), colours.end());
+    auto cells = [&](bool shown) {
+        return [&grid, shown](QIODevice &d) {
+            return writeJsonArray(d, 1, grid.rows(), [&](QByteArray &out, qsizetype r) {
+                const QByteArray inner(4 * 3, ' ');
+                out += "[\n";
+                for (int c = 0; c < grid.cols(); ++c) {
+                    out += inner;
+                    appendJsonString(out, shown ? grid.shownText(int(r), c) : grid.text(int(r), c));
+                    out += c + 1 == grid.cols() ? "\n" : ",\n";
+                }
+                out += QByteArray(4 * 2, ' ') + ']';
+            });
+        };
+    };
+    auto number = [](qsizetype value) {
+        return [value](QIODevice &d) { return writeAll(d, QByteArray::number(value)); };
+    };
+    const JsonMember members[] = {
+        {"cols", number(grid.cols())},
+        {"fixedRows", number(grid.fixedRows())},
+        {"formats",
+         [&](QIODevice &d) {
+             return writeJsonArray(d, 1, grid.cols(), [&](QByteArray &out, qsizetype c) {
+                 appendJsonString(out, grid.colFormat(int(c)));
+             });
+         }},
+        {"hiddenCols",
+         [&](QIODevice &d) {
+             return writeJsonArray(d, 1, hidden.size(), [&](QByteArray &out, qsizetype i) {
+                 out += QByteArray::number(hidden[i]);
+             });
+         }},
+        {"rowBackColors",
+         [&](QIODevice &d) {
+             QByteArray out = "{\n";
+             for (qsizetype i = 0; i < colours.size(); ++i) {
+                 out += QByteArray(8, ' ');
+                 appendJsonString(out, colours[i].first);
+                 out += ": ";
+                 appendJsonString(out, colours[i].second);
+                 out += i + 1 == colours.size() ? "\n" : ",\n";
+             }
+             out += QByteArray(4, ' ') + '}';
+             return writeAll(d, out);
+         }},
+        {"rows", number(grid.rows())},
+        {"shown", cells(true)},
+        {"text", cells(false)},
+    };
+    if (!writeAll(device, "{\n"))
+        return false;
+    const qsizetype last = qsizetype(std::size(members)) - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (!writeAll(device, QByteArray("    \"") + members[i].key + "\": ") || !members[i].write(device) ||
+            !writeAll(device, i == last ? "\n" : ",\n"))
+            return false;
+    }
+    return writeAll(device, "}\n");
+}
+
 QByteArray gridToJson(const FlexGrid &grid)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("rows"), grid.rows());
-    o.insert(QStringLiteral("cols"), grid.cols());
-    o.insert(QStringLiteral("fixedRows"), grid.fixedRows());
-    QJsonArray hidden, formats;
-    for (int c = 0; c < grid.cols(); ++c) {
-        if (grid.colHidden(c))
-            hidden.append(c);
-        formats.append(grid.colFormat(c));
-    }
-    o.insert(QStringLiteral("hiddenCols"), hidden);
-    o.insert(QStringLiteral("formats"), formats);
-    QJsonArray stored, shown;
-    QJsonObject colours;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QJsonArray s, v;
-        for (int c = 0; c < grid.cols(); ++c) {
-            s.append(grid.text(r, c));
-            v.append(grid.shownText(r, c));
-        }
-        stored.append(s);
-        shown.append(v);
-        const QColor back = grid.rowBackColor(r);
-        if (back.isValid())
-            colours.insert(QString::number(r), back.name());
-    }
-    o.insert(QStringLiteral("text"), stored);
-    o.insert(QStringLiteral("shown"), shown);
-    o.insert(QStringLiteral("rowBackColors"), colours);
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    return collected(grid, writeGridJson);
 }
 
 } // namespace tallow

@@ -27,5 +27,7 @@ TALLOW_CORE_EXPORT QByteArray gridToJson(const FlexGrid &grid);
 TALLOW_CORE_EXPORT bool writeGridText(const FlexGrid &grid, QIODevice &device);
 TALLOW_CORE_EXPORT bool writeGridTsv(const FlexGrid &grid, QIODevice &device);
 TALLOW_CORE_EXPORT bool writeGridCsv(const FlexGrid &grid, QIODevice &device);
+// The JSON form likewise, byte for byte as gridToJson gives it.
+TALLOW_CORE_EXPORT bool writeGridJson(const FlexGrid &grid, QIODevice &device);
 
 } // namespace tallow

@@ -33,7 +33,8 @@ private Q_SLOTS:
     }
     void tsv()
     {
-        QCOMPARE(gridToTsv(sample()), QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n").toUtf8());
+        QCOMPARE(gridToTsv(sample()),
+                 QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n").toUtf8());
     }
     void json()
     {
@@ -44,6 +45,27 @@ private Q_SLOTS:
         QCOMPARE(o["shown"].toArray()[1].toArray()[2].toString(), QStringLiteral("1,234.50"));
         QCOMPARE(o["text"].toArray()[1].toArray()[0].toString(), QStringLiteral("7"));
         QCOMPARE(o["rowBackColors"].toObject()["2"].toString(), QStringLiteral("#e9e9b4"));
+    }
+    // The JSON is written as it goes, byte for byte as Qt's own writer lays the
+    // same document out: quotes, backslashes and control characters escaped, row
+    // colours keyed in text order ("10" before "2"), empty lists.
+    void jsonAsQtWritesIt()
+    {
+        FlexGrid g = sample();
+        for (int r = 0; r < 9; ++r)
+            g.addRow({QString(),
+                      QStringLiteral("a\"b\\c\x01"
+                                     "d/é"),
+                      QString()});
+        g.setRowBackColor(10, QColor(255, 255, 218));
+        FlexGrid empty(1, 1);
+        for (const FlexGrid &grid : {g, empty}) {
+            const QJsonDocument parsed = QJsonDocument::fromJson(gridToJson(grid));
+            QVERIFY(parsed.isObject());
+            QCOMPARE(gridToJson(grid), parsed.toJson(QJsonDocument::Indented));
+        }
+        QCOMPARE(QJsonDocument::fromJson(gridToJson(g))["text"][3][1].toString(), QStringLiteral("a\"b\\c\x01"
+                                                                                                 "d/é"));
     }
 };
 
