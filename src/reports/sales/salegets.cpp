@@ -128,11 +128,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
 
     const int lastData = grid.rows() - 1;
     addTotalRow(grid, QStringLiteral("合计"), l.columns.totalled(), 1);
-    if (grid.rows() - 1 > lastData) { // the total row's profit from its own totals, not a sum of profits
+    if (grid.rows() - 1 > lastData) { // the total row's profit and margin from its own totals
         QStringList total = grid.rowTexts(grid.rows() - 1);
-        const QList<int> totalled = l.columns.totalled();
-        for (int col : {n.profit, n.margin})
-            total[col] = totalled.contains(col) ? QStringLiteral("0") : QString();
         setProfit(total);
         grid.setText(grid.rows() - 1, n.profit, total[n.profit]);
         grid.setText(grid.rows() - 1, n.margin, total[n.margin]);
