@@ -76,8 +76,6 @@ struct Params
     }
 };
 
-} // namespace
-
 // Waits until the connection's next result is in, telling progress (when
 // someone listens) how the statement gets on every 50 ms, and asking the
 // server to cancel the statement when progress says stop: the result is then
@@ -102,6 +100,8 @@ void awaitResult(PGconn *conn, QueryProgress *progress)
         }
     }
 }
+
+} // namespace
 
 // Rows of one statement in single-row mode, or of a server cursor fetched in batches.
 class PgCursor final : public Cursor
