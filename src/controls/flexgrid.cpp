@@ -178,6 +178,26 @@ void FlexGrid::addRow(const QStringList &cells)
     m_lines.push_back(std::move(line));
 }
 
+void FlexGrid::addRow(const GridRow &row)
+{
+    const int given = std::min(m_cols, row.size());
+    qsizetype length = m_cols - 1;
+    for (int c = 0; c < given; ++c)
+        length += row.bytes(c).size();
+    QByteArray line;
+    line.reserve(length);
+    for (int c = 0; c < m_cols; ++c) {
+        if (c > 0)
+            line.append('\t');
+        if (c < given) {
+            const qsizetype from = line.size();
+            line.append(row.bytes(c));
+            makeStorable(line, from);
+        }
+    }
+    m_lines.push_back(std::move(line));
+}
+
 void FlexGrid::addItem(const QString &line)
 {
     QByteArray bytes = line.toUtf8();
@@ -339,26 +359,57 @@ const RowBorder *FlexGrid::rowBorder(int row) const
 
 double FlexGrid::sum(int col, int from, int to, const QSet<int> &skip) const
 {
+    return sums({col}, from, to, skip).value(0);
+}
+
+QList<double> FlexGrid::sums(const QList<int> &cols, int from, int to, const QSet<int> &skip) const
+{
     // Neumaier's compensated sum: the error stays near one unit of the total's
     // last place however many rows, so the rounding below lands on the cent.
-    double total = 0, compensation = 0;
-    qsizetype decimals = 0;
-    for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r) {
+    struct Sum
+    {
+        double total = 0, compensation = 0;
+        qsizetype decimals = 0;
+    };
+    std::vector<Sum> sums(size_t(cols.size()));
+    const int lastCol = cols.isEmpty() ? -1 : *std::max_element(cols.begin(), cols.end());
+    std::vector<QByteArrayView> cells(size_t(std::max(0, lastCol + 1)));
+    for (int r = std::max(0, from); lastCol >= 0 && r <= std::min(to, rows() - 1); ++r) {
         if (skip.contains(r))
             continue;
-        const QByteArrayView t = cellBytes(r, col);
-        if (const qsizetype dot = t.indexOf('.'); dot >= 0 && !t.contains('e') && !t.contains('E'))
-            decimals = std::max(decimals, t.size() - dot - 1);
-        const double x = textToNumber(t);
-        const double next = total + x;
-        compensation += std::abs(total) >= std::abs(x) ? (total - next) + x : (x - next) + total;
-        total = next;
+        // The row's cells up to the last column summed, found in one pass.
+        const QByteArray &line = m_lines[size_t(r)];
+        const char *begin = line.constData(), *end = begin + line.size();
+        for (int c = 0; c <= lastCol; ++c) {
+            const char *stop = begin ? static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin))) : nullptr;
+            cells[size_t(c)] = begin ? QByteArrayView(begin, (stop ? stop : end) - begin) : QByteArrayView();
+            begin = stop ? stop + 1 : nullptr;
+        }
+        for (qsizetype i = 0; i < cols.size(); ++i) {
+            if (cols[i] < 0)
+                continue;
+            const QByteArrayView t = cells[size_t(cols[i])];
+            Sum &s = sums[size_t(i)];
+            if (const qsizetype dot = t.indexOf('.'); dot >= 0 && !t.contains('e') && !t.contains('E'))
+                s.decimals = std::max(s.decimals, t.size() - dot - 1);
+            const double x = textToNumber(t);
+            const double next = s.total + x;
+            s.compensation += std::abs(s.total) >= std::abs(x) ? (s.total - next) + x : (x - next) + s.total;
+            s.total = next;
+        }
     }
-    total += compensation;
-    if (decimals > 9)
-        return total;
-    const double scale = std::pow(10.0, double(decimals));
-    return std::round(total * scale) / scale;
+    QList<double> out;
+    out.reserve(cols.size());
+    for (const Sum &s : sums) {
+        const double total = s.total + s.compensation;
+        if (s.decimals > 9) {
+            out << total;
+            continue;
+        }
+        const double scale = std::pow(10.0, double(s.decimals));
+        out << std::round(total * scale) / scale;
+    }
+    return out;
 }
 
 } // namespace tallow

@@ -6,6 +6,8 @@
 
 #include "../tallowreport_global.h"
 
+#include "gridrow.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
@@ -62,6 +64,7 @@ public:
     // Appends a row of cells; missing cells are empty, extra ones dropped. Tabs and
     // line breaks inside a cell become blanks, as with setText.
     void addRow(const QStringList &cells);
+    void addRow(const GridRow &row);
     // The first row in [from, to] with a cell containing what (ASCII letters in any
     // case), or -1; a fast scan of the stored text, for finding in a million rows.
     int findRow(const QString &what, int from, int to) const;
@@ -124,6 +127,8 @@ public:
     // text count 0): figures of
     // cents add up to cents, without the binary noise of a long double sum.
     double sum(int col, int from, int to, const QSet<int> &skip = {}) const;
+    // The same for several columns, read in one pass over the rows.
+    QList<double> sums(const QList<int> &cols, int from, int to, const QSet<int> &skip = {}) const;
 
     // Clears rows, styles and borders but keeps the column set-up.
     void clearRows(int keep);

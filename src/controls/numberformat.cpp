@@ -177,6 +177,21 @@ QString numberToText(double value)
     return out;
 }
 
+void appendNumberText(QByteArray &utf8, qint64 value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    utf8.append(digits, result.ptr - digits);
+}
+
+void appendNumberText(QByteArray &utf8, double value)
+{
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) // whole, and not NaN: no digits to round
+        return appendNumberText(utf8, qint64(value));
+    for (const QChar c : numberToText(value))
+        utf8.append(char(c.unicode()));
+}
+
 namespace {
 
 // [+-]digits[.digits] in ASCII with nothing around it: its value, or nothing.

@@ -4,6 +4,7 @@
 
 #include "../tallowreport_global.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -13,6 +14,9 @@ namespace tallow {
 // Text of a double without exponent notation and without binary noise:
 // 15 significant digits, trailing zeros dropped (1e6 -> "1000000", 0.1+0.2 -> "0.3").
 TALLOW_CORE_EXPORT QString numberToText(double value);
+// The same text appended to UTF-8 (it is ASCII), and a whole number's.
+TALLOW_CORE_EXPORT void appendNumberText(QByteArray &utf8, double value);
+TALLOW_CORE_EXPORT void appendNumberText(QByteArray &utf8, qint64 value);
 
 // Text of a double rounded to that many decimals, half away from zero.
 TALLOW_CORE_EXPORT QString roundedText(double value, int decimals);

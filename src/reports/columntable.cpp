@@ -49,20 +49,20 @@ DbResult<QList<int>> ColumnTable::fieldIndexes(const Recordset &rs) const
     return out;
 }
 
-QStringList ColumnTable::cells(const Recordset &rs, const QList<int> &indexes) const
+void ColumnTable::read(const Recordset &rs, const QList<int> &indexes, GridRow &row) const
 {
-    QStringList out;
-    out.reserve(indexes.size());
+    if (row.size() != size())
+        row = GridRow(size());
+    row.clear();
     for (int c = 0; c < indexes.size(); ++c) {
         const int index = indexes[c];
         if (index < 0)
-            out << QString();
-        else if (const int decimals = m_columns[c].decimals; decimals >= 0 && !rs.isNull(index))
-            out << roundedText(rs.number(index), decimals);
+            continue;
+        if (const int decimals = m_columns[c].decimals; decimals >= 0 && !rs.isNull(index))
+            row.set(c, roundedText(rs.number(index), decimals));
         else
-            out << rs.text(index);
+            rs.appendText(index, row.cell(c));
     }
-    return out;
 }
 
 void ColumnTable::blankZeros(FlexGrid &grid, int first, int last) const

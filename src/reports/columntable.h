@@ -79,8 +79,9 @@ public:
     // Where each column's field is in the record, -1 for a column without a
     // field; an error naming the first field the record does not carry.
     DbResult<QList<int>> fieldIndexes(const Recordset &rs) const;
-    // The current record's texts in column order, empty where a column has no field.
-    QStringList cells(const Recordset &rs, const QList<int> &indexes) const;
+    // The current record's texts into row, in column order, empty where a
+    // column has no field. The row is sized to the table when it is not.
+    void read(const Recordset &rs, const QList<int> &indexes, GridRow &row) const;
     // Empties the cells of the blankZero columns that hold a number equal to
     // zero, in rows first to last.
     void blankZeros(FlexGrid &grid, int first, int last) const;

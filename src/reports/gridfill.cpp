@@ -25,8 +25,9 @@ int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, 
     grid.setSummaryRow(total);
     heading(grid, total, total);
     grid.setRowBackColor(total, totalBack);
-    for (int c : columns)
-        grid.setText(total, c, numberToText(grid.sum(c, firstDataRow, lastDataRow)));
+    const QList<double> sums = grid.sums(columns, firstDataRow, lastDataRow);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        grid.setText(total, columns[i], numberToText(sums[i]));
     return total;
 }
 
@@ -42,8 +43,9 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     const int total = grid.rows() - 1;
     grid.setSummaryRow(total);
     grid.setBorder(total, total, GridLook::buttonFace, false, true, false, false, false, false);
-    for (int col : columns)
-        grid.setText(total, col, numberToText(grid.sum(col, firstDataRow, last, skipRows)));
+    const QList<double> sums = grid.sums(columns, firstDataRow, last, skipRows);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        grid.setText(total, columns[i], numberToText(sums[i]));
 }
 
 DbResult<QList<int>> fieldIndexes(const Recordset &rs, const QStringList &names)

@@ -178,22 +178,28 @@ public:
     bool isNull(int column) const override { return PQgetisnull(m_current, row(), column); }
     QString text(int column) const override
     {
+        QByteArray utf8;
+        appendText(column, utf8);
+        return QString::fromUtf8(utf8);
+    }
+    void appendText(int column, QByteArray &utf8) const override
+    {
         if (isNull(column))
-            return QString();
+            return;
         const char *raw = PQgetvalue(m_current, row(), column);
         const Oid type = PQftype(m_current, column);
         if (type == float4Oid || type == float8Oid)
-            return numberToText(QByteArray(raw).toDouble());
-        QString t = QString::fromUtf8(raw, PQgetlength(m_current, row(), column));
-        if (type == numericOid && t.contains(u'.')) {
-            while (t.endsWith(u'0'))
-                t.chop(1);
-            if (t.endsWith(u'.'))
-                t.chop(1);
-            if (t == QLatin1String("-0"))
-                t = QStringLiteral("0");
+            return appendNumberText(utf8, QByteArray(raw).toDouble());
+        QByteArrayView value(raw, PQgetlength(m_current, row(), column));
+        if (type == numericOid && value.contains('.')) { // the scale's trailing zeros are not the figure's
+            while (value.endsWith('0'))
+                value.chop(1);
+            if (value.endsWith('.'))
+                value.chop(1);
+            if (value == "-0")
+                value = "0";
         }
-        return t;
+        utf8.append(value);
     }
     double number(int column) const override
     {

@@ -27,6 +27,8 @@ public:
     virtual QString columnName(int column) const = 0;
     virtual bool isNull(int column) const = 0;
     virtual QString text(int column) const = 0;
+    // Appends text(column) in UTF-8; backends that hold the value as UTF-8 copy it.
+    virtual void appendText(int column, QByteArray &utf8) const { utf8.append(text(column).toUtf8()); }
     virtual double number(int column) const = 0;
     virtual qint64 integer(int column) const = 0;
     virtual QByteArray bytes(int column) const = 0;
@@ -59,6 +61,8 @@ public:
     bool isNull(int column) const { return m_cursor->isNull(column); }
     // Text of a value: empty for null, numbers without exponent or binary noise.
     QString text(int column) const { return m_cursor->text(column); }
+    // The same text appended in UTF-8, without decoding it on the way.
+    void appendText(int column, QByteArray &utf8) const { m_cursor->appendText(column, utf8); }
     double number(int column) const { return m_cursor->number(column); }
     qint64 integer(int column) const { return m_cursor->integer(column); }
     QByteArray bytes(int column) const { return m_cursor->bytes(column); }

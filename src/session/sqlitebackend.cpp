@@ -60,6 +60,20 @@ public:
         }
         }
     }
+    void appendText(int column, QByteArray &utf8) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return;
+        case SQLITE_INTEGER:
+            return appendNumberText(utf8, qint64(sqlite3_column_int64(m_stmt, column)));
+        case SQLITE_FLOAT:
+            return appendNumberText(utf8, sqlite3_column_double(m_stmt, column));
+        default:
+            utf8.append(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+                        sqlite3_column_bytes(m_stmt, column));
+        }
+    }
     double number(int column) const override { return sqlite3_column_double(m_stmt, column); }
     qint64 integer(int column) const override { return sqlite3_column_int64(m_stmt, column); }
     QByteArray bytes(int column) const override

@@ -49,8 +49,13 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         FlexGrid g(1, 3);
         g.addRow(given);
-        QCOMPARE(g.rows(), 2);
+        GridRow row(int(given.size())); // the same cells as a fill reads them
+        for (int c = 0; c < row.size(); ++c)
+            row.set(c, given[c]);
+        g.addRow(row);
+        QCOMPARE(g.rows(), 3);
         QCOMPARE(g.rowTexts(1), cells);
+        QCOMPARE(g.rowTexts(2), cells);
     }
 
     void cellsAndColumns()
@@ -83,6 +88,7 @@ private Q_SLOTS:
         QVERIFY(!g.backColor(1, 1).isValid());
         QCOMPARE(g.sum(2, 1, 3), 9.0);
         QCOMPARE(g.sum(2, 1, 3, {2}), 6.0); // a subtotal row left out
+        QCOMPARE(g.sums({2, 1, 0, 7}, 1, 3, {2}), (QList<double>{6.0, 4.0, 0.0, 0.0}));
         g.setRows(2);
         QCOMPARE(g.rows(), 2);
         g.addItem("\tx");

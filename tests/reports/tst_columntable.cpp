@@ -45,6 +45,14 @@ private Q_SLOTS:
         QCOMPARE(table().totalled(), QList<int>{1});
     }
 
+    static QStringList texts(const GridRow &row)
+    {
+        QStringList out;
+        for (int c = 0; c < row.size(); ++c)
+            out << row.text(c);
+        return out;
+    }
+
     // Cells come from the named fields in column order; a column without a
     // field stays empty; a field the record lacks is named in the error.
     void cellsFromTheRecord()
@@ -56,13 +64,58 @@ private Q_SLOTS:
         const auto fields = table().fieldIndexes(*rs);
         TALLOW_VERIFY_OK(fields);
         QVERIFY(rs->next());
-        QCOMPARE(table().cells(*rs, *fields), QStringList({"A.01", "3.5", ""}));
+        GridRow row(1); // sized to the table by the read
+        row.set(0, QStringLiteral("an earlier row's"));
+        table().read(*rs, *fields, row);
+        QCOMPARE(texts(row), QStringList({"A.01", "3.5", ""}));
 
         auto missing = db.connection().query("select 'A.01' as fnumber");
         TALLOW_VERIFY_OK(missing);
         const auto bad = table().fieldIndexes(*missing);
         QVERIFY(!bad);
         QVERIFY2(bad.error().driverText.contains("fqty"), qPrintable(bad.error().driverText));
+    }
+
+    // A cell holds the value's text as the record gives it, read as UTF-8
+    // without decoding: every kind of value the backends deliver.
+    void cellsAsTheRecordShowsThem_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole number") << "-12"
+                                      << "-12";
+        QTest::newRow("decimal with trailing zeros") << "2.50"
+                                                     << "2.5";
+        QTest::newRow("float noise") << "cast(0.1 as float) + cast(0.2 as float)"
+                                     << "0.3";
+        QTest::newRow("float, whole") << "cast(1000000 as float)"
+                                      << "1000000";
+        QTest::newRow("float beyond fifteen digits") << "cast(1e20 as float)"
+                                                     << "100000000000000000000";
+        QTest::newRow("negative zero") << "cast(-0.0 as float)"
+                                       << "0";
+        QTest::newRow("Chinese text") << "'甲乙 仓'"
+                                      << "甲乙 仓";
+        QTest::newRow("empty text") << "''"
+                                    << "";
+        QTest::newRow("null") << "null"
+                              << "";
+    }
+    void cellsAsTheRecordShowsThem()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, shown);
+        FixtureDb db;
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        auto rs = db.connection().query("select " + expression + " as fnumber, 1 as fqty");
+        TALLOW_VERIFY_OK(rs);
+        const auto fields = table().fieldIndexes(*rs);
+        TALLOW_VERIFY_OK(fields);
+        QVERIFY(rs->next());
+        GridRow row;
+        table().read(*rs, *fields, row);
+        QCOMPARE(row.text(0), shown);
+        QCOMPARE(row.text(0), rs->text(0));
     }
 
     // A sum the database makes in binary floating point shows as the cents it
@@ -78,7 +131,9 @@ private Q_SLOTS:
         const auto fields = money.fieldIndexes(*rs);
         TALLOW_VERIFY_OK(fields);
         QVERIFY(rs->next());
-        QCOMPARE(money.cells(*rs, *fields), QStringList({"34415399.83", "", "34415399.8300001"}));
+        GridRow row;
+        money.read(*rs, *fields, row);
+        QCOMPARE(texts(row), QStringList({"34415399.83", "", "34415399.8300001"}));
     }
 
     void blankZeros_data()

@@ -72,15 +72,16 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &
     if (!fields || !figures)
         return fields ? figures.error() : fields.error();
     const QList<int> &f = figures.value();
+    GridRow cells;
     while (rs->next()) {
-        QStringList cells = table.cells(*rs, fields.value());
+        table.read(*rs, fields.value(), cells);
         for (int side = 0; side < 2; ++side) {
             const int first = side == 0 ? InQty : OutQty; // quantity, average price, amount
             const double qty = rs->number(f[2 * side]);
             const double value = rs->number(f[2 * side + 1]);
-            cells[first] = roundedText(qty, n);
-            cells[first + 1] = average(value, qty);
-            cells[first + 2] = roundedText(value, 2);
+            cells.set(first, roundedText(qty, n));
+            cells.set(first + 1, average(value, qty));
+            cells.set(first + 2, roundedText(value, 2));
         }
         grid.addRow(cells);
     }

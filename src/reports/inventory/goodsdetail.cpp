@@ -126,14 +126,22 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         Amount,
         Side
     };
+    // The bill kinds' names, made once.
+    QByteArray typeNames[10];
+    for (int type = 0; type < 10; ++type)
+        typeNames[type] = billTypeName(type).toUtf8();
+    GridRow cells;
     while (rs->next()) {
         const int type = int(rs->integer(f[Type]));
-        QStringList cells = table.cells(*rs, fields.value());
-        cells[BillType] = billTypeName(type);
+        table.read(*rs, fields.value(), cells);
+        if (type >= 0 && type < 10)
+            cells.set(BillType, typeNames[type]);
+        else
+            cells.set(BillType, billTypeName(type));
         auto put = [&](int warehouseField, int firstFigure) {
-            cells[Warehouse] = rs->text(f[warehouseField]);
+            rs->appendText(f[warehouseField], cells.cell(Warehouse));
             for (int i = 0; i < 4; ++i)
-                cells[firstFigure + i] = rs->text(f[Unit + i]);
+                rs->appendText(f[Unit + i], cells.cell(firstFigure + i));
         };
         if (type == 1 || type == 2 || type == 6 || type == 7)
             put(Stock1, InUnit);

@@ -116,16 +116,17 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         return fields.error();
     const QList<int> &f = fields.value();
     const int figures[] = {OpenQty, OpenAmount, InQty, InAmount, OutQty, OutAmount};
+    GridRow cells;
     while (rs->next()) {
-        QStringList cells = table.cells(*rs, f);
+        table.read(*rs, f, cells);
         // A pair with no opening balance and no movement in the periods has nothing to show.
         bool any = false;
         for (int col : figures) {
             // Amounts are whole cents: a float sum that cancels down to 5849.4999999998 is 5849.50.
             const bool amount = col == OpenAmount || col == InAmount || col == OutAmount;
             const double value = rs->number(f[col]);
-            cells[col] = rounded(amount ? textToNumber(rounded(value, 2)) : value, n);
-            any = any || cells[col] != QLatin1String("0");
+            cells.set(col, rounded(amount ? textToNumber(rounded(value, 2)) : value, n));
+            any = any || cells.bytes(col) != "0";
         }
         if (any)
             grid.addRow(cells);

@@ -151,6 +151,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     const QList<int> &t = tests.value();
     // A null in a tested field never hides the row.
     auto is = [&](int field, double value) { return !rs->isNull(field) && rs->number(field) == value; };
+    GridRow cells;
     while (rs->next()) {
         if (!kind.daily && is(t[0], 1) && !o.lockedItems)
             continue;
@@ -158,7 +159,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
             continue;
         if (o.hideZeroBalance && is(t[3], 0))
             continue;
-        grid.addRow(table.cells(*rs, fields.value()));
+        table.read(*rs, fields.value(), cells);
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();

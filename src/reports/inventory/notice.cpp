@@ -74,6 +74,7 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
     const double scale = std::pow(10.0, std::max(0, n));
     auto rounded = [&](int col) { return numberToText(std::round(rs->number(f[col]) * scale) / scale); };
     Outcome out;
+    GridRow cells;
     while (rs->next()) {
         // Out of range at either level, both bounds included; a null compares false.
         const bool known = !rs->isNull(f[Quantity]);
@@ -82,11 +83,11 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
         const bool high = known && !rs->isNull(f[MaxQty]) && qty >= rs->number(f[MaxQty]);
         if (!low && !high && c.limitsOnly)
             continue;
-        QStringList cells = table.cells(*rs, f);
+        table.read(*rs, f, cells);
         const QString name = rs->text(nameFields->at(0)), model = rs->text(nameFields->at(1));
-        cells[ItemName] = model.isEmpty() ? name : name + u'(' + model + u')';
+        cells.set(ItemName, model.isEmpty() ? name : name + u'(' + model + u')');
         for (int col : {MinQty, MaxQty, Quantity})
-            cells[col] = rounded(col);
+            cells.set(col, rounded(col));
         grid.addRow(cells);
         if (low || high)
             grid.setRowForeColor(grid.rows() - 1, QColor(255, 0, 0));

@@ -90,11 +90,12 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
     if (!fields)
         return fields.error();
     const QList<int> &f = fields.value();
+    GridRow cells;
     while (rs->next()) {
-        QStringList cells = table.cells(*rs, f);
+        table.read(*rs, f, cells);
         const double qty = rs->number(f[Quantity]);
         if (qty != 0)
-            cells[Price] = numberToText(rs->number(f[Amount]) / qty);
+            appendNumberText(cells.cell(Price), rs->number(f[Amount]) / qty);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }

@@ -120,15 +120,16 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         return fields.error();
     const QList<int> &f = fields.value();
     const int lastBucket = table.size() - 1;
-    const QString cutoffText = cutoff.toString(Qt::ISODate);
+    const QByteArray cutoffText = cutoff.toString(Qt::ISODate).toUtf8();
+    GridRow cells;
     while (rs->next()) {
-        QStringList cells = table.cells(*rs, f);
-        cells[Cutoff] = cutoffText;
+        table.read(*rs, f, cells);
+        cells.set(Cutoff, cutoffText);
         double aged = 0;
         for (int c = FirstBucket; c < lastBucket; ++c)
             aged += rs->number(f[c]);
         // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
-        cells[lastBucket] = numberToText(std::round((rs->number(f[Balance]) - aged) * 100) / 100);
+        cells.set(lastBucket, numberToText(std::round((rs->number(f[Balance]) - aged) * 100) / 100));
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 2, true);
     }

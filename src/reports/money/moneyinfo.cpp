@@ -100,8 +100,10 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
+    GridRow cells;
     while (rs->next()) {
-        grid.addRow(table.cells(*rs, fields.value()));
+        table.read(*rs, fields.value(), cells);
+        grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }
     if (rs->failed())

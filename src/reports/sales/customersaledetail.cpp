@@ -42,16 +42,16 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
     if (!fields || !level)
         return fields ? level.error() : fields.error();
     QSet<int> subtotalRows;
+    GridRow cells;
     while (rs->next()) {
         const bool line = rs->integer(*level) == 1000;
         if (!line && !subtotals)
             continue;
-        QStringList cells = table.cells(*rs, fields.value());
+        table.read(*rs, fields.value(), cells);
         if (!line) {
-            const QString code = cells[CustomerCode];
-            cells[Date].clear();
-            cells[CustomerCode] =
-                code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)");
+            const QString code = cells.text(CustomerCode);
+            cells.set(Date, QByteArrayView());
+            cells.set(CustomerCode, code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)"));
         }
         grid.addRow(cells);
         if (!line) {

@@ -38,8 +38,11 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition)
     const auto fields = table.fieldIndexes(*rs);
     if (!fields)
         return fields.error();
-    while (rs->next())
-        grid.addRow(table.cells(*rs, fields.value()));
+    GridRow cells;
+    while (rs->next()) {
+        table.read(*rs, fields.value(), cells);
+        grid.addRow(cells);
+    }
     if (rs->failed())
         return rs->error();
     addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1);

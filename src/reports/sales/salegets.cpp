@@ -99,25 +99,26 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
     if (!fields)
         return fields.error();
     // Profit and margin of a row from its amount and cost as the cells show them.
-    auto setProfit = [&](QStringList &cells) {
-        const double amount = textToNumber(cells[n.amount]);
-        const double profit = amount - textToNumber(cells[n.cost]);
+    auto setProfit = [&](GridRow &cells) {
+        const double amount = cells.number(n.amount);
+        const double profit = amount - cells.number(n.cost);
         if (profit != 0)
-            cells[n.profit] = numberToText(profit);
+            cells.set(n.profit, numberToText(profit));
         if (amount != 0 && profit / amount != 0)
-            cells[n.margin] = numberToText(profit / amount);
+            cells.set(n.margin, numberToText(profit / amount));
     };
     // Each row complete before it goes in: prices, profit and margin from its own cells.
+    GridRow cells;
     while (rs->next()) {
-        QStringList cells = l.columns.cells(*rs, fields.value());
+        l.columns.read(*rs, fields.value(), cells);
         if (n.quantity > 0) {
-            const QString &q = cells[n.quantity];
-            if (!q.isEmpty() && q != QLatin1String("0")) {
+            const QByteArrayView q = cells.bytes(n.quantity);
+            if (!q.isEmpty() && q != "0") {
                 const double quantity = textToNumber(q);
-                if (!cells[n.amount].isEmpty())
-                    cells[n.salePrice] = numberToText(textToNumber(cells[n.amount]) / quantity);
-                if (!cells[n.cost].isEmpty())
-                    cells[n.costPrice] = numberToText(textToNumber(cells[n.cost]) / quantity);
+                if (!cells.isEmpty(n.amount))
+                    cells.set(n.salePrice, numberToText(cells.number(n.amount) / quantity));
+                if (!cells.isEmpty(n.cost))
+                    cells.set(n.costPrice, numberToText(cells.number(n.cost) / quantity));
             }
         }
         setProfit(cells);
@@ -129,10 +130,13 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
     const int lastData = grid.rows() - 1;
     addTotalRow(grid, QStringLiteral("合计"), l.columns.totalled(), 1);
     if (grid.rows() - 1 > lastData) { // the total row's profit and margin from its own totals
-        QStringList total = grid.rowTexts(grid.rows() - 1);
+        const int last = grid.rows() - 1;
+        GridRow total(grid.cols());
+        for (int col : {n.amount, n.cost})
+            total.set(col, grid.cellBytes(last, col));
         setProfit(total);
-        grid.setText(grid.rows() - 1, n.profit, total[n.profit]);
-        grid.setText(grid.rows() - 1, n.margin, total[n.margin]);
+        grid.setText(last, n.profit, total.text(n.profit));
+        grid.setText(last, n.margin, total.text(n.margin));
     }
     return DbStatus::success();
 }

@@ -1,0 +1,32 @@
+#include "gridrow.h"
+
+#include "numberformat.h"
+
+namespace tallow {
+
+void GridRow::clear()
+{
+    for (QByteArray &cell : m_cells)
+        cell.truncate(0);
+}
+
+void GridRow::set(int col, QStringView text)
+{
+    QByteArray &cell = m_cells[size_t(col)];
+    cell.truncate(0);
+    cell.append(text.toUtf8());
+}
+
+void GridRow::set(int col, QByteArrayView utf8)
+{
+    QByteArray &cell = m_cells[size_t(col)];
+    cell.truncate(0);
+    cell.append(utf8);
+}
+
+double GridRow::number(int col) const
+{
+    return textToNumber(QByteArrayView(m_cells[size_t(col)]));
+}
+
+} // namespace tallow
