@@ -214,7 +214,8 @@ create table tblMoneyBill (
     famount   real not null,
     fsourceid integer
 );
-create index ixMoneyBillCust on tblMoneyBill(fcusttype, fcustid, fdate);
+-- Covering the money reports, which read every document of a party up to a date.
+create index ixMoneyBillCust on tblMoneyBill(fcusttype, fcustid, fdate, ftype, famount, fsourceid);
 
 -- Opening receivables and payables when the books were started, dated by their origin.
 create table tblInitMoney (

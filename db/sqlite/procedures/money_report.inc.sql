@@ -14,16 +14,17 @@ docs as (
     union all
     select fcustid, fdate, famount, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
 ),
+-- Summed per party first, then joined to the party: one pass over the documents.
 sums as (
-    select b.fitemid as fcustid, b.fnumber, b.fname as fCustIdName,
+    select d.fcustid,
            round(sum(case when d.fdate < p.fstart then d.finv - d.fpay else 0 end), 2) as famount1,
            round(sum(case when d.fdate >= p.fstart then d.finv else 0 end), 2) as famount2,
            round(sum(case when d.fdate >= p.fstart then d.fpay else 0 end), 2) as famount3
-    from docs d join {{party}} b on b.fitemid = d.fcustid cross join p
-    where 1=1 {{strSql}}
-    group by b.fitemid, b.fnumber, b.fname
+    from docs d cross join p
+    group by d.fcustid
 )
-select fcustid, fCustIdName, famount1, famount2, famount3,
-       round(famount1 + famount2 - famount3, 2) as famount4
-from sums
-order by fnumber
+select b.fitemid as fcustid, b.fname as fCustIdName, s.famount1, s.famount2, s.famount3,
+       round(s.famount1 + s.famount2 - s.famount3, 2) as famount4
+from sums s join {{party}} b on b.fitemid = s.fcustid
+where 1=1 {{strSql}}
+order by b.fnumber
