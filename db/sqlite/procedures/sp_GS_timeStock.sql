@@ -11,7 +11,7 @@ with batches as (
     from vStockNow
     group by fstockid, fitemid, fstockplaceid, fbatchno
 ),
-held as (
+held as not materialized (
     select c.fname as fstockname, c.fnumber as fStockNumber,
            b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
            coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
@@ -37,26 +37,37 @@ kept as (
     from (select * from held as t where 1=1 {{strSql}} limit -1) as s
 ),
 summed as (
-    -- batches summed by ids only; the names are looked up again for the rows that stay
-    select fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end as fbatchno,
+    -- without batch detail: batches summed by ids only; the names are looked up again for the rows that stay
+    select fstockid, fitemid, fstockplaceid, '' as fbatchno,
            sum(fexactqty) as fqty, sum(fexactamount) as famount, min(fseq) as fseq
     from kept
-    group by fstockid, fitemid, fstockplaceid, case when :intType = 1 then fbatchno else '' end
+    group by fstockid, fitemid, fstockplaceid
     having round(sum(fexactqty), 6) <> 0 or round(sum(fexactamount), 2) <> 0
 )
-select c.fname as fstockname, c.fnumber as fStockNumber,
-       b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
-       coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
-       g.fbatchno,
-       round(g.fqty, 6) as fqty3,
-       u.fname as fDefaultUnitName,
-       round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
-       u1.fname as fDefaultUnitName1,
-       round(g.famount, 2) as famount
-from summed as g
-join icitem b on b.fitemid = g.fitemid
-join tblStock c on c.fitemid = g.fstockid
-left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
-join tblMeasureUnit u on u.fitemid = b.fUnitid
-join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
-order by g.fseq
+-- Per batch the batches the condition kept are the rows as they stand, in its
+-- order; only without batch detail are they summed and their names looked up
+-- again. Each arm runs only for its own :intType (held is not materialized for both).
+select fstockname, fStockNumber, fItemNumber, fItemName, fmodel, fStockPlaceName, fStockPlaceNumber,
+       fbatchno, fqty3, fDefaultUnitName, fqty4, fDefaultUnitName1, famount
+from (select * from held as t where :intType = 1 {{strSql}} limit -1)
+union all
+select * from (
+    select c.fname as fstockname, c.fnumber as fStockNumber,
+           b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
+           coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
+           g.fbatchno,
+           round(g.fqty, 6) as fqty3,
+           u.fname as fDefaultUnitName,
+           round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
+           u1.fname as fDefaultUnitName1,
+           round(g.famount, 2) as famount
+    from summed as g
+    join icitem b on b.fitemid = g.fitemid
+    join tblStock c on c.fitemid = g.fstockid
+    left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
+    join tblMeasureUnit u on u.fitemid = b.fUnitid
+    join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
+    where :intType <> 1
+    order by g.fseq
+    limit -1
+)
