@@ -5,7 +5,7 @@
 
 #include "../../src/session/connection.h"
 #include "../../src/session/schema.h"
-#include "../../src/session/stockbalances.h"
+#include "../../src/session/monthendbalances.h"
 #include "batchedinsert.h"
 #include "demomasters.h"
 #include "demorandom.h"
@@ -881,8 +881,10 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
     if (DbStatus st = db.commit(); !st)
         return st.error();
     if (progress)
-        progress(QStringLiteral("正在计算各月月末库存……"));
+        progress(QStringLiteral("正在计算各月月末库存和往来余额……"));
     if (DbStatus st = refreshStockBalances(db); !st)
+        return st.error();
+    if (DbStatus st = refreshMoneyBalances(db); !st)
         return st.error();
     if (progress)
         progress(QStringLiteral("正在更新统计信息……"));

@@ -226,24 +226,32 @@ begin
 end $$;
 
 -- Statement of account up to the cut-off date; party is tblCustomer or tblSupplier.
+-- The documents before the period are read from the last month end before it
+-- that counts (t_GS_moneyBalance) on.
 create function tallow_money_report(party text, custtype int, fdate date, strSql text) returns refcursor
 language plpgsql set cursor_tuple_fraction = 1 as $$
 declare
     c refcursor;
     fstart date;
+    cut date;
 begin
     select fstartdate into fstart from tblPeriod where fstartdate <= fdate and fenddate >= fdate;
     if not found then
         fstart := date_trunc('month', fdate)::date;
     end if;
+    select coalesce(max(b.fdate), '1899-12-31') into cut from t_GS_moneyBalance b
+    where b.fdate < (select d.fdate from t_GS_moneyBalanceDirty d) and b.fdate < fstart;
     open c for execute
     'with docs as (
+        select fcustid, fdate, famount as finv, 0 as fpay
+        from t_GS_moneyBalance where fcusttype = $1 and fdate = $4
+        union all
         select fcustid, fdate,
                case when ftype = 1 then famount else 0 end as finv,
                case when ftype = 2 then famount else 0 end as fpay
-        from tblMoneyBill where fcusttype = $1 and fdate <= $2
+        from tblMoneyBill where fcusttype = $1 and fdate > $4 and fdate <= $2
         union all
-        select fcustid, fdate, famount, 0 from tblInitMoney where fcusttype = $1 and fdate <= $2
+        select fcustid, fdate, famount, 0 from tblInitMoney where fcusttype = $1 and fdate > $4 and fdate <= $2
     ),
     sums as (
         select b.fitemid as fcustid, b.fnumber, b.fname as fCustIdName,
@@ -257,7 +265,7 @@ begin
     select fcustid, fCustIdName, famount1, famount2, famount3,
            round(famount1 + famount2 - famount3, 2) as famount4
     from sums
-    order by fnumber' using custtype, fdate, fstart;
+    order by fnumber' using custtype, fdate, fstart, cut;
     return c;
 end $$;
 

@@ -216,6 +216,8 @@ create table tblMoneyBill (
 );
 -- Covering the money reports, which read every document of a party up to a date.
 create index ixMoneyBillCust on tblMoneyBill(fcusttype, fcustid, fdate, ftype, famount, fsourceid);
+-- The first and the last document's date, which the month-end money balances look up on every statement.
+create index ixMoneyBillDate on tblMoneyBill(fdate);
 
 -- Opening receivables and payables when the books were started, dated by their origin.
 create table tblInitMoney (

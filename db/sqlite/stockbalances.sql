@@ -1,5 +1,5 @@
 -- The component's month-end stock balances: made with the schema, and added
--- to a database made before them by the first stock report (addStockBalances).
+-- to a database made before them by the first stock report (addMonthEndBalances).
 
 -- Stock at the end of each calendar month (fdate, the month's last day) per
 -- item, warehouse, bin and batch, opening stock included. Balances of nothing

@@ -37,3 +37,25 @@ end;
 create trigger trInitStockDelete after delete on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '1900-01-01';
 end;
+
+-- A change to a money document or an opening amount marks the month-end money
+-- balances (t_GS_moneyBalanceDirty) from its date on as stale in the same way.
+create trigger trMoneyBillInsert after insert on tblMoneyBill begin
+    update t_GS_moneyBalanceDirty set fdate = min(fdate, new.fdate);
+end;
+create trigger trMoneyBillUpdate after update of fdate, fcusttype, fcustid, ftype, famount on tblMoneyBill begin
+    update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate, new.fdate);
+end;
+create trigger trMoneyBillDelete after delete on tblMoneyBill begin
+    update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate);
+end;
+
+create trigger trInitMoneyInsert after insert on tblInitMoney begin
+    update t_GS_moneyBalanceDirty set fdate = min(fdate, new.fdate);
+end;
+create trigger trInitMoneyUpdate after update on tblInitMoney begin
+    update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate, new.fdate);
+end;
+create trigger trInitMoneyDelete after delete on tblInitMoney begin
+    update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate);
+end;

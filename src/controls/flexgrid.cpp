@@ -381,7 +381,8 @@ QList<double> FlexGrid::sums(const QList<int> &cols, int from, int to, const QSe
         const QByteArray &line = m_lines[size_t(r)];
         const char *begin = line.constData(), *end = begin + line.size();
         for (int c = 0; c <= lastCol; ++c) {
-            const char *stop = begin ? static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin))) : nullptr;
+            const char *stop =
+                begin ? static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin))) : nullptr;
             cells[size_t(c)] = begin ? QByteArrayView(begin, (stop ? stop : end) - begin) : QByteArrayView();
             begin = stop ? stop + 1 : nullptr;
         }

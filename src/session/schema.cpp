@@ -53,8 +53,9 @@ QStringList viewNames(const QString &views)
 
 QStringList schemaParts(Backend backend)
 {
-    QStringList parts{QStringLiteral("schema"), QStringLiteral("stockbalances"), QStringLiteral("views"),
-                      QStringLiteral("seed"), QStringLiteral("triggers")};
+    QStringList parts{QStringLiteral("schema"),        QStringLiteral("stockbalances"),
+                      QStringLiteral("moneybalances"), QStringLiteral("views"),
+                      QStringLiteral("seed"),          QStringLiteral("triggers")};
     if (backend == Backend::PostgreSql)
         parts << QStringLiteral("procedures");
     return parts;
@@ -66,7 +67,7 @@ QString schemaResource(Backend backend, const QString &name)
         return resource(QStringLiteral("sqlite"), name);
     if (name == QLatin1String("schema"))
         return serverSchema(resource(QStringLiteral("sqlite"), name));
-    if (name == QLatin1String("stockbalances"))
+    if (name == QLatin1String("stockbalances") || name == QLatin1String("moneybalances"))
         return serverTypes(resource(QStringLiteral("sqlite"), name));
     return resource(QStringLiteral("postgresql"), name);
 }
@@ -89,12 +90,39 @@ DbStatus createSchema(Connection &connection)
     return connection.commit();
 }
 
-bool hasStockBalances(Connection &connection)
+namespace {
+
+// Each kind of month-end balances: its schema part and the table that marks them.
+const std::pair<const char *, const char *> monthEndParts[] = {
+    {"stockbalances", "t_GS_stockBalanceDirty"},
+    {"moneybalances", "t_GS_moneyBalanceDirty"},
+};
+
+// Asked of the catalogue, so that a missing table fails no statement: on the
+// server a failed statement would end the transaction the tables are added in.
+bool hasTable(Connection &connection, const char *table)
 {
-    return bool(connection.query(QStringLiteral("select count(*) from t_GS_stockBalanceDirty")));
+    const bool server = connection.dialect().backend() == Backend::PostgreSql;
+    auto rs = connection.query(
+        server ? QStringLiteral("select count(*) from pg_tables "
+                                "where schemaname = current_schema() and tablename = lower(?)")
+               : QStringLiteral("select count(*) from sqlite_master "
+                                "where type = 'table' and name = ?"),
+        {QString::fromLatin1(table)});
+    return rs && rs->next() && rs->integer(0) > 0;
 }
 
-DbStatus addStockBalances(Connection &connection)
+} // namespace
+
+bool hasMonthEndBalances(Connection &connection)
+{
+    for (const auto &[part, mark] : monthEndParts)
+        if (!hasTable(connection, mark))
+            return false;
+    return true;
+}
+
+DbStatus addMonthEndBalances(Connection &connection)
 {
     const Backend backend = connection.dialect().backend();
     const bool server = backend == Backend::PostgreSql;
@@ -121,9 +149,12 @@ DbStatus addStockBalances(Connection &connection)
                 return st;
         }
         triggers.replace(QStringLiteral("create function "), QStringLiteral("create or replace function "));
-        for (const QString &script : {schemaResource(backend, QStringLiteral("stockbalances")), triggers})
-            if (DbStatus st = connection.executeScript(script); !st)
-                return st;
+        for (const auto &[part, mark] : monthEndParts)
+            if (!hasTable(connection, mark))
+                if (DbStatus st = connection.executeScript(schemaResource(backend, QLatin1String(part))); !st)
+                    return st;
+        if (DbStatus st = connection.executeScript(triggers); !st)
+            return st;
         if (DbStatus st = connection.executeScript(views); !st)
             return st;
         if (!server)

@@ -14,13 +14,14 @@ TALLOW_CORE_EXPORT DbStatus createSchema(Connection &connection);
 // triggers, and on the server the procedures.
 TALLOW_CORE_EXPORT QStringList schemaParts(Backend backend);
 
-// Whether the database has the month-end stock balances (databases made by
-// earlier builds do not).
-TALLOW_CORE_EXPORT bool hasStockBalances(Connection &connection);
-// Adds them to such a database in one transaction: their tables and the bill
-// tables' triggers, the component's views made again, and on the server its
-// procedures replaced. Nothing of the host's data is touched.
-TALLOW_CORE_EXPORT DbStatus addStockBalances(Connection &connection);
+// Whether the database has the month-end stock and money balances (databases
+// made by earlier builds lack one or both).
+TALLOW_CORE_EXPORT bool hasMonthEndBalances(Connection &connection);
+// Adds what is missing to such a database in one transaction: the balances'
+// tables, the triggers on the bill and money tables, the component's views
+// made again, and on the server its procedures replaced. Nothing of the
+// host's data is touched.
+TALLOW_CORE_EXPORT DbStatus addMonthEndBalances(Connection &connection);
 
 // The text of one of the backend's schema resources.
 TALLOW_CORE_EXPORT QString schemaResource(Backend backend, const QString &name);

@@ -7,7 +7,7 @@
 #include "fixturedb.h"
 #include "session/procedurecatalog.h"
 #include "session/schema.h"
-#include "session/stockbalances.h"
+#include "session/monthendbalances.h"
 #include "verifyok.h"
 
 #include <QTest>
@@ -147,10 +147,10 @@ private Q_SLOTS:
                    : QStringLiteral("drop view vGoodsSum; drop view vGNotice; drop view vGNotice1; "
                                     "drop view vStockNow; drop table t_GS_stockBalance; "
                                     "drop table t_GS_stockBalanceDirty")));
-        QVERIFY(!hasStockBalances(m_db->connection()));
+        QVERIFY(!hasMonthEndBalances(m_db->connection()));
 
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
-        QVERIFY(hasStockBalances(m_db->connection()));
+        QVERIFY(hasMonthEndBalances(m_db->connection()));
         QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), novemberEnd);
         QCOMPARE(m_db->scalar(QStringLiteral("select fQty from vGNotice where fItemNumber = 'A01'")),
                  QStringLiteral("118"));

@@ -3,7 +3,7 @@
 #include "../../controls/numberformat.h"
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
-#include "../../session/stockbalances.h"
+#include "../../session/monthendbalances.h"
 #include "../gridfill.h"
 
 namespace tallow::GoodsSum {

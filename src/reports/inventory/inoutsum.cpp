@@ -2,8 +2,8 @@
 
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/monthendbalances.h"
 #include "../../session/procedurecatalog.h"
-#include "../../session/stockbalances.h"
 #include "../gridfill.h"
 
 namespace tallow::InOutSum {

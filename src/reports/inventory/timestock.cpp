@@ -3,8 +3,8 @@
 #include "../../controls/numberformat.h"
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/monthendbalances.h"
 #include "../../session/procedurecatalog.h"
-#include "../../session/stockbalances.h"
 #include "../gridfill.h"
 
 namespace tallow::TimeStock {

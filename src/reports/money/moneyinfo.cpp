@@ -1,6 +1,7 @@
 #include "moneyinfo.h"
 
 #include "../../criteria/coderange.h"
+#include "../../session/monthendbalances.h"
 #include "../../session/procedurecatalog.h"
 #include "../gridfill.h"
 
@@ -92,6 +93,7 @@ void setupGrid(FlexGrid &grid, const Kind &kind)
 DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QDate &cutoff,
               const QString &strSql)
 {
+    prepareMoneyBalances(connection);
     auto rs = callCatalogued(connection, kind.procedure, {cutoff, strSql});
     if (!rs)
         return rs.error();

@@ -51,7 +51,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
         if (!line) {
             const QString code = cells.text(CustomerCode);
             cells.set(Date, QByteArrayView());
-            cells.set(CustomerCode, code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)"));
+            cells.set(CustomerCode,
+                      code.left(std::max<qsizetype>(0, code.size() - 2)) + QStringLiteral("(小计)"));
         }
         grid.addRow(cells);
         if (!line) {

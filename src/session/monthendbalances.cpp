@@ -1,0 +1,202 @@
+#include "monthendbalances.h"
+
+#include "schema.h"
+
+#include <QDate>
+#include <QDebug>
+
+namespace tallow {
+
+namespace {
+
+const QDate noMonthEnd(1899, 12, 31); // before the opening stock's and money's dates
+
+// One kind of month-end balances: its tables, the dates its documents span,
+// and how one month end is made from the one before (%1 the date placeholder;
+// values() gives the statement's values from the month end before and the new one).
+struct Ledger
+{
+    const char *balances;
+    const char *mark;
+    const char *firstAndLast; // two columns: the first and the last document's date
+    QString insert;
+    QVariantList (*values)(const QDate &before, const QDate &end);
+    const char *what; // for the log
+};
+
+struct State
+{
+    QDate built;      // the last month end whose balances count, or noMonthEnd
+    QDate wanted;     // the last month end before the latest document's month, or invalid
+    QDate firstMonth; // the month of the first document
+};
+
+QDate dateOf(const Recordset &rs, int column)
+{
+    return QDate::fromString(rs.text(column).left(10), Qt::ISODate);
+}
+
+DbResult<State> readState(Connection &db, const Ledger &ledger, bool lock)
+{
+    const bool server = db.dialect().backend() == Backend::PostgreSql;
+    const QString mark = QLatin1String(ledger.mark);
+    // On the server the writers' triggers queue behind this lock until the
+    // balances made from what this transaction reads are committed.
+    if (lock && server)
+        if (auto rs = db.query(QStringLiteral("select fdate from %1 for update").arg(mark)); !rs)
+            return rs.error();
+    auto rs =
+        db.query(QStringLiteral("select (select max(fdate) from %1 where fdate < (select fdate from %2)), %3")
+                     .arg(QLatin1String(ledger.balances), mark, QLatin1String(ledger.firstAndLast)));
+    if (!rs)
+        return rs.error();
+    State state;
+    if (!rs->next())
+        return rs->failed() ? DbResult<State>(rs->error()) : DbResult<State>(state);
+    state.built = rs->text(0).isEmpty() ? noMonthEnd : dateOf(*rs, 0);
+    const QDate first = dateOf(*rs, 1), last = dateOf(*rs, 2);
+    if (first.isValid() && last.isValid()) {
+        state.firstMonth = QDate(first.year(), first.month(), 1);
+        state.wanted = QDate(last.year(), last.month(), 1).addDays(-1);
+    }
+    return state;
+}
+
+bool current(const State &s)
+{
+    return !s.wanted.isValid() || s.built >= s.wanted;
+}
+
+DbStatus refresh(Connection &db, const Ledger &ledger)
+{
+    if (!hasMonthEndBalances(db))
+        if (DbStatus st = addMonthEndBalances(db); !st)
+            return st;
+    auto seen = readState(db, ledger, false);
+    if (!seen)
+        return seen.error();
+    if (current(seen.value()))
+        return DbStatus::success();
+    return inTransaction(db, [&]() -> DbStatus {
+        auto locked = readState(db, ledger, true);
+        if (!locked)
+            return locked.error();
+        const State s = locked.value();
+        if (current(s))
+            return DbStatus::success(); // another session made them meanwhile
+        const bool server = db.dialect().backend() == Backend::PostgreSql;
+        const QString date = server ? QStringLiteral("cast(? as date)") : QStringLiteral("?");
+        if (auto st = db.execute(
+                QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date),
+                {s.built});
+            !st)
+            return st.error();
+        const QString insert = ledger.insert.arg(date);
+        QDate before = s.built;
+        QDate month = s.built == noMonthEnd ? s.firstMonth : s.built.addDays(1);
+        for (; month <= s.wanted; month = month.addMonths(1)) {
+            const QDate end = month.addMonths(1).addDays(-1);
+            if (auto st = db.execute(insert, ledger.values(before, end)); !st)
+                return st.error();
+            before = end;
+        }
+        if (auto st =
+                db.execute(QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
+                           {QDate(9999, 12, 31)});
+            !st)
+            return st.error();
+        return DbStatus::success();
+    });
+}
+
+// Each month end is the one before plus the month's movements; before the
+// first, the opening stock and everything up to it. A balance that came to
+// nothing is left out, but an item and warehouse with nothing at all keep one
+// row of nothing: the summaries list every item that has moved.
+const Ledger &stockLedger()
+{
+    static const Ledger ledger{
+        "t_GS_stockBalance",
+        "t_GS_stockBalanceDirty",
+        "(select min(fdate) from tblStockBill), (select max(fdate) from tblStockBill)",
+        QStringLiteral(
+            "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
+            "sum(famount) as famount from ("
+            " select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount"
+            " from t_GS_stockBalance where fdate = %1"
+            " union all"
+            " select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount"
+            " from vStockFlow where fdate > %1 and fdate <= %1) x"
+            " group by fitemid, fstockid, fstockplaceid, fbatchno) "
+            "insert into t_GS_stockBalance (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
+            "famount) "
+            "select %1, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
+            " where round(fqty, 6) <> 0 or round(famount, 2) <> 0"
+            " union all "
+            "select %1, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
+            " having sum(case when round(fqty, 6) <> 0 or round(famount, 2) <> 0 then 1 else 0 end) = 0"),
+        [](const QDate &before, const QDate &end) {
+            return QVariantList{before, before, end, end, end};
+        },
+        "stock"};
+    return ledger;
+}
+
+// Each month end is the one before plus the month's invoices and opening
+// amounts less its receipts and payments, to the cent; every party seen keeps its row.
+const Ledger &moneyLedger()
+{
+    static const Ledger ledger{
+        "t_GS_moneyBalance",
+        "t_GS_moneyBalanceDirty",
+        "(select min(fdate) from (select min(fdate) as fdate from tblMoneyBill"
+        " union all select min(fdate) from tblInitMoney) d),"
+        " (select max(fdate) from (select max(fdate) as fdate from tblMoneyBill"
+        " union all select max(fdate) from tblInitMoney) d)",
+        QStringLiteral(
+            "insert into t_GS_moneyBalance (fdate, fcusttype, fcustid, famount) "
+            "select %1, fcusttype, fcustid, round(sum(famount), 2) from ("
+            " select fcusttype, fcustid, famount from t_GS_moneyBalance where fdate = %1"
+            " union all"
+            " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end"
+            " from tblMoneyBill where fdate > %1 and fdate <= %1"
+            " union all"
+            " select fcusttype, fcustid, famount from tblInitMoney where fdate > %1 and fdate <= %1) x"
+            " group by fcusttype, fcustid"),
+        [](const QDate &before, const QDate &end) {
+            return QVariantList{end, before, before, end, before, end};
+        },
+        "money"};
+    return ledger;
+}
+
+void prepare(Connection &connection, const Ledger &ledger)
+{
+    if (DbStatus st = refresh(connection, ledger); !st)
+        qWarning().noquote() << "month-end" << ledger.what
+                             << "balances not refreshed:" << st.error().driverText;
+}
+
+} // namespace
+
+DbStatus refreshStockBalances(Connection &connection)
+{
+    return refresh(connection, stockLedger());
+}
+
+DbStatus refreshMoneyBalances(Connection &connection)
+{
+    return refresh(connection, moneyLedger());
+}
+
+void prepareStockBalances(Connection &connection)
+{
+    prepare(connection, stockLedger());
+}
+
+void prepareMoneyBalances(Connection &connection)
+{
+    prepare(connection, moneyLedger());
+}
+
+} // namespace tallow
