@@ -24,6 +24,13 @@ void GridRow::set(int col, QByteArrayView utf8)
     cell.append(utf8);
 }
 
+void GridRow::setNumber(int col, double value)
+{
+    QByteArray &cell = m_cells[size_t(col)];
+    cell.truncate(0);
+    appendNumberText(cell, value);
+}
+
 double GridRow::number(int col) const
 {
     return textToNumber(QByteArrayView(m_cells[size_t(col)]));

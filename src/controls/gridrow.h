@@ -30,6 +30,8 @@ public:
     QByteArrayView bytes(int col) const { return m_cells[size_t(col)]; }
     void set(int col, QStringView text);
     void set(int col, QByteArrayView utf8);
+    // The number's text as numberToText gives it.
+    void setNumber(int col, double value);
     bool isEmpty(int col) const { return m_cells[size_t(col)].isEmpty(); }
     QString text(int col) const { return QString::fromUtf8(m_cells[size_t(col)]); }
     // The cell as a number (empty or non-numeric: 0).

@@ -114,11 +114,12 @@ QString roundedText(double value, int decimals)
     // exact sum does, and 2.675 rounds to 2.68 as a clerk expects. Away from a
     // half the binary rounding gives the same, without any text.
     const int places = std::max(0, decimals);
+    static constexpr double powersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (places <= 9 && std::isfinite(value)) {
-        const double scaled = value * std::pow(10.0, places);
+        const double scaled = value * powersOfTen[places];
         const double fraction = std::abs(scaled - std::trunc(scaled));
         if (std::abs(scaled) < 1e9 && std::abs(fraction - 0.5) > 1e-5)
-            return numberToText(std::round(scaled) / std::pow(10.0, places));
+            return numberToText(std::round(scaled) / powersOfTen[places]);
     }
     const QString shown = numberToText(value);
     Decimal d;

@@ -95,7 +95,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
         table.read(*rs, f, cells);
         const double qty = rs->number(f[Quantity]);
         if (qty != 0)
-            appendNumberText(cells.cell(Price), rs->number(f[Amount]) / qty);
+            cells.setNumber(Price, rs->number(f[Amount]) / qty);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }

@@ -103,9 +103,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
         const double amount = cells.number(n.amount);
         const double profit = amount - cells.number(n.cost);
         if (profit != 0)
-            cells.set(n.profit, numberToText(profit));
+            cells.setNumber(n.profit, profit);
         if (amount != 0 && profit / amount != 0)
-            cells.set(n.margin, numberToText(profit / amount));
+            cells.setNumber(n.margin, profit / amount);
     };
     // Each row complete before it goes in: prices, profit and margin from its own cells.
     GridRow cells;
@@ -116,9 +116,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
             if (!q.isEmpty() && q != "0") {
                 const double quantity = textToNumber(q);
                 if (!cells.isEmpty(n.amount))
-                    cells.set(n.salePrice, numberToText(cells.number(n.amount) / quantity));
+                    cells.setNumber(n.salePrice, cells.number(n.amount) / quantity);
                 if (!cells.isEmpty(n.cost))
-                    cells.set(n.costPrice, numberToText(cells.number(n.cost) / quantity));
+                    cells.setNumber(n.costPrice, cells.number(n.cost) / quantity);
             }
         }
         setProfit(cells);
