@@ -80,8 +80,9 @@ create trigger trInitStockChange after insert or update or delete on tblInitStoc
 
 -- A change to a money document or an opening amount marks the month-end money
 -- balances (t_GS_moneyBalanceDirty) from its date on as stale in the same way;
--- an update marks only rows whose money fields changed.
-create function tallow_money_bill_changed() returns trigger language plpgsql as $$
+-- an update marks the dates of the rows it changed in any field (a bill number
+-- changed alone marks too: it costs only the next refresh).
+create function tallow_money_changed() returns trigger language plpgsql as $$
 declare changed date;
 begin
     if TG_OP = 'INSERT' then
@@ -90,32 +91,9 @@ begin
         select min(fdate) into changed from old_rows;
     else
         select min(fdate) into changed from (
-            (select finterid, fdate, fcusttype, fcustid, ftype, famount from new_rows
-             except all select finterid, fdate, fcusttype, fcustid, ftype, famount from old_rows)
+            (select * from new_rows except all select * from old_rows)
             union all
-            (select finterid, fdate, fcusttype, fcustid, ftype, famount from old_rows
-             except all select finterid, fdate, fcusttype, fcustid, ftype, famount from new_rows)) d;
-    end if;
-    if changed is not null then
-        update t_GS_moneyBalanceDirty set fdate = least(fdate, changed);
-    end if;
-    return null;
-end $$;
-
-create function tallow_init_money_changed() returns trigger language plpgsql as $$
-declare changed date;
-begin
-    if TG_OP = 'INSERT' then
-        select min(fdate) into changed from new_rows;
-    elsif TG_OP = 'DELETE' then
-        select min(fdate) into changed from old_rows;
-    else
-        select min(fdate) into changed from (
-            (select fdate, fcusttype, fcustid, famount from new_rows
-             except all select fdate, fcusttype, fcustid, famount from old_rows)
-            union all
-            (select fdate, fcusttype, fcustid, famount from old_rows
-             except all select fdate, fcusttype, fcustid, famount from new_rows)) d;
+            (select * from old_rows except all select * from new_rows)) d;
     end if;
     if changed is not null then
         update t_GS_moneyBalanceDirty set fdate = least(fdate, changed);
@@ -124,15 +102,15 @@ begin
 end $$;
 
 create trigger trMoneyBillInsert after insert on tblMoneyBill
-    referencing new table as new_rows for each statement execute function tallow_money_bill_changed();
+    referencing new table as new_rows for each statement execute function tallow_money_changed();
 create trigger trMoneyBillUpdate after update on tblMoneyBill
-    referencing old table as old_rows new table as new_rows for each statement execute function tallow_money_bill_changed();
+    referencing old table as old_rows new table as new_rows for each statement execute function tallow_money_changed();
 create trigger trMoneyBillDelete after delete on tblMoneyBill
-    referencing old table as old_rows for each statement execute function tallow_money_bill_changed();
+    referencing old table as old_rows for each statement execute function tallow_money_changed();
 
 create trigger trInitMoneyInsert after insert on tblInitMoney
-    referencing new table as new_rows for each statement execute function tallow_init_money_changed();
+    referencing new table as new_rows for each statement execute function tallow_money_changed();
 create trigger trInitMoneyUpdate after update on tblInitMoney
-    referencing old table as old_rows new table as new_rows for each statement execute function tallow_init_money_changed();
+    referencing old table as old_rows new table as new_rows for each statement execute function tallow_money_changed();
 create trigger trInitMoneyDelete after delete on tblInitMoney
-    referencing old table as old_rows for each statement execute function tallow_init_money_changed();
+    referencing old table as old_rows for each statement execute function tallow_money_changed();
