@@ -19,6 +19,7 @@ struct Ledger
     const char *balances;
     const char *mark;
     const char *firstAndLast; // two columns: the first and the last document's date
+    const char *anyBetween;   // a row when a document is dated after the first date and up to the second
     QString insert;
     QVariantList (*values)(const QDate &before, const QDate &end);
     const char *what; // for the log
@@ -26,10 +27,34 @@ struct Ledger
 
 struct State
 {
-    QDate built;      // the last month end whose balances count, or noMonthEnd
-    QDate wanted;     // the last month end before the latest document's month, or invalid
-    QDate firstMonth; // the month of the first document
+    QDate built;         // the last month end whose balances count, or noMonthEnd
+    QDate wanted;        // the last month end before the latest document's month, or invalid
+    QDate firstMonth;    // the month of the first document
+    bool current = true; // no document after built up to wanted: nothing to make
 };
+
+QString datePlaceholder(Connection &db)
+{
+    return db.dialect().backend() == Backend::PostgreSql ? QStringLiteral("cast(? as date)")
+                                                         : QStringLiteral("?");
+}
+
+// Whether a document is dated after `after` and up to `upTo`.
+DbResult<bool> anyDocuments(Connection &db, const Ledger &ledger, const QDate &after, const QDate &upTo)
+{
+    const QString sql =
+        QString::fromLatin1(ledger.anyBetween).replace(QLatin1String("%1"), datePlaceholder(db));
+    QVariantList values;
+    for (qsizetype i = 0; i < sql.count(u'?'); i += 2)
+        values << after << upTo;
+    auto rs = db.query(sql, values);
+    if (!rs)
+        return rs.error();
+    const bool any = rs->next();
+    if (rs->failed())
+        return rs->error();
+    return any;
+}
 
 QDate dateOf(const Recordset &rs, int column)
 {
@@ -59,12 +84,16 @@ DbResult<State> readState(Connection &db, const Ledger &ledger, bool lock)
         state.firstMonth = QDate(first.year(), first.month(), 1);
         state.wanted = QDate(last.year(), last.month(), 1).addDays(-1);
     }
+    // Months without a document get no month end (a reader takes the last one
+    // before the day it needs, and no document lies between), so a bill dated
+    // years ahead by mistake costs one month end, not one for every month between.
+    if (state.wanted.isValid() && state.built < state.wanted) {
+        auto any = anyDocuments(db, ledger, state.built, state.wanted);
+        if (!any)
+            return any.error();
+        state.current = !any.value();
+    }
     return state;
-}
-
-bool current(const State &s)
-{
-    return !s.wanted.isValid() || s.built >= s.wanted;
 }
 
 DbStatus refresh(Connection &db, const Ledger &ledger)
@@ -75,17 +104,16 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
     auto seen = readState(db, ledger, false);
     if (!seen)
         return seen.error();
-    if (current(seen.value()))
+    if (seen->current)
         return DbStatus::success();
     return inTransaction(db, [&]() -> DbStatus {
         auto locked = readState(db, ledger, true);
         if (!locked)
             return locked.error();
         const State s = locked.value();
-        if (current(s))
+        if (s.current)
             return DbStatus::success(); // another session made them meanwhile
-        const bool server = db.dialect().backend() == Backend::PostgreSql;
-        const QString date = server ? QStringLiteral("cast(? as date)") : QStringLiteral("?");
+        const QString date = datePlaceholder(db);
         if (auto st = db.execute(
                 QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date),
                 {s.built});
@@ -96,6 +124,11 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
         QDate month = s.built == noMonthEnd ? s.firstMonth : s.built.addDays(1);
         for (; month <= s.wanted; month = month.addMonths(1)) {
             const QDate end = month.addMonths(1).addDays(-1);
+            auto any = anyDocuments(db, ledger, before, end);
+            if (!any)
+                return any.error();
+            if (!any.value())
+                continue; // the month end before it stands for this one
             if (auto st = db.execute(insert, ledger.values(before, end)); !st)
                 return st.error();
             before = end;
@@ -119,6 +152,7 @@ const Ledger &stockLedger()
         "t_GS_stockBalance",
         "t_GS_stockBalanceDirty",
         "(select min(fdate) from tblStockBill), (select max(fdate) from tblStockBill)",
+        "select 1 from tblStockBill where fdate > %1 and fdate <= %1 limit 1",
         QStringLiteral(
             "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
             "sum(famount) as famount from ("
@@ -153,6 +187,8 @@ const Ledger &moneyLedger()
         " union all select min(fdate) from tblInitMoney) d),"
         " (select max(fdate) from (select max(fdate) as fdate from tblMoneyBill"
         " union all select max(fdate) from tblInitMoney) d)",
+        "select 1 from tblMoneyBill where fdate > %1 and fdate <= %1"
+        " union all select 1 from tblInitMoney where fdate > %1 and fdate <= %1 limit 1",
         QStringLiteral(
             "insert into t_GS_moneyBalance (fdate, fcusttype, fcustid, famount) "
             "select %1, fcusttype, fcustid, round(sum(famount), 2) from ("

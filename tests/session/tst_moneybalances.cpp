@@ -80,6 +80,13 @@ private Q_SLOTS:
         QCOMPARE(m_db->rows(QStringLiteral("select fcustid, famount from t_GS_moneyBalance "
                                            "where fdate = '2026-12-31' and fcusttype = 1 order by fcustid")),
                  (QStringList{"1|579.1", "2|9.04"}));
+        // A document dated years ahead by mistake makes no month ends for the empty months between.
+        execute({"insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, famount) "
+                 "values (9, 'SK003', '2062-06-15', 1, 1, 2, 100)"});
+        TALLOW_VERIFY_OK(refreshMoneyBalances(m_db->connection()));
+        QCOMPARE(m_db->scalar(QStringLiteral("select count(distinct fdate) from t_GS_moneyBalance")),
+                 QStringLiteral("5"));
+        QCOMPARE(statement(), QStringLiteral("279.1|300|0|579.1"));
     }
 
     void changesMarkTheBalancesStale_data()
@@ -123,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(this->mark(), mark);
         QCOMPARE(this->statement(), statement); // from an earlier month end, or from the beginning
         TALLOW_VERIFY_OK(refreshMoneyBalances(m_db->connection()));
-        QVERIFY2(this->mark() > QLatin1String("2026-11-30"), qPrintable(this->mark())); // November's counts again
+        QVERIFY2(this->mark() > QLatin1String("2026-11-30"),
+                 qPrintable(this->mark())); // November's counts again
         QCOMPARE(this->statement(), statement);
         // The rebuilt November month end is what the documents up to it add up to.
         QCOMPARE(

@@ -5,9 +5,9 @@
 // 50 received - 30 sold - 20 transferred) and 20 in warehouse 2; item 3 holds
 // 205 of batch P1 (200 + 5 found) and 100 of P2; item 2 nothing until December.
 #include "fixturedb.h"
+#include "session/monthendbalances.h"
 #include "session/procedurecatalog.h"
 #include "session/schema.h"
-#include "session/monthendbalances.h"
 #include "verifyok.h"
 
 #include <QTest>
@@ -74,6 +74,19 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         QCOMPARE(m_db->scalar(QStringLiteral("select count(distinct fdate) from t_GS_stockBalance")),
                  QStringLiteral("2"));
+        // A bill dated years ahead by mistake makes no month ends for the empty months between,
+        // and a later refresh has nothing to make.
+        TALLOW_VERIFY_OK(
+            m_db->connection().execute(QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, "
+                                                      "ftrantype) values (21, 'QT021', '2062-06-15', 7)")));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(m_db->rows(QStringLiteral("select distinct fdate from t_GS_stockBalance order by fdate")),
+                 (QStringList{"2026-11-30", "2026-12-31", "2027-01-31"}));
+        QCOMPARE(stockOf(*m_db, 1), QStringLiteral("118"));
+        TALLOW_VERIFY_OK(m_db->connection().execute(
+            QStringLiteral("update t_GS_stockBalanceDirty set fdate = '9999-12-30'")));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(mark(), QStringLiteral("9999-12-30")); // current: not written again
     }
 
     void changesMarkTheBalancesStale_data()
