@@ -30,8 +30,7 @@ begin
                round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
                u1.fname as fDefaultUnitName1,
                round(g.famount, 2) as famount,
-               g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount,
-               u.fxs as fbasefactor, u1.fxs as fauxfactor
+               g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount
         from batches as g
         join icitem b on b.fitemid = g.fitemid
         join tblStock c on c.fitemid = g.fstockid

@@ -21,8 +21,7 @@ held as not materialized (
            round(g.fqty * u1.fxs / u.fxs, 6) as fqty4,
            u1.fname as fDefaultUnitName1,
            round(g.famount, 2) as famount,
-           g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount,
-           u.fxs as fbasefactor, u1.fxs as fauxfactor
+           g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount
     from batches as g
     join icitem b on b.fitemid = g.fitemid
     join tblStock c on c.fitemid = g.fstockid
@@ -47,9 +46,13 @@ summed as (
 -- Per batch the batches the condition kept are the rows as they stand, in its
 -- order; only without batch detail are they summed and their names looked up
 -- again. Each arm runs only for its own :intType (held is not materialized for both).
-select fstockname, fStockNumber, fItemNumber, fItemName, fmodel, fStockPlaceName, fStockPlaceNumber,
-       fbatchno, fqty3, fDefaultUnitName, fqty4, fDefaultUnitName1, famount
-from (select * from held as t where :intType = 1 {{strSql}} limit -1)
+select * from (
+    -- only the columns shown go through the condition's sort
+    select fstockname, fStockNumber, fItemNumber, fItemName, fmodel, fStockPlaceName, fStockPlaceNumber,
+           fbatchno, fqty3, fDefaultUnitName, fqty4, fDefaultUnitName1, famount
+    from held as t where :intType = 1 {{strSql}}
+    limit -1
+)
 union all
 select * from (
     select c.fname as fstockname, c.fnumber as fStockNumber,
