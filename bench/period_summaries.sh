@@ -6,11 +6,7 @@
 #   bench/period_summaries.sh [DB]   (made with: tallow-report demo create DB --scale 65 --until 2026-12-12)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-db=${1:-/tmp/tallow_bench_million.db}
-cli=$PWD/build/app/cli/tallow-report
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TALLOW_CONNECTION="Driver=SQLite;Database=$db"
+source bench/side_by_side.inc.sh "$@"
 python3 - "$work" <<'PY'
 import sys
 work, d = sys.argv[1], 'db/sqlite/procedures/'

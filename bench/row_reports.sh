@@ -5,11 +5,7 @@
 #   bench/row_reports.sh [DB]   (made with: tallow-report demo create DB --scale 65 --until 2026-12-12)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-db=${1:-/tmp/tallow_bench_million.db}
-cli=$PWD/build/app/cli/tallow-report
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TALLOW_CONNECTION="Driver=SQLite;Database=$db"
+source bench/side_by_side.inc.sh "$@"
 y1=2026-01-01 y2=2026-12-31
 python3 - "$work" "$y1" "$y2" <<'PY'
 import sys

@@ -71,18 +71,16 @@ void FlexGrid::setCols(int cols)
     m_cols = cols;
 }
 
-QList<QByteArrayView> FlexGrid::split(const QByteArray &line)
+void FlexGrid::split(const QByteArray &line, std::vector<QByteArrayView> &out, int last)
 {
-    QList<QByteArrayView> out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t') {
-            out.append(QByteArrayView(line.constData() + start, i - start));
-            start = i + 1;
-        }
+    out.clear();
+    const char *begin = line.constData(), *end = begin + line.size();
+    while (last < 0 ? begin != nullptr : int(out.size()) <= last) {
+        const char *stop =
+            begin ? static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin))) : nullptr;
+        out.push_back(begin ? QByteArrayView(begin, (stop ? stop : end) - begin) : QByteArrayView());
+        begin = stop ? stop + 1 : nullptr;
     }
-    out.append(QByteArrayView(line.constData() + start, line.size() - start));
-    return out;
 }
 
 QByteArrayView FlexGrid::cellBytes(int row, int col) const
@@ -112,7 +110,9 @@ QStringList FlexGrid::rowTexts(int row) const
     QStringList out;
     if (row < 0 || row >= rows())
         return out;
-    for (const QByteArrayView &v : split(m_lines[size_t(row)]))
+    std::vector<QByteArrayView> cells;
+    split(m_lines[size_t(row)], cells);
+    for (const QByteArrayView &v : cells)
         out << QString::fromUtf8(v);
     return out;
 }
@@ -373,19 +373,12 @@ QList<double> FlexGrid::sums(const QList<int> &cols, int from, int to, const QSe
     };
     std::vector<Sum> sums(size_t(cols.size()));
     const int lastCol = cols.isEmpty() ? -1 : *std::max_element(cols.begin(), cols.end());
-    std::vector<QByteArrayView> cells(size_t(std::max(0, lastCol + 1)));
+    std::vector<QByteArrayView> cells;
     for (int r = std::max(0, from); lastCol >= 0 && r <= std::min(to, rows() - 1); ++r) {
         if (skip.contains(r))
             continue;
-        // The row's cells up to the last column summed, found in one pass.
-        const QByteArray &line = m_lines[size_t(r)];
-        const char *begin = line.constData(), *end = begin + line.size();
-        for (int c = 0; c <= lastCol; ++c) {
-            const char *stop =
-                begin ? static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin))) : nullptr;
-            cells[size_t(c)] = begin ? QByteArrayView(begin, (stop ? stop : end) - begin) : QByteArrayView();
-            begin = stop ? stop + 1 : nullptr;
-        }
+        split(m_lines[size_t(r)], cells,
+              lastCol); // the row's cells up to the last column summed, in one pass
         for (qsizetype i = 0; i < cols.size(); ++i) {
             if (cols[i] < 0)
                 continue;

@@ -134,7 +134,9 @@ public:
     void clearRows(int keep);
 
 private:
-    static QList<QByteArrayView> split(const QByteArray &line);
+    // The line's cells into out, up to cell last (all when last is negative); a
+    // cell the line lacks is empty. out is sized to the cells read.
+    static void split(const QByteArray &line, std::vector<QByteArrayView> &out, int last = -1);
     static QByteArray storedCell(const QString &text);
     // Tabs and line breaks from position from on become blanks (a CR LF one blank).
     static void makeStorable(QByteArray &bytes, qsizetype from);

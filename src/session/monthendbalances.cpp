@@ -19,7 +19,9 @@ struct Ledger
     const char *balances;
     const char *mark;
     const char *firstAndLast; // two columns: the first and the last document's date
-    const char *anyBetween;   // a row when a document is dated after the first date and up to the second
+    // A row when a document is dated after one date and up to another; its
+    // placeholders (%1) come in pairs, the first of each pair the date after.
+    const char *anyBetween;
     QString insert;
     QVariantList (*values)(const QDate &before, const QDate &end);
     const char *what; // for the log

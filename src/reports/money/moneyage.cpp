@@ -129,7 +129,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         for (int c = FirstBucket; c < lastBucket; ++c)
             aged += rs->number(f[c]);
         // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
-        cells.set(lastBucket, numberToText(std::round((rs->number(f[Balance]) - aged) * 100) / 100));
+        cells.setNumber(lastBucket, std::round((rs->number(f[Balance]) - aged) * 100) / 100);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 2, true);
     }
