@@ -1,25 +1,105 @@
 #include "inifile.h"
 
+#include "filewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 
 namespace tallow {
 
 namespace {
 
-QStringList readLines(const QString &path)
+// Files written by the Windows host are GBK with CRLF line ends; ours are UTF-8.
+// A rewrite keeps every byte of the lines it does not change, so the file is
+// held as its raw lines, and only decoded to find sections and keys.
+constexpr auto gbkName = "GB18030"; // a superset of GBK: GBK text decodes and encodes to the same bytes
+
+struct RawIni
 {
+    QByteArray bom;          // a UTF-8 byte-order mark, kept as it came
+    QList<QByteArray> lines; // each without its '\n'; a CRLF line keeps its '\r'
+    bool lastLineEnded = true;
+    bool gbk = false;
+
+    QByteArray eol() const
+    {
+        for (const QByteArray &line : lines)
+            if (line.endsWith('\r'))
+                return "\r\n";
+        return "\n";
+    }
+    // A line goes after the last one: that one gets the file's line end first.
+    void append(const QByteArray &line, const QByteArray &cr) { insert(lines.size(), line, cr); }
+    void insert(qsizetype at, const QByteArray &line, const QByteArray &cr)
+    {
+        if (at == lines.size() && !lastLineEnded) {
+            if (!lines.isEmpty())
+                lines.last() += cr;
+            lastLineEnded = true;
+        }
+        lines.insert(at, line + cr);
+    }
+    QString decode(const QByteArray &line) const
+    {
+        const QByteArray bytes = line.endsWith('\r') ? line.chopped(1) : line;
+        if (!gbk)
+            return QString::fromUtf8(bytes);
+        QStringDecoder decoder(gbkName);
+        return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
+    }
+    QByteArray encode(const QString &text) const
+    {
+        if (!gbk)
+            return text.toUtf8();
+        QStringEncoder encoder(gbkName);
+        return encoder.isValid() ? QByteArray(encoder(text)) : text.toUtf8();
+    }
+    QByteArray bytes() const
+    {
+        QByteArray out = bom;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            out += lines[i];
+            if (i + 1 < lines.size() || lastLineEnded)
+                out += '\n';
+        }
+        return out;
+    }
+};
+
+RawIni readRaw(const QString &path)
+{
+    RawIni ini;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+        return ini;
+    QByteArray all = file.readAll();
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        ini.bom = all.left(3);
+        all.remove(0, 3);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    (void)QString(utf8(all));
+    ini.gbk = utf8.hasError();
+    if (all.isEmpty())
+        return ini;
+    ini.lastLineEnded = all.endsWith('\n');
+    if (ini.lastLineEnded)
+        all.chop(1);
+    ini.lines = all.split('\n');
+    return ini;
+}
+
+QStringList readLines(const QString &path)
+{
+    const RawIni ini = readRaw(path);
+    QStringList lines;
+    lines.reserve(ini.lines.size());
+    for (const QByteArray &line : ini.lines)
+        lines << ini.decode(line);
     return lines;
 }
 
@@ -73,12 +153,19 @@ std::optional<QString> IniFile::find(const QStringList &lines, const QString &se
 
 bool IniFile::write(const QString &section, const QString &key, const QString &value) const
 {
-    QStringList lines = readLines(m_path);
-    const QString entry = key + u'=' + value;
+    RawIni ini = readRaw(m_path);
+    const QByteArray eol = ini.eol();
+    const QByteArray cr = eol.size() == 2 ? QByteArray("\r") : QByteArray();
+    const QByteArray entry = ini.encode(key + u'=' + value);
+    QStringList text;
+    text.reserve(ini.lines.size());
+    for (const QByteArray &line : ini.lines)
+        text << ini.decode(line);
+
     qsizetype sectionStart = -1;
-    qsizetype sectionEnd = lines.size();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (auto s = sectionOf(lines[i])) {
+    qsizetype sectionEnd = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (auto s = sectionOf(text[i])) {
             if (sectionStart >= 0) {
                 sectionEnd = i;
                 break;
@@ -88,30 +175,27 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
         }
     }
     if (sectionStart < 0) {
-        lines << u'[' + section + u']' << entry;
+        ini.append(ini.encode(u'[' + section + u']'), cr);
+        ini.append(entry, cr);
     } else {
-        bool replaced = false;
-        for (qsizetype i = sectionStart + 1; i < sectionEnd; ++i) {
-            if (keyMatches(lines[i], key, nullptr)) {
-                lines[i] = entry;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
+        qsizetype replaced = -1;
+        for (qsizetype i = sectionStart + 1; i < sectionEnd && replaced < 0; ++i)
+            if (keyMatches(text[i], key, nullptr))
+                replaced = i;
+        if (replaced >= 0) {
+            // The changed line keeps its own line end.
+            ini.lines[replaced] =
+                entry + (ini.lines[replaced].endsWith('\r') ? QByteArray("\r") : QByteArray());
+        } else {
             // After the section's last non-blank line.
             qsizetype at = sectionEnd;
-            while (at > sectionStart + 1 && lines[at - 1].trimmed().isEmpty())
+            while (at > sectionStart + 1 && text[at - 1].trimmed().isEmpty())
                 --at;
-            lines.insert(at, entry);
+            ini.insert(at, entry, cr);
         }
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write((lines.join(u'\n') + u'\n').toUtf8());
-    return file.commit();
+    return bool(writeWholeFile(m_path, ini.bytes()));
 }
 
 } // namespace tallow

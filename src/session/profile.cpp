@@ -8,6 +8,10 @@ namespace tallow {
 
 QString Profile::pathInFolder(const QString &appPath)
 {
+    // Without a host folder there is no SetupInfo.ini: the defaults hold and nothing is written
+    // (QDir("") would be whatever folder the process happens to run in).
+    if (appPath.trimmed().isEmpty())
+        return QString();
     return QDir(appPath).filePath(QStringLiteral("SetupInfo.ini"));
 }
 

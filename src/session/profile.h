@@ -16,7 +16,7 @@ public:
     void setPath(const QString &path) { m_path = path; }
     // AppProfileName
     const QString &path() const { return m_path; }
-    // For the host folder: QDir(appPath).filePath("SetupInfo.ini").
+    // For the host folder: QDir(appPath).filePath("SetupInfo.ini"); empty without a folder.
     static QString pathInFolder(const QString &appPath);
 
     // GetIniS

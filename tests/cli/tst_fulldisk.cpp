@@ -52,7 +52,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format"); // empty: the INI writer
-        QTest::newRow("SetupInfo.ini") << "SetupInfo.ini" << QString();
+        QTest::newRow("SetupInfo.ini, small write") << "SetupInfo.ini" << QString();
+        QTest::newRow("SetupInfo.ini, large write") << "SetupInfo.ini" << QStringLiteral("large");
         QTest::newRow("runner text") << "report.txt"
                                      << "text";
         QTest::newRow("runner tsv") << "report.tsv"
@@ -71,15 +72,18 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, format);
         const QString path = m_disk + "/" + file;
-        const QByteArray old = format.isEmpty() ? "[TimeStock]\nfbatchno=0\n" : "old report";
+        const bool ini = format.isEmpty() || format == QLatin1String("large");
+        const QByteArray old = ini ? "[TimeStock]\nfbatchno=0\n" : "old report";
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(old);
         }
         fill(m_disk);
-        if (format.isEmpty()) {
-            QVERIFY(!IniFile(path).write("TimeStock", "note", QString(20000, u'字')));
+        if (ini) {
+            // A short value stays in the write buffer until the end: the failure shows only then.
+            const QString value = format.isEmpty() ? QStringLiteral("1") : QString(20000, u'字');
+            QVERIFY(!IniFile(path).write("TimeStock", "note", value));
         } else {
             FixtureDb db(QStringLiteral("sample")); // outside the full disk
             QVERIFY(db.ok());
@@ -90,7 +94,9 @@ private Q_SLOTS:
             QVERIFY(p.waitForFinished(60000));
             QVERIFY(p.exitCode() != 0);
             const QString err = QString::fromUtf8(p.readAllStandardError());
-            QVERIFY2(err.contains(QStringLiteral("无法")) && !err.contains("[ERROR]"), qPrintable(err));
+            QVERIFY2(err.contains(QStringLiteral("无法")) && !err.contains("[ERROR]") &&
+                         !err.contains("Unknown error"),
+                     qPrintable(err));
         }
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -53,8 +53,16 @@ private Q_SLOTS:
     }
 
     // On a full disk the write fails, says so, and the old file stays whole (root only: a small tmpfs).
+    // A short value stays in the write buffer until the file is committed: both sizes are tried.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("small, buffered") << QStringLiteral("1");
+        QTest::newRow("large, written through") << QString(20000, u'字');
+    }
     void fullDiskKeepsTheOldFile()
     {
+        QFETCH(QString, value);
         QTemporaryDir dir;
         const QString disk = dir.filePath("disk");
         QVERIFY(QDir().mkpath(disk));
@@ -68,11 +76,52 @@ private Q_SLOTS:
         }
         filler.close();
         IniFile ini(path);
-        const bool written = ini.write("TimeStock", "note", QString(20000, u'字'));
+        const bool written = ini.write("TimeStock", "note", value);
         const QString after = contents(path);
         QProcess::execute("umount", {disk});
         QVERIFY(!written);
         QCOMPARE(after, QStringLiteral("[TimeStock]\nfbatchno=0\n"));
+    }
+
+    // A file the Windows host wrote (GBK, CRLF, no line end after the last line) keeps every
+    // byte of the lines that are not changed; changed and added lines take its encoding and line ends.
+    void rewriteKeepsForeignBytes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray name = "\xcb\xfe\xc2\xe5\xc3\xb3\xd2\xd7"; // 塔洛贸易 in GBK
+        QTest::newRow("GBK, CRLF, key replaced")
+            << "[Company]\r\nname=" + name + "\r\n[TimeStock]\r\nfbatchno=0\r\n"
+            << "[Company]\r\nname=" + name + "\r\n[TimeStock]\r\nfbatchno=" + name + "\r\n";
+        QTest::newRow("GBK, CRLF, last line unended, key added")
+            << "[TimeStock]\r\nname=" + name + "\r\nkeep=1"
+            << "[TimeStock]\r\nname=" + name + "\r\nkeep=1\r\nfbatchno=" + name + "\r\n";
+        QTest::newRow("GBK, section added")
+            << "[Company]\r\nname=" + name + "\r\n"
+            << "[Company]\r\nname=" + name + "\r\n[TimeStock]\r\nfbatchno=" + name + "\r\n";
+        QTest::newRow("UTF-8 with a mark, LF") << QByteArray("\xef\xbb\xbf[TimeStock]\nfbatchno=0\n")
+                                               << QByteArray("\xef\xbb\xbf[TimeStock]\nfbatchno=塔洛贸易\n");
+        QTest::newRow("stray CR kept on its own line")
+            << QByteArray("[A]\nx=1\r\n[TimeStock]\nfbatchno=0\n")
+            << QByteArray("[A]\nx=1\r\n[TimeStock]\nfbatchno=塔洛贸易\n");
+    }
+    void rewriteKeepsForeignBytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("SetupInfo.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        IniFile ini(path);
+        QVERIFY(ini.write("TimeStock", "fbatchno", QStringLiteral("塔洛贸易")));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), after);
+        QCOMPARE(ini.read("TimeStock", "fbatchno"), std::optional<QString>(QStringLiteral("塔洛贸易")));
     }
 
     void writeKeepsEverythingElse()

@@ -1,6 +1,7 @@
 #include "session/inifile.h"
 #include "session/profile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,21 @@ private Q_SLOTS:
         QCOMPARE(profile.path(), dir.filePath("SetupInfo.ini"));
         QCOMPARE(profile.get("TimeStock", "fbatchno", "0"), QStringLiteral("0"));
         QCOMPARE(IniFile(profile.path()).read("TimeStock", "fbatchno"), std::optional<QString>("0"));
+    }
+
+    // Without a host folder nothing is written, least of all into the folder the process runs in.
+    void noFolderNoFile()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        Profile profile;
+        profile.setPath(Profile::pathInFolder(QString()));
+        QCOMPARE(profile.get("TimeStock", "fbatchno", "0"), QStringLiteral("0"));
+        profile.set("TimeStock", "fbatchno", "1");
+        QDir::setCurrent(before);
+        QCOMPARE(profile.path(), QString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
     void emptyValueCountsAsMissing()
