@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -76,28 +77,19 @@ struct Params
     }
 };
 
-// Waits until the connection's next result is in, telling progress (when
-// someone listens) how the statement gets on every 50 ms, and asking the
-// server to cancel the statement when progress says stop: the result is then
-// the server's error.
-void awaitResult(PGconn *conn, QueryProgress *progress)
+// How long the client waits for a server that says nothing more than its own
+// statement time limit (the server would have cancelled by then): a stopped
+// server process cannot answer, nor be timed out by its own clock.
+constexpr qint64 clientMarginMs = 10000;
+// After a cancel request, how long an answer may still take before the connection is given up.
+constexpr qint64 cancelGraceMs = 3000;
+
+void requestCancel(PGconn *conn)
 {
-    if (!progress || !progress->active())
-        return; // PQgetResult waits as usual
-    bool cancelSent = false;
-    while (PQisBusy(conn)) {
-        pollfd fd{PQsocket(conn), POLLIN, 0};
-        (void)::poll(&fd, 1, 50);
-        if (!PQconsumeInput(conn))
-            return; // the connection's error comes with the result
-        if (!cancelSent && !progress->tick()) {
-            if (PGcancel *cancel = PQgetCancel(conn)) {
-                char error[256];
-                (void)PQcancel(cancel, error, int(sizeof error)); // a failed request: the statement runs on
-                PQfreeCancel(cancel);
-            }
-            cancelSent = true;
-        }
+    if (PGcancel *cancel = PQgetCancel(conn)) {
+        char error[256];
+        (void)PQcancel(cancel, error, int(sizeof error)); // a failed request: the statement runs on
+        PQfreeCancel(cancel);
     }
 }
 
@@ -107,16 +99,16 @@ void awaitResult(PGconn *conn, QueryProgress *progress)
 class PgCursor final : public Cursor
 {
 public:
-    PgCursor(PGconn *conn, QString sql, PgCursor **activeSlot, QString portal = QString(),
-             bool ownsTransaction = false)
-        : m_conn(conn)
+    PgCursor(PgBackend &backend, QString sql, QString portal = QString(), bool ownsTransaction = false)
+        : m_backend(backend)
+        , m_conn(backend.m_conn)
+        , m_generation(backend.m_generation)
         , m_sql(std::move(sql))
-        , m_activeSlot(activeSlot)
         , m_portal(std::move(portal))
         , m_ownsTransaction(ownsTransaction)
     {
         if (m_portal.isEmpty())
-            *m_activeSlot = this;
+            m_backend.m_active = this;
     }
 
     // A new statement on the connection ends a row set still streaming: the
@@ -238,8 +230,7 @@ private:
 
     PGresult *nextResult()
     {
-        awaitResult(m_conn, m_progress);
-        PGresult *res = PQgetResult(m_conn);
+        PGresult *res = m_backend.nextResult(m_progress, m_error, m_sql);
         if (!res)
             return nullptr;
         const ExecStatusType st = PQresultStatus(res);
@@ -256,17 +247,14 @@ private:
     {
         PQclear(m_current);
         const QByteArray fetch = "FETCH 2000 FROM \"" + m_portal.toUtf8() + "\"";
-        m_current = nullptr;
-        if (PQsendQuery(m_conn, fetch.constData())) {
-            awaitResult(m_conn, m_progress);
-            while (PGresult *r = PQgetResult(m_conn)) { // the batch, then the end of results
-                PQclear(m_current);
-                m_current = r;
-            }
+        m_current = m_backend.exec(m_progress, m_error, m_sql,
+                                   [&] { return PQsendQuery(m_conn, fetch.constData()); });
+        if (m_error) {
+            finish();
+            return false;
         }
         if (PQresultStatus(m_current) != PGRES_TUPLES_OK) {
-            m_error =
-                m_current ? errorOf(m_current) : DbError{QString::fromUtf8(PQerrorMessage(m_conn)), m_sql};
+            m_error = errorOf(m_current);
             finish();
             return false;
         }
@@ -277,14 +265,17 @@ private:
 
     void drain()
     {
-        while (PGresult *r = PQgetResult(m_conn))
+        std::optional<DbError> lost;
+        while (PGresult *r = m_backend.nextResult(nullptr, lost, m_sql))
             PQclear(r);
+        if (lost && !m_error)
+            m_error = lost;
     }
 
     void release()
     {
-        if (*m_activeSlot == this)
-            *m_activeSlot = nullptr;
+        if (m_backend.m_active == this)
+            m_backend.m_active = nullptr;
     }
 
     void finish()
@@ -293,19 +284,29 @@ private:
             return;
         m_done = true;
         release();
+        if (m_generation != m_backend.m_generation)
+            return; // the connection was made anew: its statements, portals and transaction are gone
         if (m_portal.isEmpty()) {
             drain();
         } else {
-            PQclear(PQexec(m_conn, ("CLOSE \"" + m_portal.toUtf8() + "\"").constData()));
-            if (m_ownsTransaction)
-                PQclear(PQexec(m_conn, m_error ? "ROLLBACK" : "COMMIT"));
+            std::optional<DbError> lost;
+            const QByteArray close = "CLOSE \"" + m_portal.toUtf8() + "\"";
+            PQclear(
+                m_backend.exec(nullptr, lost, m_sql, [&] { return PQsendQuery(m_conn, close.constData()); }));
+            if (m_ownsTransaction && m_generation == m_backend.m_generation)
+                PQclear(m_backend.exec(nullptr, lost, m_sql, [&] {
+                    return PQsendQuery(m_conn, m_error || lost ? "ROLLBACK" : "COMMIT");
+                }));
+            if (lost && !m_error)
+                m_error = lost;
         }
     }
 
     QueryProgress *m_progress = nullptr; // told of waits; may stop the statement
+    PgBackend &m_backend;
     PGconn *m_conn;
+    quint64 m_generation; // of the connection the statement was sent on
     QString m_sql;
-    PgCursor **m_activeSlot;
     QString m_portal;
     bool m_ownsTransaction;
     PGresult *m_current = nullptr;
@@ -401,11 +402,116 @@ DbResult<std::unique_ptr<DbBackend>> PgBackend::open(const ConnectionString &cs)
         PQfinish(conn);
         return err;
     }
-    const QByteArray setup =
-        "SET datestyle = ISO; SET client_min_messages = warning; SET statement_timeout = " +
-        QByteArray::number(qint64(timeout) * 1000);
-    PQclear(PQexec(conn, setup.constData()));
-    return std::unique_ptr<DbBackend>(new PgBackend(conn));
+    std::unique_ptr<PgBackend> backend(new PgBackend(conn, qint64(timeout) * 1000));
+    if (auto problem = backend->setUp())
+        return *problem;
+    return std::unique_ptr<DbBackend>(std::move(backend));
+}
+
+PgBackend::PgBackend(pg_conn *conn, qint64 timeoutMs)
+    : m_conn(conn)
+    , m_timeoutMs(timeoutMs)
+{}
+
+std::optional<DbError> PgBackend::setUp()
+{
+    // Every literal the component writes doubles its quotes and nothing else: a server
+    // that reads backslashes in literals (standard_conforming_strings off) must not see it.
+    const QByteArray setup = "SET datestyle = ISO; SET client_min_messages = warning; "
+                             "SET standard_conforming_strings = on; SET statement_timeout = " +
+                             QByteArray::number(m_timeoutMs);
+    PGresult *res = PQexec(m_conn, setup.constData());
+    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+    const QString why = resultError(res);
+    PQclear(res);
+    if (!ok)
+        return DbError{QStringLiteral("无法设置 PostgreSQL 连接：%1").arg(why), QString::fromUtf8(setup)};
+    if (qstrcmp(PQparameterStatus(m_conn, "standard_conforming_strings"), "on") != 0)
+        return DbError{QStringLiteral("PostgreSQL 服务器不接受 standard_conforming_strings = on，"
+                                      "字符串中的反斜杠无法安全传递，不使用这个连接。"),
+                       QString::fromUtf8(setup)};
+    return std::nullopt;
+}
+
+bool PgBackend::awaitResult(QueryProgress *progress)
+{
+    const bool listening = progress && progress->active();
+    if (!listening && m_timeoutMs == 0)
+        return true; // PQgetResult waits as usual
+    const qint64 limit = m_timeoutMs == 0 ? -1 : m_timeoutMs + clientMarginMs;
+    QElapsedTimer silent; // since the server last said something
+    silent.start();
+    qint64 cancelSentAt = -1;
+    while (PQisBusy(m_conn)) {
+        pollfd fd{PQsocket(m_conn), POLLIN, 0};
+        if (::poll(&fd, 1, 50) > 0)
+            silent.restart();
+        if (!PQconsumeInput(m_conn))
+            return true; // the connection's error comes with the result
+        if (cancelSentAt < 0 && listening && !progress->tick()) {
+            requestCancel(m_conn);
+            cancelSentAt = silent.elapsed();
+        }
+        if (limit >= 0 && cancelSentAt < 0 && silent.elapsed() > limit) {
+            requestCancel(m_conn);
+            cancelSentAt = silent.elapsed();
+        }
+        if (limit >= 0 && silent.elapsed() > limit + cancelGraceMs)
+            return false;
+    }
+    return true;
+}
+
+DbError PgBackend::giveUp(const QString &statement)
+{
+    const qint64 waited = (m_timeoutMs + clientMarginMs + cancelGraceMs) / 1000;
+    // The statement's replies may still be on their way: the connection is made anew.
+    m_active = nullptr;
+    ++m_generation;
+    PQreset(m_conn);
+    QString after;
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        after = QStringLiteral("重新连接也失败了：%1").arg(serverError(m_conn));
+    else if (auto problem = setUp())
+        after = QStringLiteral("重新连接后无法设置连接：%1").arg(problem->description());
+    else
+        after = QStringLiteral("连接已重新建立，可以再试。");
+    return DbError{
+        QStringLiteral("PostgreSQL 服务器 %1 秒没有回答（连接字符串的 Statement Timeout 为 %2 秒），"
+                       "已放弃这条语句；%3")
+            .arg(waited)
+            .arg(m_timeoutMs / 1000)
+            .arg(after),
+        statement};
+}
+
+PGresult *PgBackend::nextResult(QueryProgress *progress, std::optional<DbError> &lost,
+                                const QString &statement)
+{
+    if (!awaitResult(progress)) {
+        lost = giveUp(statement);
+        return nullptr;
+    }
+    return PQgetResult(m_conn);
+}
+
+PGresult *PgBackend::exec(QueryProgress *progress, std::optional<DbError> &lost, const QString &statement,
+                          const std::function<int()> &send)
+{
+    if (!send()) {
+        lost = DbError{serverError(m_conn), statement};
+        return nullptr;
+    }
+    PGresult *last = nullptr;
+    while (PGresult *r = nextResult(progress, lost, statement)) { // every result, then the end
+        PQclear(last);
+        last = r;
+    }
+    if (lost) {
+        PQclear(last);
+        return nullptr;
+    }
+    return last;
 }
 
 PgBackend::~PgBackend()
@@ -448,7 +554,7 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::query(const QString &sql, const QVa
                            p.lengths.data(), p.formats.data(), 0))
         return DbError{serverError(m_conn), sql};
     PQsetSingleRowMode(m_conn);
-    auto cursor = std::make_unique<PgCursor>(m_conn, sql, &m_active);
+    auto cursor = std::make_unique<PgCursor>(*this, sql);
     cursor->setProgress(m_progress);
     if (!cursor->start())
         return *cursor->error();
@@ -460,8 +566,13 @@ DbResult<qint64> PgBackend::execute(const QString &sql, const QVariantList &para
     endActive();
     const QByteArray text = numberPlaceholders(sql).toUtf8();
     Params p(params);
-    PGresult *res = PQexecParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
+    std::optional<DbError> lost;
+    PGresult *res = exec(nullptr, lost, sql, [&] {
+        return PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
                                  p.lengths.data(), p.formats.data(), 0);
+    });
+    if (lost)
+        return *lost;
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         DbError err{resultError(res), sql};
@@ -476,7 +587,12 @@ DbResult<qint64> PgBackend::execute(const QString &sql, const QVariantList &para
 DbStatus PgBackend::executeScript(const QString &sql)
 {
     endActive();
-    PGresult *res = PQexec(m_conn, sql.toUtf8().constData());
+    const QByteArray text = sql.toUtf8();
+    std::optional<DbError> lost;
+    PGresult *res =
+        exec(nullptr, lost, sql.left(2000), [&] { return PQsendQuery(m_conn, text.constData()); });
+    if (lost)
+        return *lost;
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         DbError err{resultError(res), sql.left(2000)};
@@ -528,26 +644,33 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name,
     }
     const QString call = QStringLiteral("select %1(%2)").arg(name, args.join(u','));
     endActive();
+    const QString shown = QStringLiteral("exec %1").arg(name);
     const bool ownsTransaction = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
+    std::optional<DbError> lost;
     if (ownsTransaction)
-        PQclear(PQexec(m_conn, "BEGIN"));
+        PQclear(exec(nullptr, lost, shown, [&] { return PQsendQuery(m_conn, "BEGIN"); }));
+    if (lost)
+        return *lost;
     const QByteArray text = call.toUtf8();
     Params p(values);
-    PGresult *res = PQexecParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(),
+    PGresult *res = exec(nullptr, lost, shown, [&] {
+        return PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(),
                                  p.lengths.data(), p.formats.data(), 0);
+    });
+    if (lost)
+        return *lost;
     if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) {
-        DbError err{resultError(res), QStringLiteral("exec %1").arg(name)};
+        DbError err{resultError(res), shown};
         if (err.driverText.isEmpty())
             err.driverText = QStringLiteral("过程 %1 没有返回结果集。").arg(name);
         PQclear(res);
         if (ownsTransaction)
-            PQclear(PQexec(m_conn, "ROLLBACK"));
+            PQclear(exec(nullptr, lost, shown, [&] { return PQsendQuery(m_conn, "ROLLBACK"); }));
         return err;
     }
     const QString cursorName = QString::fromUtf8(PQgetvalue(res, 0, 0));
     PQclear(res);
-    auto cursor = std::make_unique<PgCursor>(m_conn, QStringLiteral("exec %1").arg(name), &m_active,
-                                             cursorName, ownsTransaction);
+    auto cursor = std::make_unique<PgCursor>(*this, shown, cursorName, ownsTransaction);
     cursor->setProgress(m_progress);
     if (!cursor->start())
         return *cursor->error();

@@ -8,7 +8,11 @@
 #include "connection.h"
 #include "connectionstring.h"
 
+#include <functional>
+#include <optional>
+
 struct pg_conn;
+struct pg_result;
 
 namespace tallow {
 
@@ -34,12 +38,28 @@ public:
     static QString numberPlaceholders(const QString &sql);
 
 private:
-    explicit PgBackend(pg_conn *conn)
-        : m_conn(conn)
-    {}
+    friend class PgCursor;
+    PgBackend(pg_conn *conn, qint64 timeoutMs);
     void endActive();
+    // The settings every connection runs with; a problem when the server refuses them.
+    std::optional<DbError> setUp();
+
+    // Waits until the next result is in, telling progress (when someone listens) how the
+    // statement gets on and asking the server to cancel it when progress says stop. With a
+    // statement time limit, the client keeps its own clock too: a server silent for longer
+    // than the limit and a margin is asked to cancel, and after a grace given up: false.
+    bool awaitResult(QueryProgress *progress);
+    // The connection after a server that did not answer: made anew; the error says so.
+    DbError giveUp(const QString &statement);
+    // The next result of the statement under way; null at its end, or when lost (then set).
+    pg_result *nextResult(QueryProgress *progress, std::optional<DbError> &lost, const QString &statement);
+    // Sends with send() and reads every result: the last, or null when lost (then set).
+    pg_result *exec(QueryProgress *progress, std::optional<DbError> &lost, const QString &statement,
+                    const std::function<int()> &send);
 
     pg_conn *m_conn;
+    qint64 m_timeoutMs;           // the statement time limit; 0: none
+    quint64 m_generation = 0;     // counts the times the connection was made anew
     PgCursor *m_active = nullptr; // the row set still streaming, if any
 };
 

@@ -3,7 +3,11 @@
 #include "fixturedb.h"
 #include "verifyok.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <csignal>
 
 using namespace tallow;
 using namespace tallow::test;
@@ -77,6 +81,40 @@ private Q_SLOTS:
         }
         QCOMPARE(calls, 3);
         verifyUsable();
+    }
+
+    // A server process that stops answering (SIGSTOP: neither its statement time limit nor
+    // keepalives can fire) is given up on the client's own clock, with a message, and the
+    // connection is made anew. Root only: the server runs as another user.
+    void aStoppedServerIsGivenUp()
+    {
+        if (!server())
+            QSKIP("the server's case");
+        auto db = Connection::open(m_db->connectionString() + QStringLiteral(";Statement Timeout=1"));
+        TALLOW_VERIFY_OK(db);
+        pid_t backend = 0;
+        {
+            auto pid = db.value()->query(QStringLiteral("select pg_backend_pid()"));
+            TALLOW_VERIFY_OK(pid);
+            QVERIFY(pid->next());
+            backend = pid_t(pid->integer(0));
+        }
+        if (::kill(backend, SIGSTOP) != 0)
+            QSKIP("cannot stop the server's process here (root is needed)");
+        const auto resume = qScopeGuard([backend] { ::kill(backend, SIGCONT); });
+        QElapsedTimer waited;
+        waited.start();
+        auto rs = db.value()->query(QStringLiteral("select 2"));
+        QVERIFY(!rs || !rs->next());
+        const DbError error = rs ? rs->error() : rs.error();
+        QVERIFY2(waited.elapsed() < 60000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY2(error.driverText.contains(QStringLiteral("没有回答")) &&
+                     error.driverText.contains(QStringLiteral("连接已重新建立")),
+                 qPrintable(error.driverText));
+        auto again = db.value()->query(QStringLiteral("select 3"));
+        TALLOW_VERIFY_OK(again);
+        QVERIFY(again->next());
+        QCOMPARE(again->text(0), QStringLiteral("3"));
     }
 };
 
