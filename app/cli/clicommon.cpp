@@ -1,6 +1,10 @@
 #include "clicommon.h"
 
+#include "session/connectionstring.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace tallow::cli {
 
@@ -41,6 +45,18 @@ QTextStream &out()
     return stream;
 }
 
+int finishOut()
+{
+    out().flush();
+    const bool ok = out().status() == QTextStream::Ok && fflush(stdout) == 0 && !ferror(stdout);
+    if (ok)
+        return 0;
+    const int why = errno;
+    err() << QStringLiteral("无法写到标准输出：%1").arg(QString::fromLocal8Bit(strerror(why))) << '\n';
+    err().flush();
+    return 1;
+}
+
 QTextStream &err()
 {
     static QTextStream stream(stderr);
@@ -52,7 +68,7 @@ std::optional<QString> connectionString(Args &args)
     if (auto cs = args.option(QStringLiteral("connection")))
         return cs;
     if (auto file = args.option(QStringLiteral("database")))
-        return QStringLiteral("Driver=SQLite;Database=") + *file;
+        return QStringLiteral("Driver=SQLite;Database=") + ConnectionString::quoted(*file);
     const QString env = qEnvironmentVariable("TALLOW_CONNECTION");
     if (!env.isEmpty())
         return env;
@@ -86,8 +102,8 @@ bool writeTsv(Recordset &rs, QTextStream &stream)
         }
         stream << '\n';
     }
-    stream.flush();
     if (rs.failed()) {
+        stream.flush();
         err() << rs.error().description() << '\n' << rs.error().statement << '\n';
         err().flush();
         return false;

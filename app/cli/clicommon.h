@@ -33,6 +33,9 @@ private:
 
 QTextStream &out();
 QTextStream &err();
+// Flushes standard output: 0, or 1 with the system's reason on stderr when a write failed (a full disk,
+// /dev/full).
+int finishOut();
 
 // The connection string from --connection, --database FILE or TALLOW_CONNECTION.
 std::optional<QString> connectionString(Args &args);

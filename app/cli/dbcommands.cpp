@@ -42,7 +42,7 @@ int queryCommand(Args args)
     auto rs = db.value()->query(args.rest().first());
     if (!rs)
         return reportError(rs.error());
-    return writeTsv(rs.value(), out()) ? 0 : 1;
+    return writeTsv(rs.value(), out()) ? finishOut() : 1;
 }
 
 int callCommand(Args args)
@@ -83,7 +83,7 @@ int callCommand(Args args)
     auto rs = db.value()->callProcedure(sig->name, params);
     if (!rs)
         return reportError(rs.error());
-    return writeTsv(rs.value(), out()) ? 0 : 1;
+    return writeTsv(rs.value(), out()) ? finishOut() : 1;
 }
 
 int schemaCommand(Args args)
@@ -99,8 +99,7 @@ int schemaCommand(Args args)
     }
     for (const QString &part : schemaParts(kind))
         out() << schemaResource(kind, part) << '\n';
-    out().flush();
-    return 0;
+    return finishOut();
 }
 
 } // namespace tallow::cli

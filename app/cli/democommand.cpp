@@ -77,8 +77,7 @@ int demoCommand(Args args)
                  .arg(s.moneyDocuments)
                  .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
           << '\n';
-    out().flush();
-    return 0;
+    return finishOut();
 }
 
 } // namespace tallow::cli

@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         out() << QString::fromUtf8(usage);
-        out().flush();
-        return args.isEmpty() ? 2 : 0;
+        const int written = finishOut();
+        return args.isEmpty() ? 2 : written;
     }
     const QString command = args.takeFirst();
     if (command == QLatin1String("demo"))

@@ -110,10 +110,16 @@ int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<P
     if (given) {
         setup = *given;
     } else {
-        auto stored = withConnection(
-            session.db, [&](Connection &c) { return PrintInfo::getMargin(c, session.reportTypeId); });
+        QString warning;
+        auto stored = withConnection(session.db, [&](Connection &c) {
+            return PrintInfo::getMargin(c, session.reportTypeId, &warning);
+        });
         if (!stored)
             return fail(stored.error().description());
+        if (!warning.isEmpty()) {
+            err() << warning << '\n';
+            err().flush();
+        }
         setup = stored.value();
     }
     return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup), path);
@@ -125,8 +131,7 @@ int runCommand(Args args)
 {
     if (args.flag(QStringLiteral("help"))) {
         out() << runUsage();
-        out().flush();
-        return 0;
+        return finishOut();
     }
     QStringList sets;
     while (auto s = args.option(QStringLiteral("set")))

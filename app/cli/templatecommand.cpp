@@ -84,6 +84,8 @@ int templateCommand(Args args)
     auto loaded = Template::loadFile(file);
     if (!loaded)
         return fail(loaded.error().description());
+    if (auto why = TemplateStore::printProblem(loaded.value()))
+        return fail(*why);
     if (DbStatus st = TemplateStore::save(scope.connection(), id, loaded->save()); !st)
         return fail(st.error().description());
     return 0;

@@ -1,5 +1,7 @@
 #include "hostwindow.h"
 
+#include "session/connectionstring.h"
+
 #include "settingsdialog.h"
 
 #include <QCloseEvent>
@@ -91,7 +93,7 @@ void HostWindow::showStatus()
     setWindowTitle(s.msgTitle);
     m_info->setText(QStringLiteral("<p style='font-size:15pt'>%1</p><p>从“报表”菜单打开报表。</p>"
                                    "<p>数据库：%2<br>用户：%3（%4）　会计期间：%5 年 %6 期</p>")
-                        .arg(s.msgTitle, s.DBConnectionString.toHtmlEscaped(),
+                        .arg(s.msgTitle, ConnectionString::redacted(s.DBConnectionString).toHtmlEscaped(),
                              s.gLoginUserName.toHtmlEscaped(), s.gLoginUserId.toHtmlEscaped())
                         .arg(s.gCurrentYear)
                         .arg(s.gCurrentPeriod));

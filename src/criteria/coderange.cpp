@@ -33,27 +33,32 @@ const RangePieces saleGetsItem{" and fItemNumber>='", " and fItemNumber<='", "",
 
 namespace {
 
-QString side(const QString &opening, const RangePieces &p, const QString &value, const QString &closing)
+QString side(const QString &opening, const RangePieces &p, const QString &value, const QString &closing,
+             bool exact)
 {
     const QString v = sqlEscape(value);
     if (p.like.isEmpty())
         return opening + v + closing;
+    if (exact) // ">= X" and "<= X" alone: X and nothing that merely starts with or holds it
+        return opening + v + closing.mid(closing.startsWith(u'%') ? 1 : 0);
     return opening + v + p.like + v + closing;
 }
 
 } // namespace
 
 QString rangeFragment(const RangePieces &pieces, const QString &fromBox, const QString &toBox,
-                      bool testUntrimmed)
+                      bool testUntrimmed, SameCode same)
 {
+    const bool exact =
+        same == SameCode::Exactly && !fromBox.trimmed().isEmpty() && fromBox.trimmed() == toBox.trimmed();
     QString out;
     const auto present = [&](const QString &box) {
         return testUntrimmed ? !box.isEmpty() : !box.trimmed().isEmpty();
     };
     if (present(fromBox))
-        out += side(pieces.from, pieces, fromBox.trimmed(), pieces.closeFrom);
+        out += side(pieces.from, pieces, fromBox.trimmed(), pieces.closeFrom, exact);
     if (present(toBox))
-        out += side(pieces.to, pieces, toBox.trimmed(), pieces.closeTo);
+        out += side(pieces.to, pieces, toBox.trimmed(), pieces.closeTo, exact);
     return out;
 }
 

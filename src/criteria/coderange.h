@@ -35,10 +35,19 @@ TALLOW_CORE_EXPORT extern const RangePieces saleGetsCustomer;     // fcustomerNu
 TALLOW_CORE_EXPORT extern const RangePieces saleGetsItem;         // fItemNumber, no like
 } // namespace ranges
 
+// How a pair of boxes that hold the same code reads: as typed (that code, and the
+// codes the report's "like" adds), or exactly that code (drill-down from a row).
+enum class SameCode
+{
+    AsTyped,
+    Exactly,
+};
+
 // The fragment for a pair of boxes. Each box is trimmed and adds nothing when
 // empty; with testUntrimmed a box holding only blanks adds its fragment with an empty value.
 TALLOW_CORE_EXPORT QString rangeFragment(const RangePieces &pieces, const QString &fromBox,
-                                         const QString &toBox, bool testUntrimmed = false);
+                                         const QString &toBox, bool testUntrimmed = false,
+                                         SameCode same = SameCode::AsTyped);
 
 struct TALLOW_CORE_EXPORT RightsRange
 {

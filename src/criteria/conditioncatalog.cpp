@@ -49,13 +49,14 @@ const ConditionField *ConditionCatalog::byCaption(const QString &caption) const
 
 void ConditionCatalog::completeRow(ConditionRow &row) const
 {
-    if (const ConditionField *f = byCaption(row.col[2])) {
-        row.col[3] = f->fieldName;
-        row.col[4] = f->numType;
-        row.col[8] = f->itemClassId;
-        row.col[9] = f->numberName;
-        row.col[10] = f->itemType;
-    }
+    // The field name goes into the condition as SQL: it only ever comes from the catalogue,
+    // never from a saved scheme's cells. A caption the catalogue no longer holds names no field.
+    const ConditionField *f = byCaption(row.col[2]);
+    row.col[3] = f ? f->fieldName : QString();
+    row.col[4] = f ? f->numType : QString();
+    row.col[8] = f ? f->itemClassId : QString();
+    row.col[9] = f ? f->numberName : QString();
+    row.col[10] = f ? f->itemType : QString();
     const qsizetype i = ConditionOperators::names(row.col[4]).indexOf(row.col[5]);
     row.col[6] = i < 0 ? QString() : ConditionOperators::symbols(row.col[4]).at(i);
 }

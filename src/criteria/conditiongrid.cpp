@@ -154,8 +154,12 @@ ConditionRow ConditionGrid::row(int r) const
 QList<ConditionRow> ConditionGrid::rows() const
 {
     QList<ConditionRow> out;
-    for (int r = 1; r <= rowCount_; ++r)
-        out.append(row(r));
+    for (int r = 1; r <= rowCount_; ++r) {
+        ConditionRow current = row(r);
+        if (!current.isEmpty())
+            m_catalog.completeRow(current); // the hidden cells a scheme brought are data, not SQL
+        out.append(current);
+    }
     return out;
 }
 

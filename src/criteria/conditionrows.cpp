@@ -2,6 +2,7 @@
 
 #include "../controls/numberformat.h"
 #include "../session/sqltext.h"
+#include "controldecl.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -50,6 +51,14 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
     const QString &type = r.col[4];
     const QString &op = r.col[5];
     const QString v = r.col[7];
+    if (v.size() > maxConditionValueLength) {
+        *error = QStringLiteral("第 %1 行“%2”的值有 %3 个字符，最多 %4 个。")
+                     .arg(line)
+                     .arg(r.col[2])
+                     .arg(v.size())
+                     .arg(maxConditionValueLength);
+        return std::nullopt;
+    }
     if (v.contains(QChar(0))) {
         *error = QStringLiteral("第 %1 行“%2”的值含有空字符（NUL），不能查询。").arg(line).arg(r.col[2]);
         return std::nullopt;
@@ -119,6 +128,10 @@ SeekResult buildSeekSQL(const QList<ConditionRow> &rows)
             continue;
         if (andOr != ConditionOperators::andText && andOr != ConditionOperators::orText) {
             out.error = QStringLiteral("第 %1 行的“%2”只能是“与”或“或”。").arg(i + 1).arg(andOr);
+            return out;
+        }
+        if (r.col[3].isEmpty()) {
+            out.error = QStringLiteral("第 %1 行的字段“%2”不在条件字段表中。").arg(i + 1).arg(r.col[2]);
             return out;
         }
         const auto piece = comparison(r, i + 1, &out.error);

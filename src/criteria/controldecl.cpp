@@ -50,13 +50,25 @@ std::optional<QVariant> parseControlValue(const ControlDecl &control, const QStr
     const QString v = value.trimmed();
     auto refuse = [&](const QString &why) -> std::optional<QVariant> {
         if (error)
-            *error = QStringLiteral("%1 不接受值“%2”：%3").arg(control.name, value, why);
+            *error = QStringLiteral("%1 不接受值“%2”：%3")
+                         .arg(control.name, value.size() > 40 ? value.left(40) + u'…' : value, why);
         return std::nullopt;
     };
     switch (control.type) {
-    case ControlType::Text:
     case ControlType::Code:
+        if (v.size() > maxCodeLength)
+            return refuse(QStringLiteral("%1最多 %2 个字符，这里有 %3 个。")
+                              .arg(control.caption)
+                              .arg(maxCodeLength)
+                              .arg(v.size()));
+        return QVariant(value);
     case ControlType::GridCell:
+        if (value.size() > maxConditionValueLength)
+            return refuse(QStringLiteral("条件的值最多 %1 个字符，这里有 %2 个。")
+                              .arg(maxConditionValueLength)
+                              .arg(value.size()));
+        return QVariant(value);
+    case ControlType::Text:
         return QVariant(value);
     case ControlType::Date: {
         // Exactly yyyy-MM-dd: nothing before or after it, no other separators, no time.

@@ -31,6 +31,11 @@ enum class ControlType
     GridCell, // a cell of the condition grid: name(row,column)
 };
 
+// The longest code a code box takes, and the longest value of a condition grid row: longer ones
+// are refused with a message that names the box, before any SQL is built.
+inline constexpr int maxCodeLength = 40;
+inline constexpr int maxConditionValueLength = 200;
+
 struct TALLOW_CORE_EXPORT ControlDecl
 {
     QString name = {};

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include "../session/sharedconnection.h"
@@ -58,7 +59,12 @@ QLineEdit *CriteriaDialog::addCodeBox(const QString &boxArray, int index, int it
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("%1(%2)").arg(boxArray).arg(index));
+    box->setMaxLength(maxCodeLength);
     box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this] {
+        if (!m_settingControl)
+            m_exactCodes = false;
+    });
     m_boxes.insert(index, box);
     m_itemClass.insert(index, itemClass);
     auto *seek = new QToolButton(this);
@@ -215,6 +221,11 @@ QString CriteriaDialog::controlValue(const QString &name) const
 
 std::optional<QString> CriteriaDialog::setControl(const QString &name, const QString &value)
 {
+    if (name == QLatin1String("exactCodes")) {
+        m_exactCodes = value == QLatin1String("1");
+        return std::nullopt;
+    }
+    const QScopedValueRollback setting(m_settingControl, true);
     QWidget *w = findChild<QWidget *>(name);
     if (auto *date = qobject_cast<QDateEdit *>(w)) {
         QString why;

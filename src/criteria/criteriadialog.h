@@ -54,6 +54,9 @@ public:
     // Sets a control by its name from such a text; an error text when there is no
     // such control or the value does not fit it.
     std::optional<QString> setControl(const QString &name, const QString &value);
+    // Set by a drill-down ("exactCodes" = 1): a pair of code boxes that hold the same code
+    // selects that code alone. Any change to a code box other than setControl's ends it.
+    bool exactCodes() const { return m_exactCodes; }
     // The criteria as a line under the result window's title ("日期：… 物料：全部 …"); empty: none.
     virtual QString criteriaLine() const { return QString(); }
 
@@ -115,6 +118,8 @@ private:
     QPointer<QWidget> m_result;
     bool m_selectOnFocus = false;
     bool m_unloaded = false;
+    bool m_exactCodes = false;
+    bool m_settingControl = false;
 };
 
 } // namespace tallow

@@ -2,27 +2,61 @@
 
 namespace tallow::PrintInfo {
 
-DbResult<PageSetup> getMargin(Connection &connection, qint16 reportTypeId)
+namespace {
+
+// A stored value as a whole number of twips, or nothing: text, fractions and values beyond
+// an int (a 64-bit 4294967796 would wrap to 500) are not read as some other number.
+std::optional<int> strictInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+DbResult<PageSetup> getMargin(Connection &connection, qint16 reportTypeId, QString *warning)
 {
     auto rs = connection.query(QStringLiteral("select * from tblPrintInfo where ftypeid=") +
                                QString::number(reportTypeId));
     if (!rs)
         return rs.error();
-    PageSetup setup;
+    bool anyRow = false;
+    std::optional<PageSetup> stored;
+    QStringList texts;
     while (rs->next()) {
-        setup.left = int(rs->integer(QStringLiteral("fleft")));
-        setup.right = int(rs->integer(QStringLiteral("fright")));
-        setup.top = int(rs->integer(QStringLiteral("ftop")));
-        setup.bottom = int(rs->integer(QStringLiteral("fBottom")));
-        setup.orientation = int(rs->integer(QStringLiteral("fOrientation")));
+        anyRow = true;
+        texts.clear();
+        std::optional<int> v[5];
+        int i = 0;
+        for (const char *name : {"fleft", "fright", "ftop", "fBottom", "fOrientation"}) {
+            texts << rs->text(QString::fromLatin1(name));
+            v[i++] = strictInt(texts.last());
+        }
+        stored.reset();
+        if (v[0] && v[1] && v[2] && v[3] && v[4])
+            stored = PageSetup{*v[0], *v[1], *v[2], *v[3], *v[4]};
     }
     if (rs->failed())
         return rs->error();
-    return setup;
+    if (!anyRow)
+        return PageSetup();
+    const std::optional<QString> why =
+        stored ? stored->problem(defaultPaper())
+               : std::optional<QString>(QStringLiteral("“%1”不是五个整数").arg(texts.join(u',')));
+    if (!why)
+        return *stored;
+    if (warning)
+        *warning = QStringLiteral("报表 %1 保存的页面设置无法使用：%2 按默认页面设置打印。")
+                       .arg(reportTypeId)
+                       .arg(*why);
+    return PageSetup();
 }
 
 DbStatus saveSetupInfo(Connection &connection, qint16 reportTypeId, const PageSetup &setup)
 {
+    if (auto why = setup.problem(defaultPaper()))
+        return DbError{QStringLiteral("页面设置无法打印，没有保存：%1").arg(*why), QString()};
     const QString id = QString::number(reportTypeId);
     return inTransaction(connection, [&]() -> DbStatus {
         if (auto r = connection.execute(QStringLiteral("delete from tblPrintInfo where ftypeid=") + id); !r)

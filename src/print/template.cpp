@@ -3,6 +3,7 @@
 #include "../session/filewrite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -145,11 +146,11 @@ DbResult<Template> Template::load(const QByteArray &bytes)
     const auto refused = [](const QString &why) {
         return DbError{QStringLiteral("打印模板无法使用：%1").arg(why), QString()};
     };
-    if (bytes.trimmed().isEmpty())
-        return refused(QStringLiteral("模板是空的。"));
     if (bytes.size() > maxBytes)
         return refused(
             QStringLiteral("模板有 %1 字节，超过了 %2 字节的上限。").arg(bytes.size()).arg(maxBytes));
+    if (bytes.trimmed().isEmpty())
+        return refused(QStringLiteral("模板是空的。"));
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (!doc.isObject())
@@ -230,12 +231,23 @@ DbResult<Template> Template::load(const QByteArray &bytes)
 
 DbResult<Template> Template::loadFile(const QString &path)
 {
+    // A device (/dev/zero) never ends and a pipe may never be written: only files are read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return DbError{QStringLiteral("无法读取模板文件 %1：不是一个普通文件。").arg(path), QString()};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return DbError{QStringLiteral("无法读取模板文件 %1：%2").arg(path, file.errorString()), QString()};
     if (file.size() > maxBytes)
-        return load(QByteArray(maxBytes + 1, ' '));
-    return load(file.readAll());
+        return DbError{QStringLiteral("打印模板无法使用：模板文件 %1 有 %2 字节，超过了 %3 字节的上限。")
+                           .arg(path)
+                           .arg(file.size())
+                           .arg(maxBytes),
+                       QString()};
+    // At most one byte more than the limit, should the file grow while it is read.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return DbError{QStringLiteral("无法读取模板文件 %1：%2").arg(path, file.errorString()), QString()};
+    return load(bytes);
 }
 
 QByteArray Template::save() const

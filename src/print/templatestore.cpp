@@ -19,6 +19,13 @@ DbResult<std::optional<QByteArray>> read(Connection &connection, qint16 reportTy
     return bytes;
 }
 
+std::optional<QString> printProblem(const Template &layout)
+{
+    if (auto why = TemplateReport(layout).layOut(96)->error())
+        return QStringLiteral("打印模板无法打印，没有保存：%1").arg(*why);
+    return std::nullopt;
+}
+
 DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &bytes)
 {
     const QString id = QString::number(reportTypeId);

@@ -14,6 +14,10 @@ namespace tallow::TemplateStore {
 // The stored template's bytes; nothing when the report has none (the last row wins).
 TALLOW_CORE_EXPORT DbResult<std::optional<QByteArray>> read(Connection &connection, qint16 reportTypeId);
 
+// Why the template can never print (paper too small for its margins, a header taller
+// than the page), or nothing: what is refused at import and save, not at every print.
+TALLOW_CORE_EXPORT std::optional<QString> printProblem(const Template &layout);
+
 // Replaces the report's row in one transaction, keeping fFileName and fReportName
 // of a row that existed (empty for a new one); a failure leaves the old row.
 TALLOW_CORE_EXPORT DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &bytes);

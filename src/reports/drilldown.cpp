@@ -205,6 +205,8 @@ DbResult<std::optional<Target>> target(Connection &connection, const QString &su
     auto controls = rule->build(connection, grid, row, summaryValue);
     if (!controls)
         return controls.error();
+    // The row's codes, not the codes that start with or hold them.
+    controls->append({QStringLiteral("exactCodes"), QStringLiteral("1")});
     return std::optional<Target>(Target{rule->detail, *controls});
 }
 

@@ -24,6 +24,11 @@ public:
     QString value(const QString &key) const;
     bool contains(const QString &key) const;
 
+    // A value as it goes into a connection string: quoted when it holds a semicolon or a leading quote.
+    static QString quoted(const QString &value);
+    // The text with its password shown as ***, for messages.
+    static QString redacted(const QString &text);
+
 private:
     Backend m_backend = Backend::Sqlite;
     QMap<QString, QString> m_values; // lower-case keys

@@ -1,6 +1,8 @@
 // SQLite cannot parse isnull( at all (it is a postfix operator there) and
 // PostgreSQL has no such function; both take coalesce(. PostgreSQL's like is
-// case-sensitive while the original server's collation was not: ilike. Only
+// case-sensitive while the original server's collation was not: ilike; and its
+// like reads a backslash in the pattern as an escape, which the original's did
+// not: a pattern literal right after like gets its backslashes doubled. Only
 // code is rewritten: string literals, quoted identifiers and comments stay as
 // they are, and a name with letters of any script around the word is a name.
 #include "dialect.h"
@@ -30,21 +32,36 @@ const QRegularExpression &likeKeyword()
     return re;
 }
 
+const QRegularExpression &endsWithLike()
+{
+    static const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}_$])i?like\\s*$"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
 } // namespace
 
 QString Dialect::rewrite(const QString &sql) const
 {
     QString out;
     out.reserve(sql.size() + 16);
+    bool patternNext = false; // the code before ended with like: a string literal here is its pattern
     forEachSqlSegment(sql, [&](QStringView segment, bool literal) {
         if (literal) {
-            out += segment;
+            if (patternNext && segment.startsWith(u'\'') && segment.contains(u'\\'))
+                out += segment.toString().replace(u'\\', QLatin1String("\\\\"));
+            else
+                out += segment;
+            patternNext = false;
             return;
         }
         QString piece = segment.toString();
         piece.replace(isnullCall(), QStringLiteral("coalesce("));
-        if (m_backend == Backend::PostgreSql)
+        if (m_backend == Backend::PostgreSql) {
             piece.replace(likeKeyword(), QStringLiteral("ilike"));
+            patternNext = endsWithLike().match(piece).hasMatch();
+        }
         out += piece;
     });
     return out;

@@ -18,6 +18,45 @@ QString utf8(const char *text)
     return QString::fromUtf8(text ? text : "");
 }
 
+// like(pattern, text[, escape]) as the server compares: case folded in every script
+// (SQLite's own folds ASCII only, so 'δ3MM' would not match 'Δ3mm'), and with no
+// limit on the pattern's length (SQLite's own refuses 50,000 characters as too complex).
+void unicodeLike(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    const auto *pattern = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int patternBytes = sqlite3_value_bytes(argv[0]);
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    const int textBytes = sqlite3_value_bytes(argv[1]);
+    if (!pattern || !text)
+        return; // null
+    unsigned escape = 0;
+    if (argc == 3) {
+        const auto *e = reinterpret_cast<const char *>(sqlite3_value_text(argv[2]));
+        if (!e)
+            return;
+        const QString escapeText = QString::fromUtf8(e, sqlite3_value_bytes(argv[2]));
+        if (escapeText.toUcs4().size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = escapeText.toUcs4().first();
+    }
+    const auto ascii = [](const char *s, int n) {
+        for (int i = 0; i < n; ++i)
+            if (static_cast<unsigned char>(s[i]) >= 0x80)
+                return false;
+        return true;
+    };
+    if (ascii(pattern, patternBytes) && ascii(text, textBytes)) {
+        sqlite3_result_int(context, sqlite3_strlike(pattern, text, escape) == 0);
+        return;
+    }
+    const QByteArray foldedPattern = QString::fromUtf8(pattern, patternBytes).toLower().toUtf8();
+    const QByteArray foldedText = QString::fromUtf8(text, textBytes).toLower().toUtf8();
+    sqlite3_result_int(context,
+                       sqlite3_strlike(foldedPattern.constData(), foldedText.constData(), escape) == 0);
+}
+
 class SqliteCursor final : public Cursor
 {
 public:
@@ -183,14 +222,22 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
     }
     sqlite3_busy_timeout(db, 15000);
     sqlite3_extended_result_codes(db, 0);
+    for (int args : {2, 3})
+        sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                nullptr, unicodeLike, nullptr, nullptr);
     // Reading the schema is what tells a database from any other file. The journal
     // mode is chosen when the database is made and kept in the file: an existing
     // file is not rewritten only because it was opened.
     char *message = nullptr;
     const char *check = creating ? "select count(*) from sqlite_master; pragma journal_mode=wal;"
                                  : "select count(*) from sqlite_master;";
-    if (sqlite3_exec(db, check, nullptr, nullptr, &message) != SQLITE_OK) {
-        DbError err{QStringLiteral("%1 不是可用的 SQLite 数据库：%2").arg(path, utf8(message)), QString()};
+    if (const int checked = sqlite3_exec(db, check, nullptr, nullptr, &message); checked != SQLITE_OK) {
+        // Only a file that is not a database is called one; a full disk or an unreadable file says so.
+        const bool notADatabase = checked == SQLITE_NOTADB || checked == SQLITE_CORRUPT;
+        DbError err{(notADatabase ? QStringLiteral("%1 不是可用的 SQLite 数据库：%2")
+                                  : QStringLiteral("无法打开数据库文件 %1：%2"))
+                        .arg(path, utf8(message)),
+                    QString()};
         sqlite3_free(message);
         sqlite3_close(db);
         return err;
@@ -222,10 +269,22 @@ DbResult<std::unique_ptr<Cursor>> SqliteBackend::query(const QString &sql, const
 {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK)
         return lastError(sql);
     if (!stmt)
         return DbError{QStringLiteral("语句为空。"), sql};
+    // A second statement would be dropped without a word: only blanks and comments may follow the first.
+    if (sqlite3_stmt *next = nullptr; tail && *tail) {
+        const int rc = sqlite3_prepare_v2(m_db, tail, -1, &next, nullptr);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next) {
+            sqlite3_finalize(stmt);
+            return DbError{QStringLiteral("一次只能执行一条语句：第一条语句之后还有“%1”。")
+                               .arg(QString::fromUtf8(tail).trimmed().left(80)),
+                           sql};
+        }
+    }
     if (sqlite3_bind_parameter_count(stmt) != params.size()) {
         sqlite3_finalize(stmt);
         return DbError{QStringLiteral("语句需要 %1 个参数，实际给出 %2 个。")

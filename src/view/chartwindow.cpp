@@ -148,9 +148,13 @@ void ChartWindow::exportClicked()
 void ChartWindow::printClicked()
 {
     // The report's stored page set-up, as its grid prints with.
-    auto setup = withConnection(m_context.session.db,
-                                [&](Connection &c) { return PrintInfo::getMargin(c, m_printTypeId); });
+    QString warning;
+    auto setup = withConnection(m_context.session.db, [&](Connection &c) {
+        return PrintInfo::getMargin(c, m_printTypeId, &warning);
+    });
     const PageSetup page = setup ? setup.value() : PageSetup();
+    if (!warning.isEmpty())
+        m_context.messenger.message(warning, MessageIcon::Exclamation, m_context.title());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(page.orientation == PageSetup::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait);

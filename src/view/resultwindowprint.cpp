@@ -18,12 +18,15 @@ void ResultWindow::printGrid(bool preview)
     Session &session = m_context.session;
     session.reportTypeId = m_config.printTypeId;
     // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
-    auto setup = withConnection(session.db,
-                                [&](Connection &c) { return PrintInfo::getMargin(c, session.reportTypeId); });
+    QString warning;
+    auto setup = withConnection(
+        session.db, [&](Connection &c) { return PrintInfo::getMargin(c, session.reportTypeId, &warning); });
     if (setup)
         session.pageSetup = setup.value();
     else
         m_context.report(setup.error(), MessageIcon::Critical);
+    if (!warning.isEmpty())
+        m_context.messenger.message(warning, MessageIcon::Exclamation, m_context.title());
     ReportPrint &print = ReportPrint::of(m_context);
     if (!print.printReport(m_grid, m_config.caption))
         return;

@@ -627,6 +627,10 @@ bool UserDesign::MenuSaleToModule_Click()
         m_context.report(checked.error(), MessageIcon::Exclamation);
         return false;
     }
+    if (auto why = TemplateStore::printProblem(m_layout)) {
+        m_context.messenger.message(*why, MessageIcon::Exclamation, m_context.title());
+        return false;
+    }
     const DbStatus st = withConnection(
         m_context.session.db, [&](Connection &c) { return TemplateStore::save(c, m_reportTypeId, bytes); });
     if (!st) {

@@ -1,8 +1,10 @@
 #include "xlsxexport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -47,11 +49,26 @@ private:
     int m_saved = -1;
 };
 
-DbError writeError(const QString &path, lxw_error error)
+// The library's words, and the system's reason where a write of the zip failed (a full disk).
+DbError writeError(const QString &path, lxw_error error, int systemError = 0)
 {
-    return DbError{
-        QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromUtf8(lxw_strerror(error))),
-        QString()};
+    QString why = QString::fromUtf8(lxw_strerror(error));
+    if (systemError != 0)
+        why = QStringLiteral("%1（%2）").arg(QString::fromLocal8Bit(strerror(systemError)), why);
+    return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, why), QString()};
+}
+
+// A cell holds at most 32,767 characters in a workbook: a longer text is cut and ends with a mark.
+QByteArray cellText(const QString &shown)
+{
+    constexpr qsizetype limit = 32767;
+    static const QString mark = QStringLiteral("…（超长，已截断）");
+    if (shown.size() <= limit) // UTF-16 units: never fewer than the characters
+        return shown.toUtf8();
+    QString cut = shown.left(limit - mark.size());
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return (cut + mark).toUtf8();
 }
 
 // Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each.
@@ -67,7 +84,7 @@ lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, int rowsPerS
     int sheetRow = 0;
     const auto writeRow = [&](int row) {
         for (int col = 1; col < grid.cols(); ++col) {
-            const QByteArray text = grid.shownText(row, col).toUtf8();
+            const QByteArray text = cellText(grid.shownText(row, col));
             if (const lxw_error e = worksheet_write_string(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1),
                                                            text.constData(), asText);
                 e != LXW_NO_ERROR)
@@ -100,14 +117,28 @@ DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerShee
     // a failed export never destroys the file that was there. Only a file is replaced.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
         return DbError{QStringLiteral("无法写入 Excel 文件 %1：不是一个普通文件。").arg(path), QString()};
+    // Where the file system allows it the workbook is written into a file without a name
+    // (O_TMPFILE), named only when whole: a process killed half-way leaves nothing behind.
+    // Elsewhere a temporary file beside the name is used.
+    const QString folder = QFileInfo(path).absolutePath();
+    const int unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    const auto closeUnnamed = qScopeGuard([unnamed] {
+        if (unnamed >= 0)
+            ::close(unnamed);
+    });
     QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
-    if (!partial.open())
-        return DbError{QStringLiteral("无法创建 Excel 文件 %1：%2").arg(path, partial.errorString()),
-                       QString()};
-    partial.close();
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    const QByteArray file = QFile::encodeName(partial.fileName());
+    QByteArray file;
+    if (unnamed >= 0) {
+        file = "/proc/self/fd/" + QByteArray::number(unnamed);
+    } else {
+        if (!partial.open())
+            return DbError{QStringLiteral("无法创建 Excel 文件 %1：%2").arg(path, partial.errorString()),
+                           QString()};
+        partial.close();
+        partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ReadOther);
+        file = QFile::encodeName(partial.fileName());
+    }
     const QByteArray tmp = QFile::encodeName(QDir::tempPath());
     const QuietStderr quiet;
     lxw_workbook_options options = {};
@@ -117,15 +148,29 @@ DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerShee
     if (!workbook)
         return DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
     const lxw_error written = writeSheets(workbook, grid, rowsPerSheet);
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int closeErrno = errno;
     if (written != LXW_NO_ERROR)
         return writeError(path, written);
     if (closed != LXW_NO_ERROR)
-        return writeError(path, closed);
-    if (std::rename(file.constData(), QFile::encodeName(path).constData()) != 0)
-        return DbError{
-            QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, QString::fromLocal8Bit(strerror(errno))),
-            QString()};
+        return writeError(path, closed, closeErrno);
+    if (unnamed >= 0) {
+        // A name beside the target for the instant between linking and renaming.
+        const QByteArray linked =
+            QFile::encodeName(path) + ".part" + QByteArray::number(QCoreApplication::applicationPid());
+        if (::linkat(AT_FDCWD, file.constData(), AT_FDCWD, linked.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2")
+                               .arg(path, QString::fromLocal8Bit(strerror(errno))),
+                           QString()};
+        file = linked;
+    }
+    if (std::rename(file.constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(strerror(errno));
+        if (unnamed >= 0)
+            ::unlink(file.constData());
+        return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, why), QString()};
+    }
     partial.setAutoRemove(false); // it is the workbook now
     return DbStatus::success();
 }

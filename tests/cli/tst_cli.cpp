@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,10 +220,55 @@ private Q_SLOTS:
         QTest::newRow("missing database")
             << QStringList{"query", "--database", "/nonexistent/x.db", "select 1"} << "/nonexistent/x.db";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "frobnicate";
+        QTest::newRow("a second statement") << QStringList{"query", "select 1; delete from tblStock"}
+                                            << QStringLiteral("一次只能执行一条语句");
+        QTest::newRow("template from a device")
+            << QStringList{"template", "import", "92", "/dev/zero"} << QStringLiteral("不是一个普通文件");
         // A full disk: an error, and the device stays a device (never replaced by a file).
         QTest::newRow("output to a full device")
             << QStringList{"run", "customerSaleSum", "--output", "/dev/full"} << "/dev/full";
     }
+    // Standard output that cannot be written (a full disk) fails the command, whatever it prints.
+    void fullStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("query") << QStringList{"query", "--database", "DB", "select fnumber from tblStock"};
+        QTest::newRow("call") << QStringList{"call", "--database", "DB", "sp_GS_MoneyReportA1",
+                                             "fdate=2026-11-30"};
+        QTest::newRow("schema") << QStringList{"schema"};
+        QTest::newRow("run --help") << QStringList{"run", "--help"};
+        QTest::newRow("--help") << QStringList{"--help"};
+    }
+    void fullStandardOutput()
+    {
+        QFETCH(QStringList, args);
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        args.replaceInStrings(QRegularExpression("^DB$"), db.path());
+        QProcess p;
+        p.setStandardOutputFile("/dev/full");
+        p.start(qEnvironmentVariable("TALLOW_CLI"), args);
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(p.exitCode() != 0);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("无法写到标准输出")), qPrintable(err));
+    }
+
+    // A database whose path holds a semicolon is still one path.
+    void databasePathWithASemicolon()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QTemporaryDir dir;
+        const QString odd = dir.filePath("账;套.db");
+        QVERIFY(db.connection().executeScript("vacuum into '" + odd + "'")); // a whole copy, WAL included
+        const Run r = run({"query", "--database", odd, "select count(*) as n from tblStock"});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("n\n2\n"));
+    }
+
     void failures()
     {
         QFETCH(QStringList, args);

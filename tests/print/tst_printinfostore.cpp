@@ -42,6 +42,55 @@ private Q_SLOTS:
         QVERIFY(got == (PageSetup{1, 2, 3, 4, 0}) || got == (PageSetup{5, 6, 7, 8, 1}));
     }
 
+    // A stored row that cannot be read as it stands, or cannot print, gives the defaults with a
+    // message; a page setup that cannot print is never stored.
+    void unusableRowsGiveTheDefaults_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("as stored") << "601, 610, 805, 777, 1" << true;
+        QTest::newRow("text") << "'abc', 500, 800, 700, 0" << false;
+        QTest::newRow("beyond an int") << "4294967796, 500, 800, 700, 0" << false;
+        QTest::newRow("a fraction") << "500.5, 500, 800, 700, 0" << false;
+        QTest::newRow("negative") << "-1, 500, 800, 700, 0" << false;
+        QTest::newRow("wider than the paper") << "9000, 9000, 800, 700, 0" << false;
+        QTest::newRow("orientation 2") << "500, 500, 800, 700, 2" << false;
+    }
+    void unusableRowsGiveTheDefaults()
+    {
+        QFETCH(QString, values);
+        QFETCH(bool, usable);
+        FixtureDb db;
+        QVERIFY(db.ok());
+        if (!db.connection().execute("insert into tblPrintInfo values(140, " + values + ")"))
+            QSKIP("the server's column types refuse such a row");
+        const QString first = values.section(u',', 0, 0).remove(u'\'').trimmed();
+        if (db.scalar("select fleft from tblPrintInfo where ftypeid=140") != first)
+            QSKIP("the server's column types stored another value");
+        QString warning;
+        const auto got = PrintInfo::getMargin(db.connection(), 140, &warning);
+        QVERIFY(got);
+        if (usable) {
+            QCOMPARE(got.value(), (PageSetup{601, 610, 805, 777, 1}));
+            QCOMPARE(warning, QString());
+        } else {
+            QCOMPARE(got.value(), PageSetup());
+            QVERIFY2(warning.contains("140") && warning.contains(QStringLiteral("默认")),
+                     qPrintable(warning));
+        }
+    }
+    void unprintableSetupIsNotStored()
+    {
+        FixtureDb db;
+        QVERIFY(db.ok());
+        const DbStatus saved =
+            PrintInfo::saveSetupInfo(db.connection(), 141, PageSetup{9000, 9000, 800, 700, 0});
+        QVERIFY(!saved);
+        QVERIFY2(saved.error().description().contains(QStringLiteral("页边距")),
+                 qPrintable(saved.error().description()));
+        QCOMPARE(db.scalar("select count(*) from tblPrintInfo where ftypeid=141"), "0");
+    }
+
     void failedSaveKeepsTheOldRow()
     {
         FixtureDb db;

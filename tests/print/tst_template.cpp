@@ -3,6 +3,7 @@
 #include "print/pageoutput.h"
 #include "print/templatestore.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +126,59 @@ private Q_SLOTS:
         QVERIFY2(loaded.error().description().startsWith(QStringLiteral("打印模板无法使用")) &&
                      loaded.error().description().contains(named),
                  qPrintable(loaded.error().description()));
+    }
+
+    // What can never print is refused when it is imported or saved, with the reason.
+    void unprintableTemplates_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("printable") << ""
+                                   << "";
+        QTest::newRow("header taller than the page") << "header" << QStringLiteral("页面太小");
+        QTest::newRow("margins wider than the paper") << "margins" << QStringLiteral("页边距");
+        QTest::newRow("A10 paper") << "A10" << QStringLiteral("页边距");
+    }
+    void unprintableTemplates()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, named);
+        Template t = TemplateStore::defaultTemplate(sampleGrid(), "T");
+        if (change == "header")
+            t.reportHeader.height = 20000;
+        else if (change == "margins")
+            t.page.left = t.page.right = 9000;
+        else if (change == "A10")
+            t.paper = "A10";
+        const auto why = TemplateStore::printProblem(t);
+        if (named.isEmpty()) {
+            QCOMPARE(why, std::nullopt);
+        } else {
+            QVERIFY(why);
+            QVERIFY2(why->contains(named), qPrintable(*why));
+        }
+    }
+
+    // Devices and pipes are refused at once; a file over the limit is named as such.
+    void loadFileRefusals()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe.grf");
+        QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+        const QString big = dir.filePath("big.grf");
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(Template::maxBytes + 10));
+        }
+        for (const auto &[path, named] :
+             QList<std::pair<QString, QString>>{{"/dev/zero", QStringLiteral("不是一个普通文件")},
+                                                {fifo, QStringLiteral("不是一个普通文件")},
+                                                {big, QStringLiteral("上限")}}) {
+            const auto loaded = Template::loadFile(path);
+            QVERIFY(!loaded);
+            QVERIFY2(loaded.error().description().contains(named), qPrintable(loaded.error().description()));
+        }
     }
 
     // Records as the template windows deliver them: visible columns numbered from 1,

@@ -1,6 +1,7 @@
 // Hostile text in every box that reaches SQL, through every report: each run
 // either fills its grid or is refused with a message, and no table changes.
 #include "fixturesession.h"
+#include "memorysettingsstore.h"
 #include "reports/headlessreport.h"
 
 #include <QRegularExpression>
@@ -117,6 +118,44 @@ private Q_SLOTS:
         QCOMPARE(counts(), before);
         QVERIFY2(ran > 0, "every hostile value refused: the boxes were not tried");
         qInfo("%s: %d boxes, %d runs, %d refused", qPrintable(report), int(boxes.size()), ran, refused);
+    }
+
+    // A backslash before a quote is a plain character to the component; a server that reads it as an
+    // escape (standard_conforming_strings off) must not be handed the text: every connection sets it on.
+    // Through the item rights of a user who may see A01 only, the value returns no more rows than none.
+    void backslashWithNonStandardStrings()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        if (db.connection().dialect().backend() == Backend::PostgreSql)
+            QVERIFY(db.connection().executeScript(
+                "do $$ begin execute format('alter database %I set standard_conforming_strings = off', "
+                "current_database()); end $$"));
+        QVERIFY(db.connection().execute("insert into tblUserItemNumber values (2, 3, 'A01', 'A01')"));
+        MemorySettingsStore store;
+        store.setValue("TallowStock", "DBOperation", "DBConnectionString", db.connectionString());
+        store.setValue("TallowStock", "SystemLogin", "gLoginUserId", "2");
+        auto settings = SessionSettings::load(store);
+        QVERIFY(settings);
+        Session session(std::move(*settings));
+        const auto rowsWith = [&](const QString &report, const QString &box, const QString &value) {
+            auto r = makeHeadlessReport(report);
+            if (!value.isEmpty() && r->set(box, value))
+                return -1;
+            FlexGrid grid;
+            const DbStatus st = r->run(session, grid);
+            return st ? grid.dataRowCount() : -2;
+        };
+        for (const auto &[report, box] : QList<std::pair<QString, QString>>{
+                 {"notice", "txt(0)"}, {"inOutSum", "Te(0)"}, {"goodsInOutDetail", "txt(0)"}}) {
+            const int none = rowsWith(report, box, QString());
+            QVERIFY2(none >= 0, qPrintable(report));
+            const int hostile = rowsWith(report, box, QStringLiteral("\\') or 1=1 --"));
+            QVERIFY2(
+                hostile <= none,
+                qPrintable(
+                    QStringLiteral("%1: %2 rows, %3 without the value").arg(report).arg(hostile).arg(none)));
+        }
     }
 
     // The condition grid's value cell: a quote and a comment stay inside the literal.

@@ -42,6 +42,43 @@ private Q_SLOTS:
                                         << "Oracle";
         QTest::newRow("no database") << "Driver=SQLite"
                                      << "Database";
+        QTest::newRow("unclosed quote") << "Driver=SQLite;Database=\"/a;b.db"
+                                        << "引号";
+        QTest::newRow("text after a quote") << "Driver=SQLite;Database=\"/a\"b;"
+                                            << "引号之后";
+    }
+
+    // A value may hold a semicolon when quoted; quoted() writes such a value, and parse reads it back.
+    void quotedValues_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/tmp/演示.db";
+        QTest::newRow("semicolon") << "/tmp/账;套.db";
+        QTest::newRow("quotes") << "/tmp/\"a\";'b'.db";
+        QTest::newRow("leading quote") << "'x.db";
+        QTest::newRow("blanks around") << " x.db ";
+    }
+    void quotedValues()
+    {
+        QFETCH(QString, path);
+        auto cs =
+            ConnectionString::parse("Driver=SQLite;Database=" + ConnectionString::quoted(path) + ";x=1");
+        TALLOW_VERIFY_OK(cs);
+        QCOMPARE(cs->value("database"), path);
+        QCOMPARE(cs->value("x"), QStringLiteral("1"));
+    }
+
+    // Messages never carry the password.
+    void passwordsStayOutOfMessages()
+    {
+        const QString text = "Server=h;Database=d;User ID=u;Password=\"s;cret\"";
+        const auto cs = ConnectionString::parse(text);
+        QVERIFY(!cs);
+        QVERIFY2(!cs.error().contains("cret"), qPrintable(cs.error()));
+        QCOMPARE(ConnectionString::redacted("Driver=PostgreSQL;pwd=x;Database=a;b"),
+                 QStringLiteral("（连接字符串无法解析，不予显示）"));
+        QCOMPARE(ConnectionString::redacted("Driver=PostgreSQL;PWD=x;Database=\"a;b\""),
+                 QStringLiteral("Driver=PostgreSQL;PWD=***;Database=\"a;b\""));
     }
     void invalid()
     {

@@ -75,6 +75,21 @@ private Q_SLOTS:
             third.contains(R"(<c r="A2" s="1" t="inlineStr"><is><t>7</t></is></c>)")); // the last row kept
     }
 
+    // A cell longer than a workbook takes is cut with a mark; the rest of the export goes on.
+    void overlongCellIsCut()
+    {
+        FlexGrid g(1, 3);
+        g.addRow({QString(), QString(40000, u'字'), QStringLiteral("后")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.xlsx");
+        const DbStatus st = exportToXlsx(g, path);
+        QVERIFY2(st, qPrintable(st.ok() ? QString() : st.error().description()));
+        const QString sheet = part(path, "xl/worksheets/sheet1.xml");
+        QVERIFY(sheet.contains(QStringLiteral("字…（超长，已截断）</t>")));
+        QVERIFY(sheet.contains(QStringLiteral("<t>后</t>")));
+        QVERIFY(!sheet.contains(QString(32767, u'字')));
+    }
+
     void unwritablePlaceIsAnError()
     {
         FlexGrid g(1, 2);

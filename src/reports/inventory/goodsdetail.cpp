@@ -45,9 +45,10 @@ QString sql(const Criteria &c, const QString &rights)
     text += " and fdate >='" + c.from.toString(Qt::ISODate) + "' and  fdate<='" + c.to.toString(Qt::ISODate) +
             "'";
     text += types.isEmpty() ? QStringLiteral(" and 1<>1 ") : " and ftrantype in (" + types.join(u',') + ") ";
-    text += rangeFragment(ranges::goodsDetailItem, c.itemFrom, c.itemTo);
+    const SameCode same = c.exactCodes ? SameCode::Exactly : SameCode::AsTyped;
+    text += rangeFragment(ranges::goodsDetailItem, c.itemFrom, c.itemTo, false, same);
     text += rights;
-    text += rangeFragment(ranges::goodsDetailWarehouse, c.stockFrom, c.stockTo);
+    text += rangeFragment(ranges::goodsDetailWarehouse, c.stockFrom, c.stockTo, false, same);
     if (c.auditedOnly)
         text += QStringLiteral(" and fstatus=1");
     // A transfer's receiving line (fside 1) before its issuing line; two lines of

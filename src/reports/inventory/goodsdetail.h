@@ -36,6 +36,7 @@ struct TALLOW_CORE_EXPORT Criteria
     std::array<bool, 9> kinds{true, true, true, true, true, true, true, true, true};
     QString itemFrom, itemTo, stockFrom, stockTo; // txt(0)..txt(3)
     bool auditedOnly = false;                     // PC(0) code 1 审核
+    bool exactCodes = false;                      // drill-down: from = to selects that code alone
 };
 
 // The statement, with the user's rights already built for fitemidNumber.

@@ -96,6 +96,7 @@ GoodsDetail::Criteria GoodsDetailFind::criteria() const
     c.stockFrom = codeBox(2)->text();
     c.stockTo = codeBox(3)->text();
     c.auditedOnly = PC0->code() == 1;
+    c.exactCodes = exactCodes();
     return c;
 }
 

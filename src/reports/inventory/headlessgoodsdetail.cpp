@@ -15,6 +15,8 @@ HeadlessGoodsDetail::HeadlessGoodsDetail()
     declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料编码（至）"), m_criteria.itemTo));
     declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("仓库编码（从）"), m_criteria.stockFrom));
     declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral("仓库编码（至）"), m_criteria.stockTo));
+    declare(checkControl(QStringLiteral("exactCodes"), QStringLiteral("起止相同的代码只取该代码（钻取）"),
+                         m_criteria.exactCodes));
     declare({.name = QStringLiteral("PC(0)"),
              .caption = QStringLiteral("单据状态"),
              .type = ControlType::Choice,

@@ -63,10 +63,11 @@ DbResult<QList<CodedItem>> saleMethods(Connection &connection)
 
 QString customerSaleCondition(const CustomerSaleCriteria &c, bool withSalesman)
 {
-    QString sql = rangeFragment(ranges::customerSaleItem, c.codes[0], c.codes[1]);
-    sql += rangeFragment(ranges::customerSaleCustomer, c.codes[2], c.codes[3]);
+    const SameCode same = c.exactCodes ? SameCode::Exactly : SameCode::AsTyped;
+    QString sql = rangeFragment(ranges::customerSaleItem, c.codes[0], c.codes[1], false, same);
+    sql += rangeFragment(ranges::customerSaleCustomer, c.codes[2], c.codes[3], false, same);
     if (withSalesman)
-        sql += rangeFragment(ranges::customerSaleSalesman, c.codes[4], c.codes[5]);
+        sql += rangeFragment(ranges::customerSaleSalesman, c.codes[4], c.codes[5], false, same);
     sql += " and a.fdate>='" + sqlDate(c.startDate) + "' and a.fdate<='" + sqlDate(c.endDate) + "' ";
     if (c.billStatus == 0)
         sql += QStringLiteral(" and a.fstatus=0");

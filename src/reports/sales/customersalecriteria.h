@@ -24,6 +24,7 @@ struct TALLOW_CORE_EXPORT CustomerSaleCriteria
     qint16 billStatus = 10;                 // PC(1) 单据状态
     qint16 saleMethod = -1;                 // PC(2) 销售方式
     bool levelSubtotals = true;             // Check1 分级汇总 (detail only)
+    bool exactCodes = false;                // drill-down: from = to selects that code alone
 };
 
 // The columns both customer sales layouts share: the item's code, name and

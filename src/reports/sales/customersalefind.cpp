@@ -150,6 +150,7 @@ std::optional<CustomerSaleCriteria> CustomerSaleFind::criteria() const
     c.billStatus = *bill;
     c.saleMethod = *method;
     c.levelSubtotals = Check1 && Check1->isChecked();
+    c.exactCodes = exactCodes();
     return c;
 }
 

@@ -22,6 +22,8 @@ HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
         declare(codeControl(QStringLiteral("txt(%1)").arg(i),
                             ranges[i / 2] + (i % 2 ? QStringLiteral("（至）") : QStringLiteral("（从）")),
                             c.codes[i]));
+    declare(checkControl(QStringLiteral("exactCodes"), QStringLiteral("起止相同的代码只取该代码（钻取）"),
+                         c.exactCodes));
     declare(choiceControl(QStringLiteral("PC(1)"), QStringLiteral("单据状态"),
                           CustomerSaleLists::billStatus(), c.billStatus));
     declare(choiceControl(QStringLiteral("PC(0)"), QStringLiteral("钩稽状态"),

@@ -1,3 +1,5 @@
+#include "criteria/conditionrows.h"
+#include "criteria/controldecl.h"
 #include "fixturedb.h"
 #include "reports/inventory/timestock.h"
 
@@ -104,6 +106,52 @@ private Q_SLOTS:
         TimeStock::setupGrid(g, 0, 0, false);
         QVERIFY(TimeStock::fill(db.connection(), g, " and 1=0", false));
         QCOMPARE(g.rows(), 1);
+    }
+
+    // 包含 finds the same rows on both backends: a backslash is a plain character (the server's
+    // like would read it as an escape), and letters fold in every script (SQLite's own like
+    // folds ASCII only); an over-long value is refused by name before any SQL.
+    void containsAgreesOnBothBackends_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("backslash") << "物料名称"
+                                   << "M8\\M10" << QStringList{"A01"};
+        QTest::newRow("Greek, other case") << "规格型号"
+                                           << "Δ3MM" << QStringList{"B01"};
+        QTest::newRow("Latin, other case") << "规格型号"
+                                           << "m8" << QStringList{"A01"};
+        QTest::newRow("percent is a wildcard") << "物料名称"
+                                               << "M8%螺" << QStringList{"A01"};
+    }
+    void containsAgreesOnBothBackends()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QStringList, items);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute("update icitem set fname='M8\\M10螺栓' where fnumber='A01'"));
+        ConditionRow row;
+        const QStringList cols{"", "与", field, "", "", "包含", "", value};
+        for (int i = 1; i < cols.size(); ++i)
+            row.col[size_t(i)] = cols[i];
+        row.col[3] = field == "物料名称" ? "fItemName" : "fmodel";
+        row.col[4] = "2";
+        const SeekResult seek = buildSeekSQL({row});
+        QCOMPARE(seek.error, QString());
+        FlexGrid g;
+        TimeStock::setupGrid(g, 0, 0, false);
+        QVERIFY(TimeStock::fill(db.connection(), g, seek.text + ")", false));
+        QStringList got;
+        for (int r = 1; r < g.rows() - 1; ++r)
+            if (!got.contains(g.text(r, 2)))
+                got << g.text(r, 2);
+        QCOMPARE(got, items);
+
+        row.col[7] = QString(maxConditionValueLength + 1, u'x');
+        QVERIFY(buildSeekSQL({row}).error.contains(field));
     }
 
     void conditionWithRightsAndItsLimit()

@@ -154,6 +154,27 @@ private Q_SLOTS:
         again->result()->close();
     }
 
+    // A scheme's stored field cell is data: the field comes from the condition catalogue by its caption.
+    void schemeFieldCellIsNotSql()
+    {
+        m_messenger->inputs = {QStringLiteral("改过的方案")};
+        openStock([](TimeStockFind *d) {
+            twoRowCondition(d->fps1);
+            d->Pic1[0]->click();
+        });
+        QCOMPARE(m_db->scalar("select count(*) from tblProjectEntry where f3col='fItemNumber'"), "1");
+        QVERIFY(m_db->connection().execute(
+            "update tblProjectEntry set f3col='1=1) or (1=1 or fqty3' where f3col='fItemNumber'"));
+        openStock([](TimeStockFind *d) {
+            QListWidgetItem *saved =
+                d->lv->findItems(QStringLiteral("改过的方案"), Qt::MatchExactly).value(0);
+            QVERIFY(saved);
+            Q_EMIT d->lv->itemDoubleClicked(saved);
+            QCOMPARE(d->addMainSql().value(),
+                     QStringLiteral(" and ( fItemNumber like '%A0%'  and fqty3 >50)"));
+        });
+    }
+
     void schemeEdges()
     {
         m_messenger->inputs = {std::nullopt, QString(), QStringLiteral("甲")};

@@ -1,4 +1,5 @@
 #include "fixturedb.h"
+#include "reports/sales/customersalecriteria.h"
 #include "reports/sales/customersaledetail.h"
 
 #include <QTest>
@@ -81,6 +82,43 @@ private Q_SLOTS:
                  (QStringList{"01.01.001 10", "01.01.001 5", "01.01.002 4", "A-99 1", "01.01(小计) 20",
                               "01.1.001 2", "01.1(小计) 2", "01.10.001 3", "01.10(小计) 3", "01(小计) 25",
                               "02.001 1", "02(小计) 1", " 26"})); // the total row: 合计 in column 1
+    }
+
+    // A drill-down names one customer and one item: codes that start with or hold them
+    // (01.01.0011 beside 01.01.001, A011 beside A01) stay out; typed in the boxes they come in.
+    void exactCodesLeavePrefixesOut_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("drill-down: exactly") << true << QStringList{"01.01.001 A01 10"};
+        QTest::newRow("typed: prefixes too")
+            << false << QStringList{"01.01.001 A01 10", "01.01.0011 A01 4", "01.01.0011 A011 7"};
+    }
+    void exactCodesLeavePrefixesOut()
+    {
+        QFETCH(bool, exact);
+        QFETCH(QStringList, lines);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        for (const char *sql :
+             {"update tblCustomer set fnumber='01.01.0011' where fitemid=2",
+              "insert into icitem (fitemid, fnumber, fname, fUnitid, fUnitid1) values (4, 'A011', '垫圈', 1, "
+              "1)",
+              "insert into tblSaleBillEntry (finterid, fentryid, fitemid, fUnitid, fqty, fbaseqty, fprice, "
+              "famount, famounttax) values (2, 9, 4, 1, 7, 7, 1, 7, 7)"})
+            QVERIFY2(db.connection().execute(sql), sql);
+        CustomerSaleCriteria c;
+        c.startDate = QDate(2026, 11, 1);
+        c.endDate = QDate(2026, 11, 30);
+        c.codes = {"A01", "A01", "01.01.001", "01.01.001", "", ""};
+        c.exactCodes = exact;
+        FlexGrid g;
+        CustomerSaleDetail::setupGrid(g, 0);
+        QVERIFY(CustomerSaleDetail::fill(db.connection(), g, customerSaleCondition(c, true), false));
+        QStringList got;
+        for (int r = 1; r < g.rows() - 1; ++r)
+            got << g.text(r, 2) + u' ' + g.text(r, 5) + u' ' + g.text(r, 9);
+        QCOMPARE(got, lines);
     }
 
     void withoutSubtotals()
