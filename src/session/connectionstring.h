@@ -23,6 +23,8 @@ public:
     // Value of a key (case-insensitive), empty when absent.
     QString value(const QString &key) const;
     bool contains(const QString &key) const;
+    // The keys given, in lower case.
+    QStringList keys() const { return m_values.keys(); }
 
     // A value as it goes into a connection string: quoted when it holds a semicolon or a leading quote.
     static QString quoted(const QString &value);

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace tallow {
 
 DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
@@ -19,7 +22,11 @@ DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice 
     if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() &&
         file.error() == QFileDevice::NoError && file.commit())
         return DbStatus::success();
-    const QString why = file.errorString();
+    // Qt says "Unknown error" where a step failed without recording its reason: the system's then.
+    const int systemError = errno;
+    QString why = file.errorString();
+    if ((file.error() == QFileDevice::NoError || why == QLatin1String("Unknown error")) && systemError != 0)
+        why = QString::fromLocal8Bit(strerror(systemError));
     file.cancelWriting();
     return DbError{QStringLiteral("无法写入 %1：%2").arg(path, why), QString()};
 }

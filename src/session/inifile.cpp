@@ -37,7 +37,7 @@ struct RawIni
     void insert(qsizetype at, const QByteArray &line, const QByteArray &cr)
     {
         if (at == lines.size() && !lastLineEnded) {
-            if (!lines.isEmpty())
+            if (!lines.isEmpty() && !lines.last().endsWith('\r'))
                 lines.last() += cr;
             lastLineEnded = true;
         }
@@ -70,6 +70,35 @@ struct RawIni
     }
 };
 
+// Text a person wrote in an INI file: ASCII, Chinese, CJK and fullwidth punctuation, Latin letters.
+bool plausibleText(const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || c.script() == QChar::Script_Han || (u >= 0x3000 && u <= 0x303F) ||
+            (u >= 0xFF00 && u <= 0xFFEF) || (u >= 0x2000 && u <= 0x206F) || (u >= 0xC0 && u <= 0x17F))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// Whether the bytes are GBK rather than UTF-8. Bytes that are not UTF-8 are GBK; bytes that are
+// both (a GBK 值 is D6 B5, a Hebrew point in UTF-8) are taken as what reads as text a person wrote.
+bool isGbk(const QByteArray &bytes)
+{
+    const QString asUtf8 = QString::fromUtf8(bytes);
+    if (asUtf8.toUtf8() != bytes) // not UTF-8 (a sequence cut at the very end included)
+        return true;
+    if (plausibleText(asUtf8))
+        return false;
+    QStringDecoder gbk(gbkName);
+    if (!gbk.isValid())
+        return false;
+    const QString asGbk = gbk(bytes);
+    return !gbk.hasError() && plausibleText(asGbk);
+}
+
 RawIni readRaw(const QString &path)
 {
     RawIni ini;
@@ -81,9 +110,7 @@ RawIni readRaw(const QString &path)
         ini.bom = all.left(3);
         all.remove(0, 3);
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    (void)QString(utf8(all));
-    ini.gbk = utf8.hasError();
+    ini.gbk = isGbk(all);
     if (all.isEmpty())
         return ini;
     ini.lastLineEnded = all.endsWith('\n');
@@ -194,8 +221,13 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
             ini.insert(at, entry, cr);
         }
     }
+    // The file must read in the same encoding afterwards, or its other lines would read differently:
+    // only a file of stray bytes that both encodings take could change that, and is left as it was.
+    const QByteArray bytes = ini.bytes();
+    if (isGbk(bytes.mid(ini.bom.size())) != ini.gbk)
+        return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return bool(writeWholeFile(m_path, ini.bytes()));
+    return bool(writeWholeFile(m_path, bytes));
 }
 
 } // namespace tallow

@@ -1,5 +1,7 @@
 #include "chartwindow.h"
 
+#include "../session/filewrite.h"
+
 #include "../print/printinfostore.h"
 #include "../reports/chartdata.h"
 #include "../session/sharedconnection.h"
@@ -129,9 +131,11 @@ bool ChartWindow::exportPng(const QString &path)
     QString target = path;
     if (!target.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         target += QStringLiteral(".png");
-    if (!picture().save(target, "PNG")) {
-        m_context.messenger.message(QStringLiteral("无法写入图片文件 %1。").arg(target),
-                                    MessageIcon::Critical, m_context.title());
+    // Whole or not at all: a full disk leaves the picture that was there.
+    const QImage image = picture();
+    const DbStatus st = writeWholeFile(target, [&](QIODevice &device) { return image.save(&device, "PNG"); });
+    if (!st) {
+        m_context.messenger.message(st.error().description(), MessageIcon::Critical, m_context.title());
         return false;
     }
     return true;

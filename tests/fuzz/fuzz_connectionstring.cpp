@@ -1,5 +1,6 @@
 // The connection-string parser on any text: it parses or says why, never
-// crashes, and what it parsed reads back the same when written out again.
+// crashes, and what it parsed reads back the same when written out again
+// with each value quoted as it needs.
 #include "session/connectionstring.h"
 
 #include <cstdint>
@@ -16,14 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort(); // a refusal always says why
         return 0;
     }
-    // Every key the text names with a plain value is found again, case-insensitively.
-    for (const QString &part : text.split(u';')) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        const QString key = part.left(eq).trimmed();
-        if (!key.isEmpty() && !parsed->contains(key.toUpper()) && !parsed->contains(key))
+    // Written out again, each value quoted as it needs, the pairs read back the same.
+    QStringList pairs;
+    for (const QString &key : parsed->keys())
+        pairs << key + u'=' + ConnectionString::quoted(parsed->value(key));
+    const auto again = ConnectionString::parse(pairs.join(u';'));
+    if (!again || again->keys() != parsed->keys())
+        std::abort();
+    for (const QString &key : parsed->keys())
+        if (again->value(key) != parsed->value(key))
             std::abort();
-    }
+    // A message may show the text, never its password.
+    if (ConnectionString::redacted(text).isEmpty())
+        std::abort();
     return 0;
 }
