@@ -72,8 +72,7 @@ end $$;
 -- The last month end before a day whose balances count (see t_GS_stockBalance),
 -- or 1899-12-31 when none does.
 create function tallow_stock_cut(before date) returns date language sql stable as $$
-    select coalesce(max(fdate), '1899-12-31') from t_GS_stockBalance
-    where fdate < before and fdate < (select fdate from t_GS_stockBalanceDirty)
+    select coalesce(max(fdate), '1899-12-31') from vStockMonthEnd where fdate < before
 $$;
 
 -- The stock flow split into counted receipts and issues (see the SQLite form),
@@ -238,8 +237,7 @@ begin
     if not found then
         fstart := date_trunc('month', fdate)::date;
     end if;
-    select coalesce(max(b.fdate), '1899-12-31') into cut from t_GS_moneyBalance b
-    where b.fdate < (select d.fdate from t_GS_moneyBalanceDirty d) and b.fdate < fstart;
+    select coalesce(max(b.fdate), '1899-12-31') into cut from vMoneyMonthEnd b where b.fdate < fstart;
     open c for execute
     'with docs as (
         select fcustid, fdate, famount as finv, 0 as fpay

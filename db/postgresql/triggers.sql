@@ -77,6 +77,14 @@ create trigger trStockEntryDelete after delete on tblStockBillEntry
 create trigger trInitStockChange after insert or update or delete on tblInitStock
     for each statement execute function tallow_init_stock_changed();
 
+-- TRUNCATE fires no row or statement trigger of the others: it marks everything.
+create trigger trStockBillTruncate after truncate on tblStockBill
+    for each statement execute function tallow_init_stock_changed();
+create trigger trStockEntryTruncate after truncate on tblStockBillEntry
+    for each statement execute function tallow_init_stock_changed();
+create trigger trInitStockTruncate after truncate on tblInitStock
+    for each statement execute function tallow_init_stock_changed();
+
 
 -- A change to a money document or an opening amount marks the month-end money
 -- balances (t_GS_moneyBalanceDirty) from its date on as stale in the same way;
@@ -114,3 +122,14 @@ create trigger trInitMoneyUpdate after update on tblInitMoney
     referencing old table as old_rows new table as new_rows for each statement execute function tallow_money_changed();
 create trigger trInitMoneyDelete after delete on tblInitMoney
     referencing old table as old_rows for each statement execute function tallow_money_changed();
+
+create function tallow_money_truncated() returns trigger language plpgsql as $$
+begin
+    update t_GS_moneyBalanceDirty set fdate = '1900-01-01';
+    return null;
+end $$;
+
+create trigger trMoneyBillTruncate after truncate on tblMoneyBill
+    for each statement execute function tallow_money_truncated();
+create trigger trInitMoneyTruncate after truncate on tblInitMoney
+    for each statement execute function tallow_money_truncated();

@@ -12,6 +12,22 @@ create trigger trStockBillDelete after delete on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate);
 end;
 
+-- INSERT OR REPLACE and UPDATE OR REPLACE delete the rows they conflict with
+-- without firing the delete triggers (unless a connection turned recursive
+-- triggers on): before such a statement the rows it will replace mark their dates.
+create trigger trStockBillReplace before insert on tblStockBill
+when exists (select 1 from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) begin
+    update t_GS_stockBalanceDirty
+    set fdate = min(fdate, (select min(fdate) from tblStockBill where finterid = new.finterid or fbillno = new.fbillno));
+end;
+create trigger trStockBillUpdateReplace before update of finterid, fbillno on tblStockBill
+when exists (select 1 from tblStockBill
+             where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid) begin
+    update t_GS_stockBalanceDirty
+    set fdate = min(fdate, (select min(fdate) from tblStockBill
+                            where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid));
+end;
+
 create trigger trStockEntryInsert after insert on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '1900-01-01'));
@@ -27,6 +43,7 @@ create trigger trStockEntryDelete after delete on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '1900-01-01'));
 end;
+
 
 create trigger trInitStockInsert after insert on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '1900-01-01';
@@ -48,6 +65,19 @@ create trigger trMoneyBillUpdate after update of fdate, fcusttype, fcustid, ftyp
 end;
 create trigger trMoneyBillDelete after delete on tblMoneyBill begin
     update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate);
+end;
+
+create trigger trMoneyBillReplace before insert on tblMoneyBill
+when exists (select 1 from tblMoneyBill where finterid = new.finterid or fbillno = new.fbillno) begin
+    update t_GS_moneyBalanceDirty
+    set fdate = min(fdate, (select min(fdate) from tblMoneyBill where finterid = new.finterid or fbillno = new.fbillno));
+end;
+create trigger trMoneyBillUpdateReplace before update of finterid, fbillno on tblMoneyBill
+when exists (select 1 from tblMoneyBill
+             where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid) begin
+    update t_GS_moneyBalanceDirty
+    set fdate = min(fdate, (select min(fdate) from tblMoneyBill
+                            where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid));
 end;
 
 create trigger trInitMoneyInsert after insert on tblInitMoney begin

@@ -1,6 +1,19 @@
 -- Views over the stock and sales tables. The stock views count every saved
 -- bill, audited or not, as the host's stock figures do.
 
+-- The month ends that count, the one rule every reader of the month-end balances
+-- keeps: a month end counts only before the stale mark, which the triggers on
+-- the documents lower to the date of any document they see changed (see
+-- t_GS_stockBalance and t_GS_moneyBalance). A document dated on a month end
+-- itself makes that month end stale.
+create view vStockMonthEnd as
+select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from t_GS_stockBalance
+where fdate < (select fdate from t_GS_stockBalanceDirty);
+
+create view vMoneyMonthEnd as
+select fdate, fcusttype, fcustid, famount from t_GS_moneyBalance
+where fdate < (select fdate from t_GS_moneyBalanceDirty);
+
 -- One row per stock movement: fdir +1 into fstockid, -1 out of it. A
 -- transfer (type 9) gives two rows (fside 1 and 2), out of the sending and
 -- into the receiving warehouse. Quantities: fqty in the line unit, fbaseqty
@@ -55,8 +68,7 @@ from lines where ftrantype = 9;
 -- signed (base unit).
 create view vStockNow as
 with cut as (
-    select coalesce(max(fdate), '1899-12-31') as fdate from t_GS_stockBalance
-    where fdate < (select fdate from t_GS_stockBalanceDirty)
+    select coalesce(max(fdate), '1899-12-31') as fdate from vStockMonthEnd
 )
 select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount
 from t_GS_stockBalance where fdate = (select fdate from cut)
@@ -76,8 +88,7 @@ from tblInitStock where (select fdate from cut) = '1899-12-31';
 create view vGoodsSum as
 with cuts as (
     select p.fyear, p.fperiod, p.fstartdate,
-           coalesce((select max(b.fdate) from t_GS_stockBalance b
-                     where b.fdate < p.fstartdate and b.fdate < (select fdate from t_GS_stockBalanceDirty)),
+           coalesce((select max(b.fdate) from vStockMonthEnd b where b.fdate < p.fstartdate),
                     '1899-12-31') as fcut
     from tblPeriod p
 )

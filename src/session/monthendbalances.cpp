@@ -17,6 +17,7 @@ const QDate noMonthEnd(1899, 12, 31); // before the opening stock's and money's 
 struct Ledger
 {
     const char *balances;
+    const char *counting; // the view of the month ends that count
     const char *mark;
     const char *firstAndLast; // two columns: the first and the last document's date
     // A row when a document is dated after one date and up to another; its
@@ -73,8 +74,8 @@ DbResult<State> readState(Connection &db, const Ledger &ledger, bool lock)
         if (auto rs = db.query(QStringLiteral("select fdate from %1 for update").arg(mark)); !rs)
             return rs.error();
     auto rs =
-        db.query(QStringLiteral("select (select max(fdate) from %1 where fdate < (select fdate from %2)), %3")
-                     .arg(QLatin1String(ledger.balances), mark, QLatin1String(ledger.firstAndLast)));
+        db.query(QStringLiteral("select (select max(fdate) from %1), %2")
+                     .arg(QLatin1String(ledger.counting), QLatin1String(ledger.firstAndLast)));
     if (!rs)
         return rs.error();
     State state;
@@ -152,6 +153,7 @@ const Ledger &stockLedger()
 {
     static const Ledger ledger{
         "t_GS_stockBalance",
+        "vStockMonthEnd",
         "t_GS_stockBalanceDirty",
         "(select min(fdate) from tblStockBill), (select max(fdate) from tblStockBill)",
         "select 1 from tblStockBill where fdate > %1 and fdate <= %1 limit 1",
@@ -184,6 +186,7 @@ const Ledger &moneyLedger()
 {
     static const Ledger ledger{
         "t_GS_moneyBalance",
+        "vMoneyMonthEnd",
         "t_GS_moneyBalanceDirty",
         "(select min(fdate) from (select min(fdate) as fdate from tblMoneyBill"
         " union all select min(fdate) from tblInitMoney) d),"

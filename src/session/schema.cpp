@@ -112,6 +112,18 @@ bool hasTable(Connection &connection, const char *table)
     return rs && rs->next() && rs->integer(0) > 0;
 }
 
+// The newest of the month ends' triggers: a book without it was made before them and gets
+// the whole set again (with the views and, on the server, the procedures).
+bool hasNewestTrigger(Connection &connection)
+{
+    const bool server = connection.dialect().backend() == Backend::PostgreSql;
+    auto rs = connection.query(server ? QStringLiteral("select count(*) from pg_trigger "
+                                                       "where tgname = 'trmoneybilltruncate'")
+                                      : QStringLiteral("select count(*) from sqlite_master "
+                                                       "where type = 'trigger' and name = 'trMoneyBillReplace'"));
+    return rs && rs->next() && rs->integer(0) > 0;
+}
+
 } // namespace
 
 bool hasMonthEndBalances(Connection &connection)
@@ -119,7 +131,7 @@ bool hasMonthEndBalances(Connection &connection)
     for (const auto &[part, mark] : monthEndParts)
         if (!hasTable(connection, mark))
             return false;
-    return true;
+    return hasNewestTrigger(connection);
 }
 
 DbStatus addMonthEndBalances(Connection &connection)

@@ -119,12 +119,39 @@ private Q_SLOTS:
                            "famount) values (8, 'SK002', '2026-12-05', 1, 1, 2, 100)"}
             << "2026-12-05"
             << "279.1|300|100|479.1";
+        // A month end counts only before the mark: a document on its own last day makes it stale.
+        QTest::newRow("an invoice on the month's last day")
+            << QStringList{"insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, "
+                           "famount) values (8, 'FP009', '2026-11-30', 1, 1, 1, 50)"}
+            << "2026-11-30"
+            << "329.1|300|0|629.1";
+        QTest::newRow("an invoice on the next month's first day")
+            << QStringList{"insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, "
+                           "famount) values (8, 'FP009', '2026-12-01', 1, 1, 1, 50)"}
+            << "2026-12-01"
+            << "279.1|350|0|629.1";
+        // REPLACE deletes the row it replaces without a delete trigger; TRUNCATE fires none of the others.
+        QTest::newRow("sqlite: an invoice moved into December by REPLACE")
+            << QStringList{"insert or replace into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, "
+                           "ftype, famount) values (1, 'FP001', '2026-12-02', 1, 1, 1, 400)"}
+            << "2026-10-20"
+            << "-120.9|700|0|579.1";
+        QTest::newRow("sqlite: a bill number taken over by UPDATE OR REPLACE")
+            << QStringList{"update or replace tblMoneyBill set fbillno = 'FP001' where finterid = 5"}
+            << "2026-10-20"
+            << "-120.9|300|0|179.1";
+        QTest::newRow("server: the documents truncated")
+            << QStringList{"truncate tblMoneyBill"} << "1900-01-01"
+            << "1000|0|0|1000";
     }
     void changesMarkTheBalancesStale()
     {
         QFETCH(QStringList, change);
         QFETCH(QString, mark);
         QFETCH(QString, statement);
+        const bool server = m_db->connection().dialect().backend() == Backend::PostgreSql;
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(server ? "sqlite:" : "server:"))
+            QSKIP("the other backend's kind of change");
         TALLOW_VERIFY_OK(refreshMoneyBalances(m_db->connection()));
         execute(change);
         QCOMPARE(this->mark(), mark);
@@ -133,17 +160,21 @@ private Q_SLOTS:
         QVERIFY2(this->mark() > QLatin1String("2026-11-30"),
                  qPrintable(this->mark())); // November's counts again
         QCOMPARE(this->statement(), statement);
-        // The rebuilt November month end is what the documents up to it add up to.
+        // The last rebuilt month end up to November's is what the documents up to it add up to
+        // (a month without documents has none).
+        const QString cut =
+            m_db->scalar(QStringLiteral("select max(fdate) from t_GS_moneyBalance where fdate <= '2026-11-30'"));
         QCOMPARE(
             m_db->rows(QStringLiteral("select fcusttype, fcustid, famount from t_GS_moneyBalance "
-                                      "where fdate = '2026-11-30' order by fcusttype, fcustid")),
+                                      "where fdate = '%1' order by fcusttype, fcustid")
+                           .arg(cut)),
             m_db->rows(QStringLiteral(
-                "select fcusttype, fcustid, sum(famount) from ("
-                " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end as famount"
-                " from tblMoneyBill where fdate <= '2026-11-30'"
-                " union all select fcusttype, fcustid, famount from tblInitMoney where fdate <= "
-                "'2026-11-30') d"
-                " group by fcusttype, fcustid order by fcusttype, fcustid")));
+                           "select fcusttype, fcustid, sum(famount) from ("
+                           " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end as famount"
+                           " from tblMoneyBill where fdate <= '%1'"
+                           " union all select fcusttype, fcustid, famount from tblInitMoney where fdate <= '%1') d"
+                           " group by fcusttype, fcustid order by fcusttype, fcustid")
+                           .arg(cut)));
     }
 
     // November's month end falsified by 1000: the statement follows while the
@@ -174,7 +205,8 @@ private Q_SLOTS:
                     .arg(QLatin1String(trigger), server ? " on " + table : QString())));
         }
         TALLOW_VERIFY_OK(m_db->connection().executeScript(
-            QStringLiteral("drop table t_GS_moneyBalance; drop table t_GS_moneyBalanceDirty")));
+            server ? QStringLiteral("drop table t_GS_moneyBalance, t_GS_moneyBalanceDirty cascade")
+                   : QStringLiteral("drop table t_GS_moneyBalance; drop table t_GS_moneyBalanceDirty")));
         QVERIFY(!hasMonthEndBalances(m_db->connection()));
 
         TALLOW_VERIFY_OK(refreshMoneyBalances(m_db->connection()));

@@ -119,6 +119,33 @@ private Q_SLOTS:
         QTest::newRow("the opening stock changed")
             << QStringList{"update tblInitStock set fqty = 110 where fitemid = 1"} << "1900-01-01" << 1
             << "128";
+        // A month end counts only before the mark: a bill on its own last day makes it stale.
+        const auto receiptOn = [](const char *date) {
+            return QStringList{QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, ftrantype) "
+                                              "values (20, 'QT020', '%1', 7)")
+                                   .arg(QLatin1String(date)),
+                               "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
+                               "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (20, 1, "
+                               "2, 2, 2, '', 1, 3, 3, 10, 30)"};
+        };
+        QTest::newRow("a receipt on the month's last day") << receiptOn("2026-11-30") << "2026-11-30" << 2 << "10";
+        QTest::newRow("a receipt on the next month's first day") << receiptOn("2026-12-01") << "2026-12-01" << 2
+                                                                 << "10";
+        // REPLACE deletes the row it replaces without a delete trigger; TRUNCATE fires none of the others.
+        QTest::newRow("sqlite: a bill moved to December by REPLACE")
+            << QStringList{"insert or replace into tblStockBill (finterid, fbillno, fdate, ftrantype, fstatus) "
+                           "values (4, 'PY001', '2026-12-01', 6, 1)"}
+            << "2026-11-25" << 3 << "255";
+        QTest::newRow("sqlite: a line replaced")
+            << QStringList{"insert or replace into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
+                           "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (2, 1, 1, 1, "
+                           "1, '', 1, 40, 40, 1, 40)"}
+            << "2026-11-10" << 1 << "108";
+        QTest::newRow("sqlite: a bill number taken over by UPDATE OR REPLACE")
+            << QStringList{"update or replace tblStockBill set fbillno = 'XOUT001' where finterid = 7"}
+            << "2026-11-10" << 1 << "148";
+        QTest::newRow("server: the lines truncated")
+            << QStringList{"truncate tblStockBillEntry"} << "1900-01-01" << 1 << "100";
     }
     void changesMarkTheBalancesStale()
     {
@@ -126,13 +153,16 @@ private Q_SLOTS:
         QFETCH(QString, mark);
         QFETCH(int, item);
         QFETCH(QString, stock);
+        const bool server = m_db->connection().dialect().backend() == Backend::PostgreSql;
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(server ? "sqlite:" : "server:"))
+            QSKIP("the other backend's kind of change");
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         for (const QString &sql : change)
             TALLOW_VERIFY_OK(m_db->connection().execute(sql));
         QCOMPARE(this->mark(), mark);
         QCOMPARE(stockOf(*m_db, item), stock); // from an earlier month end, or from the beginning
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
-        QCOMPARE(this->mark(), QStringLiteral("9999-12-31"));
+        QVERIFY2(this->mark() > QLatin1String("2026-11-30"), qPrintable(this->mark())); // November's counts again
         QCOMPARE(stockOf(*m_db, item), stock);
         // The rebuilt month end is what the movements up to it add up to.
         QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)),

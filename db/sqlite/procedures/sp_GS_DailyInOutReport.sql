@@ -3,8 +3,7 @@
 -- Same lists, switches, real balances and filter as sp_GS_sumInOutReport.
 with p as (
     select :fdate as fstart, :fdate as fend,
-           coalesce((select max(fdate) from t_GS_stockBalance
-                     where fdate < :fdate and fdate < (select fdate from t_GS_stockBalanceDirty)),
+           coalesce((select max(fdate) from vStockMonthEnd where fdate < :fdate),
                     '1899-12-31') as fcut
 ),
 flow as (

@@ -19,8 +19,7 @@ with period as (
 ),
 p as (
     select period.*,
-           coalesce((select max(fdate) from t_GS_stockBalance
-                     where fdate < period.fstart and fdate < (select fdate from t_GS_stockBalanceDirty)),
+           coalesce((select max(fdate) from vStockMonthEnd where fdate < period.fstart),
                     '1899-12-31') as fcut
     from period
 ),
