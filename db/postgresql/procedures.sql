@@ -290,8 +290,10 @@ declare
     cols text := '';
 begin
     for b in select fday1, fday2 from tblMoneyAgeSetup order by noid loop
-        sums := sums || format(', round(sum(case when fage between %s and %s then fopen else 0 end), 2) as f%s',
-                               b.fday1, b.fday2, n);
+        -- The first bucket takes what is younger than its end, an amount not yet due too.
+        sums := sums || format(', round(sum(case when %s then fopen else 0 end), 2) as f%s',
+                               case when n = 2 then format('fage <= %s', b.fday2)
+                                    else format('fage between %s and %s', b.fday1, b.fday2) end, n);
         cols := cols || format(', coalesce(ag.f%s, 0) as f%s', n, n);
         n := n + 1;
     end loop;
@@ -299,13 +301,18 @@ begin
         sums := ', 0 as fnone';
     end if;
     open c for execute
-    'with docs as (
-        select m.fcustid, case when m.ftype = 1 then coalesce(src.fdate, m.fdate) else m.fdate end as fdate,
-               m.ftype, m.famount, m.finterid as fseq
+    'with raw as (
+        select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate, m.finterid as fseq
         from tblMoneyBill m left join ' || source || ' src on src.finterid = m.fsourceid
         where m.fcusttype = $1 and m.fdate <= $2
         union all
-        select fcustid, fdate, 1, famount, 0 from tblInitMoney where fcusttype = $1 and fdate <= $2
+        select fcustid, 1, famount, fdate, null, 0 from tblInitMoney where fcusttype = $1 and fdate <= $2
+    ),
+    docs as (
+        select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
+               case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
+               abs(famount) as famount, fseq
+        from raw
     ),
     paid as (
         select fcustid, sum(famount) as fpaid from docs where ftype = 2 group by fcustid

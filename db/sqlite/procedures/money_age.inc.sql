@@ -4,15 +4,23 @@
 -- own date) to :fdate and summed into the buckets of tblMoneyAgeSetup as f2, f3, ...
 -- What is paid beyond every invoice is a credit: each payment's part of it is
 -- aged by the payment's date as a negative amount, so the buckets always add
--- up to the balance. f1 is the open balance; parties whose balance is 0 are left out.
--- {{strSql}} filters on the party's code, fcustomeridnumber.
-with docs as (
-    select m.fcustid, case when m.ftype = 1 then coalesce(src.fdate, m.fdate) else m.fdate end as fdate,
-           m.ftype, m.famount, m.finterid as fseq
+-- up to the balance. A red-ink invoice (a negative amount) settles the oldest
+-- invoices as a payment does, and a negative payment (a refund) is owed from
+-- its own date as an invoice is. An amount not yet due (a delivery after the
+-- cut-off) is in the first bucket. f1 is the open balance; parties whose
+-- balance is 0 are left out. {{strSql}} filters on the party's code, fcustomeridnumber.
+with raw as (
+    select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate, m.finterid as fseq
     from tblMoneyBill m left join {{source}} src on src.finterid = m.fsourceid
     where m.fcusttype = {{custtype}} and m.fdate <= :fdate
     union all
-    select fcustid, fdate, 1, famount, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
+    select fcustid, 1, famount, fdate, null, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
+),
+docs as (
+    select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
+           case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
+           abs(famount) as famount, fseq
+    from raw
 ),
 paid as (
     select fcustid, sum(famount) as fpaid from docs where ftype = 2 group by fcustid

@@ -77,6 +77,48 @@ private Q_SLOTS:
         QCOMPARE(g.text(4, 7), QStringLiteral("100"));                               // all of it 0-30天
     }
 
+    // Amounts in no bucket never land in the oldest column: an invoice of 700 dated 03-25 for a delivery
+    // on 04-05 is not yet due at 03-31 (-5 days: 0-30天); a red-ink invoice of -200 on 03-21 settles the
+    // invoice of 1000 of 01-01 as a payment would, leaving 800 aged 89 days (61-90天). The % row adds to 100.
+    void notYetDueAndRedInk_data()
+    {
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<int>("fullBucket");
+        QTest::newRow("not yet due") << "(1, 'I1', '2026-03-25', 1, 1, 1, 700, 7)"
+                                     << QStringList{"700", "700", "", "", "", ""} << 7;
+        QTest::newRow("red ink") << "(1, 'I1', '2026-01-01', 1, 1, 1, 1000, null), "
+                                    "(2, 'I2', '2026-03-21', 1, 1, 1, -200, null)"
+                                 << QStringList{"800", "", "", "800", "", ""} << 9;
+        QTest::newRow("a refund is owed from its date")
+            << "(1, 'I1', '2026-01-01', 1, 1, 1, 1000, null), (2, 'R1', '2026-01-05', 1, 1, 2, 1000, null), "
+               "(3, 'R2', '2026-03-20', 1, 1, 2, -300, null)"
+            << QStringList{"300", "300", "", "", "", ""} << 7;
+    }
+    void notYetDueAndRedInk()
+    {
+        QFETCH(QString, documents);
+        QFETCH(QStringList, row);
+        QFETCH(int, fullBucket);
+        FixtureDb db;
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute("insert into tblCustomer (fitemid, fnumber, fname) values (1, 'P1', '丙')"));
+        QVERIFY(db.connection().execute(
+            "insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid) values (7, 'XS7', '2026-04-05', 1)"));
+        QVERIFY(db.connection().execute("insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, "
+                                        "ftype, famount, fsourceid) values " +
+                                        documents));
+        FlexGrid g;
+        QVERIFY(MoneyAge::fill(db.connection(), g, MoneyAge::customers(), QDate(2026, 3, 31), QString()));
+        QCOMPARE(g.rowTexts(2).mid(6), row);
+        QVERIFY(g.text(4, 1).startsWith(QStringLiteral("占百分比")));
+        double percent = 0;
+        for (int c = 7; c < g.cols(); ++c)
+            percent += g.number(4, c);
+        QCOMPARE(percent, 100.0);
+        QCOMPARE(g.number(4, fullBucket), 100.0);
+    }
+
     // An invoice ages from the delivery (or receipt) it bills: invoiced on 06-30 for goods delivered
     // on 05-01, it is 60 days old at 06-30 (31-60天); an invoice without a source bill ages from its own
     // date.
