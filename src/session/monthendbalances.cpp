@@ -23,6 +23,8 @@ struct Ledger
     // A row when a document is dated after one date and up to another; its
     // placeholders (%1) come in pairs, the first of each pair the date after.
     const char *anyBetween;
+    // The date of the first document after a date (every placeholder %1 that date).
+    const char *nextAfter;
     QString insert;
     QVariantList (*values)(const QDate &before, const QDate &end);
     const char *what; // for the log
@@ -32,7 +34,6 @@ struct State
 {
     QDate built;         // the last month end whose balances count, or noMonthEnd
     QDate wanted;        // the last month end before the latest document's month, or invalid
-    QDate firstMonth;    // the month of the first document
     bool current = true; // no document after built up to wanted: nothing to make
 };
 
@@ -59,6 +60,25 @@ DbResult<bool> anyDocuments(Connection &db, const Ledger &ledger, const QDate &a
     return any;
 }
 
+// The first document's date after `after`, or an invalid date when none is.
+DbResult<QDate> nextDocument(Connection &db, const Ledger &ledger, const QDate &after)
+{
+    const QString sql =
+        QString::fromLatin1(ledger.nextAfter).replace(QLatin1String("%1"), datePlaceholder(db));
+    QVariantList values;
+    for (qsizetype i = 0; i < sql.count(u'?'); ++i)
+        values << after;
+    auto rs = db.query(sql, values);
+    if (!rs)
+        return rs.error();
+    QDate next;
+    if (rs->next())
+        next = QDate::fromString(rs->text(0).left(10), Qt::ISODate);
+    if (rs->failed())
+        return rs->error();
+    return next;
+}
+
 QDate dateOf(const Recordset &rs, int column)
 {
     return QDate::fromString(rs.text(column).left(10), Qt::ISODate);
@@ -83,10 +103,8 @@ DbResult<State> readState(Connection &db, const Ledger &ledger, bool lock)
         return rs->failed() ? DbResult<State>(rs->error()) : DbResult<State>(state);
     state.built = rs->text(0).isEmpty() ? noMonthEnd : dateOf(*rs, 0);
     const QDate first = dateOf(*rs, 1), last = dateOf(*rs, 2);
-    if (first.isValid() && last.isValid()) {
-        state.firstMonth = QDate(first.year(), first.month(), 1);
+    if (first.isValid() && last.isValid())
         state.wanted = QDate(last.year(), last.month(), 1).addDays(-1);
-    }
     // Months without a document get no month end (a reader takes the last one
     // before the day it needs, and no document lies between), so a bill dated
     // years ahead by mistake costs one month end, not one for every month between.
@@ -123,15 +141,16 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
             !st)
             return st.error();
         const QString insert = ledger.insert.arg(date);
-        QDate before = s.built;
-        QDate month = s.built == noMonthEnd ? s.firstMonth : s.built.addDays(1);
-        for (; month <= s.wanted; month = month.addMonths(1)) {
-            const QDate end = month.addMonths(1).addDays(-1);
-            auto any = anyDocuments(db, ledger, before, end);
-            if (!any)
-                return any.error();
-            if (!any.value())
-                continue; // the month end before it stands for this one
+        // From one month with documents to the next: the months between have none, and the month
+        // end before them stands for theirs. The cost grows with the months that hold documents,
+        // not with the calendar up to the latest date (a bill dated 9999 by mistake costs one).
+        for (QDate before = s.built;;) {
+            auto next = nextDocument(db, ledger, before);
+            if (!next)
+                return next.error();
+            if (!next->isValid() || *next > s.wanted)
+                break;
+            const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
             if (auto st = db.execute(insert, ledger.values(before, end)); !st)
                 return st.error();
             before = end;
@@ -157,6 +176,7 @@ const Ledger &stockLedger()
         "t_GS_stockBalanceDirty",
         "(select min(fdate) from tblStockBill), (select max(fdate) from tblStockBill)",
         "select 1 from tblStockBill where fdate > %1 and fdate <= %1 limit 1",
+        "select min(fdate) from tblStockBill where fdate > %1",
         QStringLiteral(
             "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
             "sum(famount) as famount from ("
@@ -194,6 +214,8 @@ const Ledger &moneyLedger()
         " union all select max(fdate) from tblInitMoney) d)",
         "select 1 from tblMoneyBill where fdate > %1 and fdate <= %1"
         " union all select 1 from tblInitMoney where fdate > %1 and fdate <= %1 limit 1",
+        "select min(fdate) from (select min(fdate) as fdate from tblMoneyBill where fdate > %1"
+        " union all select min(fdate) from tblInitMoney where fdate > %1) d",
         QStringLiteral(
             "insert into t_GS_moneyBalance (fdate, fcusttype, fcustid, famount) "
             "select %1, fcusttype, fcustid, round(sum(famount), 2) from ("
