@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts a throw-away PostgreSQL server on a local socket for the tests and
-# prints the variables that point the tests at it:
+# Starts a throw-away PostgreSQL server on a local socket for the tests, with a
+# hot standby beside it (streaming replication, one port up), and prints the
+# variables that point the tests at them (TALLOW_PG, TALLOW_PG_STANDBY):
 #   eval "$(scripts/pgtest.sh start DIR)"   ...   scripts/pgtest.sh stop DIR
 # Nothing listens on the network; the server's files live in DIR.
 set -euo pipefail
@@ -20,8 +21,18 @@ case "$cmd" in
     as_postgres "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
       -o "-k $dir -p $port -c listen_addresses='' -c fsync=off" start >"$dir/start.log" 2>&1
     echo "export TALLOW_PG='Driver=PostgreSQL;Server=$dir;Port=$port;Database=postgres;User ID=postgres'"
+    # The standby: a base backup of the primary that follows it (-R), read-only (hot_standby).
+    # Where it cannot be made the standby tests skip, saying so.
+    if as_postgres "$pgbin/pg_basebackup" -h "$dir" -p "$port" -U postgres -D "$dir/standby" -R -X stream -c fast \
+         >"$dir/basebackup.log" 2>&1 &&
+       as_postgres "$pgbin/pg_ctl" -D "$dir/standby" -l "$dir/standby.log" -w \
+         -o "-k $dir -p $((port + 1)) -c listen_addresses='' -c hot_standby=on -c fsync=off" start \
+         >"$dir/standby-start.log" 2>&1; then
+      echo "export TALLOW_PG_STANDBY='Driver=PostgreSQL;Server=$dir;Port=$((port + 1));Database=postgres;User ID=postgres'"
+    fi
     ;;
   stop)
+    [ -d "$dir/standby" ] && as_postgres "$pgbin/pg_ctl" -D "$dir/standby" -m fast stop >/dev/null 2>&1 || true
     [ -d "$dir/data" ] && as_postgres "$pgbin/pg_ctl" -D "$dir/data" -m fast stop >/dev/null 2>&1 || true
     ;;
 esac

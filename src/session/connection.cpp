@@ -61,11 +61,11 @@ DbStatus Connection::executeScript(const QString &sql)
     return m_backend->executeScript(sql);
 }
 
-DbStatus Connection::beginTransaction()
+DbStatus Connection::beginTransaction(TransactionStart start)
 {
     if (m_inTransaction)
         return DbError{QStringLiteral("事务已经开始，不能再次开始。"), QStringLiteral("BEGIN")};
-    DbStatus st = m_backend->begin();
+    DbStatus st = m_backend->begin(start);
     m_inTransaction = st.ok();
     return st;
 }

@@ -41,6 +41,16 @@ public:
     virtual DbStatus execute(const QVariantList &params) = 0;
 };
 
+// How a transaction begins. Writer: it takes the write lock at once and waits for it as a writer
+// does, so that a counter read inside one is never read by a second writer at the same time.
+// NoWait: for work that may as well be left undone (the month-end refresh): no counter lock, and
+// when another writer holds what it needs it gives up at once (the busy error) instead of waiting.
+enum class TransactionStart
+{
+    Writer,
+    NoWait
+};
+
 class TALLOW_CORE_EXPORT DbBackend
 {
 public:
@@ -51,7 +61,10 @@ public:
     virtual DbResult<qint64> execute(const QString &sql, const QVariantList &params) = 0;
     virtual DbStatus executeScript(const QString &sql) = 0;
     virtual DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql) = 0;
-    virtual DbStatus begin() = 0;
+    virtual DbStatus begin(TransactionStart start) = 0;
+    // Whether nothing can be written here (a file opened read-only, a server in recovery, a
+    // read-only transaction by default); a user without rights on a table is not seen here.
+    virtual bool readOnly() = 0;
     virtual DbStatus commit() = 0;
     virtual DbStatus rollback() = 0;
     virtual DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
@@ -91,8 +104,9 @@ public:
     }
 
     // Transactions take the write lock at once, so a counter read inside one is
-    // never read by a second writer at the same time.
-    DbStatus beginTransaction();
+    // never read by a second writer at the same time (see TransactionStart).
+    DbStatus beginTransaction(TransactionStart start = TransactionStart::Writer);
+    bool readOnly() { return m_backend->readOnly(); }
     DbStatus commit();
     DbStatus rollback();
     bool inTransaction() const { return m_inTransaction; }

@@ -28,6 +28,7 @@ struct Ledger
     QString insert;
     QVariantList (*values)(const QDate &before, const QDate &end);
     const char *what; // for the log
+    int lockKey;      // the server's advisory lock that one refresh at a time holds
 };
 
 struct State
@@ -84,15 +85,8 @@ QDate dateOf(const Recordset &rs, int column)
     return QDate::fromString(rs.text(column).left(10), Qt::ISODate);
 }
 
-DbResult<State> readState(Connection &db, const Ledger &ledger, bool lock)
+DbResult<State> readState(Connection &db, const Ledger &ledger)
 {
-    const bool server = db.dialect().backend() == Backend::PostgreSql;
-    const QString mark = QLatin1String(ledger.mark);
-    // On the server the writers' triggers queue behind this lock until the
-    // balances made from what this transaction reads are committed.
-    if (lock && server)
-        if (auto rs = db.query(QStringLiteral("select fdate from %1 for update").arg(mark)); !rs)
-            return rs.error();
     auto rs =
         db.query(QStringLiteral("select (select max(fdate) from %1), %2")
                      .arg(QLatin1String(ledger.counting), QLatin1String(ledger.firstAndLast)));
@@ -117,51 +111,119 @@ DbResult<State> readState(Connection &db, const Ledger &ledger, bool lock)
     return state;
 }
 
+// Whether this session may write the month ends: not on a read-only file, a server in
+// recovery (a hot standby) or a read-only transaction, nor as a user without the rights.
+bool canRefresh(Connection &db, const Ledger &ledger)
+{
+    if (db.readOnly())
+        return false;
+    if (db.dialect().backend() != Backend::PostgreSql)
+        return true;
+    auto rs = db.query(QStringLiteral("select to_regclass(?) is null or (has_table_privilege(?, 'UPDATE') "
+                                      "and has_table_privilege(?, 'INSERT, DELETE'))"),
+                       {QString::fromLatin1(ledger.mark), QString::fromLatin1(ledger.mark),
+                        QString::fromLatin1(ledger.balances)});
+    return rs && rs->next() && rs->text(0) != QLatin1String("f");
+}
+
+// The month ends made again from the last that counts. Nobody waits for it: it begins only
+// when it can take the write lock at once (SQLite) or another refresh is not under way
+// (the server), takes no lock a writer of bills needs until its last statement, and raises
+// the mark only if no writer lowered it meanwhile. What it cannot do now waits for a later
+// report (Skipped); the reports read on from the last month end that counts.
+enum class Outcome
+{
+    Done,
+    Skipped
+};
+
+DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
+{
+    if (!db.beginTransaction(TransactionStart::NoWait))
+        return Outcome::Skipped; // another writer holds the lock
+    auto fail = [&db](const DbError &error) -> DbResult<Outcome> {
+        (void)db.rollback();
+        return error;
+    };
+    auto skip = [&db]() -> DbResult<Outcome> {
+        (void)db.rollback();
+        return Outcome::Skipped;
+    };
+    const bool server = db.dialect().backend() == Backend::PostgreSql;
+    if (server) {
+        auto mine = db.query(QStringLiteral("select pg_try_advisory_xact_lock(7305, %1)").arg(ledger.lockKey));
+        if (!mine)
+            return fail(mine.error());
+        if (!mine->next() || mine->text(0) != QLatin1String("t"))
+            return skip(); // another session is making them
+    }
+    QString markRead;
+    {
+        auto markNow = db.query(QStringLiteral("select fdate from %1").arg(QLatin1String(ledger.mark)));
+        if (!markNow)
+            return fail(markNow.error());
+        if (markNow->next())
+            markRead = markNow->text(0).left(10);
+    }
+    auto state = readState(db, ledger);
+    if (!state)
+        return fail(state.error());
+    const State s = state.value();
+    if (s.current) {
+        (void)db.rollback();
+        return Outcome::Done; // another session made them meanwhile
+    }
+    const QString date = datePlaceholder(db);
+    if (auto st = db.execute(
+            QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date), {s.built});
+        !st)
+        return fail(st.error());
+    const QString insert = ledger.insert.arg(date);
+    // From one month with documents to the next: the months between have none, and the month
+    // end before them stands for theirs. The cost grows with the months that hold documents,
+    // not with the calendar up to the latest date (a bill dated 9999 by mistake costs one).
+    for (QDate before = s.built;;) {
+        auto next = nextDocument(db, ledger, before);
+        if (!next)
+            return fail(next.error());
+        if (!next->isValid() || *next > s.wanted)
+            break;
+        const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
+        if (auto st = db.execute(insert, ledger.values(before, end)); !st)
+            return fail(st.error());
+        before = end;
+    }
+    // A writer that changed a document meanwhile lowered the mark: it stays as it is, and only
+    // the month ends before it count. A writer still holding the mark's row makes this wait
+    // briefly at most (the server's lock_timeout), then the month ends wait for a later report.
+    auto raised = db.execute(
+        QStringLiteral("update %1 set fdate = %2 where fdate = %2").arg(QLatin1String(ledger.mark), date),
+        {QDate(9999, 12, 31), markRead});
+    if (!raised)
+        return skip();
+    if (DbStatus st = db.commit(); !st)
+        return fail(st.error());
+    return Outcome::Done;
+}
+
 DbStatus refresh(Connection &db, const Ledger &ledger)
 {
+    if (!canRefresh(db, ledger))
+        return DbStatus::success(); // the readers' path, with every figure right
     if (!hasMonthEndBalances(db))
         if (DbStatus st = addMonthEndBalances(db); !st)
             return st;
-    auto seen = readState(db, ledger, false);
+    auto seen = readState(db, ledger);
     if (!seen)
         return seen.error();
     if (seen->current)
         return DbStatus::success();
-    return inTransaction(db, [&]() -> DbStatus {
-        auto locked = readState(db, ledger, true);
-        if (!locked)
-            return locked.error();
-        const State s = locked.value();
-        if (s.current)
-            return DbStatus::success(); // another session made them meanwhile
-        const QString date = datePlaceholder(db);
-        if (auto st = db.execute(
-                QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date),
-                {s.built});
-            !st)
-            return st.error();
-        const QString insert = ledger.insert.arg(date);
-        // From one month with documents to the next: the months between have none, and the month
-        // end before them stands for theirs. The cost grows with the months that hold documents,
-        // not with the calendar up to the latest date (a bill dated 9999 by mistake costs one).
-        for (QDate before = s.built;;) {
-            auto next = nextDocument(db, ledger, before);
-            if (!next)
-                return next.error();
-            if (!next->isValid() || *next > s.wanted)
-                break;
-            const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
-            if (auto st = db.execute(insert, ledger.values(before, end)); !st)
-                return st.error();
-            before = end;
-        }
-        if (auto st =
-                db.execute(QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
-                           {QDate(9999, 12, 31)});
-            !st)
-            return st.error();
-        return DbStatus::success();
-    });
+    auto done = rebuild(db, ledger);
+    if (!done)
+        return done.error();
+    if (done.value() == Outcome::Skipped)
+        qDebug().noquote() << "month-end" << ledger.what << "balances left for a later report: busy";
+    return DbStatus::success();
 }
 
 // Each month end is the one before plus the month's movements; before the
@@ -196,7 +258,8 @@ const Ledger &stockLedger()
         [](const QDate &before, const QDate &end) {
             return QVariantList{before, before, end, end, end};
         },
-        "stock"};
+        "stock",
+        1};
     return ledger;
 }
 
@@ -229,7 +292,8 @@ const Ledger &moneyLedger()
         [](const QDate &before, const QDate &end) {
             return QVariantList{end, before, before, end, before, end};
         },
-        "money"};
+        "money",
+        2};
     return ledger;
 }
 

@@ -28,7 +28,8 @@ public:
     DbResult<qint64> execute(const QString &sql, const QVariantList &params) override;
     DbStatus executeScript(const QString &sql) override;
     DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql) override;
-    DbStatus begin() override;
+    DbStatus begin(TransactionStart start) override;
+    bool readOnly() override;
     DbStatus commit() override;
     DbStatus rollback() override;
     DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,

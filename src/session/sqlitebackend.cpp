@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -213,35 +214,50 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
                 SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError err{QStringLiteral("无法打开数据库文件 %1：%2").arg(path, utf8(sqlite3_errmsg(db))),
-                    QString()};
-        sqlite3_close(db);
-        return err;
-    }
-    sqlite3_busy_timeout(db, 15000);
-    sqlite3_extended_result_codes(db, 0);
-    for (int args : {2, 3})
-        sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                nullptr, unicodeLike, nullptr, nullptr);
-    // Reading the schema is what tells a database from any other file. The journal
-    // mode is chosen when the database is made and kept in the file: an existing
-    // file is not rewritten only because it was opened.
-    char *message = nullptr;
-    const char *check = creating ? "select count(*) from sqlite_master; pragma journal_mode=wal;"
-                                 : "select count(*) from sqlite_master;";
-    if (const int checked = sqlite3_exec(db, check, nullptr, nullptr, &message); checked != SQLITE_OK) {
-        // Only a file that is not a database is called one; a full disk or an unreadable file says so.
-        const bool notADatabase = checked == SQLITE_NOTADB || checked == SQLITE_CORRUPT;
-        DbError err{(notADatabase ? QStringLiteral("%1 不是可用的 SQLite 数据库：%2")
-                                  : QStringLiteral("无法打开数据库文件 %1：%2"))
-                        .arg(path, utf8(message)),
-                    QString()};
-        sqlite3_free(message);
-        sqlite3_close(db);
-        return err;
-    }
+    // A database in WAL mode is read through its shared-memory file beside it; in a folder nobody may
+    // write, where that file cannot be made, a file no one can write is opened as immutable instead.
+    const auto openAs = [&](const QByteArray &name, int openFlags) -> DbStatus {
+        const int rc = sqlite3_open_v2(name.constData(), &db, openFlags, nullptr);
+        if (rc != SQLITE_OK) {
+            DbError err{QStringLiteral("无法打开数据库文件 %1：%2").arg(path, utf8(sqlite3_errmsg(db))),
+                        QString()};
+            sqlite3_close(db);
+            db = nullptr;
+            return err;
+        }
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        sqlite3_extended_result_codes(db, 0);
+        for (int args : {2, 3})
+            sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                    nullptr, unicodeLike, nullptr, nullptr);
+        // Reading the schema is what tells a database from any other file. The journal
+        // mode is chosen when the database is made and kept in the file: an existing
+        // file is not rewritten only because it was opened.
+        char *message = nullptr;
+        const char *check = creating ? "select count(*) from sqlite_master; pragma journal_mode=wal;"
+                                     : "select count(*) from sqlite_master;";
+        if (const int checked = sqlite3_exec(db, check, nullptr, nullptr, &message); checked != SQLITE_OK) {
+            // Only a file that is not a database is called one; a full disk or an unreadable file says so.
+            const bool notADatabase = checked == SQLITE_NOTADB || checked == SQLITE_CORRUPT;
+            DbError err{(notADatabase ? QStringLiteral("%1 不是可用的 SQLite 数据库：%2")
+                                      : QStringLiteral("无法打开数据库文件 %1：%2"))
+                            .arg(path, utf8(message)),
+                        QString()};
+            sqlite3_free(message);
+            sqlite3_close(db);
+            db = nullptr;
+            return err;
+        }
+        return DbStatus::success();
+    };
+    DbStatus opened = openAs(path.toUtf8(), flags);
+    if (!opened && (flags & SQLITE_OPEN_READONLY) && !QFileInfo(file.absolutePath()).isWritable())
+        if (DbStatus immutable = openAs(QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded() + "?immutable=1",
+                                        flags | SQLITE_OPEN_URI);
+            immutable)
+            opened = immutable;
+    if (!opened)
+        return opened.error();
     return std::unique_ptr<DbBackend>(new SqliteBackend(db));
 }
 
@@ -334,9 +350,20 @@ DbResult<std::unique_ptr<PreparedStatement>> SqliteBackend::prepare(const QStrin
     return std::unique_ptr<PreparedStatement>(new SqlitePrepared(m_db, stmt, sql));
 }
 
-DbStatus SqliteBackend::begin()
+DbStatus SqliteBackend::begin(TransactionStart start)
 {
-    return executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+    if (start == TransactionStart::Writer)
+        return executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+    // The write lock now or not at all; the statements inside then never wait for it.
+    sqlite3_busy_timeout(m_db, 0);
+    DbStatus st = executeScript(QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    return st;
+}
+
+bool SqliteBackend::readOnly()
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
 DbStatus SqliteBackend::commit()

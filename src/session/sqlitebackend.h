@@ -21,7 +21,10 @@ public:
     DbResult<qint64> execute(const QString &sql, const QVariantList &params) override;
     DbStatus executeScript(const QString &sql) override;
     DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql) override;
-    DbStatus begin() override;
+    DbStatus begin(TransactionStart start) override;
+    // How long a statement waits for another connection's write lock.
+    static constexpr int busyTimeoutMs = 15000;
+    bool readOnly() override;
     DbStatus commit() override;
     DbStatus rollback() override;
     DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
