@@ -4,6 +4,9 @@
 
 #include <QDate>
 #include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(monthEnds, "tallow.monthends", QtWarningMsg)
 
 namespace tallow {
 
@@ -157,13 +160,17 @@ DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
         if (!mine->next() || mine->text(0) != QLatin1String("t"))
             return skip(); // another session is making them
     }
+    // The mark's row as read now: on the server its version (xmin), which every writer's trigger
+    // changes, even when it leaves the date as it was; SQLite's writers wait for this transaction.
     QString markRead;
     {
-        auto markNow = db.query(QStringLiteral("select fdate from %1").arg(QLatin1String(ledger.mark)));
+        auto markNow = db.query(QStringLiteral("select %1 from %2")
+                                    .arg(server ? QStringLiteral("xmin::text") : QStringLiteral("fdate"),
+                                         QLatin1String(ledger.mark)));
         if (!markNow)
             return fail(markNow.error());
         if (markNow->next())
-            markRead = markNow->text(0).left(10);
+            markRead = markNow->text(0);
     }
     auto state = readState(db, ledger);
     if (!state)
@@ -193,12 +200,14 @@ DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
             return fail(st.error());
         before = end;
     }
-    // A writer that changed a document meanwhile lowered the mark: it stays as it is, and only
-    // the month ends before it count. A writer still holding the mark's row makes this wait
-    // briefly at most (the server's lock_timeout), then the month ends wait for a later report.
-    auto raised = db.execute(
-        QStringLiteral("update %1 set fdate = %2 where fdate = %2").arg(QLatin1String(ledger.mark), date),
-        {QDate(9999, 12, 31), markRead});
+    // A writer that changed a document meanwhile lowered the mark (or left it as low as it was):
+    // it stays as it is, and only the month ends before it count. A writer still holding the
+    // mark's row makes this wait briefly at most (the server's lock_timeout), then the month
+    // ends wait for a later report.
+    auto raised = db.execute(QStringLiteral("update %1 set fdate = %2 where %3 = ?")
+                                 .arg(QLatin1String(ledger.mark), date,
+                                      server ? QStringLiteral("xmin::text") : QStringLiteral("fdate")),
+                             {QDate(9999, 12, 31), markRead});
     if (!raised)
         return skip();
     if (DbStatus st = db.commit(); !st)
@@ -222,7 +231,7 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
     if (!done)
         return done.error();
     if (done.value() == Outcome::Skipped)
-        qDebug().noquote() << "month-end" << ledger.what << "balances left for a later report: busy";
+        qCDebug(monthEnds).noquote() << ledger.what << "balances left for a later report: busy";
     return DbStatus::success();
 }
 
@@ -300,8 +309,7 @@ const Ledger &moneyLedger()
 void prepare(Connection &connection, const Ledger &ledger)
 {
     if (DbStatus st = refresh(connection, ledger); !st)
-        qWarning().noquote() << "month-end" << ledger.what
-                             << "balances not refreshed:" << st.error().driverText;
+        qCWarning(monthEnds).noquote() << ledger.what << "balances not refreshed:" << st.error().driverText;
 }
 
 } // namespace

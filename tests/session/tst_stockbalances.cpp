@@ -10,6 +10,7 @@
 #include "session/schema.h"
 #include "verifyok.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace tallow;
@@ -170,6 +171,29 @@ private Q_SLOTS:
                      "select '2026-11-30', fitemid, fstockid, fstockplaceid, fbatchno, sum(fdir * fbaseqty), "
                      "sum(fdir * famount) from vStockFlow where fdate <= '2026-11-30' "
                      "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
+    }
+
+    // A report never waits for a clerk's open transaction: the refresh leaves the month ends for a
+    // later report and the figure is read from the last month end that counts plus the bills after it.
+    void aReportNeverWaitsForAnOpenWriter()
+    {
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        TALLOW_VERIFY_OK(m_db->connection().execute(QStringLiteral(
+            "update tblStockBillEntry set fbaseqty = 40, famount = 40 where finterid = 2"))); // marks November
+        auto writer = Connection::open(m_db->connectionString());
+        TALLOW_VERIFY_OK(writer);
+        TALLOW_VERIFY_OK(writer.value()->beginTransaction());
+        TALLOW_VERIFY_OK(writer.value()->execute(QStringLiteral(
+            "insert into tblStockBill (finterid, fbillno, fdate, ftrantype) values (20, 'QT020', '2026-11-15', 7)")));
+        QElapsedTimer waited;
+        waited.start();
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QCOMPARE(stockOf(*m_db, 1), QStringLiteral("108"));
+        QVERIFY2(waited.elapsed() < 5000, qPrintable(QString::number(waited.elapsed())));
+        TALLOW_VERIFY_OK(writer.value()->rollback());
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection())); // now it can
+        QCOMPARE(mark(), QStringLiteral("9999-12-31"));
+        QCOMPARE(stockOf(*m_db, 1), QStringLiteral("108"));
     }
 
     // A database made before the month ends, without their tables, triggers or
