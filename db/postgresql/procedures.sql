@@ -21,7 +21,7 @@ begin
         group by fstockid, fitemid, fstockplaceid, fbatchno
     ),
     held as (
-        select c.fname as fstockname, c.fnumber as fStockNumber,
+        select coalesce(c.fname, ''（已删除的仓库 '' || g.fstockid || ''）'') as fstockname, coalesce(c.fnumber, '''') as fStockNumber,
                b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
                coalesce(sp.fname, '''') as fStockPlaceName, coalesce(sp.fnumber, '''') as fStockPlaceNumber,
                g.fbatchno,
@@ -33,7 +33,7 @@ begin
                g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount
         from batches as g
         join icitem b on b.fitemid = g.fitemid
-        join tblStock c on c.fitemid = g.fstockid
+        left join tblStock c on c.fitemid = g.fstockid
         left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
         join tblMeasureUnit u on u.fitemid = b.fUnitid
         join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
@@ -50,7 +50,7 @@ begin
         group by fstockid, fitemid, fstockplaceid, case when $1 = 1 then fbatchno else '''' end
         having round(sum(fexactqty), 6) <> 0 or round(sum(fexactamount), 2) <> 0
     )
-    select c.fname as fstockname, c.fnumber as fStockNumber,
+    select coalesce(c.fname, ''（已删除的仓库 '' || g.fstockid || ''）'') as fstockname, coalesce(c.fnumber, '''') as fStockNumber,
            b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
            coalesce(sp.fname, '''') as fStockPlaceName, coalesce(sp.fnumber, '''') as fStockPlaceNumber,
            g.fbatchno,
@@ -61,7 +61,7 @@ begin
            round(g.famount, 2) as famount
     from summed as g
     join icitem b on b.fitemid = g.fitemid
-    join tblStock c on c.fitemid = g.fstockid
+    left join tblStock c on c.fitemid = g.fstockid
     left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
     join tblMeasureUnit u on u.fitemid = b.fUnitid
     join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
@@ -103,17 +103,17 @@ declare c refcursor;
 begin
     open c for execute
     'with sums as (
-        select b.fitemid, case when $5 = 1 then c.fitemid else 0 end as fstockid,
-               max(c.fname) as fStockname,
+        select b.fitemid, case when $5 = 1 then f.fstockid else 0 end as fstockid,
+               max(coalesce(c.fname, ''（已删除的仓库 '' || f.fstockid || ''）'')) as fStockname,
                sum(case when f.fdate < $2 then f.fnet else 0 end) as fqty1,
                sum(case when f.fdate >= $2 then f.fin else 0 end) as fqty2,
                sum(case when f.fdate >= $2 then f.fout else 0 end) as fqty3,
                sum(f.fnet) as fqty4
         from tallow_counted_flow($6, $7, $8, $4, $3) f
         join icitem b on b.fitemid = f.fitemid
-        join tblStock c on c.fitemid = f.fstockid
+        left join tblStock c on c.fitemid = f.fstockid
         where 1=1 ' || coalesce(strSql, '') || '
-        group by b.fitemid, case when $5 = 1 then c.fitemid else 0 end
+        group by b.fitemid, case when $5 = 1 then f.fstockid else 0 end
     )
     select $1 as ' || label || ', case when $5 = 1 then s.fStockname end as fStockname,
            b.fnumber as fItemNumber, b.fname as fitemName, b.fmodel,

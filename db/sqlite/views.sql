@@ -44,12 +44,16 @@ create view vGoodsInOutDetail as
 with lines as (
     select h.finterid, h.fdate, h.fbillno, h.ftrantype, h.fstatus, e.fentryid,
            i.fnumber as fitemidNumber, i.fname as fitemidName, i.fmodel,
-           s1.fname as fstockName1, s2.fname as fstockName2, s1.fnumber as fstockNumber1,
-           s2.fnumber as fstockNumber2, u.fname as funitname, e.fqty, e.fprice, e.famount, e.fbatchno
+           coalesce(s1.fname, '（已删除的仓库 ' || e.fstockid || '）') as fstockName1,
+           case when e.fstockid2 is not null then coalesce(s2.fname, '（已删除的仓库 ' || e.fstockid2 || '）') end
+               as fstockName2,
+           coalesce(s1.fnumber, '') as fstockNumber1,
+           case when e.fstockid2 is not null then coalesce(s2.fnumber, '') end as fstockNumber2,
+           u.fname as funitname, e.fqty, e.fprice, e.famount, e.fbatchno
     from tblStockBill h
     join tblStockBillEntry e on e.finterid = h.finterid
     join icitem i on i.fitemid = e.fitemid
-    join tblStock s1 on s1.fitemid = e.fstockid
+    left join tblStock s1 on s1.fitemid = e.fstockid
     left join tblStock s2 on s2.fitemid = e.fstockid2
     join tblMeasureUnit u on u.fitemid = e.fUnitid
 )

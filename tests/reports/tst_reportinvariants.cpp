@@ -50,10 +50,22 @@ class tst_ReportInvariants : public QObject
 private Q_SLOTS:
     void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
 
+    // A warehouse deleted while it holds stock (SQLite has no foreign key to stop it) still counts
+    // everywhere, under a name that says what happened to it.
+    void everyStockReportCountsTheSameStock_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("as it stands") << false;
+        QTest::newRow("a warehouse deleted") << true;
+    }
     void everyStockReportCountsTheSameStock()
     {
+        QFETCH(bool, deleted);
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
+        const QString gone = QStringLiteral("（已删除的仓库 2）");
+        if (deleted && !db.connection().execute("delete from tblStock where fitemid = 2"))
+            QSKIP("the server's foreign keys keep a warehouse that holds stock");
         // By hand: 原料仓 A01 100 and B01 255, 成品仓 A01 18 and A02 7.
         const QString stock = QStringLiteral("380");
 
@@ -80,6 +92,16 @@ private Q_SLOTS:
         FlexGrid levels;
         QVERIFY(Notice::fill(db.connection(), levels, Notice::Criteria(), "0", 2));
         QCOMPARE(total(levels, QStringLiteral("合计"), 6), stock);
+
+        if (!deleted)
+            return;
+        QVERIFY(shown(onHand).join(u'\n').contains(gone));
+        QVERIFY(shown(summary).join(u'\n').contains(gone));
+        QVERIFY(shown(goods).join(u'\n').contains(gone));
+        // The goods detail: the transfer of 20 into it, on both of its sides.
+        QCOMPARE(db.rows("select fside, fstockName1, fstockName2 from vGoodsInOutDetail where ftrantype = 9 "
+                         "order by fside"),
+                 (QStringList{"-1|原料仓|" + gone, "1|原料仓|" + gone}));
     }
 
     void receivablesClosingIsTheAgingBalance_data()

@@ -10,8 +10,8 @@ flow as (
     {{include counted_flow}}
 ),
 sums as (
-    select b.fitemid, case when :intType1 = 1 then c.fitemid else 0 end as fstockid,
-           max(c.fname) as fStockname,
+    select b.fitemid, case when :intType1 = 1 then f.fstockid else 0 end as fstockid,
+           max(coalesce(c.fname, '（已删除的仓库 ' || f.fstockid || '）')) as fStockname,
            sum(case when f.fdate < :fdate then f.fnet else 0 end) as fqty1,
            sum(case when f.fdate = :fdate then f.fin else 0 end) as fqty2,
            sum(case when f.fdate = :fdate then f.fout else 0 end) as fqty3,
@@ -19,9 +19,9 @@ sums as (
     -- cross join: the flow drives, each row finds its item and warehouse by key
     from flow f
     cross join icitem b on b.fitemid = f.fitemid
-    join tblStock c on c.fitemid = f.fstockid
+    left join tblStock c on c.fitemid = f.fstockid
     where 1=1 {{strSql}}
-    group by b.fitemid, case when :intType1 = 1 then c.fitemid else 0 end
+    group by b.fitemid, case when :intType1 = 1 then f.fstockid else 0 end
 )
 select :fdate as fdate, case when :intType1 = 1 then s.fStockname end as fStockname,
        b.fnumber as fItemNumber, b.fname as fitemName, b.fmodel,

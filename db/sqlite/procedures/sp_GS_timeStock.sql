@@ -12,7 +12,7 @@ with batches as (
     group by fstockid, fitemid, fstockplaceid, fbatchno
 ),
 held as not materialized (
-    select c.fname as fstockname, c.fnumber as fStockNumber,
+    select coalesce(c.fname, '（已删除的仓库 ' || g.fstockid || '）') as fstockname, coalesce(c.fnumber, '') as fStockNumber,
            b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
            coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
            g.fbatchno,
@@ -24,7 +24,7 @@ held as not materialized (
            g.fstockid, g.fitemid, g.fstockplaceid, g.fqty as fexactqty, g.famount as fexactamount
     from batches as g
     join icitem b on b.fitemid = g.fitemid
-    join tblStock c on c.fitemid = g.fstockid
+    left join tblStock c on c.fitemid = g.fstockid
     left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
     join tblMeasureUnit u on u.fitemid = b.fUnitid
     join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
@@ -55,7 +55,7 @@ select * from (
 )
 union all
 select * from (
-    select c.fname as fstockname, c.fnumber as fStockNumber,
+    select coalesce(c.fname, '（已删除的仓库 ' || g.fstockid || '）') as fstockname, coalesce(c.fnumber, '') as fStockNumber,
            b.fnumber as fItemNumber, b.fname as fItemName, b.fmodel,
            coalesce(sp.fname, '') as fStockPlaceName, coalesce(sp.fnumber, '') as fStockPlaceNumber,
            g.fbatchno,
@@ -66,7 +66,7 @@ select * from (
            round(g.famount, 2) as famount
     from summed as g
     join icitem b on b.fitemid = g.fitemid
-    join tblStock c on c.fitemid = g.fstockid
+    left join tblStock c on c.fitemid = g.fstockid
     left join tblStockPlace sp on sp.fitemid = g.fstockplaceid
     join tblMeasureUnit u on u.fitemid = b.fUnitid
     join tblMeasureUnit u1 on u1.fitemid = coalesce(b.fUnitid1, b.fUnitid)
