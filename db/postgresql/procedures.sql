@@ -70,9 +70,9 @@ begin
 end $$;
 
 -- The last month end before a day whose balances count (see t_GS_stockBalance),
--- or 1899-12-31 when none does.
+-- or -infinity when none does.
 create function tallow_stock_cut(before date) returns date language sql stable as $$
-    select coalesce(max(fdate), '1899-12-31') from vStockMonthEnd where fdate < before
+    select coalesce(max(fdate), '-infinity') from vStockMonthEnd where fdate < before
 $$;
 
 -- The stock flow split into counted receipts and issues (see the SQLite form),
@@ -237,7 +237,7 @@ begin
     if not found then
         fstart := date_trunc('month', fdate)::date;
     end if;
-    select coalesce(max(b.fdate), '1899-12-31') into cut from vMoneyMonthEnd b where b.fdate < fstart;
+    select coalesce(max(b.fdate), '-infinity') into cut from vMoneyMonthEnd b where b.fdate < fstart;
     open c for execute
     'with docs as (
         select fcustid, fdate, famount as finv, 0 as fpay

@@ -1,7 +1,7 @@
 -- Any change to a stock bill, its lines or the opening stock marks the month-end
 -- balances from the bill's date on as stale (t_GS_stockBalanceDirty): they no
--- longer count until refreshed. The opening stock is dated 1900-01-01, before
--- every month end. A line whose bill is not there marks everything. The
+-- longer count until refreshed. A change to the opening stock (dated
+-- 0001-01-01, before every month end) makes every month end stale: '-infinity'. A line whose bill is not there marks everything. The
 -- triggers run once per statement over its changed rows, so a bulk insert
 -- updates the mark once; an update marks only rows whose stock fields changed.
 
@@ -28,13 +28,13 @@ create function tallow_stock_entry_changed() returns trigger language plpgsql as
 declare changed date;
 begin
     if TG_OP = 'INSERT' then
-        select min(coalesce(b.fdate, '1900-01-01')) into changed
+        select min(coalesce(b.fdate, '-infinity')) into changed
         from new_rows n left join tblStockBill b on b.finterid = n.finterid;
     elsif TG_OP = 'DELETE' then
-        select min(coalesce(b.fdate, '1900-01-01')) into changed
+        select min(coalesce(b.fdate, '-infinity')) into changed
         from old_rows o left join tblStockBill b on b.finterid = o.finterid;
     else
-        select min(coalesce(b.fdate, '1900-01-01')) into changed
+        select min(coalesce(b.fdate, '-infinity')) into changed
         from ((select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
                       fbaseqty, famount from new_rows
                except
@@ -56,7 +56,7 @@ end $$;
 
 create function tallow_init_stock_changed() returns trigger language plpgsql as $$
 begin
-    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+    update t_GS_stockBalanceDirty set fdate = '-infinity';
     return null;
 end $$;
 
@@ -125,7 +125,7 @@ create trigger trInitMoneyDelete after delete on tblInitMoney
 
 create function tallow_money_truncated() returns trigger language plpgsql as $$
 begin
-    update t_GS_moneyBalanceDirty set fdate = '1900-01-01';
+    update t_GS_moneyBalanceDirty set fdate = '-infinity';
     return null;
 end $$;
 

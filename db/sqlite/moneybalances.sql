@@ -24,4 +24,4 @@ create table t_GS_moneyBalanceDirty (
 );
 
 -- No month end counts until they are first made.
-insert into t_GS_moneyBalanceDirty (fdate) values ('1900-01-01');
+insert into t_GS_moneyBalanceDirty (fdate) values ('-infinity');

@@ -28,4 +28,4 @@ create table t_GS_stockBalanceDirty (
 );
 
 -- No month end counts until they are first made.
-insert into t_GS_stockBalanceDirty (fdate) values ('1900-01-01');
+insert into t_GS_stockBalanceDirty (fdate) values ('-infinity');

@@ -1,7 +1,8 @@
 -- Any change to a stock bill, its lines or the opening stock marks the month-end
 -- balances from the bill's date on as stale (t_GS_stockBalanceDirty): they no
--- longer count until refreshed. The opening stock is dated 1900-01-01, before
--- every month end. A line whose bill is not there (yet) marks everything.
+-- longer count until refreshed. A change to the opening stock (dated
+-- 0001-01-01, before every month end) makes every month end stale: '-infinity',
+-- before every date, on both backends. A line whose bill is not there (yet) marks everything.
 create trigger trStockBillInsert after insert on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, new.fdate);
 end;
@@ -30,29 +31,29 @@ end;
 
 create trigger trStockEntryInsert after insert on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
-    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '1900-01-01'));
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
 end;
 create trigger trStockEntryUpdate
 after update of finterid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
 on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
-    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '1900-01-01'),
-                    coalesce((select fdate from tblStockBill where finterid = new.finterid), '1900-01-01'));
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'),
+                    coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
 end;
 create trigger trStockEntryDelete after delete on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
-    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '1900-01-01'));
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'));
 end;
 
 
 create trigger trInitStockInsert after insert on tblInitStock begin
-    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+    update t_GS_stockBalanceDirty set fdate = '-infinity';
 end;
 create trigger trInitStockUpdate after update on tblInitStock begin
-    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+    update t_GS_stockBalanceDirty set fdate = '-infinity';
 end;
 create trigger trInitStockDelete after delete on tblInitStock begin
-    update t_GS_stockBalanceDirty set fdate = '1900-01-01';
+    update t_GS_stockBalanceDirty set fdate = '-infinity';
 end;
 
 -- A change to a money document or an opening amount marks the month-end money

@@ -34,7 +34,7 @@ join (select 1 as fside union all select 2) s on s.fside = 1 or h.ftrantype = 9;
 create view vStockFlow as
 select fdate, ftrantype, fitemid, fstockid, fstockplaceid, fbatchno, fbaseqty, famount, fdir from vStockMove
 union all
-select '1900-01-01', 0, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount, 1 from tblInitStock;
+select '0001-01-01', 0, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount, 1 from tblInitStock;
 
 -- Bill lines as the goods receive/issue detail lists them. A transfer is two
 -- lines: fside 1 received into the second warehouse, fside -1 issued out of
@@ -72,7 +72,7 @@ from lines where ftrantype = 9;
 -- signed (base unit).
 create view vStockNow as
 with cut as (
-    select coalesce(max(fdate), '1899-12-31') as fdate from vStockMonthEnd
+    select coalesce(max(fdate), '-infinity') as fdate from vStockMonthEnd
 )
 select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount
 from t_GS_stockBalance where fdate = (select fdate from cut)
@@ -81,7 +81,7 @@ select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famou
 from vStockMove where fdate > (select fdate from cut)
 union all
 select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount
-from tblInitStock where (select fdate from cut) = '1899-12-31';
+from tblInitStock where (select fdate from cut) = '-infinity';
 
 -- Per period, warehouse and item: ftype 2 receipts and 3 issues (in the unit
 -- of each bill line), and ftype 1 the opening balance (base unit) in parts
@@ -93,7 +93,7 @@ create view vGoodsSum as
 with cuts as (
     select p.fyear, p.fperiod, p.fstartdate,
            coalesce((select max(b.fdate) from vStockMonthEnd b where b.fdate < p.fstartdate),
-                    '1899-12-31') as fcut
+                    '-infinity') as fcut
     from tblPeriod p
 )
 select m.fitemid, m.fUnitid, m.fstockid as fstockid1, case when m.fdir = 1 then 2 else 3 end as ftype,
@@ -107,7 +107,7 @@ select m.fitemid, i.fUnitid, m.fstockid, 1, c.fyear, c.fperiod, m.fdir * m.fbase
 from cuts c join vStockMove m on m.fdate > c.fcut and m.fdate < c.fstartdate join icitem i on i.fitemid = m.fitemid
 union all
 select o.fitemid, i.fUnitid, o.fstockid, 1, c.fyear, c.fperiod, o.fqty, o.famount
-from cuts c join tblInitStock o on c.fcut = '1899-12-31' join icitem i on i.fitemid = o.fitemid;
+from cuts c join tblInitStock o on c.fcut = '-infinity' join icitem i on i.fitemid = o.fitemid;
 
 -- Stock levels: the current quantity of every item beside its minimum and maximum.
 create view vGNotice as

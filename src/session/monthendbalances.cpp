@@ -12,7 +12,22 @@ namespace tallow {
 
 namespace {
 
-const QDate noMonthEnd(1899, 12, 31); // before the opening stock's and money's dates
+// No month end yet: an invalid date, which goes into a statement as '-infinity', before every
+// date a document may carry (a typed year 0025 included) and the opening stock's 0001-01-01.
+const QDate noMonthEnd;
+
+QVariant dateValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant(QStringLiteral("-infinity"));
+}
+
+QVariantList dateValues(const QVariantList &values)
+{
+    QVariantList out;
+    for (const QVariant &v : values)
+        out << (v.typeId() == QMetaType::QDate ? dateValue(v.toDate()) : v);
+    return out;
+}
 
 // One kind of month-end balances: its tables, the dates its documents span,
 // and how one month end is made from the one before (%1 the date placeholder;
@@ -54,7 +69,7 @@ DbResult<bool> anyDocuments(Connection &db, const Ledger &ledger, const QDate &a
         QString::fromLatin1(ledger.anyBetween).replace(QLatin1String("%1"), datePlaceholder(db));
     QVariantList values;
     for (qsizetype i = 0; i < sql.count(u'?'); i += 2)
-        values << after << upTo;
+        values << dateValue(after) << dateValue(upTo);
     auto rs = db.query(sql, values);
     if (!rs)
         return rs.error();
@@ -71,7 +86,7 @@ DbResult<QDate> nextDocument(Connection &db, const Ledger &ledger, const QDate &
         QString::fromLatin1(ledger.nextAfter).replace(QLatin1String("%1"), datePlaceholder(db));
     QVariantList values;
     for (qsizetype i = 0; i < sql.count(u'?'); ++i)
-        values << after;
+        values << dateValue(after);
     auto rs = db.query(sql, values);
     if (!rs)
         return rs.error();
@@ -182,7 +197,7 @@ DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
     }
     const QString date = datePlaceholder(db);
     if (auto st = db.execute(
-            QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date), {s.built});
+            QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date), {dateValue(s.built)});
         !st)
         return fail(st.error());
     const QString insert = ledger.insert.arg(date);
@@ -196,7 +211,7 @@ DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
         if (!next->isValid() || *next > s.wanted)
             break;
         const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
-        if (auto st = db.execute(insert, ledger.values(before, end)); !st)
+        if (auto st = db.execute(insert, dateValues(ledger.values(before, end))); !st)
             return fail(st.error());
         before = end;
     }

@@ -67,7 +67,7 @@ private Q_SLOTS:
 
     void refreshMakesTheMonthEndsBeforeTheLatestDocument()
     {
-        QCOMPARE(mark(), QStringLiteral("1900-01-01"));
+        QCOMPARE(mark(), QStringLiteral("-infinity"));
         QCOMPARE(statement(), QStringLiteral("279.1|300|0|579.1"));
         TALLOW_VERIFY_OK(refreshMoneyBalances(m_db->connection()));
         QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), monthEnds);
@@ -141,7 +141,7 @@ private Q_SLOTS:
             << "2026-10-20"
             << "-120.9|300|0|179.1";
         QTest::newRow("server: the documents truncated")
-            << QStringList{"truncate tblMoneyBill"} << "1900-01-01"
+            << QStringList{"truncate tblMoneyBill"} << "-infinity"
             << "1000|0|0|1000";
     }
     void changesMarkTheBalancesStale()

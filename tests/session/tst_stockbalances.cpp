@@ -61,7 +61,7 @@ private Q_SLOTS:
 
     void refreshMakesTheMonthEndsBeforeTheLatestBill()
     {
-        QCOMPARE(mark(), QStringLiteral("1900-01-01"));
+        QCOMPARE(mark(), QStringLiteral("-infinity"));
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), novemberEnd);
         QCOMPARE(mark(), QStringLiteral("9999-12-31"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
                                                        "delete from tblStockBill where finterid = 2"}
                                         << "2026-11-10" << 1 << "148";
         QTest::newRow("the opening stock changed")
-            << QStringList{"update tblInitStock set fqty = 110 where fitemid = 1"} << "1900-01-01" << 1
+            << QStringList{"update tblInitStock set fqty = 110 where fitemid = 1"} << "-infinity" << 1
             << "128";
         // A month end counts only before the mark: a bill on its own last day makes it stale.
         const auto receiptOn = [](const char *date) {
@@ -130,6 +130,8 @@ private Q_SLOTS:
                                "2, 2, 2, '', 1, 3, 3, 10, 30)"};
         };
         QTest::newRow("a receipt on the month's last day") << receiptOn("2026-11-30") << "2026-11-30" << 2 << "10";
+        // Every saved bill counts, a year typed short (0025) too.
+        QTest::newRow("a receipt dated in the year 25") << receiptOn("0025-03-01") << "0025-03-01" << 2 << "10";
         QTest::newRow("a receipt on the next month's first day") << receiptOn("2026-12-01") << "2026-12-01" << 2
                                                                  << "10";
         // REPLACE deletes the row it replaces without a delete trigger; TRUNCATE fires none of the others.
@@ -146,7 +148,7 @@ private Q_SLOTS:
             << QStringList{"update or replace tblStockBill set fbillno = 'XOUT001' where finterid = 7"}
             << "2026-11-10" << 1 << "148";
         QTest::newRow("server: the lines truncated")
-            << QStringList{"truncate tblStockBillEntry"} << "1900-01-01" << 1 << "100";
+            << QStringList{"truncate tblStockBillEntry"} << "-infinity" << 1 << "100";
     }
     void changesMarkTheBalancesStale()
     {
@@ -165,8 +167,10 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         QVERIFY2(this->mark() > QLatin1String("2026-11-30"), qPrintable(this->mark())); // November's counts again
         QCOMPARE(stockOf(*m_db, item), stock);
-        // The rebuilt month end is what the movements up to it add up to.
-        QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)),
+        // The rebuilt November month end is what the movements up to it add up to.
+        QCOMPARE(m_db->rows("select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from "
+                            "t_GS_stockBalance where fdate = '2026-11-30' order by fdate, fitemid, fstockid, "
+                            "fbatchno"),
                  m_db->rows(QStringLiteral(
                      "select '2026-11-30', fitemid, fstockid, fstockplaceid, fbatchno, sum(fdir * fbaseqty), "
                      "sum(fdir * famount) from vStockFlow where fdate <= '2026-11-30' "

@@ -15,6 +15,6 @@ select m.fitemid, m.fstockid, m.fdate, m.fdir * m.fbaseqty as fnet,
 from vStockMove m
 where m.fdate > (select fcut from p) and m.fdate <= (select fend from p)
 union all
-select fitemid, fstockid, '1900-01-01', fqty, fqty, 0 from tblInitStock where (select fcut from p) = '1899-12-31'
+select fitemid, fstockid, '0001-01-01', fqty, fqty, 0 from tblInitStock where (select fcut from p) = '-infinity'
 union all
 select fitemid, fstockid, fdate, fqty, 0, 0 from t_GS_stockBalance where fdate = (select fcut from p)

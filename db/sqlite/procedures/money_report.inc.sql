@@ -10,7 +10,7 @@ with p as (
                     date(:fdate, 'start of month')) as fstart
 ),
 cut as (
-    select coalesce(max(fdate), '1899-12-31') as fdate from vMoneyMonthEnd where fdate < (select fstart from p)
+    select coalesce(max(fdate), '-infinity') as fdate from vMoneyMonthEnd where fdate < (select fstart from p)
 ),
 docs as (
     select fcustid, fdate, famount as finv, 0 as fpay

@@ -4,7 +4,7 @@
 with p as (
     select :fdate as fstart, :fdate as fend,
            coalesce((select max(fdate) from vStockMonthEnd where fdate < :fdate),
-                    '1899-12-31') as fcut
+                    '-infinity') as fcut
 ),
 flow as (
     {{include counted_flow}}

@@ -20,7 +20,7 @@ with period as (
 p as (
     select period.*,
            coalesce((select max(fdate) from vStockMonthEnd where fdate < period.fstart),
-                    '1899-12-31') as fcut
+                    '-infinity') as fcut
     from period
 ),
 flow as (
