@@ -54,9 +54,11 @@ begin
     return null;
 end $$;
 
-create function tallow_init_stock_changed() returns trigger language plpgsql as $$
+-- Every month end of one kind stale at once (the mark table is the trigger's argument): a change
+-- to the opening stock, or a TRUNCATE, which fires no row or statement trigger of the others.
+create function tallow_mark_all_stale() returns trigger language plpgsql as $$
 begin
-    update t_GS_stockBalanceDirty set fdate = '-infinity';
+    execute format('update %I set fdate = ''-infinity''', TG_ARGV[0]);
     return null;
 end $$;
 
@@ -75,15 +77,14 @@ create trigger trStockEntryDelete after delete on tblStockBillEntry
     referencing old table as old_rows for each statement execute function tallow_stock_entry_changed();
 
 create trigger trInitStockChange after insert or update or delete on tblInitStock
-    for each statement execute function tallow_init_stock_changed();
+    for each statement execute function tallow_mark_all_stale('t_gs_stockbalancedirty');
 
--- TRUNCATE fires no row or statement trigger of the others: it marks everything.
 create trigger trStockBillTruncate after truncate on tblStockBill
-    for each statement execute function tallow_init_stock_changed();
+    for each statement execute function tallow_mark_all_stale('t_gs_stockbalancedirty');
 create trigger trStockEntryTruncate after truncate on tblStockBillEntry
-    for each statement execute function tallow_init_stock_changed();
+    for each statement execute function tallow_mark_all_stale('t_gs_stockbalancedirty');
 create trigger trInitStockTruncate after truncate on tblInitStock
-    for each statement execute function tallow_init_stock_changed();
+    for each statement execute function tallow_mark_all_stale('t_gs_stockbalancedirty');
 
 
 -- A change to a money document or an opening amount marks the month-end money
@@ -123,13 +124,8 @@ create trigger trInitMoneyUpdate after update on tblInitMoney
 create trigger trInitMoneyDelete after delete on tblInitMoney
     referencing old table as old_rows for each statement execute function tallow_money_changed();
 
-create function tallow_money_truncated() returns trigger language plpgsql as $$
-begin
-    update t_GS_moneyBalanceDirty set fdate = '-infinity';
-    return null;
-end $$;
 
 create trigger trMoneyBillTruncate after truncate on tblMoneyBill
-    for each statement execute function tallow_money_truncated();
+    for each statement execute function tallow_mark_all_stale('t_gs_moneybalancedirty');
 create trigger trInitMoneyTruncate after truncate on tblInitMoney
-    for each statement execute function tallow_money_truncated();
+    for each statement execute function tallow_mark_all_stale('t_gs_moneybalancedirty');
