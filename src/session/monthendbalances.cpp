@@ -145,20 +145,49 @@ bool canRefresh(Connection &db, const Ledger &ledger)
 }
 
 // The month ends made again from the last that counts. Nobody waits for it: it begins only
-// when it can take the write lock at once (SQLite) or another refresh is not under way
-// (the server), takes no lock a writer of bills needs until its last statement, and raises
-// the mark only if no writer lowered it meanwhile. What it cannot do now waits for a later
-// report (Skipped); the reports read on from the last month end that counts.
+// when it can take what it needs at once, takes no lock a writer of bills needs but for its
+// last statements, and raises the stale mark only if no writer changed anything meanwhile.
+// What it cannot do now waits for a later report (Skipped); the reports read on from the last
+// month end that counts.
 enum class Outcome
 {
     Done,
     Skipped
 };
 
-DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
+// Makes the month ends after s.built into `target`, each from the one before (the first
+// from the balances, the rest from `target`) plus its month's documents. From one month with
+// documents to the next: the months between have none, and the month end before them stands for
+// theirs, so the cost grows with the months that hold documents, not with the calendar up to the
+// latest date (a bill dated 9999 by mistake costs one).
+DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, const QString &target)
+{
+    const QString date = datePlaceholder(db);
+    const QString balances = QLatin1String(ledger.balances);
+    for (QDate before = s.built;;) {
+        auto next = nextDocument(db, ledger, before);
+        if (!next)
+            return next.error();
+        if (!next->isValid() || *next > s.wanted)
+            return DbStatus::success();
+        const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
+        QString insert = ledger.insert.arg(date);
+        insert.replace(QLatin1String("{{target}}"), target);
+        insert.replace(QLatin1String("{{source}}"), before == s.built ? balances : target);
+        if (auto st = db.execute(insert, dateValues(ledger.values(before, end))); !st)
+            return st.error();
+        before = end;
+    }
+}
+
+// The server: writers never wait for the work (it writes only rows they do not touch), one
+// session at a time makes them (an advisory lock), and the mark is raised only if its row's
+// version (xmin), which every writer's trigger changes even when it leaves the date as it was,
+// is the one read at the start; a writer still holding that row makes it wait 200 ms at most.
+DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
 {
     if (!db.beginTransaction(TransactionStart::NoWait))
-        return Outcome::Skipped; // another writer holds the lock
+        return Outcome::Skipped;
     auto fail = [&db](const DbError &error) -> DbResult<Outcome> {
         (void)db.rollback();
         return error;
@@ -167,64 +196,100 @@ DbResult<Outcome> rebuild(Connection &db, const Ledger &ledger)
         (void)db.rollback();
         return Outcome::Skipped;
     };
-    const bool server = db.dialect().backend() == Backend::PostgreSql;
-    if (server) {
-        auto mine = db.query(QStringLiteral("select pg_try_advisory_xact_lock(7305, %1)").arg(ledger.lockKey));
-        if (!mine)
-            return fail(mine.error());
-        if (!mine->next() || mine->text(0) != QLatin1String("t"))
-            return skip(); // another session is making them
-    }
-    // The mark's row as read now: on the server its version (xmin), which every writer's trigger
-    // changes, even when it leaves the date as it was; SQLite's writers wait for this transaction.
-    QString markRead;
+    auto mine = db.query(QStringLiteral("select pg_try_advisory_xact_lock(7305, %1)").arg(ledger.lockKey));
+    if (!mine)
+        return fail(mine.error());
+    if (!mine->next() || mine->text(0) != QLatin1String("t"))
+        return skip(); // another session is making them
+    QString version;
     {
-        auto markNow = db.query(QStringLiteral("select %1 from %2")
-                                    .arg(server ? QStringLiteral("xmin::text") : QStringLiteral("fdate"),
-                                         QLatin1String(ledger.mark)));
-        if (!markNow)
-            return fail(markNow.error());
-        if (markNow->next())
-            markRead = markNow->text(0);
+        auto row = db.query(QStringLiteral("select xmin::text from %1").arg(QLatin1String(ledger.mark)));
+        if (!row)
+            return fail(row.error());
+        if (row->next())
+            version = row->text(0);
     }
     auto state = readState(db, ledger);
     if (!state)
         return fail(state.error());
-    const State s = state.value();
-    if (s.current) {
-        (void)db.rollback();
-        return Outcome::Done; // another session made them meanwhile
-    }
+    if (state->current)
+        return skip(); // another session made them meanwhile
     const QString date = datePlaceholder(db);
-    if (auto st = db.execute(
-            QStringLiteral("delete from %1 where fdate > %2").arg(QLatin1String(ledger.balances), date), {dateValue(s.built)});
+    const QString balances = QLatin1String(ledger.balances);
+    if (auto st = db.execute(QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
+                             {dateValue(state->built)});
         !st)
         return fail(st.error());
-    const QString insert = ledger.insert.arg(date);
-    // From one month with documents to the next: the months between have none, and the month
-    // end before them stands for theirs. The cost grows with the months that hold documents,
-    // not with the calendar up to the latest date (a bill dated 9999 by mistake costs one).
-    for (QDate before = s.built;;) {
-        auto next = nextDocument(db, ledger, before);
-        if (!next)
-            return fail(next.error());
-        if (!next->isValid() || *next > s.wanted)
-            break;
-        const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
-        if (auto st = db.execute(insert, dateValues(ledger.values(before, end))); !st)
-            return fail(st.error());
-        before = end;
-    }
-    // A writer that changed a document meanwhile lowered the mark (or left it as low as it was):
-    // it stays as it is, and only the month ends before it count. A writer still holding the
-    // mark's row makes this wait briefly at most (the server's lock_timeout), then the month
-    // ends wait for a later report.
-    auto raised = db.execute(QStringLiteral("update %1 set fdate = %2 where %3 = ?")
-                                 .arg(QLatin1String(ledger.mark), date,
-                                      server ? QStringLiteral("xmin::text") : QStringLiteral("fdate")),
-                             {QDate(9999, 12, 31), markRead});
+    if (DbStatus st = makeMonthEnds(db, ledger, state.value(), balances); !st)
+        return fail(st.error());
+    auto raised =
+        db.execute(QStringLiteral("update %1 set fdate = %2 where xmin::text = ?").arg(QLatin1String(ledger.mark), date),
+                   {QDate(9999, 12, 31), version});
     if (!raised)
         return skip();
+    if (DbStatus st = db.commit(); !st)
+        return fail(st.error());
+    return Outcome::Done;
+}
+
+// SQLite, one writer at a time: the month ends are made into a temporary table in a read
+// transaction, which no writer waits for; then, when the write lock can be had at once and no
+// other connection committed anything since (data_version), they are copied in and the mark
+// raised in one short write transaction.
+DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
+{
+    const QString balances = QLatin1String(ledger.balances);
+    const QString made = QStringLiteral("temp.tallow_new_") + QLatin1String(ledger.what);
+    const auto dataVersion = [&db]() -> DbResult<QString> {
+        auto rs = db.query(QStringLiteral("pragma data_version"));
+        if (!rs)
+            return rs.error();
+        return rs->next() ? rs->text(0) : QString();
+    };
+    if (DbStatus st = db.executeScript(
+            QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; delete from %1")
+                .arg(made.mid(5), balances));
+        !st)
+        return st.error();
+    // What other connections have committed so far, read before the snapshot below begins: a commit
+    // in between is then seen as one made meanwhile (the month ends wait), never missed.
+    auto version = dataVersion();
+    if (!version)
+        return version.error();
+    // A snapshot: what the month ends are made from stays as it is until the end.
+    if (DbStatus st = db.executeScript(QStringLiteral("begin")); !st)
+        return st.error();
+    auto state = readState(db, ledger);
+    DbStatus computed = state ? DbStatus() : DbStatus(state.error());
+    if (computed && !state->current)
+        computed = makeMonthEnds(db, ledger, state.value(), made);
+    (void)db.executeScript(QStringLiteral("commit")); // only the temporary table was written
+    if (!computed)
+        return computed.error();
+    if (state->current)
+        return Outcome::Done;
+    if (!db.beginTransaction(TransactionStart::NoWait))
+        return Outcome::Skipped; // a writer holds the lock
+    auto fail = [&db](const DbError &error) -> DbResult<Outcome> {
+        (void)db.rollback();
+        return error;
+    };
+    auto now = dataVersion();
+    if (!now)
+        return fail(now.error());
+    if (now.value() != version.value()) {
+        (void)db.rollback();
+        return Outcome::Skipped; // a writer committed meanwhile: what was made may be stale
+    }
+    const QString date = datePlaceholder(db);
+    for (const auto &[sql, values] : QList<std::pair<QString, QVariantList>>{
+             {QStringLiteral("delete from %1 where fdate > %2").arg(balances, date), {dateValue(state->built)}},
+             {QStringLiteral("insert into %1 select * from %2").arg(balances, made), {}},
+             {QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
+              {QDate(9999, 12, 31)}},
+             {QStringLiteral("delete from %1").arg(made), {}}})
+        if (auto st = db.execute(sql, values); !st)
+            return fail(st.error());
     if (DbStatus st = db.commit(); !st)
         return fail(st.error());
     return Outcome::Done;
@@ -242,7 +307,8 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
         return seen.error();
     if (seen->current)
         return DbStatus::success();
-    auto done = rebuild(db, ledger);
+    auto done = db.dialect().backend() == Backend::PostgreSql ? rebuildOnServer(db, ledger)
+                                                               : rebuildEmbedded(db, ledger);
     if (!done)
         return done.error();
     if (done.value() == Outcome::Skipped)
@@ -267,12 +333,12 @@ const Ledger &stockLedger()
             "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
             "sum(famount) as famount from ("
             " select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount"
-            " from t_GS_stockBalance where fdate = %1"
+            " from {{source}} where fdate = %1"
             " union all"
             " select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount"
             " from vStockFlow where fdate > %1 and fdate <= %1) x"
             " group by fitemid, fstockid, fstockplaceid, fbatchno) "
-            "insert into t_GS_stockBalance (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
+            "insert into {{target}} (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
             "famount) "
             "select %1, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
             " where round(fqty, 6) <> 0 or round(famount, 2) <> 0"
@@ -304,9 +370,9 @@ const Ledger &moneyLedger()
         "select min(fdate) from (select min(fdate) as fdate from tblMoneyBill where fdate > %1"
         " union all select min(fdate) from tblInitMoney where fdate > %1) d",
         QStringLiteral(
-            "insert into t_GS_moneyBalance (fdate, fcusttype, fcustid, famount) "
+            "insert into {{target}} (fdate, fcusttype, fcustid, famount) "
             "select %1, fcusttype, fcustid, round(sum(famount), 2) from ("
-            " select fcusttype, fcustid, famount from t_GS_moneyBalance where fdate = %1"
+            " select fcusttype, fcustid, famount from {{source}} where fdate = %1"
             " union all"
             " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end"
             " from tblMoneyBill where fdate > %1 and fdate <= %1"
