@@ -3,6 +3,18 @@
 -- longer count until refreshed. A change to the opening stock (dated
 -- 0001-01-01, before every month end) makes every month end stale: '-infinity',
 -- before every date, on both backends. A line whose bill is not there (yet) marks everything.
+-- A bill or money document is dated exactly yyyy-MM-dd, a day of the calendar: a date the
+-- reports could not place in any period or month is refused when it is saved, never dropped
+-- later without a word. (The server's date columns refuse such text themselves.)
+create trigger trStockBillDate before insert on tblStockBill
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '库存单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
+end;
+create trigger trStockBillDateUpdate before update of fdate on tblStockBill
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '库存单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
+end;
+
 create trigger trStockBillInsert after insert on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, new.fdate);
 end;
@@ -66,6 +78,15 @@ create trigger trMoneyBillUpdate after update of fdate, fcusttype, fcustid, ftyp
 end;
 create trigger trMoneyBillDelete after delete on tblMoneyBill begin
     update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate);
+end;
+
+create trigger trMoneyBillDate before insert on tblMoneyBill
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '往来单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
+end;
+create trigger trMoneyBillDateUpdate before update of fdate on tblMoneyBill
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '往来单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
 end;
 
 create trigger trMoneyBillReplace before insert on tblMoneyBill

@@ -177,6 +177,31 @@ private Q_SLOTS:
                      "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
     }
 
+    // A date no report could place (in any period or month) is refused when the bill is saved, with a
+    // message, rather than dropped by the reports later; on the server the date type refuses it.
+    void anUnplaceableDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("short") << "26-3-1";
+        QTest::newRow("no such day") << "2026-02-30";
+        QTest::newRow("month 13") << "2026-13-01";
+        QTest::newRow("empty") << "";
+    }
+    void anUnplaceableDateIsRefused()
+    {
+        QFETCH(QString, date);
+        auto saved = m_db->connection().execute(
+            QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, ftrantype) values (20, 'QT020', ?, 7)"),
+            {date});
+        QVERIFY(!saved);
+        if (m_db->connection().dialect().backend() == Backend::Sqlite)
+            QVERIFY2(saved.error().description().contains(QStringLiteral("yyyy-MM-dd")),
+                     qPrintable(saved.error().description()));
+        QCOMPARE(m_db->scalar("select count(*) from tblStockBill where finterid = 20"), QStringLiteral("0"));
+        QVERIFY(!m_db->connection().execute(QStringLiteral("update tblMoneyBill set fdate = ? where finterid = 1"),
+                                            {date}));
+    }
+
     // A report never waits for a clerk's open transaction: the refresh leaves the month ends for a
     // later report and the figure is read from the last month end that counts plus the bills after it.
     void aReportNeverWaitsForAnOpenWriter()
