@@ -164,6 +164,10 @@ private Q_SLOTS:
             TALLOW_VERIFY_OK(m_db->connection().execute(sql));
         QCOMPARE(this->mark(), mark);
         QCOMPARE(stockOf(*m_db, item), stock); // from an earlier month end, or from the beginning
+        // The oracle: every movement since the books began, no month end at all.
+        QCOMPARE(m_db->scalar(QStringLiteral("select sum(fdir * fbaseqty) from vStockFlow where fitemid = %1")
+                                  .arg(item)),
+                 stock);
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         QVERIFY2(this->mark() > QLatin1String("2026-11-30"), qPrintable(this->mark())); // November's counts again
         QCOMPARE(stockOf(*m_db, item), stock);
