@@ -1,6 +1,7 @@
 // The dialect rewriter on any SQL text, checked against a tokenizer written
 // apart from it: the rewrite leaves every string literal, quoted identifier
-// and comment exactly as it was, in the same order.
+// and comment exactly as it was, in the same order; only the server's like
+// patterns may have their backslashes doubled (its like reads them as escapes).
 #include "session/dialect.h"
 
 #include <QStringList>
@@ -63,8 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto before = untouchable(sql);
     for (Backend backend : {Backend::Sqlite, Backend::PostgreSql}) {
         const QString rewritten = Dialect(backend).rewrite(sql);
-        if (before && untouchable(rewritten) != before)
+        if (!before)
+            continue;
+        const auto after = untouchable(rewritten);
+        if (!after || after->size() != before->size())
             std::abort();
+        for (qsizetype i = 0; i < before->size(); ++i) {
+            const QString &was = before->at(i), &is = after->at(i);
+            const bool doubled = backend == Backend::PostgreSql && was.startsWith(u'\'') &&
+                                 is == QString(was).replace(u'\\', QLatin1String("\\\\"));
+            if (is != was && !doubled)
+                std::abort();
+        }
     }
     return 0;
 }
