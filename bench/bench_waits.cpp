@@ -1,7 +1,8 @@
 // Who waits for whom: a clerk's writer saving stock bills in a loop (each bill and its line
 // in one transaction, as the host saves them) beside a reader running stock on hand over and
 // over, every run after a bill (so the month ends are always stale and every report tries
-// to refresh them, as stock on hand does before it reads). Prints the longest and the median wait of each side.
+// to refresh them, as stock on hand does before it reads). Prints the longest and the median wait of each
+// side.
 //   bench_waits CONNECTION-STRING [SECONDS]
 // A scratch copy is best: the bills it writes stay in the book.
 #include "reports/inventory/timestock.h"
@@ -77,11 +78,12 @@ int main(int argc, char *argv[])
                     !r)
                     return r.error();
                 return db.value()
-                    ->execute(QStringLiteral("insert into tblStockBillEntry (finterid, fentryid, fitemid, "
-                                             "fstockid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) "
-                                             "select ?, 1, min(fitemid), (select min(fitemid) from tblStock), '', "
-                                             "min(fUnitid), 1, 1, 1, 1 from icitem"),
-                              {id})
+                    ->execute(
+                        QStringLiteral("insert into tblStockBillEntry (finterid, fentryid, fitemid, "
+                                       "fstockid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) "
+                                       "select ?, 1, min(fitemid), (select min(fitemid) from tblStock), '', "
+                                       "min(fUnitid), 1, 1, 1, 1 from icitem"),
+                        {id})
                     .status();
             });
             writer.ms.push_back(double(t.nsecsElapsed()) / 1e6);

@@ -105,9 +105,8 @@ QDate dateOf(const Recordset &rs, int column)
 
 DbResult<State> readState(Connection &db, const Ledger &ledger)
 {
-    auto rs =
-        db.query(QStringLiteral("select (select max(fdate) from %1), %2")
-                     .arg(QLatin1String(ledger.counting), QLatin1String(ledger.firstAndLast)));
+    auto rs = db.query(QStringLiteral("select (select max(fdate) from %1), %2")
+                           .arg(QLatin1String(ledger.counting), QLatin1String(ledger.firstAndLast)));
     if (!rs)
         return rs.error();
     State state;
@@ -222,9 +221,9 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
         return fail(st.error());
     if (DbStatus st = makeMonthEnds(db, ledger, state.value(), balances); !st)
         return fail(st.error());
-    auto raised =
-        db.execute(QStringLiteral("update %1 set fdate = %2 where xmin::text = ?").arg(QLatin1String(ledger.mark), date),
-                   {QDate(9999, 12, 31), version});
+    auto raised = db.execute(
+        QStringLiteral("update %1 set fdate = %2 where xmin::text = ?").arg(QLatin1String(ledger.mark), date),
+        {QDate(9999, 12, 31), version});
     if (!raised)
         return skip();
     if (DbStatus st = db.commit(); !st)
@@ -283,7 +282,8 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
     }
     const QString date = datePlaceholder(db);
     for (const auto &[sql, values] : QList<std::pair<QString, QVariantList>>{
-             {QStringLiteral("delete from %1 where fdate > %2").arg(balances, date), {dateValue(state->built)}},
+             {QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
+              {dateValue(state->built)}},
              {QStringLiteral("insert into %1 select * from %2").arg(balances, made), {}},
              {QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
               {QDate(9999, 12, 31)}},
@@ -308,7 +308,7 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
     if (seen->current)
         return DbStatus::success();
     auto done = db.dialect().backend() == Backend::PostgreSql ? rebuildOnServer(db, ledger)
-                                                               : rebuildEmbedded(db, ledger);
+                                                              : rebuildEmbedded(db, ledger);
     if (!done)
         return done.error();
     if (done.value() == Outcome::Skipped)

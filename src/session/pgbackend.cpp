@@ -613,11 +613,11 @@ DbStatus PgBackend::begin(TransactionStart start)
     // Writers queue on the counter table, as SQLite's writers queue on the file:
     // an id read inside a transaction cannot be read by another writer meanwhile.
     // NoWait takes no such lock, and any lock it needs later it waits for briefly or not at all.
-    const DbStatus st = executeScript(
-        start == TransactionStart::Writer
-            ? QStringLiteral("BEGIN; DO $$ BEGIN IF to_regclass('tblmaxnum') IS NOT NULL THEN "
-                             "LOCK TABLE tblMaxNum IN SHARE ROW EXCLUSIVE MODE; END IF; END $$")
-            : QStringLiteral("BEGIN; SET LOCAL lock_timeout = '200ms'"));
+    const DbStatus st =
+        executeScript(start == TransactionStart::Writer
+                          ? QStringLiteral("BEGIN; DO $$ BEGIN IF to_regclass('tblmaxnum') IS NOT NULL THEN "
+                                           "LOCK TABLE tblMaxNum IN SHARE ROW EXCLUSIVE MODE; END IF; END $$")
+                          : QStringLiteral("BEGIN; SET LOCAL lock_timeout = '200ms'"));
     // A failed lock (a server in recovery refuses LOCK TABLE) leaves no aborted transaction behind.
     if (!st && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         (void)executeScript(QStringLiteral("ROLLBACK"));
@@ -629,7 +629,8 @@ bool PgBackend::readOnly()
     endActive();
     std::optional<DbError> lost;
     PGresult *res = exec(nullptr, lost, QString(), [&] {
-        return PQsendQuery(m_conn, "select pg_is_in_recovery() or current_setting('transaction_read_only') = 'on'");
+        return PQsendQuery(m_conn,
+                           "select pg_is_in_recovery() or current_setting('transaction_read_only') = 'on'");
     });
     const bool readOnly = res && PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) == 1 &&
                           qstrcmp(PQgetvalue(res, 0, 0), "t") == 0;

@@ -117,10 +117,11 @@ bool hasTable(Connection &connection, const char *table)
 bool hasNewestTrigger(Connection &connection)
 {
     const bool server = connection.dialect().backend() == Backend::PostgreSql;
-    auto rs = connection.query(server ? QStringLiteral("select count(*) from pg_trigger "
-                                                       "where tgname = 'trmoneybilltruncate'")
-                                      : QStringLiteral("select count(*) from sqlite_master "
-                                                       "where type = 'trigger' and name = 'trMoneyBillReplace'"));
+    auto rs =
+        connection.query(server ? QStringLiteral("select count(*) from pg_trigger "
+                                                 "where tgname = 'trmoneybilltruncate'")
+                                : QStringLiteral("select count(*) from sqlite_master "
+                                                 "where type = 'trigger' and name = 'trMoneyBillReplace'"));
     return rs && rs->next() && rs->integer(0) > 0;
 }
 

@@ -252,8 +252,9 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
     };
     DbStatus opened = openAs(path.toUtf8(), flags);
     if (!opened && (flags & SQLITE_OPEN_READONLY) && !QFileInfo(file.absolutePath()).isWritable())
-        if (DbStatus immutable = openAs(QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded() + "?immutable=1",
-                                        flags | SQLITE_OPEN_URI);
+        if (DbStatus immutable =
+                openAs(QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded() + "?immutable=1",
+                       flags | SQLITE_OPEN_URI);
             immutable)
             opened = immutable;
     if (!opened)

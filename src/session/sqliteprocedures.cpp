@@ -78,7 +78,8 @@ DbStatus expandBuckets(QString &sql, const SqliteProcedures::Reader &reader)
         // The first bucket takes what is younger than its end, an amount not yet due too.
         const QString inBucket = n == 2 ? QStringLiteral("fage <= %1").arg(day2)
                                         : QStringLiteral("fage between %1 and %2").arg(day1).arg(day2);
-        sums += QStringLiteral(", round(sum(case when %1 then fopen else 0 end), 2) as f%2").arg(inBucket).arg(n);
+        sums +=
+            QStringLiteral(", round(sum(case when %1 then fopen else 0 end), 2) as f%2").arg(inBucket).arg(n);
         columns += QStringLiteral(", coalesce(ag.f%1, 0) as f%1").arg(n);
         ++n;
     }

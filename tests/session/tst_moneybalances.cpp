@@ -132,7 +132,8 @@ private Q_SLOTS:
             << "279.1|350|0|629.1";
         // REPLACE deletes the row it replaces without a delete trigger; TRUNCATE fires none of the others.
         QTest::newRow("sqlite: an invoice moved into December by REPLACE")
-            << QStringList{"insert or replace into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, "
+            << QStringList{"insert or replace into tblMoneyBill (finterid, fbillno, fdate, fcusttype, "
+                           "fcustid, "
                            "ftype, famount) values (1, 'FP001', '2026-12-02', 1, 1, 1, 400)"}
             << "2026-10-20"
             << "-120.9|700|0|579.1";
@@ -162,19 +163,21 @@ private Q_SLOTS:
         QCOMPARE(this->statement(), statement);
         // The last rebuilt month end up to November's is what the documents up to it add up to
         // (a month without documents has none).
-        const QString cut =
-            m_db->scalar(QStringLiteral("select max(fdate) from t_GS_moneyBalance where fdate <= '2026-11-30'"));
+        const QString cut = m_db->scalar(
+            QStringLiteral("select max(fdate) from t_GS_moneyBalance where fdate <= '2026-11-30'"));
         QCOMPARE(
             m_db->rows(QStringLiteral("select fcusttype, fcustid, famount from t_GS_moneyBalance "
                                       "where fdate = '%1' order by fcusttype, fcustid")
                            .arg(cut)),
-            m_db->rows(QStringLiteral(
-                           "select fcusttype, fcustid, sum(famount) from ("
-                           " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end as famount"
-                           " from tblMoneyBill where fdate <= '%1'"
-                           " union all select fcusttype, fcustid, famount from tblInitMoney where fdate <= '%1') d"
-                           " group by fcusttype, fcustid order by fcusttype, fcustid")
-                           .arg(cut)));
+            m_db->rows(
+                QStringLiteral(
+                    "select fcusttype, fcustid, sum(famount) from ("
+                    " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end as "
+                    "famount"
+                    " from tblMoneyBill where fdate <= '%1'"
+                    " union all select fcusttype, fcustid, famount from tblInitMoney where fdate <= '%1') d"
+                    " group by fcusttype, fcustid order by fcusttype, fcustid")
+                    .arg(cut)));
     }
 
     // November's month end falsified by 1000: the statement follows while the

@@ -22,7 +22,7 @@ using namespace tallow::test;
 
 namespace {
 
-const QStringList reportNames{"timeStock", "inOutSum", "goodsInOutSum", "notice",
+const QStringList reportNames{"timeStock",     "inOutSum",      "goodsInOutSum", "notice",
                               "custMoneyInfo", "suppMoneyInfo", "moneyAge"};
 
 // Each report's cells with its criteria as a dialog opens, on the book the connection string names.
@@ -126,8 +126,8 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(m_db->scalar("select fdate from t_GS_stockBalanceDirty"), QStringLiteral("2026-11-15"));
         QCOMPARE(reader, cellsOf(m_db->connectionString(), &error));
-        TALLOW_VERIFY_OK(m_db->connection().executeScript(
-            QStringLiteral("drop owned by %1; drop role %1").arg(role)));
+        TALLOW_VERIFY_OK(
+            m_db->connection().executeScript(QStringLiteral("drop owned by %1; drop role %1").arg(role)));
     }
 
     void hotStandbyAfterChangesOnThePrimary()
@@ -137,7 +137,8 @@ private Q_SLOTS:
             QSKIP("the server's case");
         const QString standby = qEnvironmentVariable("TALLOW_PG_STANDBY");
         if (standby.isEmpty())
-            QSKIP("No hot standby was started for these tests (TALLOW_PG_STANDBY); scripts/test.sh starts one.");
+            QSKIP("No hot standby was started for these tests (TALLOW_PG_STANDBY); scripts/test.sh starts "
+                  "one.");
         // The standby has replayed what the primary wrote.
         const QString lsn = m_db->scalar("select pg_current_wal_lsn()");
         const QString database = m_db->scalar("select current_database()");
@@ -148,8 +149,8 @@ private Q_SLOTS:
         for (;;) {
             auto admin = Connection::open(standby);
             TALLOW_VERIFY_OK(admin);
-            auto rs = admin.value()->query("select pg_is_in_recovery(), pg_last_wal_replay_lsn() >= cast(? as pg_lsn)",
-                                           {lsn});
+            auto rs = admin.value()->query(
+                "select pg_is_in_recovery(), pg_last_wal_replay_lsn() >= cast(? as pg_lsn)", {lsn});
             TALLOW_VERIFY_OK(rs);
             QVERIFY(rs->next());
             QCOMPARE(rs->text(0), QStringLiteral("t"));

@@ -122,26 +122,31 @@ private Q_SLOTS:
             << "128";
         // A month end counts only before the mark: a bill on its own last day makes it stale.
         const auto receiptOn = [](const char *date) {
-            return QStringList{QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, ftrantype) "
-                                              "values (20, 'QT020', '%1', 7)")
-                                   .arg(QLatin1String(date)),
-                               "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
-                               "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (20, 1, "
-                               "2, 2, 2, '', 1, 3, 3, 10, 30)"};
+            return QStringList{
+                QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, ftrantype) "
+                               "values (20, 'QT020', '%1', 7)")
+                    .arg(QLatin1String(date)),
+                "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
+                "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (20, 1, "
+                "2, 2, 2, '', 1, 3, 3, 10, 30)"};
         };
-        QTest::newRow("a receipt on the month's last day") << receiptOn("2026-11-30") << "2026-11-30" << 2 << "10";
+        QTest::newRow("a receipt on the month's last day")
+            << receiptOn("2026-11-30") << "2026-11-30" << 2 << "10";
         // Every saved bill counts, a year typed short (0025) too.
-        QTest::newRow("a receipt dated in the year 25") << receiptOn("0025-03-01") << "0025-03-01" << 2 << "10";
-        QTest::newRow("a receipt on the next month's first day") << receiptOn("2026-12-01") << "2026-12-01" << 2
-                                                                 << "10";
+        QTest::newRow("a receipt dated in the year 25")
+            << receiptOn("0025-03-01") << "0025-03-01" << 2 << "10";
+        QTest::newRow("a receipt on the next month's first day")
+            << receiptOn("2026-12-01") << "2026-12-01" << 2 << "10";
         // REPLACE deletes the row it replaces without a delete trigger; TRUNCATE fires none of the others.
         QTest::newRow("sqlite: a bill moved to December by REPLACE")
-            << QStringList{"insert or replace into tblStockBill (finterid, fbillno, fdate, ftrantype, fstatus) "
+            << QStringList{"insert or replace into tblStockBill (finterid, fbillno, fdate, ftrantype, "
+                           "fstatus) "
                            "values (4, 'PY001', '2026-12-01', 6, 1)"}
             << "2026-11-25" << 3 << "255";
         QTest::newRow("sqlite: a line replaced")
             << QStringList{"insert or replace into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
-                           "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (2, 1, 1, 1, "
+                           "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (2, 1, "
+                           "1, 1, "
                            "1, '', 1, 40, 40, 1, 40)"}
             << "2026-11-10" << 1 << "108";
         QTest::newRow("sqlite: a bill number taken over by UPDATE OR REPLACE")
@@ -165,11 +170,13 @@ private Q_SLOTS:
         QCOMPARE(this->mark(), mark);
         QCOMPARE(stockOf(*m_db, item), stock); // from an earlier month end, or from the beginning
         // The oracle: every movement since the books began, no month end at all.
-        QCOMPARE(m_db->scalar(QStringLiteral("select sum(fdir * fbaseqty) from vStockFlow where fitemid = %1")
-                                  .arg(item)),
-                 stock);
+        QCOMPARE(
+            m_db->scalar(
+                QStringLiteral("select sum(fdir * fbaseqty) from vStockFlow where fitemid = %1").arg(item)),
+            stock);
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
-        QVERIFY2(this->mark() > QLatin1String("2026-11-30"), qPrintable(this->mark())); // November's counts again
+        QVERIFY2(this->mark() > QLatin1String("2026-11-30"),
+                 qPrintable(this->mark())); // November's counts again
         QCOMPARE(stockOf(*m_db, item), stock);
         // The rebuilt November month end is what the movements up to it add up to.
         QCOMPARE(m_db->rows("select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from "
@@ -195,15 +202,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, date);
         auto saved = m_db->connection().execute(
-            QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, ftrantype) values (20, 'QT020', ?, 7)"),
+            QStringLiteral(
+                "insert into tblStockBill (finterid, fbillno, fdate, ftrantype) values (20, 'QT020', ?, 7)"),
             {date});
         QVERIFY(!saved);
         if (m_db->connection().dialect().backend() == Backend::Sqlite)
             QVERIFY2(saved.error().description().contains(QStringLiteral("yyyy-MM-dd")),
                      qPrintable(saved.error().description()));
         QCOMPARE(m_db->scalar("select count(*) from tblStockBill where finterid = 20"), QStringLiteral("0"));
-        QVERIFY(!m_db->connection().execute(QStringLiteral("update tblMoneyBill set fdate = ? where finterid = 1"),
-                                            {date}));
+        QVERIFY(!m_db->connection().execute(
+            QStringLiteral("update tblMoneyBill set fdate = ? where finterid = 1"), {date}));
     }
 
     // A report never waits for a clerk's open transaction: the refresh leaves the month ends for a
@@ -212,12 +220,14 @@ private Q_SLOTS:
     {
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         TALLOW_VERIFY_OK(m_db->connection().execute(QStringLiteral(
-            "update tblStockBillEntry set fbaseqty = 40, famount = 40 where finterid = 2"))); // marks November
+            "update tblStockBillEntry set fbaseqty = 40, famount = 40 where finterid = 2"))); // marks
+                                                                                              // November
         auto writer = Connection::open(m_db->connectionString());
         TALLOW_VERIFY_OK(writer);
         TALLOW_VERIFY_OK(writer.value()->beginTransaction());
-        TALLOW_VERIFY_OK(writer.value()->execute(QStringLiteral(
-            "insert into tblStockBill (finterid, fbillno, fdate, ftrantype) values (20, 'QT020', '2026-11-15', 7)")));
+        TALLOW_VERIFY_OK(
+            writer.value()->execute(QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, "
+                                                   "ftrantype) values (20, 'QT020', '2026-11-15', 7)")));
         QElapsedTimer waited;
         waited.start();
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));

@@ -64,7 +64,8 @@ QString movements(const Criteria &c)
         QStringLiteral("(select a.fstockid1,a.ftype,a.fyear,a.fperiod,a.famount,b.fnumber as fItemNumber") +
         QStringLiteral(",b.fname as fItemName,b.fmodel,") +
         // A warehouse deleted while it still holds stock is listed by what happened to it.
-        QStringLiteral("coalesce(e.fname,'（已删除的仓库 '||cast(a.fstockid1 as varchar(20))||'）') as fStockName  ") +
+        QStringLiteral(
+            "coalesce(e.fname,'（已删除的仓库 '||cast(a.fstockid1 as varchar(20))||'）') as fStockName  ") +
         QStringLiteral(",g.fname as fUnitName,(a.fqty*g.fxs/d.fxs) as fQty ") + QStringLiteral("  from (((") +
         QStringLiteral("((select * from vGoodsSum where cast(fyear*100 as int)+cast(fPeriod as int)>=") + n1 +
         QStringLiteral(" and cast(fYear as int)*100+cast(fPeriod as int)<=") + n2 +

@@ -102,12 +102,14 @@ private Q_SLOTS:
         QFETCH(int, fullBucket);
         FixtureDb db;
         QVERIFY(db.ok());
-        QVERIFY(db.connection().execute("insert into tblCustomer (fitemid, fnumber, fname) values (1, 'P1', '丙')"));
         QVERIFY(db.connection().execute(
-            "insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid) values (7, 'XS7', '2026-04-05', 1)"));
-        QVERIFY(db.connection().execute("insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, "
-                                        "ftype, famount, fsourceid) values " +
-                                        documents));
+            "insert into tblCustomer (fitemid, fnumber, fname) values (1, 'P1', '丙')"));
+        QVERIFY(db.connection().execute("insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid) "
+                                        "values (7, 'XS7', '2026-04-05', 1)"));
+        QVERIFY(
+            db.connection().execute("insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, "
+                                    "ftype, famount, fsourceid) values " +
+                                    documents));
         FlexGrid g;
         QVERIFY(MoneyAge::fill(db.connection(), g, MoneyAge::customers(), QDate(2026, 3, 31), QString()));
         QCOMPARE(g.rowTexts(2).mid(6), row);
