@@ -29,7 +29,7 @@ QVariantList dateValues(const QVariantList &values)
     return out;
 }
 
-// One kind of month-end balances: its tables, the dates its documents span,
+// One kind of month-end balances: its tables, where its documents' dates are found,
 // and how one month end is made from the one before (%1 the date placeholder;
 // values() gives the statement's values from the month end before and the new one).
 struct Ledger
@@ -37,10 +37,7 @@ struct Ledger
     const char *balances;
     const char *counting; // the view of the month ends that count
     const char *mark;
-    const char *firstAndLast; // two columns: the first and the last document's date
-    // A row when a document is dated after one date and up to another; its
-    // placeholders (%1) come in pairs, the first of each pair the date after.
-    const char *anyBetween;
+    const char *latest; // the last document's date
     // The date of the first document after a date (every placeholder %1 that date).
     const char *nextAfter;
     QString insert;
@@ -62,21 +59,9 @@ QString datePlaceholder(Connection &db)
                                                          : QStringLiteral("?");
 }
 
-// Whether a document is dated after `after` and up to `upTo`.
-DbResult<bool> anyDocuments(Connection &db, const Ledger &ledger, const QDate &after, const QDate &upTo)
+QDate dateOf(const Recordset &rs, int column)
 {
-    const QString sql =
-        QString::fromLatin1(ledger.anyBetween).replace(QLatin1String("%1"), datePlaceholder(db));
-    QVariantList values;
-    for (qsizetype i = 0; i < sql.count(u'?'); i += 2)
-        values << dateValue(after) << dateValue(upTo);
-    auto rs = db.query(sql, values);
-    if (!rs)
-        return rs.error();
-    const bool any = rs->next();
-    if (rs->failed())
-        return rs->error();
-    return any;
+    return QDate::fromString(rs.text(column).left(10), Qt::ISODate);
 }
 
 // The first document's date after `after`, or an invalid date when none is.
@@ -90,40 +75,32 @@ DbResult<QDate> nextDocument(Connection &db, const Ledger &ledger, const QDate &
     auto rs = db.query(sql, values);
     if (!rs)
         return rs.error();
-    QDate next;
-    if (rs->next())
-        next = QDate::fromString(rs->text(0).left(10), Qt::ISODate);
+    const QDate next = rs->next() ? dateOf(*rs, 0) : QDate();
     if (rs->failed())
         return rs->error();
     return next;
 }
 
-QDate dateOf(const Recordset &rs, int column)
-{
-    return QDate::fromString(rs.text(column).left(10), Qt::ISODate);
-}
-
 DbResult<State> readState(Connection &db, const Ledger &ledger)
 {
     auto rs = db.query(QStringLiteral("select (select max(fdate) from %1), %2")
-                           .arg(QLatin1String(ledger.counting), QLatin1String(ledger.firstAndLast)));
+                           .arg(QLatin1String(ledger.counting), QLatin1String(ledger.latest)));
     if (!rs)
         return rs.error();
     State state;
     if (!rs->next())
         return rs->failed() ? DbResult<State>(rs->error()) : DbResult<State>(state);
     state.built = rs->text(0).isEmpty() ? noMonthEnd : dateOf(*rs, 0);
-    const QDate first = dateOf(*rs, 1), last = dateOf(*rs, 2);
-    if (first.isValid() && last.isValid())
+    if (const QDate last = dateOf(*rs, 1); last.isValid())
         state.wanted = QDate(last.year(), last.month(), 1).addDays(-1);
     // Months without a document get no month end (a reader takes the last one
     // before the day it needs, and no document lies between), so a bill dated
     // years ahead by mistake costs one month end, not one for every month between.
     if (state.wanted.isValid() && state.built < state.wanted) {
-        auto any = anyDocuments(db, ledger, state.built, state.wanted);
-        if (!any)
-            return any.error();
-        state.current = !any.value();
+        auto next = nextDocument(db, ledger, state.built);
+        if (!next)
+            return next.error();
+        state.current = !next->isValid() || *next > state.wanted;
     }
     return state;
 }
@@ -326,8 +303,7 @@ const Ledger &stockLedger()
         "t_GS_stockBalance",
         "vStockMonthEnd",
         "t_GS_stockBalanceDirty",
-        "(select min(fdate) from tblStockBill), (select max(fdate) from tblStockBill)",
-        "select 1 from tblStockBill where fdate > %1 and fdate <= %1 limit 1",
+        "(select max(fdate) from tblStockBill)",
         "select min(fdate) from tblStockBill where fdate > %1",
         QStringLiteral(
             "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
@@ -361,12 +337,8 @@ const Ledger &moneyLedger()
         "t_GS_moneyBalance",
         "vMoneyMonthEnd",
         "t_GS_moneyBalanceDirty",
-        "(select min(fdate) from (select min(fdate) as fdate from tblMoneyBill"
-        " union all select min(fdate) from tblInitMoney) d),"
-        " (select max(fdate) from (select max(fdate) as fdate from tblMoneyBill"
+        "(select max(fdate) from (select max(fdate) as fdate from tblMoneyBill"
         " union all select max(fdate) from tblInitMoney) d)",
-        "select 1 from tblMoneyBill where fdate > %1 and fdate <= %1"
-        " union all select 1 from tblInitMoney where fdate > %1 and fdate <= %1 limit 1",
         "select min(fdate) from (select min(fdate) as fdate from tblMoneyBill where fdate > %1"
         " union all select min(fdate) from tblInitMoney where fdate > %1) d",
         QStringLiteral(
