@@ -25,12 +25,13 @@ struct RawIni
     bool lastLineEnded = true;
     bool gbk = false;
 
-    QByteArray eol() const
+    // What ends a line before its '\n': a CR in a file with CRLF line ends, else nothing.
+    QByteArray cr() const
     {
         for (const QByteArray &line : lines)
             if (line.endsWith('\r'))
-                return "\r\n";
-        return "\n";
+                return "\r";
+        return QByteArray();
     }
     // A line goes after the last one: that one gets the file's line end first.
     void append(const QByteArray &line, const QByteArray &cr) { insert(lines.size(), line, cr); }
@@ -50,6 +51,14 @@ struct RawIni
             return QString::fromUtf8(bytes);
         QStringDecoder decoder(gbkName);
         return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
+    }
+    QStringList decodedLines() const
+    {
+        QStringList out;
+        out.reserve(lines.size());
+        for (const QByteArray &line : lines)
+            out << decode(line);
+        return out;
     }
     QByteArray encode(const QString &text) const
     {
@@ -122,12 +131,7 @@ RawIni readRaw(const QString &path)
 
 QStringList readLines(const QString &path)
 {
-    const RawIni ini = readRaw(path);
-    QStringList lines;
-    lines.reserve(ini.lines.size());
-    for (const QByteArray &line : ini.lines)
-        lines << ini.decode(line);
-    return lines;
+    return readRaw(path).decodedLines();
 }
 
 // The section name of a "[name]" line, or nothing.
@@ -181,13 +185,9 @@ std::optional<QString> IniFile::find(const QStringList &lines, const QString &se
 bool IniFile::write(const QString &section, const QString &key, const QString &value) const
 {
     RawIni ini = readRaw(m_path);
-    const QByteArray eol = ini.eol();
-    const QByteArray cr = eol.size() == 2 ? QByteArray("\r") : QByteArray();
+    const QByteArray cr = ini.cr();
     const QByteArray entry = ini.encode(key + u'=' + value);
-    QStringList text;
-    text.reserve(ini.lines.size());
-    for (const QByteArray &line : ini.lines)
-        text << ini.decode(line);
+    const QStringList text = ini.decodedLines();
 
     qsizetype sectionStart = -1;
     qsizetype sectionEnd = text.size();
