@@ -91,7 +91,9 @@ int writeTemplatePdf(Session &session, const TemplatePrint::Report &report, cons
                                  [&](Connection &c) { return TemplatePrint::templateFor(c, report, grid); });
     if (!layout)
         return fail(layout.error().description());
-    const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid, session);
+    const TemplateReport filled = TemplatePrint::fill(
+        layout.value(), report, grid,
+        {session.cutoffDateText, session.codeRangeText, session.settings().gLoginUserName});
     const auto pages = given ? filled.layOut(*given, layout->pageSize()) : filled.layOut();
     return writePages(*pages, path);
 }
@@ -172,13 +174,15 @@ int runCommand(Args args)
     if (condition)
         if (auto error = report->setOption(QStringLiteral("condition"), *condition))
             return fail(*error);
+    Criteria criteria;
     for (const QString &s : sets) {
         const qsizetype eq = s.indexOf(u'=');
         if (eq <= 0)
             return fail(QStringLiteral("--set 需要 CONTROL=VALUE 的形式，而不是“%1”。").arg(s));
-        if (auto error = report->set(s.left(eq), s.mid(eq + 1)))
-            return fail(*error);
+        criteria.set(s.left(eq), s.mid(eq + 1));
     }
+    if (auto error = report->setCriteria(criteria))
+        return fail(*error);
 
     QString error;
     const auto opened = openSession(connection, user, &error);

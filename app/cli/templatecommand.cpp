@@ -4,6 +4,7 @@
 
 #include "print/templatestore.h"
 #include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
 #include "reports/templateprintreports.h"
 #include "session/filewrite.h"
 
@@ -11,24 +12,35 @@ namespace tallow::cli {
 
 namespace {
 
-const char *usage = "用法：tallow-report template export|import|default 报表类型号 FILE "
-                    "[--connection CS | --database FILE]\n"
-                    "  export  把保存的模板写到文件；import  检查文件中的模板并保存；\n"
-                    "  default 写出该报表的默认模板（60、61 即时库存，90 客户应收款，91 供应商应付款，\n"
-                    "          92 应收款账龄，93 应付款账龄）\n";
+QString usage()
+{
+    QStringList ids;
+    for (const ReportDescriptor &report : reportRegistry()) {
+        QStringList own;
+        for (const TemplatePrintSpec &t : report.templates)
+            if (reportPrintingUnder(t.id) == &report)
+                own << QString::number(t.id);
+        if (!own.isEmpty())
+            ids << own.join(u'、') + u' ' + report.title;
+    }
+    return QStringLiteral("用法：tallow-report template export|import|default 报表类型号 FILE "
+                          "[--connection CS | --database FILE]\n"
+                          "  export  把保存的模板写到文件；import  检查文件中的模板并保存；\n"
+                          "  default 写出该报表的默认模板（%1）\n")
+        .arg(ids.join(QStringLiteral("，")));
+}
 
 // The grid a template report's window would print, for its default template.
 DbResult<FlexGrid> gridOf(Session &session, qint16 id)
 {
-    const QList<std::pair<qint16, QString>> reports = {{60, "timeStock"},     {61, "timeStock"},
-                                                       {90, "custMoneyInfo"}, {91, "suppMoneyInfo"},
-                                                       {92, "moneyAge"},      {93, "suppMoneyAge"}};
-    for (const auto &[reportId, name] : reports) {
-        if (reportId != id)
+    const ReportDescriptor *descriptor = reportPrintingUnder(id);
+    for (const TemplatePrintSpec &t : descriptor ? descriptor->templates : QList<TemplatePrintSpec>()) {
+        if (t.id != id)
             continue;
-        auto report = makeHeadlessReport(name);
-        if (id == 61)
-            report->set(QStringLiteral("chkBatch"), QStringLiteral("1"));
+        auto report = makeHeadlessReport(descriptor->name);
+        for (const auto &[control, value] : t.runWith)
+            if (auto error = report->set(control, value))
+                return DbError{*error, QString()};
         FlexGrid grid;
         if (DbStatus st = report->run(session, grid); !st)
             return st.error();
@@ -43,12 +55,12 @@ int templateCommand(Args args)
 {
     const auto connection = connectionString(args);
     if (auto unknown = args.unknownOption())
-        return fail(QStringLiteral("未知选项 %1\n").arg(*unknown) + QString::fromUtf8(usage));
+        return fail(QStringLiteral("未知选项 %1\n").arg(*unknown) + usage());
     const QStringList rest = args.rest();
     bool idOk = false;
     const qint16 id = rest.size() == 3 ? rest[1].toShort(&idOk) : 0;
     if (rest.size() != 3 || !idOk || !QStringList{"export", "import", "default"}.contains(rest[0]))
-        return fail(QString::fromUtf8(usage));
+        return fail(usage());
     const QString &verb = rest[0], &file = rest[2];
     if (!TemplatePrint::report(id))
         return fail(QStringLiteral("报表类型号 %1 没有打印模板。").arg(id));

@@ -1,5 +1,6 @@
 #include "hostwindow.h"
 
+#include "reports/reportregistry.h"
 #include "session/connectionstring.h"
 
 #include "settingsdialog.h"
@@ -21,38 +22,24 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
     resize(960, 600);
     QMenu *reports = menuBar()->addMenu(QStringLiteral("报表(&R)"));
     reports->setObjectName(QStringLiteral("reportMenu"));
-    // One entry per report of the component; an empty caption is a separator.
-    const QList<std::tuple<QString, QString, std::function<void(clsReport &)>>> entries = {
-        {QStringLiteral("客户销售情况明细表"), QStringLiteral("customerSaleDetail"),
-         &clsReport::customerSaleDetail},
-        {QStringLiteral("客户销售情况汇总表"), QStringLiteral("customerSaleSum"),
-         &clsReport::customerSaleSum},
-        {QStringLiteral("销售毛利润统计表"), QStringLiteral("goodsSaleGets"), &clsReport::goodsSaleGets},
-        {QString(), QString(), nullptr},
-        {QStringLiteral("即时库存查询"), QStringLiteral("timeStock"), &clsReport::timeStock},
-        {QStringLiteral("即时库存（按条件直接查询）…"), QStringLiteral("timeStock2"),
-         [this](clsReport &report) { runTimeStock2(report); }},
-        {QStringLiteral("收发存汇总表"), QStringLiteral("inOutSum"), &clsReport::inOutSum},
-        {QStringLiteral("收发存日报表"), QStringLiteral("inOutDaily"), &clsReport::inOutDaily},
-        {QStringLiteral("存货存量比较表"), QStringLiteral("stockNotice"), &clsReport::stockNotice},
-        {QStringLiteral("存货收发明细表"), QStringLiteral("goodsInOutDetail"), &clsReport::goodsInOutDetail},
-        {QStringLiteral("存货收发汇总表"), QStringLiteral("goodsInOutSum"), &clsReport::goodsInOutSum},
-        {QString(), QString(), nullptr},
-        {QStringLiteral("客户应收款报表"), QStringLiteral("custMoneyInfo"), &clsReport::custMoneyInfo},
-        {QStringLiteral("供应商应付款报表"), QStringLiteral("suppMoneyInfo"), &clsReport::suppMoneyInfo},
-        {QStringLiteral("应收款账龄分析表"), QStringLiteral("moneyAge"), &clsReport::moneyAge},
-        {QStringLiteral("应付款账龄分析表"), QStringLiteral("suppMoneyAge"), &clsReport::suppMoneyAge},
-    };
-    for (const auto &[caption, method, call] : entries) {
-        if (caption.isEmpty()) {
-            reports->addSeparator();
+    // One entry per report of the registry that has a menu caption; a separator between groups. The
+    // entry calls the component's method of the report's name, as a host would.
+    int group = -1;
+    for (const ReportDescriptor &d : reportRegistry()) {
+        if (d.menuCaption.isEmpty())
             continue;
-        }
-        QAction *action = reports->addAction(caption, this, [this, call = call] {
-            if (m_report)
-                call(*m_report);
+        if (group >= 0 && d.menuGroup != group)
+            reports->addSeparator();
+        group = d.menuGroup;
+        QAction *action = reports->addAction(d.menuCaption, this, [this, key = d.key, method = d.name] {
+            if (!m_report)
+                return;
+            if (key == ReportKey::TimeStock2)
+                runTimeStock2(*m_report);
+            else
+                QMetaObject::invokeMethod(m_report.get(), method.toLatin1().constData());
         });
-        action->setObjectName(method);
+        action->setObjectName(d.name);
     }
     QMenu *system = menuBar()->addMenu(QStringLiteral("系统(&S)"));
     system->addAction(QStringLiteral("系统设置"), this, &HostWindow::editSettings);

@@ -170,6 +170,7 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
             return false;
     }
     window->takeGrid(std::move(filled));
+    window->setRun({criteria(), cutoffDateText(), codeRangeText()});
     if (!st) {
         m_context.report(st.error(), failureIcon);
         return false;
@@ -205,8 +206,46 @@ void CriteriaDialog::showCriteriaLine()
         window->setCriteriaLine(criteriaLine());
 }
 
+void CriteriaDialog::bindControls(const QList<ControlDecl> &declarations)
+{
+    m_declared.clear();
+    for (ControlDecl d : declarations) {
+        d.apply = {}; // the declaring report's fields are not this dialog's
+        m_declared << d;
+    }
+}
+
+Criteria CriteriaDialog::criteria() const
+{
+    Criteria c;
+    for (const ControlDecl &d : m_declared)
+        if (d.type != ControlType::GridCell) // the condition grid's rows go into the condition text
+            c.set(d.name, controlValue(d.name));
+    return c;
+}
+
+std::optional<QString> CriteriaDialog::setCriteria(const Criteria &criteria)
+{
+    for (const ControlDecl &d : m_declared)
+        if (d.type != ControlType::GridCell && criteria.has(d.name))
+            if (auto error = setControl(d.name, criteria.value(d.name)))
+                return error;
+    return std::nullopt;
+}
+
+QStringList CriteriaDialog::missingControls() const
+{
+    QStringList missing;
+    for (const ControlDecl &d : m_declared)
+        if (d.name != Criteria::exactCodesName() && !findChild<QWidget *>(d.name))
+            missing << d.name;
+    return missing;
+}
+
 QString CriteriaDialog::controlValue(const QString &name) const
 {
+    if (name == Criteria::exactCodesName())
+        return m_exactCodes ? QStringLiteral("1") : QStringLiteral("0");
     QWidget *w = findChild<QWidget *>(name);
     if (auto *date = qobject_cast<QDateEdit *>(w))
         return date->date().toString(Qt::ISODate);
@@ -221,7 +260,7 @@ QString CriteriaDialog::controlValue(const QString &name) const
 
 std::optional<QString> CriteriaDialog::setControl(const QString &name, const QString &value)
 {
-    if (name == QLatin1String("exactCodes")) {
+    if (name == Criteria::exactCodesName()) {
         m_exactCodes = value == QLatin1String("1");
         return std::nullopt;
     }

@@ -6,6 +6,8 @@
 
 #include "../tallowreport_global.h"
 
+#include "../criteria/controldecl.h"
+#include "../criteria/criteria.h"
 #include "../service/reportcontext.h"
 
 #include <QDialog>
@@ -48,6 +50,16 @@ public:
     void unload();
     bool isUnloaded() const { return m_unloaded; }
 
+    // The controls this dialog's report declares: criteria() reads them and setCriteria sets them.
+    void bindControls(const QList<ControlDecl> &declarations);
+    // The declared controls' values as the widgets hold them now.
+    Criteria criteria() const;
+    // Resets the declared controls the value holds to its values (the exact-codes mode too); an error
+    // text for the first value a control does not take.
+    std::optional<QString> setCriteria(const Criteria &criteria);
+    // The declared controls this dialog has no widget for.
+    QStringList missingControls() const;
+
     // A control by its name ("DTPicker1", "txt(2)", "chk(6)", "PC(0)"), as text:
     // dates yyyy-MM-dd, ticks 0 or 1, lists their caption; empty when there is none.
     QString controlValue(const QString &name) const;
@@ -59,6 +71,9 @@ public:
     bool exactCodes() const { return m_exactCodes; }
     // The criteria as a line under the result window's title ("日期：… 物料：全部 …"); empty: none.
     virtual QString criteriaLine() const { return QString(); }
+    // The texts a template prints above the rows: the cut-off date and the code range (money reports).
+    virtual QString cutoffDateText() const { return QString(); }
+    virtual QString codeRangeText() const { return QString(); }
 
 Q_SIGNALS:
     void unloaded();
@@ -118,6 +133,7 @@ private:
     QPointer<QWidget> m_result;
     bool m_selectOnFocus = false;
     bool m_unloaded = false;
+    QList<ControlDecl> m_declared;
     bool m_exactCodes = false;
     bool m_settingControl = false;
 };

@@ -8,6 +8,14 @@ namespace {
 
 using Controls = QList<std::pair<QString, QString>>;
 
+Criteria criteriaOf(const Controls &controls)
+{
+    Criteria c;
+    for (const auto &[name, value] : controls)
+        c.set(name, value);
+    return c;
+}
+
 // The column under a heading in the grid's first row, or -1.
 int column(const FlexGrid &grid, const QString &heading)
 {
@@ -83,10 +91,10 @@ DbResult<Controls> itemAndWarehouse(Connection &connection, const FlexGrid &grid
 // The goods detail lists the kinds the summary counted: transfers and stock counts only when it did.
 Controls billKindsOf(const SummaryValue &value)
 {
-    const QString counts = value(QStringLiteral("Check3")) == QLatin1String("1") ? "1" : "0";
+    const QString counts = value.value(QStringLiteral("Check3")) == QLatin1String("1") ? "1" : "0";
     return {{"chk(4)", counts},
             {"chk(5)", counts},
-            {"chk(6)", value(QStringLiteral("Check2")) == QLatin1String("1") ? "1" : "0"}};
+            {"chk(6)", value.value(QStringLiteral("Check2")) == QLatin1String("1") ? "1" : "0"}};
 }
 
 using Build = DbResult<Controls> (*)(Connection &, const FlexGrid &, int, const SummaryValue &);
@@ -94,7 +102,7 @@ using Build = DbResult<Controls> (*)(Connection &, const FlexGrid &, int, const 
 struct Rule
 {
     QString summaryForm;
-    QString detail;
+    ReportKey detail;
     QString keyHeading; // a row without this cell opens nothing
     Build build;
 };
@@ -102,10 +110,11 @@ struct Rule
 const QList<Rule> &rules()
 {
     static const QList<Rule> table{
-        {"frmInOutSumReportResult", "goodsInOutDetail", "物料代码",
+        {"frmInOutSumReportResult", ReportKey::GoodsInOutDetail, "物料代码",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // The summary covers the whole period that holds its date.
-             auto period = periodAround(c, QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate));
+             auto period =
+                 periodAround(c, QDate::fromString(v.value(QStringLiteral("DTPicker1")), Qt::ISODate));
              if (!period)
                  return period.error();
              auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
@@ -115,7 +124,7 @@ const QList<Rule> &rules()
                              {"dtp1(1)", period->second.toString(Qt::ISODate)}} +
                     *codes + billKindsOf(v);
          }},
-        {"frmInOutDailyReportResult", "goodsInOutDetail", "物料代码",
+        {"frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "物料代码",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString day = g.text(row, 1);
              auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
@@ -123,7 +132,7 @@ const QList<Rule> &rules()
                  return codes.error();
              return Controls{{"dtp1(0)", day}, {"dtp1(1)", day}} + *codes + billKindsOf(v);
          }},
-        {"frmGoodsSumResult", "goodsInOutDetail", "存货代码",
+        {"frmGoodsSumResult", ReportKey::GoodsInOutDetail, "存货代码",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &) -> DbResult<Controls> {
              auto dates = periodDates(c, g.text(row, column(g, "年份")), g.text(row, column(g, "期间")));
              if (!dates)
@@ -135,22 +144,22 @@ const QList<Rule> &rules()
                              {"dtp1(1)", dates->second.toString(Qt::ISODate)}} +
                     *codes;
          }},
-        {"customerSaleSumResult", "customerSaleDetail", "客户代码",
+        {"customerSaleSumResult", ReportKey::CustomerSaleDetail, "客户代码",
          [](Connection &, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString customer = g.text(row, column(g, "客户代码"));
              const QString item = g.text(row, column(g, "产品代码"));
              Controls out{{"txt(0)", item}, {"txt(1)", item}, {"txt(2)", customer}, {"txt(3)", customer}};
              for (const char *name : {"DTPicker1", "DTPicker2", "PC(0)", "PC(1)", "PC(2)"})
-                 out << std::pair{QString::fromLatin1(name), v(QString::fromLatin1(name))};
+                 out << std::pair{QString::fromLatin1(name), v.value(QString::fromLatin1(name))};
              return out;
          }},
-        {"frmCustMoneyInfoResult", "customerSaleDetail", "客户ID",
+        {"frmCustMoneyInfoResult", ReportKey::CustomerSaleDetail, "客户ID",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              auto code = scalar(c, QStringLiteral("select fnumber from tblCustomer where fitemid=?"),
                                 {g.text(row, column(g, "客户ID")).toLongLong()});
              if (!code)
                  return code.error();
-             const QDate to = QDate::fromString(v(QStringLiteral("DTPicker1")), Qt::ISODate);
+             const QDate to = QDate::fromString(v.value(QStringLiteral("DTPicker1")), Qt::ISODate);
              auto period = periodAround(c, to);
              if (!period)
                  return period.error();
@@ -159,7 +168,7 @@ const QList<Rule> &rules()
                              {"txt(2)", *code},
                              {"txt(3)", *code}};
          }},
-        {"frmMoneyAgeResult", "customerSaleDetail", "客户代码",
+        {"frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "客户代码",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // Every sale of the customer up to the cutoff: the documents the balance is aged from.
              const QString code = g.text(row, column(g, "客户代码"));
@@ -170,7 +179,7 @@ const QList<Rule> &rules()
                         {code});
              if (!first)
                  return first.error();
-             const QString to = v(QStringLiteral("DTPicker1"));
+             const QString to = v.value(QStringLiteral("DTPicker1"));
              const QString from = first->isEmpty() ? to : first->left(10);
              return Controls{{"DTPicker1", from}, {"DTPicker2", to}, {"txt(2)", code}, {"txt(3)", code}};
          }},
@@ -206,8 +215,9 @@ DbResult<std::optional<Target>> target(Connection &connection, const QString &su
     if (!controls)
         return controls.error();
     // The row's codes, not the codes that start with or hold them.
-    controls->append({QStringLiteral("exactCodes"), QStringLiteral("1")});
-    return std::optional<Target>(Target{rule->detail, *controls});
+    Criteria keys = criteriaOf(*controls);
+    keys.set(Criteria::exactCodesName(), QStringLiteral("1"));
+    return std::optional<Target>(Target{rule->detail, keys});
 }
 
 } // namespace tallow::DrillDown

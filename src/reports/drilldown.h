@@ -6,24 +6,26 @@
 #include "../tallowreport_global.h"
 
 #include "../controls/flexgrid.h"
+#include "../criteria/criteria.h"
 #include "../session/connection.h"
+#include "reportregistry.h"
 
 #include <functional>
 #include <optional>
 
 namespace tallow::DrillDown {
 
-// The detail to open: its report (the clsReport method and runner name) and
-// the values of its dialog's controls, by the controls' names ("dtp1(0)", "txt(2)").
+// The detail to open and the row's keys: the values of its controls that the
+// row decides, by the controls' names ("dtp1(0)", "txt(2)"). The detail runs
+// with its defaults for every other control.
 struct TALLOW_CORE_EXPORT Target
 {
-    QString report;
-    QList<std::pair<QString, QString>> controls;
+    ReportKey report;
+    Criteria keys;
 };
 
-// A control of the summary's own dialog by name ("DTPicker1"), as text:
-// dates yyyy-MM-dd, ticks 0 or 1; empty when there is none.
-using SummaryValue = std::function<QString(const QString &control)>;
+// The criteria the summary window was filled with.
+using SummaryValue = Criteria;
 
 // Whether rows of the summary window (by its form name) open a detail.
 TALLOW_CORE_EXPORT bool hasDetail(const QString &summaryForm);

@@ -8,6 +8,7 @@
 #include "../controls/flexgrid.h"
 #include "../criteria/codeditem.h"
 #include "../criteria/controldecl.h"
+#include "../criteria/criteria.h"
 #include "../service/session.h"
 
 #include <memory>
@@ -22,7 +23,8 @@ public:
     HeadlessReport(const HeadlessReport &) = delete; // the declarations set this object's fields
     HeadlessReport &operator=(const HeadlessReport &) = delete;
     virtual ~HeadlessReport() = default;
-    virtual QString name() const = 0;
+    // The report's name in the registry (its clsReport method, the runner's name).
+    const QString &name() const { return m_name; }
     // The controls that can be set, with what they take, then the options.
     QStringList controls() const { return m_controls.help() + optionHelp(); }
     const QList<ControlDecl> &declarations() const { return m_controls.declarations(); }
@@ -30,6 +32,14 @@ public:
     std::optional<QString> set(const QString &control, const QString &value)
     {
         return m_controls.set(name(), control, value);
+    }
+    // Sets every control the value holds, in its order; the first error text.
+    std::optional<QString> setCriteria(const Criteria &criteria)
+    {
+        for (const auto &[control, value] : criteria.entries())
+            if (auto error = set(control, value))
+                return error;
+        return std::nullopt;
     }
     // Options beyond the controls (a saved scheme, a host's condition); an error text when not taken.
     virtual std::optional<QString> setOption(const QString &key, const QString &value)
@@ -48,11 +58,14 @@ protected:
     virtual QStringList optionHelp() const { return {}; }
 
 private:
+    friend std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
     ControlSet m_controls;
+    QString m_name;
 };
 
-// The reports by their clsReport method name; nullptr for an unknown one.
+// A report by its registry name or an alias (any case); nullptr for an unknown one.
 TALLOW_CORE_EXPORT std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
+// The names the runner takes, in the registry's order.
 TALLOW_CORE_EXPORT QStringList headlessReportNames();
 
 } // namespace tallow

@@ -2,7 +2,9 @@
 // session, the way to talk to the user, the picker factory and the print window.
 #pragma once
 
+#include "../controls/flexgrid.h"
 #include "../criteria/basicinfopicker.h"
+#include "../criteria/criteria.h"
 #include "messenger.h"
 #include "session.h"
 
@@ -17,10 +19,14 @@ struct ReportContext
     Session &session;
     Messenger &messenger;
     PickerFactory &pickers;
-    // frmReportPrint once a report was first previewed or printed; kept for the next.
+    // frmReportPrint once a grid report was first previewed or printed; kept for the next.
     QPointer<QObject> reportPrintWindow;
-    // Opens a detail report with its dialog's controls set (a summary's drill-down).
-    std::function<void(const QString &report, const QList<std::pair<QString, QString>> &controls)> openDetail;
+    // The preview of template reports, apart: a template never takes over a grid's preview.
+    QPointer<QObject> templatePrintWindow;
+    // A double-click on a row of the window of that form name, filled with those criteria:
+    // opens the detail behind the row, where the form has one (a summary's drill-down).
+    std::function<void(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith)>
+        openRowDetail;
 
     const QString &title() const { return session.settings().msgTitle; }
     // An error in a message box titled with the session title.

@@ -45,6 +45,15 @@ ReportPrint &ReportPrint::of(ReportContext &context)
     return *created;
 }
 
+ReportPrint &ReportPrint::forTemplates(ReportContext &context)
+{
+    if (auto *existing = qobject_cast<ReportPrint *>(context.templatePrintWindow.data()))
+        return *existing;
+    auto *created = new ReportPrint(context);
+    context.templatePrintWindow = created;
+    return *created;
+}
+
 ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
@@ -116,14 +125,19 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     });
 }
 
-bool ReportPrint::printReport(const FlexGrid &grid, const QString &title)
+bool ReportPrint::printReport(const FlexGrid &grid, const QString &title, qint16 reportTypeId,
+                              const PageSetup &setup)
 {
+    // The report shown so far gives way: its page setup goes under its own id first.
+    if (m_storesSetup && m_layout && m_reportTypeId != 0 && m_reportTypeId != reportTypeId)
+        storeSetup();
     auto snapshot = std::make_shared<const FlexGrid>(grid);
     m_layout = [snapshot, title](const PageSetup &setup, const QPageSize &paper) {
         return std::make_shared<const Paginator>(snapshot, title, setup, paper);
     };
     m_storesSetup = true;
-    m_setup = m_context.session.pageSetup;
+    m_reportTypeId = reportTypeId;
+    m_setup = setup;
     m_title = title;
     setWindowTitle(title);
     return layOut();
@@ -131,6 +145,8 @@ bool ReportPrint::printReport(const FlexGrid &grid, const QString &title)
 
 bool ReportPrint::printTemplate(const TemplateReport &report)
 {
+    if (m_storesSetup && m_layout && m_reportTypeId != 0)
+        storeSetup(); // a template in a grid's preview (the designer's own one never holds a grid)
     m_layout = [report](const PageSetup &setup, const QPageSize &paper) {
         return report.layOut(setup, paper);
     };
@@ -266,13 +282,17 @@ void ReportPrint::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const Session &session = m_context.session;
+    storeSetup();
+    event->accept();
+}
+
+void ReportPrint::storeSetup()
+{
     const DbStatus st = withConnection(m_context.session.db, [&](Connection &c) {
-        return PrintInfo::saveSetupInfo(c, session.reportTypeId, session.pageSetup);
+        return PrintInfo::saveSetupInfo(c, m_reportTypeId, m_setup);
     });
     if (!st)
         m_context.report(st.error(), MessageIcon::Critical);
-    event->accept();
 }
 
 } // namespace tallow

@@ -1,9 +1,10 @@
 // frmReportPrint (报表打印): the preview of a report laid out on pages, with
-// page setup and printing. One per component, created on first use and kept;
-// each layout replaces its document. For a grid report, closing it stores the
-// page setup in force for the current report type id, changed or not; a
-// template report keeps its page in the template, and page setup here lasts
-// for this preview only.
+// page setup and printing. One per component for grid reports and one for
+// templates, created on first use and kept; each layout replaces its document.
+// A grid report's preview owns its report type id and page setup: closing it,
+// or laying out another report in it, stores the page setup in force under
+// that id, changed or not. A template report keeps its page in the template,
+// and page setup here lasts for this preview only.
 #pragma once
 
 #include "../tallowreport_global.h"
@@ -32,18 +33,21 @@ class TALLOW_WIDGETS_EXPORT ReportPrint : public QMainWindow
     Q_OBJECT
 
 public:
-    // The component's print window, made the first time it is asked for.
+    // The component's print window for grid reports, made the first time it is asked for.
     static ReportPrint &of(ReportContext &context);
+    // The component's print window for templates, apart from the grid reports' one.
+    static ReportPrint &forTemplates(ReportContext &context);
     // A print window of its own, such as the designer's preview (a window, not a child widget).
     explicit ReportPrint(ReportContext &context, QWidget *parent = nullptr);
 
-    // printReport: lays the grid out with the session's page setup under the
-    // title (the window's caption becomes the title). A grid that cannot be
-    // laid out is reported; false then.
-    bool printReport(const FlexGrid &grid, const QString &title);
+    // printReport: lays the grid out with the page setup under the title (the
+    // window's caption becomes the title); the setup is stored under the report
+    // type id when this document gives way. A grid that cannot be laid out is
+    // reported; false then.
+    bool printReport(const FlexGrid &grid, const QString &title, qint16 reportTypeId, const PageSetup &setup);
     // A filled template, with the template's own page.
     bool printTemplate(const class TemplateReport &report);
-    // printBill: the same report laid out again, with the page setup the session now holds.
+    // printBill: the same report laid out again, with the page setup in force.
     bool printBill();
 
     // Page setup dialog; what it hands back is applied as applyPageSetup does.
@@ -58,6 +62,9 @@ public:
     void Toolbar1_ButtonClick(const QString &key);
 
     const Paginator *pages() const { return m_pages.get(); }
+    // The grid report's type id this preview stores its page setup under; 0 for a template.
+    qint16 reportTypeId() const { return m_storesSetup ? m_reportTypeId : 0; }
+    const PageSetup &pageSetup() const { return m_setup; }
     PagePreview *vp1 = nullptr;
     QToolBar *Toolbar1 = nullptr;
 
@@ -66,12 +73,15 @@ protected:
 
 private:
     bool layOut();
+    // Stores the grid report's page setup under its id; reported when it cannot be.
+    void storeSetup();
     void showPosition();
 
     ReportContext &m_context;
     // Lays the current document out for a page setup and paper.
     std::function<std::shared_ptr<const Paginator>(const PageSetup &, const QPageSize &)> m_layout;
     bool m_storesSetup = true;
+    qint16 m_reportTypeId = 0;
     PageSetup m_setup;
     std::shared_ptr<const Paginator> m_pages;
     QString m_title;

@@ -3,7 +3,6 @@
 #include "../controls/flexgridview.h"
 #include "../controls/gridselection.h"
 #include "../criteria/criteriadialog.h"
-#include "../reports/drilldown.h"
 #include "../session/columnlayoutstore.h"
 #include "../session/sharedconnection.h"
 #include "chartwindow.h"
@@ -202,20 +201,18 @@ QString ResultWindow::selectionText() const
     return m_selection->text();
 }
 
+void ResultWindow::refreshAsFilled()
+{
+    if (m_dialog && !m_run.criteria.isEmpty())
+        if (const auto error = m_dialog->setCriteria(m_run.criteria))
+            m_context.messenger.message(*error, MessageIcon::Critical, m_context.title());
+    refresh();
+}
+
 void ResultWindow::rowDoubleClicked(int row)
 {
-    if (!DrillDown::hasDetail(m_config.formName) || !m_context.openDetail)
-        return;
-    const auto value = [this](const QString &control) {
-        return m_dialog ? m_dialog->controlValue(control) : QString();
-    };
-    const auto target = withConnection(m_context.session.db, [&](Connection &c) {
-        return DrillDown::target(c, m_config.formName, m_grid, row, value);
-    });
-    if (!target)
-        m_context.report(target.error(), MessageIcon::Critical);
-    else if (target.value())
-        m_context.openDetail(target.value()->report, target.value()->controls);
+    if (m_context.openRowDetail)
+        m_context.openRowDetail(m_config.formName, m_grid, row, m_run.criteria);
 }
 
 void ResultWindow::Toolbar1_ButtonClick(const QString &key)
@@ -225,7 +222,7 @@ void ResultWindow::Toolbar1_ButtonClick(const QString &key)
     else if (key == QLatin1String("Filter"))
         filter();
     else if (key == QLatin1String("Refresh"))
-        refresh();
+        refreshAsFilled();
     else if (key == QLatin1String("Preview") && m_config.templatePrinting)
         MenuPreview_Click();
     else if (key == QLatin1String("Print") && m_config.templatePrinting)

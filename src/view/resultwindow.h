@@ -9,6 +9,7 @@
 
 #include "../controls/flexgrid.h"
 #include "../criteria/criteriadialog.h"
+#include "../print/templateprint.h"
 #include "../service/reportcontext.h"
 
 #include <QHash>
@@ -36,9 +37,10 @@ public:
         QString layoutKey; // key of its stored column widths
         QString caption;   // caption and title label
         QString closeCaption = QStringLiteral("关闭");
-        bool filterModal = false;      // Filter shows the dialog modally
-        bool restoreAndExport = true;  // the edit menu with 恢复预设列宽 and 导出到Excel
-        bool templatePrinting = false; // printing through the report's template, and its design
+        bool filterModal = false;               // Filter shows the dialog modally
+        bool restoreAndExport = true;           // the edit menu with 恢复预设列宽 and 导出到Excel
+        bool templatePrinting = false;          // printing through the report's template, and its design
+        QList<TemplatePrint::Report> templates; // the templates, by the report type id a fill sets
         QString previewCaption = QStringLiteral("打印预览"); // of the template windows' file menu
         bool criteriaLine = false; // a label (lblTip) between the title and the grid
         qint16 printTypeId = 0;    // grid printing under this report type id; 0: none
@@ -73,6 +75,16 @@ public:
     // What the status bar says of the rows, and of the selected block (count and sum).
     QString rowCountText() const;
     QString selectionText() const;
+
+    // What the grid was last filled with: the criteria, and the texts a template prints above the rows.
+    struct Run
+    {
+        Criteria criteria;
+        QString cutoffDateText; // the money reports' cut-off date and code range
+        QString codeRangeText;
+    };
+    const Run &run() const { return m_run; }
+    void setRun(Run run) { m_run = std::move(run); }
 
     // The criteria dialog this window unloads with itself.
     void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }
@@ -117,6 +129,8 @@ protected:
     virtual QString layoutKey() const { return m_config.layoutKey; }
     virtual void filter();
     virtual void refresh() {}
+    // Refresh: the dialog is reset to the criteria the grid was filled with, then refresh runs.
+    void refreshAsFilled();
     // A double-click on a data row; summaries open the row's detail from here.
     virtual void rowDoubleClicked(int row);
     void Form_Activate();
@@ -129,6 +143,8 @@ protected:
 private:
     void addButton(const QString &key, const QString &caption, bool enabled);
     std::optional<class TemplateReport> initReport();
+    std::optional<TemplatePrint::Report> templateReport() const;
+    TemplatePrint::Texts templateTexts() const;
     void applyStoredWidths(qint16 kind);
     void storeWidths(const QString &key);
 
@@ -141,6 +157,7 @@ private:
     QLabel *m_selection = nullptr; // count and sum of the selected block
     QLabel *m_criteria = nullptr;  // the criteria line, when the window has none of its own
     qint16 m_templateTypeId = 0;
+    Run m_run;
     QPointer<CriteriaDialog> m_dialog;
     QPointer<QMainWindow> m_chart;
     QHash<QString, QAction *> m_buttons;

@@ -4,8 +4,8 @@
 #include "resultwindow.h"
 
 #include "../print/printinfostore.h"
+#include "../print/templateprint.h"
 #include "../print/templatestore.h"
-#include "../reports/templateprintreports.h"
 #include "reportprint.h"
 #include "userdesign.h"
 
@@ -16,19 +16,21 @@ namespace tallow {
 void ResultWindow::printGrid(bool preview)
 {
     Session &session = m_context.session;
-    session.reportTypeId = m_config.printTypeId;
-    // getMargin: a failure is reported, and printing goes on with the page setup the session holds.
+    session.reportTypeId = m_config.printTypeId; // for the host; the preview keeps its own
+    // getMargin: a failure is reported, and printing goes on with the default page setup.
     QString warning;
     auto setup = withConnection(
-        session.db, [&](Connection &c) { return PrintInfo::getMargin(c, session.reportTypeId, &warning); });
+        session.db, [&](Connection &c) { return PrintInfo::getMargin(c, m_config.printTypeId, &warning); });
+    PageSetup pageSetup;
     if (setup)
-        session.pageSetup = setup.value();
+        pageSetup = setup.value();
     else
         m_context.report(setup.error(), MessageIcon::Critical);
+    session.pageSetup = pageSetup;
     if (!warning.isEmpty())
         m_context.messenger.message(warning, MessageIcon::Exclamation, m_context.title());
     ReportPrint &print = ReportPrint::of(m_context);
-    if (!print.printReport(m_grid, m_config.caption))
+    if (!print.printReport(m_grid, m_config.caption, m_config.printTypeId, pageSetup))
         return;
     if (preview) {
         print.show();
@@ -39,11 +41,24 @@ void ResultWindow::printGrid(bool preview)
     }
 }
 
+std::optional<TemplatePrint::Report> ResultWindow::templateReport() const
+{
+    for (const TemplatePrint::Report &r : m_config.templates)
+        if (r.id == m_templateTypeId)
+            return r;
+    return std::nullopt;
+}
+
+TemplatePrint::Texts ResultWindow::templateTexts() const
+{
+    return {m_run.cutoffDateText, m_run.codeRangeText, m_context.session.settings().gLoginUserName};
+}
+
 std::optional<TemplateReport> ResultWindow::initReport()
 {
     Session &session = m_context.session;
     session.reportTypeId = m_templateTypeId;
-    const auto report = TemplatePrint::report(m_templateTypeId);
+    const auto report = templateReport();
     if (!report)
         return std::nullopt;
     // The engine reads its template from PrintTempBill.grf in the host's folder, as the host expects.
@@ -56,7 +71,7 @@ std::optional<TemplateReport> ResultWindow::initReport()
         m_context.report(layout.error(), MessageIcon::Critical);
         return std::nullopt;
     }
-    return TemplatePrint::fill(std::move(layout.value()), *report, m_grid, session);
+    return TemplatePrint::fill(std::move(layout.value()), *report, m_grid, templateTexts());
 }
 
 void ResultWindow::MenuPreview_Click()
@@ -64,7 +79,7 @@ void ResultWindow::MenuPreview_Click()
     auto report = initReport();
     if (!report)
         return;
-    ReportPrint &print = ReportPrint::of(m_context);
+    ReportPrint &print = ReportPrint::forTemplates(m_context);
     if (!print.printTemplate(*report))
         return;
     print.show();
@@ -75,15 +90,15 @@ void ResultWindow::MenuPreview_Click()
 void ResultWindow::MenuPrint_Click()
 {
     auto report = initReport();
-    if (report && ReportPrint::of(m_context).printTemplate(*report))
-        ReportPrint::of(m_context).MenuPrint_Click();
+    if (report && ReportPrint::forTemplates(m_context).printTemplate(*report))
+        ReportPrint::forTemplates(m_context).MenuPrint_Click();
 }
 
 void ResultWindow::MenuPrintModle_Click()
 {
     Session &session = m_context.session;
     session.reportTypeId = m_templateTypeId;
-    const auto report = TemplatePrint::report(m_templateTypeId);
+    const auto report = templateReport();
     if (!report)
         return;
     auto layout = withConnection(
@@ -95,8 +110,8 @@ void ResultWindow::MenuPrintModle_Click()
     const FlexGrid grid = m_grid;
     UserDesign designer(
         m_context, report->id, layout.value(),
-        [this, grid, r = *report](const Template &t) {
-            return TemplatePrint::fill(t, r, grid, m_context.session);
+        [grid, r = *report, texts = templateTexts()](const Template &t) {
+            return TemplatePrint::fill(t, r, grid, texts);
         },
         this);
     designer.exec();

@@ -1,9 +1,9 @@
 // Uses one piece of each library: the core's grid and number text, and the
 // widgets library's clsReport type (created without settings, so it fails
 // with its message instead of opening a window).
+#include <api/clsreport.h>
 #include <controls/flexgrid.h>
 #include <controls/numberformat.h>
-#include <service/clsreport.h>
 
 #include <QCoreApplication>
 #include <QTextStream>

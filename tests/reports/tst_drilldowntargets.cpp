@@ -2,6 +2,7 @@
 #include "fixturesession.h"
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
 #include "verifyok.h"
 
 #include <QTest>
@@ -70,34 +71,30 @@ private Q_SLOTS:
         Session &session = *held;
         auto headless = makeHeadlessReport(report);
         QVERIFY(headless);
-        QHash<QString, QString> values;
-        for (const QString &set : sets) {
-            const QString name = set.section(u'=', 0, 0), value = set.section(u'=', 1);
-            values.insert(name, value);
-            QCOMPARE(headless->set(name, value), std::nullopt);
-        }
+        Criteria values;
+        for (const QString &set : sets)
+            values.set(set.section(u'=', 0, 0), set.section(u'=', 1));
+        QCOMPARE(headless->setCriteria(values), std::nullopt);
         FlexGrid grid;
         const DbStatus ran = headless->run(session, grid);
         TALLOW_VERIFY_OK(ran);
         QVERIFY(DrillDown::hasDetail(form));
         auto target = withConnection(session.db, [&](Connection &c) {
-            return DrillDown::target(c, form, grid, grid.fixedRows(),
-                                     [&](const QString &n) { return values.value(n); });
+            return DrillDown::target(c, form, grid, grid.fixedRows(), values);
         });
         TALLOW_VERIFY_OK(target);
         QVERIFY(target.value());
-        QCOMPARE(target.value()->report, detail);
+        QCOMPARE(reportDescriptor(target.value()->report).name, detail);
         for (const auto &pair : expected)
-            QVERIFY2(target.value()->controls.contains(pair),
+            QVERIFY2(target.value()->keys.value(pair.first) == pair.second,
                      qPrintable(pair.first + "=" + pair.second + " not among the controls"));
 
         // Heading and total rows open nothing (the goods summary has no total row).
         for (int row : {0, grid.rows() - 1}) {
             if (row > 0 && !grid.isSummaryRow(row))
                 continue;
-            auto none = withConnection(session.db, [&](Connection &c) {
-                return DrillDown::target(c, form, grid, row, [](const QString &) { return QString(); });
-            });
+            auto none = withConnection(
+                session.db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, Criteria()); });
             QVERIFY(none && !none.value());
         }
     }

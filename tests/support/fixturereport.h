@@ -2,11 +2,11 @@
 // recording messenger and a scripted picker factory.
 #pragma once
 
+#include "api/clsreport.h"
 #include "fixturedb.h"
 #include "memorysettingsstore.h"
 #include "recordingmessenger.h"
 #include "scriptedpicker.h"
-#include "service/clsreport.h"
 
 #include <functional>
 

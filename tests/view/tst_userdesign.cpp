@@ -46,7 +46,7 @@ class tst_UserDesign : public QObject
     }
     ReportPrint *printWindow() const
     {
-        return qobject_cast<ReportPrint *>(m_fixture->report->context().reportPrintWindow.data());
+        return qobject_cast<ReportPrint *>(m_fixture->report->context().templatePrintWindow.data());
     }
 
 private Q_SLOTS:

@@ -12,7 +12,6 @@ class TALLOW_CORE_EXPORT HeadlessGoodsDetail final : public HeadlessReport
 {
 public:
     HeadlessGoodsDetail();
-    QString name() const override { return QStringLiteral("goodsInOutDetail"); }
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -13,10 +13,6 @@ class TALLOW_CORE_EXPORT HeadlessGoodsSum final : public HeadlessReport
 public:
     // billSum: the bill summary the summary window opens, for the same controls.
     explicit HeadlessGoodsSum(bool billSum = false);
-    QString name() const override
-    {
-        return m_billSum ? QStringLiteral("goodsBillSum") : QStringLiteral("goodsInOutSum");
-    }
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -12,10 +12,6 @@ class TALLOW_CORE_EXPORT HeadlessInOutSum final : public HeadlessReport
 {
 public:
     explicit HeadlessInOutSum(const InOutSum::Kind &kind);
-    QString name() const override
-    {
-        return m_kind.daily ? QStringLiteral("inOutDaily") : QStringLiteral("inOutSum");
-    }
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

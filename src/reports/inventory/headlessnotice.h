@@ -12,7 +12,6 @@ class TALLOW_CORE_EXPORT HeadlessNotice final : public HeadlessReport
 {
 public:
     HeadlessNotice();
-    QString name() const override { return QStringLiteral("notice"); }
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -7,11 +7,6 @@
 
 namespace tallow {
 
-QString HeadlessTimeStock::name() const
-{
-    return m_embedded ? QStringLiteral("timeStock2") : QStringLiteral("timeStock");
-}
-
 HeadlessTimeStock::HeadlessTimeStock(bool embedded)
     : m_embedded(embedded)
 {

@@ -16,7 +16,6 @@ class TALLOW_CORE_EXPORT HeadlessTimeStock final : public HeadlessReport
 public:
     explicit HeadlessTimeStock(bool embedded);
 
-    QString name() const override;
     std::optional<QString> setOption(const QString &key, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;

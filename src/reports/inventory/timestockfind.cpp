@@ -298,17 +298,29 @@ TimeStockResult *TimeStockFind::ensureResult()
 bool TimeStockFind::cFind(const QString &strSql, qint16 intType)
 {
     Q_UNUSED(intType); // the batch switch always comes from the tick
+    return fillWindow(ensureResult(), strSql);
+}
+
+bool TimeStockFind::fillWindow(TimeStockResult *window, const QString &strSql)
+{
     const bool batch = chkBatch->isChecked();
-    // Also for the host's own condition (timeStock2): the window prints under the template of its layout.
-    m_context.session.reportTypeId = TimeStock::reportTypeId(batch);
     const TimeStock::Order order = Option3->isChecked()   ? TimeStock::Order::ByItem
                                    : Option4->isChecked() ? TimeStock::Order::ByStock
                                                           : TimeStock::Order::None;
-    const Session &s = m_context.session;
-    return fillResult(ensureResult(), [&](Connection &connection, FlexGrid &grid) {
-        TimeStock::setupGrid(grid, s.settings().intZeroNumber, s.settings().intPriceNumber, batch);
-        return TimeStock::fill(connection, grid, strSql + TimeStock::orderClause(order), batch);
-    });
+    const auto refill = [self = QPointer<TimeStockFind>(this), target = QPointer<TimeStockResult>(window),
+                         strSql, batch, order] {
+        if (!self || !target)
+            return false;
+        // Also for the host's own condition: the window prints under the template of its layout.
+        self->m_context.session.reportTypeId = TimeStock::reportTypeId(batch);
+        const Session &s = self->m_context.session;
+        return self->fillResult(target, [&](Connection &connection, FlexGrid &grid) {
+            TimeStock::setupGrid(grid, s.settings().intZeroNumber, s.settings().intPriceNumber, batch);
+            return TimeStock::fill(connection, grid, strSql + TimeStock::orderClause(order), batch);
+        });
+    };
+    window->setRefill(refill);
+    return refill();
 }
 
 void TimeStockFind::cmdXPOK_Click()
@@ -316,22 +328,18 @@ void TimeStockFind::cmdXPOK_Click()
     const auto strSql = addMainSql();
     if (!strSql)
         return;
+    TimeStockResult *window = m_target ? m_target.data() : ensureResult();
     m_context.session.reportTypeId = TimeStock::reportTypeId(chkBatch->isChecked());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool filled = cFind(*strSql, IntType);
+    const bool filled = fillWindow(window, *strSql);
     QApplication::restoreOverrideCursor();
     if (!filled)
         return;
     hide();
-    showCriteriaLine();
-    if (m_context.session.embeddedCallMode == 2) {
-        result()->activateWindow(); // already shown by timeStock2
-        result()->raise();
-    } else {
-        result()->show();
-        result()->raise();
-        result()->activateWindow();
-    }
+    window->setCriteriaLine(criteriaLine());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 QString TimeStockFind::criteriaLine() const

@@ -7,6 +7,9 @@
 #include "../../criteria/criteriadialog.h"
 #include "../../criteria/queryschemes.h"
 #include "timestock.h"
+#include "timestockresult.h"
+
+#include <QPointer>
 
 class QCheckBox;
 class QListWidget;
@@ -41,10 +44,14 @@ public:
     // The condition text; nothing when it cannot be built (the reason was shown).
     std::optional<QString> addMainSql();
     bool cFind(const QString &strSql, qint16 intType);
+    // Fills a window with the condition and this dialog's ticks; the window's refresh runs it again.
+    bool fillWindow(TimeStockResult *window, const QString &strSql);
     void cmdXPOK_Click();
     QString criteriaLine() const override;
     TimeStockResult *result() const;
     TimeStockResult *ensureResult();
+    // While set, OK fills that window (the host's own condition window's Filter) instead of this dialog's.
+    void setTarget(TimeStockResult *window) { m_target = window; }
 
     bool getProject();
     bool getProjectInfoById(qint64 id);
@@ -53,6 +60,7 @@ public:
     qint64 defaultSchemeId() const { return m_defaultId; }
 
 private:
+    QPointer<TimeStockResult> m_target;
     void pickValue(int row, int col);
     void Pic1_Click(int index);
     void lv_DblClick(QListWidgetItem *item);

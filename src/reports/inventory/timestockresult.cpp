@@ -2,6 +2,7 @@
 
 #include "../../controls/flexgridview.h"
 #include "../gridfill.h"
+#include "../templateprintreports.h"
 #include "timestockfind.h"
 
 #include <QAction>
@@ -16,18 +17,18 @@ ResultWindow::Config config()
     ResultWindow::Config c = ResultWindow::Config::named(TimeStock::formName, TimeStock::title);
     c.filterModal = true;
     c.templatePrinting = true;
+    c.templates = TemplatePrint::reportsOf(ReportKey::TimeStock);
     return c;
 }
 } // namespace
 
-TimeStockResult::TimeStockResult(ReportContext &context, QWidget *parent)
+TimeStockResult::TimeStockResult(ReportContext &context, bool hostCondition, QWidget *parent)
     : ResultWindow(context, config(), parent)
 {
     // Form_Load
-    if (context.session.embeddedCallMode == 2) {
-        button(QStringLiteral("Preview"))->setVisible(false);
-        button(QStringLiteral("Print"))->setVisible(false);
-        button(QStringLiteral("PrintSeparator"))->setVisible(false);
+    if (hostCondition) {
+        for (const char *key : {"Preview", "Print", "PrintSeparator"})
+            button(QString::fromLatin1(key))->setVisible(false);
     }
     grid().setRowHeight(0, 410);
     grid().setBackColorFixed(GridLook::fixedCells);
@@ -40,16 +41,25 @@ TimeStockFind *TimeStockResult::dialog() const
 
 void TimeStockResult::refresh()
 {
-    if (TimeStockFind *d = dialog()) {
-        if (const auto text = d->addMainSql())
-            d->cFind(*text, d->IntType);
-    }
+    if (m_refill)
+        m_refill();
+}
+
+void TimeStockResult::setFilterDialog(TimeStockFind *dialog)
+{
+    m_filterDialog = dialog;
 }
 
 void TimeStockResult::filter()
 {
-    if (TimeStockFind *d = dialog())
+    if (QPointer<TimeStockFind> d = m_filterDialog) {
+        d->setTarget(this);
         d->exec();
+        if (d)
+            d->setTarget(nullptr);
+    } else if (TimeStockFind *own = dialog()) {
+        own->exec();
+    }
 }
 
 void TimeStockResult::showModal()

@@ -2,13 +2,6 @@
 
 namespace tallow {
 
-QString HeadlessMoneyReport::name() const
-{
-    if (m_aging)
-        return m_aging->supplier ? QStringLiteral("suppMoneyAge") : QStringLiteral("moneyAge");
-    return m_statement->supplier ? QStringLiteral("suppMoneyInfo") : QStringLiteral("custMoneyInfo");
-}
-
 HeadlessMoneyReport::HeadlessMoneyReport(const MoneyInfo::Kind &statement)
     : m_statement(&statement)
 {

@@ -17,7 +17,6 @@ public:
     explicit HeadlessMoneyReport(const MoneyInfo::Kind &statement);
     explicit HeadlessMoneyReport(const MoneyAge::Kind &aging);
 
-    QString name() const override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

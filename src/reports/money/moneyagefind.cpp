@@ -45,8 +45,7 @@ void MoneyAgeFind::cmdXPOK_Click()
         generateFindInfo();
         const bool filled = find();
         if (result())
-            result()->lblTip->setText(MoneyInfo::tipText(m_kind.texts, m_context.session.cutoffDateText,
-                                                         m_context.session.codeRangeText));
+            result()->lblTip->setText(MoneyInfo::tipText(m_kind.texts, cutoffDateText(), codeRangeText()));
         return filled;
     });
 }

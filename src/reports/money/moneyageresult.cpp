@@ -2,6 +2,7 @@
 
 #include "../../view/chartwindow.h"
 #include "../gridfill.h"
+#include "../templateprintreports.h"
 #include "moneyagefind.h"
 
 namespace tallow {
@@ -13,6 +14,7 @@ ResultWindow::Config config(const MoneyAge::Kind &kind)
     c.closeCaption = QStringLiteral("退出");
     c.filterModal = true;
     c.templatePrinting = true;
+    c.templates = TemplatePrint::reportsOf(kind.supplier ? ReportKey::SuppMoneyAge : ReportKey::MoneyAge);
     if (kind.supplier)
         c.previewCaption = QStringLiteral("报印预览"); // the payables aging's menu has always read so
     c.criteriaLine = true;

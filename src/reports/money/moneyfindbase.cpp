@@ -57,8 +57,18 @@ void MoneyFindBase::Form_Load()
 
 void MoneyFindBase::generateFindInfo()
 {
-    m_context.session.cutoffDateText = DTPicker1->date().toString(Qt::ISODate);
-    m_context.session.codeRangeText = MoneyInfo::rangeText(codeBox(0)->text(), codeBox(1)->text());
+    m_context.session.cutoffDateText = cutoffDateText();
+    m_context.session.codeRangeText = codeRangeText();
+}
+
+QString MoneyFindBase::cutoffDateText() const
+{
+    return DTPicker1->date().toString(Qt::ISODate);
+}
+
+QString MoneyFindBase::codeRangeText() const
+{
+    return MoneyInfo::rangeText(codeBox(0)->text(), codeBox(1)->text());
 }
 
 void MoneyFindBase::getBasicInfo(int index)

@@ -28,8 +28,11 @@ public:
 
     // Form_Load: the picker object (setConnectString, then setPickOption 0) and today's date.
     void Form_Load();
-    // generateFindInfo: the cut-off date text and the code range text, kept in the session.
+    // generateFindInfo: the cut-off date text and the code range text, kept in the session for the
+    // host; the window keeps its own, and prints those.
     void generateFindInfo();
+    QString cutoffDateText() const override;
+    QString codeRangeText() const override;
 
     QDateEdit *DTPicker1 = nullptr;
 

@@ -61,8 +61,7 @@ void MoneyInfoFind::cmdXPOK_Click()
         setResultTitle();
         m_context.session.reportTypeId = m_kind.reportTypeId;
         generateFindInfo();
-        result()->lblTip->setText(
-            MoneyInfo::tipText(m_kind, m_context.session.cutoffDateText, m_context.session.codeRangeText));
+        result()->lblTip->setText(MoneyInfo::tipText(m_kind, cutoffDateText(), codeRangeText()));
         return find(strSql);
     });
 }

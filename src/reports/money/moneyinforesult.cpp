@@ -1,6 +1,7 @@
 #include "moneyinforesult.h"
 
 #include "../gridfill.h"
+#include "../templateprintreports.h"
 #include "moneyinfofind.h"
 
 namespace tallow {
@@ -11,6 +12,8 @@ ResultWindow::Config config(const MoneyInfo::Kind &kind)
     ResultWindow::Config c = ResultWindow::Config::named(kind.formName, kind.title);
     c.filterModal = true;
     c.templatePrinting = true;
+    c.templates =
+        TemplatePrint::reportsOf(kind.supplier ? ReportKey::SuppMoneyInfo : ReportKey::CustMoneyInfo);
     c.criteriaLine = true;
     return c;
 }

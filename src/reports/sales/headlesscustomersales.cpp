@@ -5,11 +5,6 @@
 
 namespace tallow {
 
-QString HeadlessCustomerSales::name() const
-{
-    return m_detail ? QStringLiteral("customerSaleDetail") : QStringLiteral("customerSaleSum");
-}
-
 HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
     : m_detail(detail)
 {

@@ -13,7 +13,6 @@ class TALLOW_CORE_EXPORT HeadlessCustomerSales final : public HeadlessReport
 public:
     explicit HeadlessCustomerSales(bool detail);
 
-    QString name() const override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -12,7 +12,6 @@ class TALLOW_CORE_EXPORT HeadlessSaleGets final : public HeadlessReport
 {
 public:
     HeadlessSaleGets();
-    QString name() const override { return QStringLiteral("goodsSaleGets"); }
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
 

@@ -1,12 +1,12 @@
 // The stock dialog and window driven as a user drives them: conditions,
 // schemes, the remembered batch tick, and the embedded call.
+#include "api/clsreport.h"
 #include "criteria/conditiongrid.h"
 #include "fixturedb.h"
 #include "memorysettingsstore.h"
 #include "recordingmessenger.h"
 #include "reports/inventory/timestockresult.h"
 #include "scriptedpicker.h"
-#include "service/clsreport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -357,8 +357,11 @@ private Q_SLOTS:
         QTimer::singleShot(0, this, [this] {
             TimeStockFind *d = m_report->frmTimeStockFind();
             QVERIFY(d && !d->isVisible());
-            TimeStockResult *w = d->result();
-            QTRY_VERIFY(w && w->isVisible());
+            QVERIFY(!d->result()); // a window of its own, not the dialog's
+            TimeStockResult *w = nullptr;
+            QTRY_VERIFY((w = qobject_cast<TimeStockResult *>(QApplication::activeModalWidget())) &&
+                        w->isVisible());
+            QCOMPARE(w->criteriaLineText(), QStringLiteral("条件：and fItemNumber like 'B%'"));
             QVERIFY(w->isModal());
             QVERIFY(!w->button("Preview")->isVisible());
             QVERIFY(!w->button("Print")->isVisible());
@@ -370,8 +373,9 @@ private Q_SLOTS:
                 d->cmdXPOK->click();
             });
             w->button("Filter")->trigger();
-            QCOMPARE(d->result(), w);
+            QVERIFY(!d->result());
             QCOMPARE(w->grid().rows(), 6); // the dialog's own empty condition: everything
+            QCOMPARE(w->criteriaLineText(), QStringLiteral("条件：全部"));
             w->close();
         });
         QVERIFY(!m_report->timeStock2(condition, type));

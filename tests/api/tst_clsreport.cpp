@@ -1,10 +1,13 @@
 // The component across a change of the host's settings: the session reads the
 // new values and the open report windows stay open.
 #include "fixturereport.h"
+#include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
 #include "view/chinesetexts.h"
 #include "view/resultwindow.h"
 
 #include <QDateEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +20,50 @@ class tst_ClsReport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The registry is the one list of reports: each name makes its headless run, a report on the menu
+    // has exactly one method of its name, and its dialog has a widget for every control it declares.
+    void everyReportOfTheRegistry_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const ReportDescriptor &d : reportRegistry())
+            QTest::newRow(qPrintable(d.name)) << d.name;
+    }
+    void everyReportOfTheRegistry()
+    {
+        QFETCH(QString, name);
+        const ReportDescriptor *d = findReport(name);
+        QVERIFY(d);
+        QCOMPARE(&reportDescriptor(d->key), d);
+        auto headless = makeHeadlessReport(name.toUpper());
+        QVERIFY(headless);
+        QCOMPARE(headless->name(), name);
+
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        int methods = 0;
+        const QMetaObject *meta = fixture.report->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i)
+            methods += QString::fromLatin1(meta->method(i).name()) == name;
+        const bool ownMethod = !d->menuCaption.isEmpty() && d->key != ReportKey::TimeStock2;
+        QCOMPARE(methods, ownMethod ? 1 : 0);
+        if (!ownMethod)
+            return;
+        CriteriaDialog *dialog = fixture.report->ensureDialog(d->key);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->missingControls(), QStringList());
+        QCOMPARE(
+            dialog->criteria().entries().size(),
+            qsizetype(std::count_if(headless->declarations().begin(), headless->declarations().end(),
+                                    [](const ControlDecl &c) { return c.type != ControlType::GridCell; })));
+    }
+
+    void oldRunnerNamesStillWork()
+    {
+        QCOMPARE(findReport(QStringLiteral("notice")), &reportDescriptor(ReportKey::StockNotice));
+        QCOMPARE(makeHeadlessReport(QStringLiteral("notice"))->name(), QStringLiteral("stockNotice"));
+        QVERIFY(!findReport(QStringLiteral("stock")));
+    }
+
     // Qt's own texts and the calendar are Chinese whatever LANG says.
     void standardTextsAreChinese()
     {

@@ -1,0 +1,53 @@
+// Every report of the component, described once: the name its clsReport method
+// and the runner share, the titles, the report type ids it prints under, and
+// how its headless run is made. The component's class, the runner, the stand-in
+// host's menu, the print tables and the template command all read this list;
+// adding a report adds one line here.
+#pragma once
+
+#include "../tallowreport_global.h"
+
+#include "../service/reportkey.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace tallow {
+
+class HeadlessReport;
+
+// A report printed through a template: its report type id and how the grid fills it.
+struct TALLOW_CORE_EXPORT TemplatePrintSpec
+{
+    qint16 id = 0;
+    int firstDataRow = 1;    // the agings have two heading rows
+    bool moneyTexts = false; // the cut-off and code range texts go into header controls 2 and 3
+    QList<std::pair<QString, QString>> runWith = {}; // the controls of a run that prints under this id
+};
+
+struct TALLOW_CORE_EXPORT ReportDescriptor
+{
+    ReportKey key;
+    QString name;                       // the clsReport method and the runner's name
+    QStringList aliases;                // older runner names that are still taken
+    QString title;                      // the result window's title, printed above the rows
+    QString menuCaption;                // the stand-in host's menu entry; empty: not on the menu
+    int menuGroup = 0;                  // entries of one group stand together between separators
+    qint16 gridPrintId = 0;             // printed from its grid under this report type id; 0: not
+    QList<TemplatePrintSpec> templates; // printed through these templates instead
+    std::function<std::unique_ptr<HeadlessReport>()> makeHeadless;
+};
+
+// The reports in the order of the component's methods.
+TALLOW_CORE_EXPORT const QList<ReportDescriptor> &reportRegistry();
+TALLOW_CORE_EXPORT const ReportDescriptor &reportDescriptor(ReportKey key);
+// By name or alias, any case; nullptr for none.
+TALLOW_CORE_EXPORT const ReportDescriptor *findReport(const QString &name);
+// The report that prints under a report type id (grid or template); nullptr for none.
+TALLOW_CORE_EXPORT const ReportDescriptor *reportPrintingUnder(qint16 reportTypeId);
+
+} // namespace tallow
