@@ -167,8 +167,11 @@ void ResultWindow::gridFilled()
         m_layoutSwitched = false;
         applyStoredWidths(ColumnLayout::User);
     }
-    if (m_config.templatePrinting)
-        m_templateTypeId = m_context.session.reportTypeId; // set by the dialog before it filled the grid
+    // The template of the layout just filled: the one id the window prints under, or the one the fill
+    // set when the layout decides (stock on hand by batch or not); never another report's.
+    for (const TemplatePrint::Report &t : std::as_const(m_config.templates))
+        if (m_config.templates.size() == 1 || t.id == m_context.session.reportTypeId)
+            m_templateTypeId = t.id;
     vsf1->gridChanged();
     vsf1->resetPosition(); // a refill starts at the top, with no row of the old rows highlighted
     m_selection->clear();

@@ -113,8 +113,11 @@ public:
     // out on the print window, then shows the preview or offers the print dialog.
     void printGrid(bool preview);
     // Template windows: the template of the report type id the grid was filled
-    // under, filled with the grid (initReport), previewed or offered to the printer.
+    // under, filled with the grid (filledTemplate), previewed or offered to the printer.
     void MenuPreview_Click();
+    // The template this window prints, filled with its grid and the texts of its own run; nothing when
+    // the window does not print through a template or the template could not be read (a message said so).
+    std::optional<class TemplateReport> filledTemplate();
     void MenuPrint_Click();
     // The designer, modal, on the stored template or the default one.
     void MenuPrintModle_Click();
@@ -142,7 +145,6 @@ protected:
 
 private:
     void addButton(const QString &key, const QString &caption, bool enabled);
-    std::optional<class TemplateReport> initReport();
     std::optional<TemplatePrint::Report> templateReport() const;
     TemplatePrint::Texts templateTexts() const;
     void applyStoredWidths(qint16 kind);

@@ -54,7 +54,7 @@ TemplatePrint::Texts ResultWindow::templateTexts() const
     return {m_run.cutoffDateText, m_run.codeRangeText, m_context.session.settings().gLoginUserName};
 }
 
-std::optional<TemplateReport> ResultWindow::initReport()
+std::optional<TemplateReport> ResultWindow::filledTemplate()
 {
     Session &session = m_context.session;
     session.reportTypeId = m_templateTypeId;
@@ -76,7 +76,7 @@ std::optional<TemplateReport> ResultWindow::initReport()
 
 void ResultWindow::MenuPreview_Click()
 {
-    auto report = initReport();
+    auto report = filledTemplate();
     if (!report)
         return;
     ReportPrint &print = ReportPrint::forTemplates(m_context);
@@ -89,7 +89,7 @@ void ResultWindow::MenuPreview_Click()
 
 void ResultWindow::MenuPrint_Click()
 {
-    auto report = initReport();
+    auto report = filledTemplate();
     if (report && ReportPrint::forTemplates(m_context).printTemplate(*report))
         ReportPrint::forTemplates(m_context).MenuPrint_Click();
 }

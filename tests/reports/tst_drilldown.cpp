@@ -2,8 +2,10 @@
 // figures add up to the row's.
 #include "controls/flexgridview.h"
 #include "fixturereport.h"
+#include "reports/headlessreport.h"
 #include "reports/inventory/goodsdetailfind.h"
 #include "reports/inventory/inoutsumresult.h"
+#include "reports/reportregistry.h"
 #include "reports/sales/customersalefind.h"
 #include "view/resultwindow.h"
 
@@ -34,6 +36,69 @@ double total(const FlexGrid &g, int col)
             return g.number(r, col);
     return -1;
 }
+// Every cell of the grid, a row per line.
+QString allText(const FlexGrid &g)
+{
+    QStringList lines;
+    for (int r = 0; r < g.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g.cols(); ++c)
+            cells << g.text(r, c);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+// The detail a drill-down from the first data row of the summary shows. With otherCriteriaFirst the
+// detail's window is open beforehand on criteria of its own: item codes no row has, and its first tick
+// turned over.
+QString detailOfFirstRow(const QString &summary, const QStringList &sets, const QString &form,
+                         bool otherCriteriaFirst, QString *failure)
+{
+    FixtureReport fixture(QStringLiteral("sample"));
+    if (!fixture.ok())
+        return *failure = fixture.db.error() + fixture.error, QString();
+    // The criteria the summary's window keeps: its dialog's, with the sets.
+    Criteria filledWith = fixture.report->ensureDialog(findReport(summary)->key)->criteria();
+    for (const QString &set : sets)
+        filledWith.set(set.section(u'=', 0, 0), set.section(u'=', 1));
+    auto headless = makeHeadlessReport(summary);
+    FlexGrid grid;
+    if (headless->setCriteria(filledWith) || !headless->run(fixture.report->session(), grid))
+        return *failure = QStringLiteral("the summary did not run"), QString();
+    const ReportKey detailKey = summary.startsWith(QLatin1String("cust")) ||
+                                        summary.contains(QLatin1String("Age")) ||
+                                        summary == QLatin1String("customerSaleSum")
+                                    ? ReportKey::CustomerSaleDetail
+                                    : ReportKey::GoodsInOutDetail;
+    if (otherCriteriaFirst) {
+        CriteriaDialog *open = fixture.report->ensureDialog(detailKey);
+        const Criteria shown = open->criteria();
+        for (const char *box : {"txt(0)", "txt(1)"})
+            QTest::keyClicks(open->findChild<QLineEdit *>(QString::fromLatin1(box)), QStringLiteral("ZZZ"));
+        QString tick; // the first tick box the detail declares
+        for (const auto &[name, value] : shown.entries())
+            if (tick.isEmpty() && name.startsWith(QLatin1String("chk")))
+                tick = name;
+        if (!tick.isEmpty())
+            std::ignore = open->setControl(tick, shown.value(tick) == QLatin1String("1") ? "0" : "1");
+        open->cmdXPOK->click();
+        if (!open->resultWindow() || !open->resultWindow()->isVisible())
+            return *failure = QStringLiteral("the detail did not open first"), QString();
+    }
+    fixture.report->context().openRowDetail(form, grid, grid.fixedRows(), filledWith);
+    CriteriaDialog *detail = fixture.report->dialogOf(detailKey);
+    auto *window = detail ? qobject_cast<ResultWindow *>(detail->resultWindow()) : nullptr;
+    if (!window || !window->isVisible() || !fixture.messenger->messages.isEmpty())
+        return *failure = QStringLiteral("no detail: ") + (fixture.messenger->messages.isEmpty()
+                                                               ? QString()
+                                                               : fixture.messenger->messages.first().text),
+               QString();
+    const QString text = allText(window->grid()) + u'\n' + window->criteriaLineText();
+    window->close();
+    return text;
+}
+
 } // namespace
 
 class tst_DrillDown : public QObject
@@ -41,6 +106,42 @@ class tst_DrillDown : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A detail window already open on other criteria shows the same rows, total and criteria line as a
+    // drill-down that opens it afresh.
+    void openDetailShowsWhatAFreshOneShows_data()
+    {
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("收发存汇总表")
+            << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutSumReportResult";
+        QTest::newRow("收发存日报表")
+            << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutDailyReportResult";
+        QTest::newRow("存货收发汇总表")
+            << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"}
+            << "frmGoodsSumResult";
+        QTest::newRow("客户销售情况汇总表")
+            << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"}
+            << "customerSaleSumResult";
+        QTest::newRow("客户应收款报表")
+            << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"} << "frmCustMoneyInfoResult";
+        QTest::newRow("应收款账龄分析表")
+            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult";
+    }
+    void openDetailShowsWhatAFreshOneShows()
+    {
+        QFETCH(QString, summary);
+        QFETCH(QStringList, sets);
+        QFETCH(QString, form);
+        QString failure;
+        const QString fresh = detailOfFirstRow(summary, sets, form, false, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(!fresh.contains(QStringLiteral("没有符合条件的记录")));
+        const QString overOpen = detailOfFirstRow(summary, sets, form, true, &failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(overOpen, fresh);
+    }
+
     void customerSummaryOpensTheCustomersLines()
     {
         FixtureReport fixture(QStringLiteral("sample"));

@@ -93,6 +93,32 @@ private Q_SLOTS:
         w->close();
     }
 
+    // A preview keeps its own report id: another report run meanwhile, or another grid report laid out
+    // in the same preview, leaves each page setup under the report it was chosen for.
+    void pageSetupStaysWithItsReport()
+    {
+        CustomerSaleResult *detail = window(30);
+        detail->Toolbar1_ButtonClick("Preview");
+        ReportPrint *print = printWindow();
+        print->applyPageSetup(PageSetup{500, 500, 800, 700, PageSetup::Landscape}, defaultPaper());
+        m_fixture->report->session().reportTypeId = 90; // another report ran meanwhile
+        print->close();
+        QCOMPARE(stored(), QStringList{"200|500|500|800|700|1"});
+
+        detail->Toolbar1_ButtonClick("Preview");
+        print->applyPageSetup(PageSetup{600, 600, 900, 900, PageSetup::Portrait}, defaultPaper());
+        auto *summary = new CustomerSaleResult(m_fixture->report->context(), false);
+        summary->grid() = detail->grid();
+        summary->gridFilled();
+        summary->Toolbar1_ButtonClick("Preview"); // the same preview takes the summary
+        QCOMPARE(print->reportTypeId(), 201);
+        QCOMPARE(stored(), QStringList{"200|600|600|900|900|0"});
+        print->close();
+        QCOMPARE(stored(), (QStringList{"200|600|600|900|900|0", "201|500|500|800|700|0"}));
+        summary->close();
+        detail->close();
+    }
+
     void badStoredSetupFallsBackToTheDefaults()
     {
         QVERIFY(m_fixture->db.connection().execute(

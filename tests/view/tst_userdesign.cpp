@@ -5,6 +5,7 @@
 // keeps the stored template; unsaved changes are asked about on closing.
 #include "fixturereport.h"
 #include "print/templatestore.h"
+#include "reports/money/moneyageresult.h"
 #include "reports/money/moneyinforesult.h"
 #include "view/reportprint.h"
 #include "view/userdesign.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -50,6 +52,49 @@ class tst_UserDesign : public QObject
     }
 
 private Q_SLOTS:
+    // A window prints the cut-off date and code range it was filled with, whatever ran since, and the
+    // filter's dialog left unconfirmed changes nothing on paper or in a refresh.
+    void printsItsOwnCriteria()
+    {
+        QTimer::singleShot(0, this, [this] {
+            MoneyAgeFind *d = m_fixture->report->frmMoneyAgeFind();
+            QTRY_VERIFY(d && d->isVisible());
+            d->DTPicker1->setDate(QDate(2026, 12, 13));
+            d->codeBox(0)->setText(QStringLiteral("01.01"));
+            d->codeBox(1)->setText(QStringLiteral("01.02.003"));
+            d->cmdXPOK->click();
+        });
+        m_fixture->report->moneyAge();
+        MoneyAgeResult *aging = m_fixture->report->frmMoneyAgeFind()->result();
+        QVERIFY(aging && aging->isVisible());
+        MoneyInfoResult *other = statement(); // cut-off 2026-11-30, every customer
+        QVERIFY(other && other->isVisible());
+        QCOMPARE(m_fixture->report->session().cutoffDateText, QStringLiteral("2026-11-30"));
+
+        const auto texts = [](ResultWindow *w) {
+            auto filled = w->filledTemplate();
+            return filled ? filled->textControl(TemplateReport::Section::ReportHeader, 2)->text + u'|' +
+                                filled->textControl(TemplateReport::Section::ReportHeader, 3)->text
+                          : QStringLiteral("<none>");
+        };
+        const QString agingTexts = texts(aging);
+        QVERIFY2(agingTexts.contains(QStringLiteral("2026-12-13")) &&
+                     agingTexts.contains(QStringLiteral("01.01--01.02.003")),
+                 qPrintable(agingTexts));
+        QVERIFY2(texts(other).contains(QStringLiteral("2026-11-30")) &&
+                     texts(other).contains(QStringLiteral("全部")),
+                 qPrintable(texts(other)));
+
+        // The dialog changed but not confirmed: refresh and paper keep the window's own criteria.
+        m_fixture->report->frmMoneyAgeFind()->DTPicker1->setDate(QDate(2026, 1, 1));
+        const FlexGrid before = aging->grid();
+        aging->Toolbar1_ButtonClick(QStringLiteral("Refresh"));
+        QCOMPARE(aging->grid().rows(), before.rows());
+        QCOMPARE(texts(aging), agingTexts);
+        aging->close();
+        other->close();
+    }
+
     void init()
     {
         m_fixture = std::make_unique<FixtureReport>(QStringLiteral("sample"), [](MemorySettingsStore &store) {
