@@ -350,6 +350,28 @@ private Q_SLOTS:
         w->close();
     }
 
+    // The host's condition gets a window of its own: an open stock window keeps its rows and criteria.
+    void hostConditionLeavesAnOpenWindowAlone()
+    {
+        TimeStockFind *dialog = openStock([](TimeStockFind *d) { d->cmdXPOK->click(); });
+        TimeStockResult *open = dialog->result();
+        QVERIFY(open && open->isVisible());
+        const int rows = open->grid().rows();
+        const QString line = open->criteriaLineText();
+        QString condition = " and fItemNumber like 'B%'";
+        qint16 type = 0;
+        QTimer::singleShot(0, this, [] {
+            QWidget *own = nullptr;
+            QTRY_VERIFY((own = QApplication::activeModalWidget()));
+            own->close();
+        });
+        m_report->timeStock2(condition, type);
+        QCOMPARE(open->grid().rows(), rows);
+        QCOMPARE(open->criteriaLineText(), line);
+        QVERIFY(open->button("Preview")->isVisible());
+        open->close();
+    }
+
     void embeddedCall()
     {
         QString condition = " and fItemNumber like 'B%'";
