@@ -82,6 +82,18 @@ public:
     // Alignment of the column's cells in the fixed rows.
     CellAlignment fixedAlignment(int col) const { return m_fixedAlignment.value(col, CellAlignment::Center); }
     void setFixedAlignment(int col, CellAlignment a) { m_fixedAlignment[col] = a; }
+    // A column's stable key (the record field it shows, or a name of its own): what drill-down, charts
+    // and stored widths address it by, whatever its heading or position.
+    QString colKey(int col) const { return m_colKey.value(col); }
+    void setColKey(int col, const QString &key) { m_colKey[col] = key; }
+    // The column with that key in any case (keys are mostly field names, which SQL reads so), or -1.
+    int colOfKey(QStringView key) const
+    {
+        for (int c = 0; c < m_cols; ++c)
+            if (m_colKey.value(c).compare(key, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    }
     QString colFormat(int col) const { return m_colFormat.value(col); }
     void setColFormat(int col, const QString &format) { m_colFormat[col] = format; }
 
@@ -151,6 +163,7 @@ private:
     QHash<int, CellAlignment> m_colAlignment;
     QHash<int, CellAlignment> m_fixedAlignment;
     QHash<int, QString> m_colFormat;
+    QHash<int, QString> m_colKey;
     QHash<int, int> m_rowHeight;
     QHash<int, bool> m_mergeRows;
     QHash<int, bool> m_mergeCols;

@@ -6,20 +6,17 @@ namespace tallow::ChartData {
 
 namespace {
 
-int column(const FlexGrid &grid, QStringList headings)
+// The column of that key (the layout's stable name for it), or -1.
+int column(const FlexGrid &grid, const QString &key)
 {
-    for (int c = 0; c < grid.cols(); ++c)
-        for (int r = 0; r < grid.fixedRows(); ++r)
-            if (headings.contains(grid.text(r, c)))
-                return c;
-    return -1;
+    return grid.colOfKey(key);
 }
 
 // The aging's bucket columns: those after the balance, named by the second heading row.
 QList<int> bucketColumns(const FlexGrid &grid)
 {
     QList<int> out;
-    const int balance = column(grid, {"应收余额", "应付余额"});
+    const int balance = column(grid, "f1");
     if (balance < 0)
         return out;
     for (int c = balance + 1; c < grid.cols(); ++c)
@@ -41,7 +38,7 @@ Bars agingByGroup(const FlexGrid &grid)
 {
     Bars bars;
     bars.title = QStringLiteral("账龄分布（按分组）");
-    const int code = column(grid, {"客户代码", "供应商代码"});
+    const int code = column(grid, "fcustomeridNumber");
     const QList<int> buckets = bucketColumns(grid);
     if (code < 0 || buckets.isEmpty())
         return bars;
@@ -79,10 +76,10 @@ Bars topMargins(const FlexGrid &grid, int count)
 {
     Bars bars;
     bars.title = QStringLiteral("销售毛利率前 %1 名").arg(count);
-    const int margin = column(grid, {"销售毛利率", "销售毛利率%"});
-    const int amount = column(grid, {"销售额"});
-    const int customer = column(grid, {"客户"});
-    const int item = column(grid, {"存货名称"});
+    const int margin = column(grid, "margin");
+    const int amount = column(grid, "fAmount1");
+    const int customer = column(grid, "fcustomerName");
+    const int item = column(grid, "fItemName");
     if (margin < 0 || amount < 0)
         return bars;
     QList<std::pair<double, int>> rows;
@@ -110,9 +107,8 @@ Bars stockLevels(const FlexGrid &grid, int count)
 {
     Bars bars;
     bars.title = QStringLiteral("库存与上下限");
-    const int name = column(grid, {"存货名称及规格型号"});
-    const int low = column(grid, {"最低库存"}), high = column(grid, {"最高库存"}),
-              qty = column(grid, {"实存数量"});
+    const int name = column(grid, "itemNameModel");
+    const int low = column(grid, "fminQty"), high = column(grid, "fMaxQty"), qty = column(grid, "fQty");
     if (name < 0 || low < 0 || high < 0 || qty < 0)
         return bars;
     QList<std::pair<double, int>> rows; // departure from the range, relative to the level passed

@@ -20,6 +20,7 @@ void ColumnTable::layout(FlexGrid &grid, int headingRows) const
             grid.setColWidth(c, column.width);
         grid.setColFormat(c, column.format);
         grid.setColHidden(c, column.hidden);
+        grid.setColKey(c, column.stableKey());
     }
 }
 

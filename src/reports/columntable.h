@@ -44,7 +44,9 @@ struct TALLOW_CORE_EXPORT Column
     // show as the 34415399.83 they stand for, as the server's exact sum does.
     int decimals = -1;
     QString lowerHeading =
-        {}; // the second heading row's text, where the layout has two; empty: the heading again
+        {};           // the second heading row's text, where the layout has two; empty: the heading again
+    QString key = {}; // the column's stable key where it has no field; empty: the field
+    QString stableKey() const { return key.isEmpty() ? field : key; }
 };
 
 // A figure column: right-aligned, of kind Number; the rest as given.

@@ -16,13 +16,10 @@ Criteria criteriaOf(const Controls &controls)
     return c;
 }
 
-// The column under a heading in the grid's first row, or -1.
-int column(const FlexGrid &grid, const QString &heading)
+// The column of that key, or -1.
+int column(const FlexGrid &grid, const QString &key)
 {
-    for (int c = 0; c < grid.cols(); ++c)
-        if (grid.text(0, c) == heading)
-            return c;
-    return -1;
+    return grid.colOfKey(key);
 }
 
 DbResult<QString> scalar(Connection &connection, const QString &sql, const QVariantList &params)
@@ -74,11 +71,11 @@ DbResult<std::pair<QDate, QDate>> periodDates(Connection &connection, const QStr
 
 // Item and, when the row has a warehouse by name, the warehouse code ranges of the goods detail.
 DbResult<Controls> itemAndWarehouse(Connection &connection, const FlexGrid &grid, int row,
-                                    const QString &itemHeading, const QString &warehouseHeading)
+                                    const QString &itemKey, const QString &warehouseKey)
 {
-    const QString item = grid.text(row, column(grid, itemHeading));
+    const QString item = grid.text(row, column(grid, itemKey));
     Controls out{{"txt(0)", item}, {"txt(1)", item}};
-    if (const int w = column(grid, warehouseHeading); w >= 0 && !grid.text(row, w).isEmpty()) {
+    if (const int w = column(grid, warehouseKey); w >= 0 && !grid.text(row, w).isEmpty()) {
         auto code = scalar(connection, QStringLiteral("select min(fnumber) from tblStock where fname=?"),
                            {grid.text(row, w)});
         if (!code)
@@ -103,60 +100,60 @@ struct Rule
 {
     QString summaryForm;
     ReportKey detail;
-    QString keyHeading; // a row without this cell opens nothing
+    QString keyColumn; // a row without this cell opens nothing
     Build build;
 };
 
 const QList<Rule> &rules()
 {
     static const QList<Rule> table{
-        {"frmInOutSumReportResult", ReportKey::GoodsInOutDetail, "物料代码",
+        {"frmInOutSumReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // The summary covers the whole period that holds its date.
              auto period =
                  periodAround(c, QDate::fromString(v.value(QStringLiteral("DTPicker1")), Qt::ISODate));
              if (!period)
                  return period.error();
-             auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
+             auto codes = itemAndWarehouse(c, g, row, "fItemNumber", "fStockname");
              if (!codes)
                  return codes.error();
              return Controls{{"dtp1(0)", period->first.toString(Qt::ISODate)},
                              {"dtp1(1)", period->second.toString(Qt::ISODate)}} +
                     *codes + billKindsOf(v);
          }},
-        {"frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "物料代码",
+        {"frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
-             const QString day = g.text(row, 1);
-             auto codes = itemAndWarehouse(c, g, row, "物料代码", "仓库名称");
+             const QString day = g.text(row, column(g, "fdate"));
+             auto codes = itemAndWarehouse(c, g, row, "fItemNumber", "fStockname");
              if (!codes)
                  return codes.error();
              return Controls{{"dtp1(0)", day}, {"dtp1(1)", day}} + *codes + billKindsOf(v);
          }},
-        {"frmGoodsSumResult", ReportKey::GoodsInOutDetail, "存货代码",
+        {"frmGoodsSumResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &) -> DbResult<Controls> {
-             auto dates = periodDates(c, g.text(row, column(g, "年份")), g.text(row, column(g, "期间")));
+             auto dates = periodDates(c, g.text(row, column(g, "fyear")), g.text(row, column(g, "fPeriod")));
              if (!dates)
                  return dates.error();
-             auto codes = itemAndWarehouse(c, g, row, "存货代码", "仓库");
+             auto codes = itemAndWarehouse(c, g, row, "fItemNumber", "fstockName");
              if (!codes)
                  return codes.error();
              return Controls{{"dtp1(0)", dates->first.toString(Qt::ISODate)},
                              {"dtp1(1)", dates->second.toString(Qt::ISODate)}} +
                     *codes;
          }},
-        {"customerSaleSumResult", ReportKey::CustomerSaleDetail, "客户代码",
+        {"customerSaleSumResult", ReportKey::CustomerSaleDetail, "fcustomerNumber",
          [](Connection &, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
-             const QString customer = g.text(row, column(g, "客户代码"));
-             const QString item = g.text(row, column(g, "产品代码"));
+             const QString customer = g.text(row, column(g, "fcustomerNumber"));
+             const QString item = g.text(row, column(g, "fitemNumber"));
              Controls out{{"txt(0)", item}, {"txt(1)", item}, {"txt(2)", customer}, {"txt(3)", customer}};
              for (const char *name : {"DTPicker1", "DTPicker2", "PC(0)", "PC(1)", "PC(2)"})
                  out << std::pair{QString::fromLatin1(name), v.value(QString::fromLatin1(name))};
              return out;
          }},
-        {"frmCustMoneyInfoResult", ReportKey::CustomerSaleDetail, "客户ID",
+        {"frmCustMoneyInfoResult", ReportKey::CustomerSaleDetail, "fcustid",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              auto code = scalar(c, QStringLiteral("select fnumber from tblCustomer where fitemid=?"),
-                                {g.text(row, column(g, "客户ID")).toLongLong()});
+                                {g.text(row, column(g, "fcustid")).toLongLong()});
              if (!code)
                  return code.error();
              const QDate to = QDate::fromString(v.value(QStringLiteral("DTPicker1")), Qt::ISODate);
@@ -168,10 +165,10 @@ const QList<Rule> &rules()
                              {"txt(2)", *code},
                              {"txt(3)", *code}};
          }},
-        {"frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "客户代码",
+        {"frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "fcustomeridNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // Every sale of the customer up to the cutoff: the documents the balance is aged from.
-             const QString code = g.text(row, column(g, "客户代码"));
+             const QString code = g.text(row, column(g, "fcustomeridNumber"));
              auto first =
                  scalar(c,
                         QStringLiteral("select min(b.fdate) from tblSaleBill b join tblCustomer c on "
@@ -208,7 +205,7 @@ DbResult<std::optional<Target>> target(Connection &connection, const QString &su
     const Rule *rule = ruleFor(summaryForm);
     if (!rule || row < grid.fixedRows() || row >= grid.rows() || grid.isSummaryRow(row))
         return std::optional<Target>();
-    const int key = column(grid, rule->keyHeading);
+    const int key = column(grid, rule->keyColumn);
     if (key < 0 || grid.text(row, key).trimmed().isEmpty())
         return std::optional<Target>();
     auto controls = rule->build(connection, grid, row, summaryValue);

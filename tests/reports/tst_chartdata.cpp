@@ -6,6 +6,13 @@
 using namespace tallow;
 
 namespace {
+// The layout's column keys, as its column table gives them.
+void keyColumns(FlexGrid &g, const QStringList &keys)
+{
+    for (int c = 0; c < keys.size(); ++c)
+        g.setColKey(c, keys[c]);
+}
+
 // An aging as the report fills it: two heading rows, three customers in two
 // groups, the total and the percentage row.
 FlexGrid aging()
@@ -20,6 +27,8 @@ FlexGrid aging()
         g.setText(1, c, bottom[c]);
     }
     g.setFixedRows(2);
+    keyColumns(g, {"fcustomerid", "cutoff", "fcustomeridNumber", "fcustomeridName", "fxyqx", "fxyed", "f1",
+                   "f2", "fOver"});
     g.addRow({"1", "2026-12-31", "01.01.001", "甲", "30", "0", "150", "100", "50"});
     g.addRow({"2", "2026-12-31", "01.01.002", "乙", "30", "0", "20", "", "20"});
     g.addRow({"3", "2026-12-31", "02.001", "丙", "30", "0", "7", "7", ""});
@@ -54,6 +63,7 @@ private Q_SLOTS:
         const QStringList headings{"", "客户", "销售额", "成本", "销售毛利", "销售毛利率%"};
         for (int c = 0; c < 6; ++c)
             g.setText(0, c, headings[c]);
+        keyColumns(g, {"mark", "fcustomerName", "fAmount1", "fInAmount1", "profit", "margin"});
         g.addRow({"", "甲", "100", "80", "20", "0.2"});
         g.addRow({"", "乙", "100", "50", "50", "0.5"});
         g.addRow({"", "丙", "", "", "", ""}); // no sales: no margin to show
@@ -72,6 +82,8 @@ private Q_SLOTS:
                                    "最低库存", "最高库存", "实存数量",           "基本计量单位"};
         for (int c = 0; c < 8; ++c)
             g.setText(0, c, headings[c]);
+        keyColumns(g, {"mark", "fItemNumber", "itemNameModel", "fbatchno", "fminQty", "fMaxQty", "fQty",
+                       "fDefaultUnitName"});
         g.addRow({"", "A01", "螺栓 M8", "", "10", "100", "5", "个"}); // 50% short
         g.addRow({"", "A02", "螺母", "", "0", "0", "7", "个"});       // no levels
         g.addRow({"", "B01", "钢板", "", "50", "500", "600", "张"});  // 20% over

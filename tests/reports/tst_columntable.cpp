@@ -1,5 +1,8 @@
 #include "fixturedb.h"
+#include "fixturesession.h"
 #include "reports/columntable.h"
+#include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
 #include "verifyok.h"
 
 #include <QTest>
@@ -27,6 +30,46 @@ class tst_ColumnTable : public QObject
     }
 
 private Q_SLOTS:
+    // Every layout of every report gives each column a key of its own: drill-down, charts and stored
+    // widths find their columns by it.
+    void everyLayoutKeysItsColumns_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("sets");
+        for (const ReportDescriptor &d : reportRegistry())
+            QTest::newRow(qPrintable(d.name)) << d.name << QStringList();
+        QTest::newRow("timeStock by batch") << "timeStock" << QStringList{"chkBatch=1"};
+        QTest::newRow("inOutSum by warehouse") << "inOutSum" << QStringList{"Check1=1"};
+        QTest::newRow("inOutDaily by warehouse") << "inOutDaily" << QStringList{"Check1=1"};
+        QTest::newRow("goodsSaleGets by customer, summed") << "goodsSaleGets" << QStringList{"Option2=1"};
+        QTest::newRow("goodsSaleGets by item") << "goodsSaleGets" << QStringList{"Option3=1"};
+    }
+    void everyLayoutKeysItsColumns()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, sets);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        const auto session = test::sessionOn(db);
+        QVERIFY(session);
+        auto headless = makeHeadlessReport(report);
+        for (const QString &set : sets)
+            QCOMPARE(headless->set(set.section(u'=', 0, 0), set.section(u'=', 1)), std::nullopt);
+        if (report == QLatin1String("timeStock2"))
+            QCOMPARE(headless->setOption(QStringLiteral("condition"), QString()), std::nullopt);
+        FlexGrid grid;
+        const DbStatus ran = headless->run(*session, grid);
+        TALLOW_VERIFY_OK(ran);
+        QStringList keys;
+        for (int c = 0; c < grid.cols(); ++c) {
+            QVERIFY2(!grid.colKey(c).isEmpty(),
+                     qPrintable(QStringLiteral("column %1 (%2) has no key").arg(c).arg(grid.text(0, c))));
+            QVERIFY2(!keys.contains(grid.colKey(c), Qt::CaseInsensitive),
+                     qPrintable(grid.colKey(c) + QStringLiteral(" twice")));
+            keys << grid.colKey(c);
+        }
+    }
+
     // Two heading rows from one table; a width the user stored stays.
     void layoutKeepsStoredWidths()
     {

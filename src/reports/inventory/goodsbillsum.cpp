@@ -18,23 +18,26 @@ QString average(double amount, double qty)
 
 ColumnTable columns()
 {
-    ColumnTable table{{.heading = {}, .width = 300, .hidden = true},
+    ColumnTable table{{.heading = {}, .width = 300, .hidden = true, .key = "mark"},
                       {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
                       {.heading = "存货名称", .field = "fItemName", .width = 1800},
                       {.heading = "规格型号", .field = "fModel", .width = 1600},
                       {.heading = "基本计量单位", .field = "fUnitName", .width = 1200}};
     for (const char *side : {"入库", "出库"}) {
-        auto numberColumn = [&](const char *lower, int width, bool totalled) {
+        const QString prefix =
+            QString::fromUtf8(side) == QStringLiteral("入库") ? QStringLiteral("in") : QStringLiteral("out");
+        auto numberColumn = [&](const char *lower, const char *key, int width, bool totalled) {
             return figure({.heading = QString::fromUtf8(side),
                            .width = width,
                            .format = "#,###.##",
                            .totalled = totalled,
                            .blankZero = true,
-                           .lowerHeading = QString::fromUtf8(lower)});
+                           .lowerHeading = QString::fromUtf8(lower),
+                           .key = prefix + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", 1350, true));
-        table.append(numberColumn("平均单价", 1100, false));
-        table.append(numberColumn("金额", 1900, true));
+        table.append(numberColumn("数量", "Qty", 1350, true));
+        table.append(numberColumn("平均单价", "Price", 1100, false));
+        table.append(numberColumn("金额", "Amount", 1900, true));
     }
     return table;
 }

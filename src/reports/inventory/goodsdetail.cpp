@@ -60,36 +60,39 @@ ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
     const QString number = quantityFormat(quantityDecimals);
-    ColumnTable table{{.heading = {}, .width = 300, .alignment = A::General, .hidden = true},
+    ColumnTable table{{.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"},
                       {.heading = "日期",
                        .field = "fdate",
                        .width = 1400,
                        .alignment = A::Center,
                        .kind = ColumnKind::Date},
                       {.heading = "单据编号", .field = "fbillno", .width = 1300, .alignment = A::Center},
-                      {.heading = "单据类型", .width = 1200, .alignment = A::Center},
+                      {.heading = "单据类型", .width = 1200, .alignment = A::Center, .key = "billKind"},
                       {.heading = "物料代码", .field = "fitemidNumber", .width = 1300},
                       {.heading = "物料名称", .field = "fitemidName", .width = 1800},
                       {.heading = "规格型号", .field = "fmodel", .width = 1600},
-                      {.heading = "仓库", .width = 1100}};
+                      {.heading = "仓库", .width = 1100, .key = "stock"}};
     // The receipts' unit is centred, the issues' unit right-aligned with the figures, as the design has it.
     for (const QString &side : {QStringLiteral("入库"), QStringLiteral("出库")}) {
         const bool in = table.size() == InUnit;
+        const QString prefix = in ? QStringLiteral("in") : QStringLiteral("out");
         table.append({.heading = side,
                       .width = 1000,
                       .alignment = in ? A::Center : A::Right,
                       .format = in ? QString() : number,
-                      .lowerHeading = "计量单位"});
-        auto numberColumn = [&](const char *lower, int width, bool totalled) {
+                      .lowerHeading = "计量单位",
+                      .key = prefix + QStringLiteral("Unit")});
+        auto numberColumn = [&](const char *lower, const char *key, int width, bool totalled) {
             return figure({.heading = side,
                            .width = width,
                            .format = number,
                            .totalled = totalled,
-                           .lowerHeading = QString::fromUtf8(lower)});
+                           .lowerHeading = QString::fromUtf8(lower),
+                           .key = prefix + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", 1350, true));
-        table.append(numberColumn("单价", 1000, false));
-        table.append(numberColumn("金额", 1700, true));
+        table.append(numberColumn("数量", "Qty", 1350, true));
+        table.append(numberColumn("单价", "Price", 1000, false));
+        table.append(numberColumn("金额", "Amount", 1700, true));
     }
     return table;
 }

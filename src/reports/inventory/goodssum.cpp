@@ -18,7 +18,7 @@ ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
     ColumnTable table{
-        {.heading = {}, .width = 300, .alignment = A::Right, .hidden = true},
+        {.heading = {}, .width = 300, .alignment = A::Right, .hidden = true, .key = "mark"},
         {.heading = "年份", .field = "fyear", .width = 700, .alignment = A::Center},
         {.heading = "期间", .field = "fPeriod", .width = 600, .alignment = A::Center},
         {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
@@ -28,23 +28,24 @@ ColumnTable columns(int quantityDecimals)
         {.heading = "基本计量单位", .field = "fUnitName", .width = 1200, .alignment = A::Center}};
     const struct
     {
-        const char *heading, *qtyField, *amountField;
-    } groups[] = {{"期初结存", "fInitQty", "fInitAmount"},
-                  {"本期收入", "fInQty", "fInAmount"},
-                  {"本期发出", "fOutQty", "fOutAmount"},
-                  {"期末结存", "", ""}};
+        const char *heading, *prefix, *qtyField, *amountField;
+    } groups[] = {{"期初结存", "init", "fInitQty", "fInitAmount"},
+                  {"本期收入", "in", "fInQty", "fInAmount"},
+                  {"本期发出", "out", "fOutQty", "fOutAmount"},
+                  {"期末结存", "end", "", ""}};
     for (const auto &g : groups) {
-        auto numberColumn = [&](const char *lower, const char *field, int width) {
+        auto numberColumn = [&](const char *lower, const char *field, const char *key, int width) {
             return figure({.heading = QString::fromUtf8(g.heading),
                            .field = QString::fromLatin1(field),
                            .width = width,
                            .format = quantityFormat(quantityDecimals),
                            .blankZero = true,
-                           .lowerHeading = QString::fromUtf8(lower)});
+                           .lowerHeading = QString::fromUtf8(lower),
+                           .key = QString::fromLatin1(g.prefix) + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", g.qtyField, 1100));
-        table.append(numberColumn("单价", "", 1100));
-        table.append(numberColumn("金额", g.amountField, 1600)); // amounts need the room
+        table.append(numberColumn("数量", g.qtyField, "Qty", 1100));
+        table.append(numberColumn("单价", "", "Price", 1100));
+        table.append(numberColumn("金额", g.amountField, "Amount", 1600)); // amounts need the room
     }
     return table;
 }

@@ -106,7 +106,8 @@ ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals)
          .field = kind.periodField,
          .width = 900,
          .alignment = A::General,
-         .hidden = true},
+         .hidden = true,
+         .key = "mark"},
         {.heading = kind.periodHeading, .field = kind.periodField, .width = 1250, .alignment = A::General}};
     if (byWarehouse)
         table.append({.heading = "仓库名称", .field = "fStockname", .width = 1300});

@@ -32,14 +32,15 @@ ColumnTable columns(bool batches, int quantityDecimals)
                        .width = width,
                        .format = quantityFormat(quantityDecimals)});
     };
-    return {{.heading = {}, .width = 300, .alignment = A::General, .hidden = true},
+    return {{.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"},
             {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
-            {.heading = "存货名称及规格型号", .width = 3200},
+            {.heading = "存货名称及规格型号", .width = 3200, .key = "itemNameModel"},
             {.heading = "批次号",
              .field = batches ? "fbatchno" : "",
              .width = 1500,
              .alignment = A::Right,
-             .hidden = !batches},
+             .hidden = !batches,
+             .key = "fbatchno"},
             quantity("最低库存", "fminQty", 1200),
             quantity("最高库存", "fMaxQty", 1200),
             figure({.heading = "实存数量",

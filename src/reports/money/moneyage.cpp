@@ -55,18 +55,24 @@ QString condition(const QString &from, const QString &to)
 DbResult<ColumnTable> columns(Connection &connection, const Kind &kind)
 {
     using A = CellAlignment;
-    auto money = [](const QString &top, const QString &bottom, const QString &field, int width) {
+    auto money = [](const QString &top, const QString &bottom, const QString &field, int width,
+                    const QString &key = QString()) {
         return figure({.heading = top,
                        .field = field,
                        .width = width,
                        .format = QStringLiteral("#,###.##"),
                        .totalled = true,
                        .blankZero = true,
-                       .lowerHeading = bottom});
+                       .lowerHeading = bottom,
+                       .key = key});
     };
     ColumnTable table{
         {.heading = {}, .field = "fcustomerid", .width = 900, .alignment = A::General, .hidden = true},
-        {.heading = "截止日期", .width = 1830, .alignment = A::Center, .kind = ColumnKind::Date},
+        {.heading = "截止日期",
+         .width = 1830,
+         .alignment = A::Center,
+         .kind = ColumnKind::Date,
+         .key = "cutoff"},
         {.heading = kind.codeHeading, .field = "fcustomeridNumber", .width = 1695},
         {.heading = kind.nameHeading, .field = "fcustomeridName", .width = 2600},
         figure({.heading = "信用期限(天)",
@@ -95,7 +101,8 @@ DbResult<ColumnTable> columns(Connection &connection, const Kind &kind)
     }
     if (buckets->failed())
         return buckets->error();
-    table.append(money(kind.bucketHeading, lastDay + QStringLiteral("天以上"), QString(), 1800));
+    table.append(money(kind.bucketHeading, lastDay + QStringLiteral("天以上"), QString(), 1800,
+                       QStringLiteral("fOver")));
     return table;
 }
 

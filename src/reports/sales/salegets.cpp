@@ -23,29 +23,35 @@ Layout layout(Mode mode, int quantityDecimals)
                        .format = number,
                        .totalled = totalled});
     };
-    const Column blank{.heading = {}, .width = 300, .alignment = A::General, .hidden = true};
+    const Column blank{.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"};
+    // A figure the fill computes, under its own key.
+    auto computed = [&](const char *heading, const char *key, int width, bool totalled = false) {
+        Column column = numberColumn(heading, "", width, totalled);
+        column.key = QString::fromLatin1(key);
+        return column;
+    };
     // Sums of the sales lines: quantities to the sixth decimal, amounts to the cent.
     auto sumColumn = [&](const char *heading, const char *field, int width, bool totalled, int decimals) {
         Column column = numberColumn(heading, field, width, totalled);
         column.decimals = decimals;
         return column;
     };
-    Column margin = numberColumn("销售毛利率", "", 1200);
+    Column margin = computed("销售毛利率", "margin", 1200);
     margin.format = QStringLiteral("#,###.##%");
     switch (mode) {
     case Mode::CustomerDetail:
         return {{blank, text("客户", "fcustomerName", 2900), text("存货代码", "fItemNumber", 1250),
                  text("存货名称", "fItemName", 1800), text("规格型号", "fmodel", 1500),
                  text("基本计量单位", "fUnitname", 1200), sumColumn("销售数量", "fqty", 1300, false, 6),
-                 numberColumn("销售单价", "", 1200), sumColumn("销售额", "fAmount1", 1700, true, 2),
-                 numberColumn("成本单价", "", 1200), sumColumn("成本", "fInAmount1", 1600, true, 2),
-                 numberColumn("销售毛利", "", 1600), margin},
+                 computed("销售单价", "salePrice", 1200), sumColumn("销售额", "fAmount1", 1700, true, 2),
+                 computed("成本单价", "costPrice", 1200), sumColumn("成本", "fInAmount1", 1600, true, 2),
+                 computed("销售毛利", "profit", 1600), margin},
                 {6, 7, 8, 9, 10, 11, 12}};
     case Mode::Customer: {
         margin.heading = QStringLiteral("销售毛利率%");
         margin.width = 1300;
         return {{blank, text("客户", "fcustomerName", 2900), sumColumn("销售额", "fAmount1", 1700, true, 2),
-                 sumColumn("成本", "fInAmount1", 1600, true, 2), numberColumn("销售毛利", "", 1600, true),
+                 sumColumn("成本", "fInAmount1", 1600, true, 2), computed("销售毛利", "profit", 1600, true),
                  margin},
                 {.amount = 2, .cost = 3, .profit = 4, .margin = 5}};
     }
@@ -54,9 +60,9 @@ Layout layout(Mode mode, int quantityDecimals)
     }
     return {{blank, text("存货代码", "fItemNumber", 1250), text("存货名称", "fItemname", 1800),
              text("规格型号", "fmodel", 1500), text("基本计量单位", "fUnitname", 1200),
-             sumColumn("销售数量", "fqty", 1300, true, 6), numberColumn("销售单价", "", 1200),
-             sumColumn("销售额", "famount1", 1700, true, 2), numberColumn("成本单价", "", 1200),
-             sumColumn("成本", "fInAmount1", 1600, true, 2), numberColumn("销售毛利", "", 1600), margin},
+             sumColumn("销售数量", "fqty", 1300, true, 6), computed("销售单价", "salePrice", 1200),
+             sumColumn("销售额", "famount1", 1700, true, 2), computed("成本单价", "costPrice", 1200),
+             sumColumn("成本", "fInAmount1", 1600, true, 2), computed("销售毛利", "profit", 1600), margin},
             {5, 6, 7, 8, 9, 10, 11}};
 }
 
