@@ -253,6 +253,14 @@ create table t_GS_tableInfo (
     ftype      integer not null
 );
 create index ixTableInfo on t_GS_tableInfo(ftablename, ftype, fsequence);
+-- The column keys the stored widths were stored for, one per line in fsequence order: a layout
+-- that gained or lost a column since applies the widths of the columns still there.
+create table t_GS_tableLayout (
+    ftablename text not null,
+    ftype      integer not null,
+    fkeys      text not null,
+    primary key (ftablename, ftype)
+);
 
 create table tblPrintInfo (
     ftypeid      integer not null,

@@ -98,20 +98,6 @@ const std::pair<const char *, const char *> monthEndParts[] = {
     {"moneybalances", "t_GS_moneyBalanceDirty"},
 };
 
-// Asked of the catalogue, so that a missing table fails no statement: on the
-// server a failed statement would end the transaction the tables are added in.
-bool hasTable(Connection &connection, const char *table)
-{
-    const bool server = connection.dialect().backend() == Backend::PostgreSql;
-    auto rs = connection.query(
-        server ? QStringLiteral("select count(*) from pg_tables "
-                                "where schemaname = current_schema() and tablename = lower(?)")
-               : QStringLiteral("select count(*) from sqlite_master "
-                                "where type = 'table' and name = ?"),
-        {QString::fromLatin1(table)});
-    return rs && rs->next() && rs->integer(0) > 0;
-}
-
 // The newest of the month ends' triggers: a book without it was made before them and gets
 // the whole set again (with the views and, on the server, the procedures).
 bool hasNewestTrigger(Connection &connection)
@@ -127,10 +113,24 @@ bool hasNewestTrigger(Connection &connection)
 
 } // namespace
 
+// Asked of the catalogue, so that a missing table fails no statement: on the
+// server a failed statement would end the transaction the tables are added in.
+bool hasTable(Connection &connection, const QString &table)
+{
+    const bool server = connection.dialect().backend() == Backend::PostgreSql;
+    auto rs = connection.query(
+        server ? QStringLiteral("select count(*) from pg_tables "
+                                "where schemaname = current_schema() and tablename = lower(?)")
+               : QStringLiteral("select count(*) from sqlite_master "
+                                "where type = 'table' and name = ?"),
+        {table});
+    return rs && rs->next() && rs->integer(0) > 0;
+}
+
 bool hasMonthEndBalances(Connection &connection)
 {
     for (const auto &[part, mark] : monthEndParts)
-        if (!hasTable(connection, mark))
+        if (!hasTable(connection, QString::fromLatin1(mark)))
             return false;
     return hasNewestTrigger(connection);
 }
@@ -163,7 +163,7 @@ DbStatus addMonthEndBalances(Connection &connection)
         }
         triggers.replace(QStringLiteral("create function "), QStringLiteral("create or replace function "));
         for (const auto &[part, mark] : monthEndParts)
-            if (!hasTable(connection, mark))
+            if (!hasTable(connection, QString::fromLatin1(mark)))
                 if (DbStatus st = connection.executeScript(schemaResource(backend, QLatin1String(part))); !st)
                     return st;
         if (DbStatus st = connection.executeScript(triggers); !st)

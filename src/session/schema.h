@@ -14,6 +14,10 @@ TALLOW_CORE_EXPORT DbStatus createSchema(Connection &connection);
 // triggers, and on the server the procedures.
 TALLOW_CORE_EXPORT QStringList schemaParts(Backend backend);
 
+// Whether the database has the table, asked of the catalogue: a missing one fails no statement
+// (on the server a failed statement would end the transaction it ran in).
+TALLOW_CORE_EXPORT bool hasTable(Connection &connection, const QString &table);
+
 // Whether the database has the month-end stock and money balances (databases
 // made by earlier builds lack one or both).
 TALLOW_CORE_EXPORT bool hasMonthEndBalances(Connection &connection);

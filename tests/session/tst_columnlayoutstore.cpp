@@ -25,8 +25,68 @@ class tst_ColumnLayoutStore : public QObject
         return out;
     }
 
+    // A grid laid out with column keys, each at the default width 1000.
+    static FlexGrid keyed(const QStringList &keys)
+    {
+        FlexGrid g = grid(QList<int>(keys.size(), 1000));
+        for (int c = 0; c < keys.size(); ++c)
+            g.setColKey(c, keys[c]);
+        return g;
+    }
+
 private Q_SLOTS:
     void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
+    // Widths stored for one layout go to the columns of their keys in the next: a column gained starts
+    // at its default, a column lost takes its width away with it.
+    void widthsFollowTheirColumns_data()
+    {
+        QTest::addColumn<QStringList>("now");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("the same layout") << QStringList{"code", "name", "qty"} << QList<int>{800, 2000, 1500};
+        QTest::newRow("a column gained")
+            << QStringList{"code", "unit", "name", "qty"} << QList<int>{800, 1000, 2000, 1500};
+        QTest::newRow("a column lost") << QStringList{"code", "qty"} << QList<int>{800, 1500};
+        QTest::newRow("columns moved") << QStringList{"qty", "code", "name"} << QList<int>{1500, 800, 2000};
+    }
+    void widthsFollowTheirColumns()
+    {
+        QFETCH(QStringList, now);
+        QFETCH(QList<int>, expected);
+        FixtureDb db;
+        QVERIFY(db.ok());
+        FlexGrid stored = keyed({"code", "name", "qty"});
+        stored.setColWidth(0, 800);
+        stored.setColWidth(1, 2000);
+        stored.setColWidth(2, 1500);
+        QVERIFY(ColumnLayout::saveWidth(db.connection(), "frmX", stored, ColumnLayout::User));
+        FlexGrid next = keyed(now);
+        QCOMPARE(ColumnLayout::getWidth(db.connection(), "frmX", next, ColumnLayout::User).value(), true);
+        QCOMPARE(widths(next), expected);
+    }
+
+    // Widths a book stored before the keys were kept still apply by position to a layout of as many
+    // columns, and to no other.
+    void widthsStoredWithoutKeys()
+    {
+        FixtureDb db;
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute(QStringLiteral("drop table t_GS_tableLayout"))); // a book of then
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(db.connection().execute(
+                QStringLiteral(
+                    "insert into t_GS_tableInfo(ftablename,fwidth,fsequence,ftype) values('frmX',?,?,1)"),
+                {700 + i, i}));
+        FlexGrid same = keyed({"code", "name", "qty"});
+        QVERIFY(ColumnLayout::getWidth(db.connection(), "frmX", same, ColumnLayout::User).value());
+        QCOMPARE(widths(same), (QList<int>{700, 701, 702}));
+        FlexGrid gained = keyed({"code", "unit", "name", "qty"});
+        QVERIFY(ColumnLayout::getWidth(db.connection(), "frmX", gained, ColumnLayout::User).value());
+        QCOMPARE(widths(gained), (QList<int>{1000, 1000, 1000, 1000}));
+        // The next store adds the keys' table and stores them.
+        QVERIFY(ColumnLayout::saveWidth(db.connection(), "frmX", gained, ColumnLayout::User));
+        QCOMPARE(db.scalar("select fkeys from t_GS_tableLayout"), QStringLiteral("code\nunit\nname\nqty"));
+    }
 
     void firstActivationRecordsTheDefault()
     {
