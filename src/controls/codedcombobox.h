@@ -4,7 +4,7 @@
 
 #include "../tallowreport_global.h"
 
-#include "../criteria/codeditem.h"
+#include "codeditem.h"
 
 #include <QComboBox>
 

@@ -7,7 +7,7 @@
 
 #include "../tallowreport_global.h"
 
-#include "codeditem.h"
+#include "../controls/codeditem.h"
 
 #include <QDate>
 #include <QList>

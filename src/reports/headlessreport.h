@@ -5,8 +5,8 @@
 
 #include "../tallowreport_global.h"
 
+#include "../controls/codeditem.h"
 #include "../controls/flexgrid.h"
-#include "../criteria/codeditem.h"
 #include "../criteria/controldecl.h"
 #include "../criteria/criteria.h"
 #include "../service/session.h"

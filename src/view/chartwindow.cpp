@@ -3,8 +3,8 @@
 #include "../session/filewrite.h"
 
 #include "../print/printinfostore.h"
-#include "../reports/chartdata.h"
 #include "../session/sharedconnection.h"
+#include "chartdata.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>

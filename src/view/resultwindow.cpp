@@ -2,10 +2,10 @@
 
 #include "../controls/flexgridview.h"
 #include "../controls/gridselection.h"
-#include "../criteria/criteriadialog.h"
 #include "../session/columnlayoutstore.h"
 #include "../session/sharedconnection.h"
 #include "chartwindow.h"
+#include "criteriadialog.h"
 #include "gridfindbar.h"
 #include "xlsxexport.h"
 

@@ -8,9 +8,9 @@
 #include "../tallowreport_global.h"
 
 #include "../controls/flexgrid.h"
-#include "../criteria/criteriadialog.h"
 #include "../print/templateprint.h"
 #include "../service/reportcontext.h"
+#include "criteriadialog.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // A report's query that runs longer than half a second shows how many rows it
 // has read and can be cancelled; the result window then keeps its rows.
-#include "criteria/criteriadialog.h"
 #include "fixturereport.h"
+#include "view/criteriadialog.h"
 #include "view/reportprogress.h"
 #include "view/resultwindow.h"
 

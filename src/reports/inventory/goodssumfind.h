@@ -3,7 +3,7 @@
 
 #include "../../tallowreport_global.h"
 
-#include "../../criteria/criteriadialog.h"
+#include "../../view/criteriadialog.h"
 #include "goodssum.h"
 
 class QLineEdit;

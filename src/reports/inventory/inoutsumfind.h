@@ -4,7 +4,7 @@
 
 #include "../../tallowreport_global.h"
 
-#include "../../criteria/criteriadialog.h"
+#include "../../view/criteriadialog.h"
 #include "inoutsum.h"
 
 class QCheckBox;

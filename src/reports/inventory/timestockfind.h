@@ -4,8 +4,8 @@
 
 #include "../../tallowreport_global.h"
 
-#include "../../criteria/criteriadialog.h"
 #include "../../criteria/queryschemes.h"
+#include "../../view/criteriadialog.h"
 #include "timestock.h"
 #include "timestockresult.h"
 

@@ -5,7 +5,7 @@
 
 #include "../../tallowreport_global.h"
 
-#include "../../criteria/criteriadialog.h"
+#include "../../view/criteriadialog.h"
 
 class QDateEdit;
 

@@ -5,7 +5,7 @@
 
 #include "../../tallowreport_global.h"
 
-#include "../../criteria/codeditem.h"
+#include "../../controls/codeditem.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
 

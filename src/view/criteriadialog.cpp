@@ -1,6 +1,6 @@
 #include "criteriadialog.h"
 
-#include "controldecl.h"
+#include "../criteria/controldecl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,8 +9,8 @@
 #include <QTabWidget>
 
 #include "../session/sharedconnection.h"
-#include "../view/reportprogress.h"
-#include "../view/resultwindow.h"
+#include "reportprogress.h"
+#include "resultwindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

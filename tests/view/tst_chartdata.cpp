@@ -1,5 +1,5 @@
 // What the charts show, read from filled grids alone.
-#include "reports/chartdata.h"
+#include "view/chartdata.h"
 
 #include <QTest>
 
