@@ -2,6 +2,7 @@
 // stored outputs. After a change that is meant to alter them, run the test
 // with TALLOW_UPDATE_GOLDEN=1 to rewrite the files, and read the diff.
 #include "fixturedb.h"
+#include "reports/reportregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,11 @@ private Q_SLOTS:
         json("timeStock2", {"--condition  and ( fItemNumber like '%02.01.00%' )", "Option4=1"});
         json("inOutSum", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.005", "Check1=1"});
         json("inOutDaily", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.003"});
-        json("notice", {"txt(0)=01.01.001", "txt(1)=01.02.999"});
+        json("stockNotice", {"txt(0)=01.01.001", "txt(1)=01.02.999"});
+        QTest::newRow("stockNotice by its old name")
+            << "stockNotice.json"
+            << QStringList{"notice",   "--set", "txt(0)=01.01.001", "--set", "txt(1)=01.02.999",
+                           "--format", "json"};
         json("goodsInOutDetail",
              {"dtp1(0)=2026-11-01", "dtp1(1)=2026-11-30", "txt(0)=01.01.001", "txt(1)=01.01.002"});
         json("goodsInOutSum", {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
@@ -92,6 +97,16 @@ private Q_SLOTS:
         json("moneyAge", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"});
         json("suppMoneyAge", {"DTPicker1=2026-11-30"});
     }
+    // Every report of the registry has its whole output held here.
+    void everyReportIsHeld()
+    {
+        QStringList held;
+        for (const QString &file : QDir(QStringLiteral(TALLOW_GOLDEN_DIR)).entryList({"*.json"}))
+            held << file.chopped(5);
+        for (const tallow::ReportDescriptor &d : tallow::reportRegistry())
+            QVERIFY2(held.contains(d.name), qPrintable(d.name + QStringLiteral(" has no golden output")));
+    }
+
     void report()
     {
         QFETCH(QString, file);

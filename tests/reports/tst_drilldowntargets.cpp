@@ -85,6 +85,12 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(target);
         QVERIFY(target.value());
         QCOMPARE(reportDescriptor(target.value()->report).name, detail);
+        // Every key names a control the detail declares: its dialog and its runner take it.
+        QStringList declared;
+        for (const ControlDecl &c : makeHeadlessReport(detail)->declarations())
+            declared << c.name;
+        for (const auto &[control, value] : target.value()->keys.entries())
+            QVERIFY2(declared.contains(control), qPrintable(control + QStringLiteral(" is not declared")));
         for (const auto &pair : expected)
             QVERIFY2(target.value()->keys.value(pair.first) == pair.second,
                      qPrintable(pair.first + "=" + pair.second + " not among the controls"));
