@@ -87,7 +87,8 @@ private Q_SLOTS:
         QCOMPARE(reportDescriptor(target.value()->report).name, detail);
         // Every key names a control the detail declares: its dialog and its runner take it.
         QStringList declared;
-        for (const ControlDecl &c : makeHeadlessReport(detail)->declarations())
+        const auto detailRun = makeHeadlessReport(detail);
+        for (const ControlDecl &c : detailRun->declarations())
             declared << c.name;
         for (const auto &[control, value] : target.value()->keys.entries())
             QVERIFY2(declared.contains(control), qPrintable(control + QStringLiteral(" is not declared")));
