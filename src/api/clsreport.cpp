@@ -38,7 +38,8 @@ clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messen
     : m_session(std::make_unique<Session>(std::move(settings)))
     , m_messenger(std::move(messenger))
     , m_pickers(std::move(pickers))
-    , m_context(std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers, {}, {}}))
+    , m_context(
+          std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers, {}, {}, {}}))
 {
     m_context->openRowDetail = [this](const QString &form, const FlexGrid &grid, int row,
                                       const Criteria &filledWith) {

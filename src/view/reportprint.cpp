@@ -126,7 +126,7 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
 }
 
 bool ReportPrint::printReport(const FlexGrid &grid, const QString &title, qint16 reportTypeId,
-                              const PageSetup &setup)
+                              const PageSetup &pageSetup)
 {
     // The report shown so far gives way: its page setup goes under its own id first.
     if (m_storesSetup && m_layout && m_reportTypeId != 0 && m_reportTypeId != reportTypeId)
@@ -137,7 +137,7 @@ bool ReportPrint::printReport(const FlexGrid &grid, const QString &title, qint16
     };
     m_storesSetup = true;
     m_reportTypeId = reportTypeId;
-    m_setup = setup;
+    m_setup = pageSetup;
     m_title = title;
     setWindowTitle(title);
     return layOut();
