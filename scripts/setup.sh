@@ -10,6 +10,7 @@ packages=(
   libxlsxwriter-dev
   libbenchmark-dev hyperfine time
   fonts-noto-cjk fonts-wqy-microhei xvfb xauth imagemagick poppler-utils unzip
+  python3-openpyxl
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "print/printinfostore.h"
 #include "reports/gridprintreports.h"
 #include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
 #include "reports/templateprintreports.h"
 #include "session/filewrite.h"
 #include "view/gridoutput.h"
@@ -22,10 +23,14 @@ QString runUsage()
 {
     QString text = QStringLiteral(
         "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only]\n"
-        "                         [--format text|tsv|csv|json|xlsx|pdf] [--output FILE]\n"
+        "                         [--format text|tsv|csv|json|jsonl|xlsx|pdf] [--output FILE] "
+        "[--xlsx-values]\n"
         "                         [--page-setup 左,右,上,下,方向] [--connection CS | --database FILE]\n"
         "                         [--user ID] [--scheme 方案名称] [--condition 条件文本]\n"
         "  --format pdf 按预览的分页输出（需要 --output），页面设置取该报表保存的设置；\n"
+        "  --format jsonl 每行一个 JSON "
+        "对象：先是报表、条件与各列（键、标题、类型、小数位），再是各行记录；\n"
+        "  --xlsx-values 工作簿中数字列写成数值、日期列写成日期（默认全部写成文本）；\n"
         "  --page-setup 以缇给出页边距（1440 缇 = 1 英寸），方向 0 纵向、1 横向，只用于本次，不保存。\n"
         "报表名称与控件：\n");
     for (const QString &name : headlessReportNames()) {
@@ -37,8 +42,9 @@ QString runUsage()
     return text;
 }
 
-const QStringList formats = {QStringLiteral("text"), QStringLiteral("tsv"),  QStringLiteral("csv"),
-                             QStringLiteral("json"), QStringLiteral("xlsx"), QStringLiteral("pdf")};
+const QStringList formats = {QStringLiteral("text"), QStringLiteral("tsv"),   QStringLiteral("csv"),
+                             QStringLiteral("json"), QStringLiteral("jsonl"), QStringLiteral("xlsx"),
+                             QStringLiteral("pdf")};
 
 using Writer = std::function<bool(QIODevice &)>;
 
@@ -139,6 +145,7 @@ int runCommand(Args args)
     while (auto s = args.option(QStringLiteral("set")))
         sets << *s;
     const bool sqlOnly = args.flag(QStringLiteral("sql-only"));
+    const bool xlsxValues = args.flag(QStringLiteral("xlsx-values"));
     const QString format = args.option(QStringLiteral("format")).value_or(QStringLiteral("text"));
     const auto output = args.option(QStringLiteral("output"));
     const auto pageSetupText = args.option(QStringLiteral("page-setup"));
@@ -205,12 +212,20 @@ int runCommand(Args args)
             return fail(message);
         }
         if (format == QLatin1String("xlsx")) {
-            if (DbStatus st = exportToXlsx(grid, *output); !st)
+            if (DbStatus st = exportToXlsx(grid, *output, xlsxValues ? XlsxCells::Values : XlsxCells::Texts);
+                !st)
                 return fail(st.error().description());
             return 0;
         }
         if (format == QLatin1String("pdf"))
             return writeReportPdf(session, grid, pageSetup, *output);
+        if (format == QLatin1String("jsonl")) {
+            const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
+            auto write = [&](QIODevice &device) { return writeGridJsonl(grid, header, device); };
+            if (auto writeError = output ? writeFile(*output, write) : writeStdout(write))
+                return fail(*writeError);
+            return 0;
+        }
         // Row by row to the file or the pipe: the grid is not held a second time as text.
         auto writer = format == QLatin1String("json")  ? writeGridJson
                       : format == QLatin1String("csv") ? writeGridCsv

@@ -39,6 +39,7 @@ void FlexGrid::trimStyles()
         m_rowBorder.resize(n);
     if (m_summary.size() > n)
         m_summary.resize(n);
+    m_subtotals.removeIf([n](int row) { return size_t(row) >= n; });
     for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
         if (int(it.key() >> 32) >= int(n))
             it = m_cellBack.erase(it);
@@ -229,13 +230,17 @@ int FlexGrid::findRow(const QString &what, int from, int to) const
     return -1;
 }
 
-void FlexGrid::setSummaryRow(int row)
+void FlexGrid::setSummaryRow(int row, bool subtotal)
 {
     if (row < 0 || row >= rows())
         return;
     if (m_summary.size() <= size_t(row))
         m_summary.resize(size_t(row) + 1, false);
     m_summary[size_t(row)] = true;
+    if (subtotal)
+        m_subtotals.insert(row);
+    else
+        m_subtotals.remove(row);
 }
 
 int FlexGrid::dataRowCount() const

@@ -35,6 +35,14 @@ struct TALLOW_CORE_EXPORT RowBorder
     bool left = false, top = false, right = false, bottom = false, innerVertical = false;
 };
 
+// What a column holds: exports write numbers and dates as such where asked to.
+enum class ColumnKind : quint8
+{
+    Text,
+    Number,
+    Date
+};
+
 class TALLOW_CORE_EXPORT FlexGrid
 {
 public:
@@ -94,6 +102,8 @@ public:
                 return c;
         return -1;
     }
+    ColumnKind colKind(int col) const { return m_colKind.value(col, ColumnKind::Text); }
+    void setColKind(int col, ColumnKind kind) { m_colKind[col] = kind; }
     QString colFormat(int col) const { return m_colFormat.value(col); }
     void setColFormat(int col, const QString &format) { m_colFormat[col] = format; }
 
@@ -129,7 +139,9 @@ public:
     bool mergeCol(int col) const { return m_mergeCols.value(col); }
 
     // Subtotal, total and percentage rows: shown like any row, but not counted as data.
-    void setSummaryRow(int row);
+    // Marks a subtotal or total row (a percentage row under a total counts as a total).
+    void setSummaryRow(int row, bool subtotal = false);
+    bool isSubtotalRow(int row) const { return isSummaryRow(row) && m_subtotals.contains(row); }
     bool isSummaryRow(int row) const { return size_t(row) < m_summary.size() && m_summary[size_t(row)]; }
     // The rows below the fixed ones that are not summary rows.
     int dataRowCount() const;
@@ -164,6 +176,7 @@ private:
     QHash<int, CellAlignment> m_fixedAlignment;
     QHash<int, QString> m_colFormat;
     QHash<int, QString> m_colKey;
+    QHash<int, ColumnKind> m_colKind;
     QHash<int, int> m_rowHeight;
     QHash<int, bool> m_mergeRows;
     QHash<int, bool> m_mergeCols;
@@ -171,6 +184,7 @@ private:
     std::vector<QRgb> m_rowBack, m_rowFore; // 0: none
     QHash<quint64, QColor> m_cellBack;
     std::vector<bool> m_summary;
+    QSet<int> m_subtotals;
     std::vector<qint32> m_rowBorder; // index into m_borders, -1 none
     std::vector<RowBorder> m_borders;
 };

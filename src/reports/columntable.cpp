@@ -21,6 +21,7 @@ void ColumnTable::layout(FlexGrid &grid, int headingRows) const
         grid.setColFormat(c, column.format);
         grid.setColHidden(c, column.hidden);
         grid.setColKey(c, column.stableKey());
+        grid.setColKind(c, column.kind);
     }
 }
 

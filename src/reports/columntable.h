@@ -21,13 +21,6 @@
 
 namespace tallow {
 
-enum class ColumnKind
-{
-    Text,
-    Number,
-    Date
-};
-
 struct TALLOW_CORE_EXPORT Column
 {
     QString heading = {};

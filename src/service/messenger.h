@@ -27,9 +27,11 @@ public:
     virtual bool question(const QString &text, const QString &title) = 0;
     // The text entered, or nothing when cancelled.
     virtual std::optional<QString> input(const QString &prompt, const QString &title) = 0;
-    // A file name to save under (suggested offered first), or nothing when cancelled.
+    // A file name to save under (suggested offered first), or nothing when cancelled. With a tick, the
+    // dialog also shows a tick box of that caption, set from *tick and read back into it.
     virtual std::optional<QString> saveFileName(const QString &caption, const QString &filter,
-                                                const QString &suggested) = 0;
+                                                const QString &suggested, bool *tick = nullptr,
+                                                const QString &tickCaption = QString()) = 0;
     // A file to open, or nothing when cancelled.
     virtual std::optional<QString> openFileName(const QString &caption, const QString &filter) = 0;
 };

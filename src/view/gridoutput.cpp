@@ -1,8 +1,12 @@
 #include "gridoutput.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tallow {
@@ -258,6 +262,88 @@ bool writeGridJson(const FlexGrid &grid, QIODevice &device)
 QByteArray gridToJson(const FlexGrid &grid)
 {
     return collected(grid, writeGridJson);
+}
+
+namespace {
+
+// The decimals a number column's display format shows at most (digit places after its point).
+int formatDecimals(const QString &format)
+{
+    const qsizetype dot = format.indexOf(u'.');
+    if (dot < 0)
+        return 0;
+    int n = 0;
+    for (qsizetype i = dot + 1; i < format.size() && (format[i] == u'#' || format[i] == u'0'); ++i)
+        ++n;
+    return n;
+}
+
+QString kindName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Number:
+        return QStringLiteral("number");
+    case ColumnKind::Date:
+        return QStringLiteral("date");
+    case ColumnKind::Text:
+        break;
+    }
+    return QStringLiteral("text");
+}
+
+} // namespace
+
+bool writeGridJsonl(const FlexGrid &grid, const RecordsHeader &header, QIODevice &device)
+{
+    const int headings = std::min(grid.fixedRows(), grid.rows());
+    QStringList keys;
+    QJsonArray columns;
+    for (int c = 0; c < grid.cols(); ++c) {
+        keys << (grid.colKey(c).isEmpty() ? QString::number(c) : grid.colKey(c));
+        QStringList heading;
+        for (int r = 0; r < headings; ++r)
+            if (const QString t = grid.text(r, c); !t.isEmpty() && !heading.contains(t))
+                heading << t;
+        QJsonObject column{
+            {"key", keys.last()}, {"heading", heading.join(u'/')}, {"type", kindName(grid.colKind(c))}};
+        column.insert("decimals", grid.colKind(c) == ColumnKind::Number
+                                      ? QJsonValue(formatDecimals(grid.colFormat(c)))
+                                      : QJsonValue(QJsonValue::Null));
+        columns.append(column);
+    }
+    QJsonObject criteria;
+    for (const auto &[control, value] : header.criteria)
+        criteria.insert(control, value);
+    const QJsonObject first{
+        {"report", header.report}, {"title", header.title}, {"criteria", criteria}, {"columns", columns}};
+    const auto writeLine = [&device](const QJsonObject &object) {
+        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        return device.write(line) == line.size();
+    };
+    if (!writeLine(first))
+        return false;
+    for (int r = headings; r < grid.rows(); ++r) {
+        QJsonObject record{{"kind", grid.isSubtotalRow(r)  ? QStringLiteral("subtotal")
+                                    : grid.isSummaryRow(r) ? QStringLiteral("total")
+                                                           : QStringLiteral("row")}};
+        for (int c = 0; c < grid.cols(); ++c) {
+            const QString stored = grid.text(r, c).trimmed();
+            QJsonValue value = QJsonValue::Null;
+            if (grid.colKind(c) == ColumnKind::Number && !stored.isEmpty()) {
+                bool ok = false;
+                const double number = stored.toDouble(&ok);
+                value = ok && std::isfinite(number) ? QJsonValue(number) : QJsonValue(grid.shownText(r, c));
+            } else if (grid.colKind(c) == ColumnKind::Date && !stored.isEmpty()) {
+                value = stored.left(10);
+            } else if (const QString shown = grid.shownText(r, c); !shown.isEmpty()) {
+                value = shown;
+            }
+            record.insert(keys[c], value);
+        }
+        if (!writeLine(record))
+            return false;
+    }
+    return true;
 }
 
 } // namespace tallow

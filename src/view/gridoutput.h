@@ -30,4 +30,18 @@ TALLOW_CORE_EXPORT bool writeGridCsv(const FlexGrid &grid, QIODevice &device);
 // The JSON form likewise, byte for byte as gridToJson gives it.
 TALLOW_CORE_EXPORT bool writeGridJson(const FlexGrid &grid, QIODevice &device);
 
+// What the first line of the records form says of the run.
+struct TALLOW_CORE_EXPORT RecordsHeader
+{
+    QString report; // the registry name
+    QString title;
+    QList<std::pair<QString, QString>> criteria; // the controls set, by name
+};
+
+// Records for programs, one JSON object per line: first the report, title, criteria and columns (key,
+// heading, type, decimals), then a record per row below the headings keyed by the columns' keys
+// (position for a column without one), with "kind" row, subtotal or total. Numbers are JSON numbers
+// with the stored value, dates yyyy-MM-dd, texts as shown, blanks null. Written row by row.
+TALLOW_CORE_EXPORT bool writeGridJsonl(const FlexGrid &grid, const RecordsHeader &header, QIODevice &device);
+
 } // namespace tallow

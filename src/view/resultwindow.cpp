@@ -3,6 +3,7 @@
 #include "../controls/flexgridview.h"
 #include "../controls/gridselection.h"
 #include "../session/columnlayoutstore.h"
+#include "../session/profile.h"
 #include "../session/sharedconnection.h"
 #include "chartwindow.h"
 #include "criteriadialog.h"
@@ -307,17 +308,28 @@ void ResultWindow::MenuEditExcel_Click()
 
 bool ResultWindow::exportToExcel()
 {
-    const auto name = m_context.messenger.saveFileName(QStringLiteral("导出到Excel"),
-                                                       QStringLiteral("Excel文件(*.xlsx)"), m_exportName);
+    // Whether figures go out as numbers: the user's last choice, kept in SetupInfo.ini per user.
+    const SessionSettings &settings = m_context.session.settings();
+    Profile profile;
+    profile.setPath(Profile::pathInFolder(settings.gAppPath));
+    const QString section = QStringLiteral("ExcelExport");
+    const QString key = QStringLiteral("values%1").arg(settings.gLoginUserId);
+    bool values =
+        !profile.path().isEmpty() && profile.get(section, key, QStringLiteral("0")) == QLatin1String("1");
+    const auto name =
+        m_context.messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
+                                         m_exportName, &values, QStringLiteral("数值导出为数字"));
     if (!name || name->isEmpty())
         return false;
+    if (!profile.path().isEmpty())
+        profile.set(section, key, values ? QStringLiteral("1") : QStringLiteral("0"));
     m_exportName = *name;
     QString path = *name;
     if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         path += u'x'; // a workbook is written as .xlsx, not as x.xls.xlsx
     else if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         path += QStringLiteral(".xlsx");
-    if (DbStatus st = exportToXlsx(m_grid, path); !st) {
+    if (DbStatus st = exportToXlsx(m_grid, path, values ? XlsxCells::Values : XlsxCells::Texts); !st) {
         m_context.report(st.error(), MessageIcon::Critical);
         return false;
     }

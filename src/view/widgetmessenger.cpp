@@ -1,7 +1,9 @@
 #include "widgetmessenger.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -52,9 +54,21 @@ std::optional<QString> WidgetMessenger::input(const QString &prompt, const QStri
 }
 
 std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, const QString &filter,
-                                                     const QString &suggested)
+                                                     const QString &suggested, bool *tick,
+                                                     const QString &tickCaption)
 {
     QFileDialog dialog(owner(), caption, suggested, filter);
+    QCheckBox *box = nullptr;
+    if (tick) {
+        // Qt's own dialog, whose layout takes a row more: the platform's could not show the box.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            box = new QCheckBox(tickCaption, &dialog);
+            box->setObjectName(QStringLiteral("tick"));
+            box->setChecked(*tick);
+            grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+        }
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The suffix is added by the dialog itself, so its overwrite question sees the final name.
     const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
@@ -64,6 +78,8 @@ std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, con
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (box)
+        *tick = box->isChecked();
     return dialog.selectedFiles().first();
 }
 

@@ -17,7 +17,8 @@ public:
     bool question(const QString &text, const QString &title) override;
     std::optional<QString> input(const QString &prompt, const QString &title) override;
     std::optional<QString> saveFileName(const QString &caption, const QString &filter,
-                                        const QString &suggested) override;
+                                        const QString &suggested, bool *tick = nullptr,
+                                        const QString &tickCaption = QString()) override;
     std::optional<QString> openFileName(const QString &caption, const QString &filter) override;
 };
 

@@ -1,13 +1,16 @@
 #include "xlsxexport.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -71,23 +74,96 @@ QByteArray cellText(const QString &shown)
     return (cut + mark).toUtf8();
 }
 
-// Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each.
-lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, int rowsPerSheet)
+// The formats of one workbook: text, date, and a number format per shown shape, each made once.
+class Formats
 {
-    lxw_format *asText = workbook_add_format(workbook);
+public:
+    explicit Formats(lxw_workbook *workbook)
+        : m_workbook(workbook)
+    {}
+    lxw_format *text() { return make("@"); }
+    lxw_format *date() { return make("yyyy-mm-dd"); }
+    lxw_format *number(const QString &shown) { return make(spreadsheetFormat(shown)); }
+
+private:
+    lxw_format *make(const QByteArray &numFormat)
+    {
+        lxw_format *&f = m_made[numFormat];
+        if (!f) {
+            f = workbook_add_format(m_workbook);
+            if (f)
+                format_set_num_format(f, numFormat.constData());
+        }
+        return f;
+    }
+    lxw_workbook *m_workbook;
+    QHash<QByteArray, lxw_format *> m_made;
+};
+
+// One cell with values: a number or a date where the column holds them and the cell parses, nothing
+// for a blank, else the shown text.
+lxw_error writeValue(lxw_worksheet *sheet, lxw_row_t r, lxw_col_t c, const FlexGrid &grid, int row, int col,
+                     Formats &formats)
+{
+    const QString shown = grid.shownText(row, col);
+    if (shown.isEmpty())
+        return LXW_NO_ERROR;
+    const ColumnKind kind = row < grid.fixedRows() ? ColumnKind::Text : grid.colKind(col);
+    const QString stored = grid.text(row, col).trimmed();
+    if (kind == ColumnKind::Number) {
+        bool ok = false;
+        const double value = stored.toDouble(&ok);
+        if (ok && std::isfinite(value))
+            return worksheet_write_number(sheet, r, c, value, formats.number(shown));
+    } else if (kind == ColumnKind::Date) {
+        const QDate d = QDate::fromString(stored.left(10), Qt::ISODate);
+        if (d.isValid()) {
+            lxw_datetime when = {d.year(), d.month(), d.day(), 0, 0, 0.0};
+            return worksheet_write_datetime(sheet, r, c, &when, formats.date());
+        }
+    }
+    const QByteArray text = cellText(shown);
+    return worksheet_write_string(sheet, r, c, text.constData(), formats.text());
+}
+
+// The grid's widths (twips; a character of the default font is about 105) and hidden columns.
+lxw_error setColumns(lxw_worksheet *sheet, const FlexGrid &grid)
+{
+    for (int col = 1; col < grid.cols(); ++col) {
+        lxw_row_col_options hidden = {};
+        hidden.hidden = grid.colHidden(col) ? LXW_TRUE : LXW_FALSE;
+        const int twips = grid.colWidth(col) > 0 ? grid.colWidth(col) : FlexGrid::defaultColWidth;
+        if (const lxw_error e = worksheet_set_column_opt(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1),
+                                                         twips / 105.0, nullptr, &hidden);
+            e != LXW_NO_ERROR)
+            return e;
+    }
+    return LXW_NO_ERROR;
+}
+
+// Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each.
+lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, XlsxCells cells, int rowsPerSheet)
+{
+    Formats formats(workbook);
+    lxw_format *asText = formats.text();
     if (!asText)
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
-    format_set_num_format(asText, "@");
+    const bool values = cells == XlsxCells::Values;
     const int headings = std::min(grid.fixedRows(), grid.rows());
     const int perSheet = std::max(1, rowsPerSheet - headings);
     lxw_worksheet *sheet = nullptr;
     int sheetRow = 0;
     const auto writeRow = [&](int row) {
         for (int col = 1; col < grid.cols(); ++col) {
-            const QByteArray text = cellText(grid.shownText(row, col));
-            if (const lxw_error e = worksheet_write_string(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1),
-                                                           text.constData(), asText);
-                e != LXW_NO_ERROR)
+            lxw_error e = LXW_NO_ERROR;
+            if (values) {
+                e = writeValue(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1), grid, row, col, formats);
+            } else {
+                const QByteArray text = cellText(grid.shownText(row, col));
+                e = worksheet_write_string(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1), text.constData(),
+                                           asText);
+            }
+            if (e != LXW_NO_ERROR)
                 return e;
         }
         ++sheetRow;
@@ -98,6 +174,11 @@ lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, int rowsPerS
         sheet = workbook_add_worksheet(workbook, nullptr);
         if (!sheet)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        if (values) {
+            if (const lxw_error e = setColumns(sheet, grid); e != LXW_NO_ERROR)
+                return e;
+            worksheet_freeze_panes(sheet, lxw_row_t(headings), 0);
+        }
         sheetRow = 0;
         for (int h = 0; h < headings; ++h)
             if (const lxw_error e = writeRow(h); e != LXW_NO_ERROR)
@@ -111,7 +192,23 @@ lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, int rowsPerS
 
 } // namespace
 
-DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerSheet)
+QByteArray spreadsheetFormat(const QString &shown)
+{
+    QString s = shown.trimmed();
+    const bool percent = s.endsWith(u'%');
+    if (percent)
+        s.chop(1);
+    const qsizetype dot = s.indexOf(u'.');
+    const qsizetype decimals = dot < 0 ? 0 : s.size() - dot - 1;
+    QByteArray format = s.contains(u',') ? "#,##0" : "0";
+    if (decimals > 0)
+        format += '.' + QByteArray(decimals, '0');
+    if (percent)
+        format += '%';
+    return format;
+}
+
+DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, XlsxCells cells, int rowsPerSheet)
 {
     // The workbook is written beside the name and takes its place only when whole:
     // a failed export never destroys the file that was there. Only a file is replaced.
@@ -147,7 +244,7 @@ DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, int rowsPerShee
     lxw_workbook *workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook)
         return DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
-    const lxw_error written = writeSheets(workbook, grid, rowsPerSheet);
+    const lxw_error written = writeSheets(workbook, grid, cells, rowsPerSheet);
     errno = 0;
     const lxw_error closed = workbook_close(workbook);
     const int closeErrno = errno;

@@ -1,7 +1,11 @@
-// The grid into the first worksheet of a new workbook: every cell as the
-// grid shows it, as text with the text number format "@". Grid row i lands in
-// worksheet row i + 1 and grid column j in worksheet column j, so the narrow
-// column 0 has no worksheet cell and column 1 is column A.
+// The grid into the first worksheet of a new workbook. By default every cell
+// as the grid shows it, as text with the text number format "@". With values,
+// the cells of number and date columns hold numbers and dates (the stored
+// value, shown through a number format that gives the grid's text), texts and
+// codes stay text cells, blank cells stay empty, the heading rows are frozen
+// and the columns take the grid's widths. Grid row i lands in worksheet row
+// i + 1 and grid column j in worksheet column j, so the narrow column 0 has no
+// worksheet cell and column 1 is column A.
 #pragma once
 
 #include "../tallowreport_global.h"
@@ -11,12 +15,21 @@
 
 namespace tallow {
 
+enum class XlsxCells
+{
+    Texts,  // every cell the grid's text
+    Values, // numbers and dates as such
+};
+
 // A worksheet holds at most 1,048,576 rows.
 inline constexpr int xlsxMaxRows = 1048576;
 // Writes the workbook; an error names the file and the writer's reason. Rows
 // beyond a worksheet's room continue on the next worksheet, which starts with
 // the heading rows again.
 TALLOW_CORE_EXPORT DbStatus exportToXlsx(const FlexGrid &grid, const QString &path,
-                                         int rowsPerSheet = xlsxMaxRows);
+                                         XlsxCells cells = XlsxCells::Texts, int rowsPerSheet = xlsxMaxRows);
+// The spreadsheet number format that shows a number as the grid's text does: its thousands
+// separators, its decimals, a percent sign ("1,234.50" -> "#,##0.00", "26.67%" -> "0.00%").
+TALLOW_CORE_EXPORT QByteArray spreadsheetFormat(const QString &shown);
 
 } // namespace tallow

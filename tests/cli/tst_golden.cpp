@@ -26,6 +26,44 @@ class tst_Golden : public QObject
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    // Every entry of the runner once, on narrow criteria: the report and its settings.
+    static QList<std::pair<QString, QStringList>> narrowRuns()
+    {
+        return {
+            {"customerSaleDetail",
+             {"DTPicker1=2026-11-01", "DTPicker2=2026-11-30", "txt(2)=01.01.001", "txt(3)=01.01.002",
+              "Check1=1"}},
+            {"customerSaleSum",
+             {"DTPicker1=2026-10-01", "DTPicker2=2026-12-31", "txt(2)=01.01.001", "txt(3)=01.01.003"}},
+            {"timeStock", {"fps1(1,2)=物料代码", "fps1(1,5)=包含", "fps1(1,7)=01.01.00"}},
+            {"timeStock2", {"--condition  and ( fItemNumber like '%02.01.00%' )", "Option4=1"}},
+            {"inOutSum", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.005", "Check1=1"}},
+            {"inOutDaily", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.003"}},
+            {"stockNotice", {"txt(0)=01.01.001", "txt(1)=01.02.999"}},
+            {"goodsInOutDetail",
+             {"dtp1(0)=2026-11-01", "dtp1(1)=2026-11-30", "txt(0)=01.01.001", "txt(1)=01.01.002"}},
+            {"goodsInOutSum",
+             {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
+              "txt1(1)=01.01.004"}},
+            {"goodsBillSum",
+             {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
+              "txt1(1)=01.01.004"}},
+            {"goodsSaleGets", {"Option2=1", "dtp(0)=2026-11-01", "dtp(1)=2026-11-30"}},
+            {"custMoneyInfo", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"}},
+            {"suppMoneyInfo", {"DTPicker1=2026-11-30"}},
+            {"moneyAge", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"}},
+            {"suppMoneyAge", {"DTPicker1=2026-11-30"}},
+        };
+    }
+    static QStringList argsOf(const QString &name, const QStringList &sets)
+    {
+        QStringList args{name};
+        for (const QString &set : sets)
+            args << (set.startsWith("--") ? set.section(u' ', 0, 0) : QStringLiteral("--set"))
+                 << (set.startsWith("--") ? set.section(u' ', 1) : set);
+        return args;
+    }
+
 private Q_SLOTS:
     // The same demo book on either backend; the server's outputs are held to the same files.
     void initTestCase()
@@ -62,41 +100,44 @@ private Q_SLOTS:
 
         // Every entry of the runner once, as JSON (texts, formats, hidden columns, colours), on narrow
         // criteria.
-        const auto json = [](const char *name, const QStringList &sets) {
-            QStringList args{QString::fromLatin1(name)};
-            for (const QString &set : sets)
-                args << (set.startsWith("--") ? set.section(u' ', 0, 0) : QStringLiteral("--set"))
-                     << (set.startsWith("--") ? set.section(u' ', 1) : set);
-            QTest::newRow(qPrintable(QStringLiteral("%1 json").arg(QString::fromLatin1(name))))
-                << QStringLiteral("%1.json").arg(QString::fromLatin1(name))
-                << (args << "--format"
-                         << "json");
-        };
-        json("customerSaleDetail", {"DTPicker1=2026-11-01", "DTPicker2=2026-11-30", "txt(2)=01.01.001",
-                                    "txt(3)=01.01.002", "Check1=1"});
-        json("customerSaleSum",
-             {"DTPicker1=2026-10-01", "DTPicker2=2026-12-31", "txt(2)=01.01.001", "txt(3)=01.01.003"});
-        json("timeStock", {"fps1(1,2)=物料代码", "fps1(1,5)=包含", "fps1(1,7)=01.01.00"});
-        json("timeStock2", {"--condition  and ( fItemNumber like '%02.01.00%' )", "Option4=1"});
-        json("inOutSum", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.005", "Check1=1"});
-        json("inOutDaily", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.003"});
-        json("stockNotice", {"txt(0)=01.01.001", "txt(1)=01.02.999"});
-        QTest::newRow("stockNotice by its old name")
-            << "stockNotice.json"
-            << QStringList{"notice",   "--set", "txt(0)=01.01.001", "--set", "txt(1)=01.02.999",
-                           "--format", "json"};
-        json("goodsInOutDetail",
-             {"dtp1(0)=2026-11-01", "dtp1(1)=2026-11-30", "txt(0)=01.01.001", "txt(1)=01.01.002"});
-        json("goodsInOutSum", {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
-                               "txt1(1)=01.01.004"});
-        json("goodsBillSum", {"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11", "txt1(0)=01.01.001",
-                              "txt1(1)=01.01.004"});
-        json("goodsSaleGets", {"Option2=1", "dtp(0)=2026-11-01", "dtp(1)=2026-11-30"});
-        json("custMoneyInfo", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"});
-        json("suppMoneyInfo", {"DTPicker1=2026-11-30"});
-        json("moneyAge", {"DTPicker1=2026-11-30", "Te(0)=01.01.001", "Te(1)=01.01.010"});
-        json("suppMoneyAge", {"DTPicker1=2026-11-30"});
+        for (const auto &[name, sets] : narrowRuns())
+            QTest::newRow(qPrintable(name + QStringLiteral(" json"))) << name + QStringLiteral(".json")
+                                                                      << (argsOf(name, sets) << "--format"
+                                                                                             << "json");
     }
+    // The workbook with values and the records of every report, read back by a real reader: numbers hold
+    // the stored values and show the window's texts, codes stay text, totals are the sums of their rows.
+    void workbookValuesAndRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("args");
+        for (const auto &[name, sets] : narrowRuns())
+            QTest::newRow(qPrintable(name)) << name << argsOf(name, sets);
+    }
+    void workbookValuesAndRecords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, args);
+        QProcess probe;
+        probe.start(QStringLiteral("/usr/bin/python3"), {"-c", "import openpyxl"});
+        if (!probe.waitForFinished() || probe.exitCode() != 0)
+            QSKIP("python3-openpyxl is not installed (scripts/setup.sh installs it).");
+        const QString grid = m_dir.filePath(name + ".json"), book = m_dir.filePath(name + ".xlsx"),
+                      records = m_dir.filePath(name + ".jsonl");
+        for (const QStringList &format : {QStringList{"--format", "json", "--output", grid},
+                                          QStringList{"--format", "xlsx", "--xlsx-values", "--output", book},
+                                          QStringList{"--format", "jsonl", "--output", records}}) {
+            const QString out = run(QStringList{"run"} + args + m_target + format);
+            QVERIFY2(!out.startsWith("<failed"), qPrintable(out));
+        }
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(TALLOW_GOLDEN_DIR "/../check_exports.py"), grid, book, records, name});
+        QVERIFY(check.waitForFinished(60000));
+        QVERIFY2(check.exitCode() == 0,
+                 qPrintable(QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError())));
+    }
+
     // Every report of the registry has its whole output held here.
     void everyReportIsHeld()
     {

@@ -37,10 +37,16 @@ public:
 
     QList<Message> messages;
     QStringList questions;
-    std::optional<QString> saveFileName(const QString &caption, const QString &,
-                                        const QString &suggested) override
+    std::optional<QString> saveFileName(const QString &caption, const QString &, const QString &suggested,
+                                        bool *tick, const QString &tickCaption) override
     {
         questions << caption + u'|' + suggested;
+        if (tick) {
+            ticksOffered << *tick;
+            if (!ticks.isEmpty())
+                *tick = ticks.takeFirst();
+        }
+        Q_UNUSED(tickCaption);
         if (saveFiles.isEmpty())
             return std::nullopt;
         return saveFiles.takeFirst();
@@ -55,6 +61,8 @@ public:
     }
 
     QList<std::optional<QString>> saveFiles; // answers to saveFileName(), in order
+    QList<bool> ticks;                       // the tick boxes' states saveFileName() hands back, in order
+    QList<bool> ticksOffered;                // the states the tick boxes were offered with
     QList<std::optional<QString>> openFiles; // answers to openFileName(), in order
     QList<bool> answers;                     // answers to question(), in order
     QList<std::optional<QString>> inputs;    // answers to input(), in order

@@ -21,6 +21,24 @@ class tst_XlsxExport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A number cell's format shows the value as the grid's text does.
+    void formatShowsTheGridsText_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("whole with separators") << "1,375" << QByteArray("#,##0");
+        QTest::newRow("rounded to none") << "90" << QByteArray("0");
+        QTest::newRow("cents") << "-20,736.50" << QByteArray("#,##0.00");
+        QTest::newRow("six decimals") << "5.392157" << QByteArray("0.000000");
+        QTest::newRow("percent") << "26.67%" << QByteArray("0.00%");
+    }
+    void formatShowsTheGridsText()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, format);
+        QCOMPARE(spreadsheetFormat(shown), format);
+    }
+
     // A grid of the fixed column and two data columns, two rows: the sheet holds A1:B2.
     void cellsAsShownTextInPlace()
     {
@@ -66,7 +84,7 @@ private Q_SLOTS:
             g.addRow({QString(), QString::number(i)});
         QTemporaryDir dir;
         const QString path = dir.filePath("x.xlsx");
-        QVERIFY(exportToXlsx(g, path, 4)); // a heading and three rows a sheet
+        QVERIFY(exportToXlsx(g, path, XlsxCells::Texts, 4)); // a heading and three rows a sheet
         QVERIFY(part(path, "xl/worksheets/sheet1.xml").contains(R"(<dimension ref="A1:A4"/>)"));
         const QString third = part(path, "xl/worksheets/sheet3.xml");
         QVERIFY2(third.contains(R"(<dimension ref="A1:A2"/>)"), qPrintable(third.left(400)));

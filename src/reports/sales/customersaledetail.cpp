@@ -57,7 +57,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
         grid.addRow(cells);
         if (!line) {
             subtotalRows.insert(grid.rows() - 1);
-            grid.setSummaryRow(grid.rows() - 1);
+            grid.setSummaryRow(grid.rows() - 1, true);
             grid.setRowBackColor(grid.rows() - 1, subtotalColor);
         }
     }

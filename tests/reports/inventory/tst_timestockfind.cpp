@@ -334,14 +334,17 @@ private Q_SLOTS:
         TimeStockResult *w = dialog->result();
         const QString path = m_appPath.filePath("库存.xlsx");
         m_messenger->saveFiles = {path, std::nullopt};
+        m_messenger->ticks = {true}; // 数值导出为数字, off until chosen
         w->MenuEditExcel_Click();
         QVERIFY(QFile::exists(path));
+        QCOMPARE(m_messenger->ticksOffered, QList<bool>{false});
         QCOMPARE(m_messenger->messages.last().text, QStringLiteral("导出成功!"));
         QCOMPARE(m_messenger->messages.last().icon, MessageIcon::Information);
         const int shown = int(m_messenger->messages.size());
         w->MenuEditExcel_Click(); // cancelled: no message, and the last name was offered
         QCOMPARE(m_messenger->messages.size(), shown);
         QVERIFY(m_messenger->questions.last().endsWith(path));
+        QCOMPARE(m_messenger->ticksOffered, (QList<bool>{false, true})); // the choice is remembered
         // A name typed the old way gets the workbook's own suffix in its place.
         m_messenger->saveFiles = {m_appPath.filePath("旧.xls")};
         w->MenuEditExcel_Click();
