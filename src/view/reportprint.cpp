@@ -36,22 +36,28 @@ const QList<std::pair<QString, double>> &zoomChoices()
 
 } // namespace
 
-ReportPrint &ReportPrint::of(ReportContext &context)
+namespace {
+
+// The print window kept in a slot of the context, made the first time it is asked for.
+ReportPrint &kept(ReportContext &context, QPointer<QObject> &slot)
 {
-    if (auto *existing = qobject_cast<ReportPrint *>(context.reportPrintWindow.data()))
+    if (auto *existing = qobject_cast<ReportPrint *>(slot.data()))
         return *existing;
     auto *created = new ReportPrint(context);
-    context.reportPrintWindow = created;
+    slot = created;
     return *created;
+}
+
+} // namespace
+
+ReportPrint &ReportPrint::of(ReportContext &context)
+{
+    return kept(context, context.reportPrintWindow);
 }
 
 ReportPrint &ReportPrint::forTemplates(ReportContext &context)
 {
-    if (auto *existing = qobject_cast<ReportPrint *>(context.templatePrintWindow.data()))
-        return *existing;
-    auto *created = new ReportPrint(context);
-    context.templatePrintWindow = created;
-    return *created;
+    return kept(context, context.templatePrintWindow);
 }
 
 ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)

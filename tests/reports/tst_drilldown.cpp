@@ -40,12 +40,8 @@ double total(const FlexGrid &g, int col)
 QString allText(const FlexGrid &g)
 {
     QStringList lines;
-    for (int r = 0; r < g.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g.cols(); ++c)
-            cells << g.text(r, c);
-        lines << cells.join(u'\t');
-    }
+    for (int r = 0; r < g.rows(); ++r)
+        lines << g.rowTexts(r).join(u'\t');
     return lines.join(u'\n');
 }
 
