@@ -2,6 +2,7 @@
 #include "view/chinesetexts.h"
 #include "view/widgetmessenger.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -57,6 +58,35 @@ private Q_SLOTS:
         QVERIFY(!name);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old workbook"));
+    }
+
+    // The export's tick box stands in the save dialog as offered and hands back what the user chose.
+    void saveDialogCarriesTheTick()
+    {
+        QTemporaryDir dir;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *tick = dialog->findChild<QCheckBox *>(QStringLiteral("tick"));
+            if (!tick || tick->isChecked()) {
+                dialog->reject();
+                return;
+            }
+            caption = tick->text();
+            tick->setChecked(true);
+            dialog->selectFile(dir.filePath(QStringLiteral("新")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        WidgetMessenger messenger;
+        bool values = false;
+        const auto name =
+            messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
+                                   QString(), &values, QStringLiteral("数值导出为数字"));
+        QVERIFY(name);
+        QCOMPARE(caption, QStringLiteral("数值导出为数字"));
+        QVERIFY(values);
     }
 };
 
