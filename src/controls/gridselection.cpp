@@ -57,6 +57,8 @@ Summary summarize(const FlexGrid &grid, const QRect &block, qint64 maxCells)
         return s;
     }
     for (int r = b.top(); r <= b.bottom(); ++r) {
+        if (grid.isSummaryRow(r))
+            continue; // subtotals and totals would count their rows twice, as 共 N 行 leaves them out
         const QStringList texts = grid.rowTexts(r);
         for (int c = b.left(); c <= b.right(); ++c) {
             if (grid.colHidden(c) || texts.value(c).isEmpty())

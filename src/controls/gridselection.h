@@ -27,7 +27,8 @@ struct TALLOW_CORE_EXPORT Summary
     bool complete = true; // false: too large a block to add up at once
 };
 // Adds up the block's numeric cells, in formatted (number) columns only, so a
-// code such as 001 is not taken for a number. Blocks beyond maxCells are not added up.
+// code such as 001 is not taken for a number; subtotal and total rows are
+// neither counted nor added. Blocks beyond maxCells are not added up.
 TALLOW_CORE_EXPORT Summary summarize(const FlexGrid &grid, const QRect &block, qint64 maxCells = 2'000'000);
 // "计数：3  求和：1,234.5" for the status bar; empty for a single cell.
 TALLOW_CORE_EXPORT QString summaryText(const Summary &s, const QRect &block);

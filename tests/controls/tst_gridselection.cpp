@@ -14,6 +14,7 @@ FlexGrid sales()
     g.addRow({"", "001", "螺栓", "1200", "12345.5"});
     g.addRow({"", "A02", "螺母 m8", "-3", "0.25"});
     g.addRow({"", "", "合计", "1197", "12345.75"});
+    g.setSummaryRow(3);
     g.setColHidden(0, true);
     g.setColFormat(3, "#,###0.##");
     g.setColFormat(4, "#,##0.00");
@@ -53,6 +54,8 @@ private Q_SLOTS:
         QTest::newRow("codes are counted, not added") << QRect(1, 1, 1, 2) << QStringLiteral("计数：2");
         QTest::newRow("quantities and amounts")
             << QRect(3, 1, 2, 2) << QStringLiteral("计数：4  求和：13,542.75");
+        QTest::newRow("the total row is neither counted nor added")
+            << QRect(3, 1, 2, 3) << QStringLiteral("计数：4  求和：13,542.75");
         QTest::newRow("headings are not figures")
             << QRect(3, 0, 1, 2) << QStringLiteral("计数：2  求和：1,200");
     }
