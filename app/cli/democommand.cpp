@@ -35,12 +35,16 @@ int demoCommand(Args args)
     }
     const bool quiet = args.flag(QStringLiteral("quiet"));
     const auto server = args.option(QStringLiteral("connection"));
+    // The file as every other command takes it (--database FILE), or after create.
+    const auto database = args.option(QStringLiteral("database"));
     if (auto unknown = args.unknownOption())
         return fail(QStringLiteral("未知选项 %1").arg(*unknown));
-    const int wanted = server ? 1 : 2;
-    if (args.rest().size() != wanted || args.rest().first() != QLatin1String("create"))
+    const int wanted = server || database ? 1 : 2;
+    if (args.rest().size() != wanted || args.rest().first() != QLatin1String("create") ||
+        (server && database))
         return fail(QStringLiteral(
             "用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--years N]\n"
+            "      tallow-report demo create --database FILE ...\n"
             "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）"));
     QElapsedTimer timer;
     timer.start();
@@ -59,7 +63,7 @@ int demoCommand(Args args)
             return fail(db.error().description());
         result = fillDemoDatabase(*db.value(), options, progress);
     } else {
-        target = args.rest().at(1);
+        target = database ? *database : args.rest().at(1);
         result = createDemoDatabase(target, options, progress);
     }
     if (!result)

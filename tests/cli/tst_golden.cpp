@@ -77,9 +77,9 @@ private Q_SLOTS:
         } else {
             m_target = QStringList{"--database", m_dir.filePath("demo.db")};
         }
-        const QString made = run(QStringList{"demo", "create"} +
-                                 (m_target[0] == "--database" ? QStringList{m_target[1]} : m_target) +
-                                 QStringList{"--until", "2026-12-12", "--quiet"});
+        // demo create takes the target as every other command does.
+        const QString made =
+            run(QStringList{"demo", "create"} + m_target + QStringList{"--until", "2026-12-12", "--quiet"});
         QVERIFY2(!made.startsWith("<failed"), qPrintable(made));
     }
 
