@@ -164,7 +164,12 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
     FlexGrid filled = window->gridForRefill();
     DbStatus st = DbStatus::success();
     {
-        ReportProgress progress(scope.connection(), this);
+        // Over the window the user looks at: this dialog while it shows, else the result window (a
+        // refresh or a drill-down runs with the dialog hidden), so the progress opens centred on it.
+        QWidget *owner = this;
+        if (!isVisible() && window->isVisible())
+            owner = window;
+        ReportProgress progress(scope.connection(), owner);
         st = fill(scope.connection(), filled);
         if (progress.cancelled())
             return false;

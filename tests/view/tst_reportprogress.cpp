@@ -5,6 +5,7 @@
 #include "view/reportprogress.h"
 #include "view/resultwindow.h"
 
+#include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,42 @@ private Q_SLOTS:
         // The connection serves the next query.
         QVERIFY(dialog.fillResult(&window, [](Connection &c, FlexGrid &g) { return countTo(c, g, 5); }));
         QCOMPARE(window.grid().rows(), 6);
+    }
+
+    // A refresh or drill-down runs with the dialog hidden: the progress opens over the result window,
+    // centred on it, not at the screen's corner.
+    void progressOpensOverTheWindowShown()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        ResultWindow window(fixture.report->context(), ResultWindow::Config::named("testProgress", "测试"));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.setGeometry(300, 200, 800, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QueryDialog dialog(fixture.report->context());
+        QPoint centre;
+        QWidget *owner = nullptr;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, &watcher, [&] {
+            QProgressDialog *progress = nullptr;
+            for (QWidget *w : QApplication::allWidgets())
+                if (w->objectName() == QLatin1String("ReportProgress") && w->isVisible())
+                    progress = qobject_cast<QProgressDialog *>(w);
+            if (!progress)
+                return;
+            owner = progress->parentWidget();
+            centre = progress->frameGeometry().center();
+            watcher.stop();
+            progress->cancel();
+        });
+        watcher.start(20);
+        QVERIFY(
+            !dialog.fillResult(&window, [](Connection &c, FlexGrid &g) { return countTo(c, g, 200000000); }));
+        QCOMPARE(owner, &window);
+        QVERIFY2(window.frameGeometry().contains(centre),
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        window.close();
     }
 };
 
