@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 namespace tallow {
 
@@ -14,6 +15,16 @@ namespace {
 QWidget *owner()
 {
     return QApplication::activeWindow();
+}
+
+// A box of a short text is as narrow as the text, and the title bar cuts its title ("塔…存"): a
+// spacer keeps it wide enough for the whole title beside the title bar's buttons.
+void fitTitle(QMessageBox &box)
+{
+    const int wanted = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 } // namespace
 
@@ -35,13 +46,16 @@ void WidgetMessenger::message(const QString &text, MessageIcon icon, const QStri
     }
     QMessageBox box(qtIcon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     QMessageBox::Ok, owner());
+    fitTitle(box);
     box.exec();
 }
 
 bool WidgetMessenger::question(const QString &text, const QString &title)
 {
-    return QMessageBox::question(owner(), title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, owner());
+    box.setDefaultButton(QMessageBox::Cancel);
+    fitTitle(box);
+    return box.exec() == QMessageBox::Ok;
 }
 
 std::optional<QString> WidgetMessenger::input(const QString &prompt, const QString &title)

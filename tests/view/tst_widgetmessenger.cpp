@@ -88,6 +88,23 @@ private Q_SLOTS:
         QCOMPARE(caption, QStringLiteral("数值导出为数字"));
         QVERIFY(values);
     }
+
+    // A short message under a long title: the box is wide enough for the whole title.
+    void shortMessageShowsItsWholeTitle()
+    {
+        const QString title = QStringLiteral("塔罗进销存管理系统（报表）");
+        int width = 0, needed = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                width = box->width();
+                needed = box->fontMetrics().horizontalAdvance(title);
+                box->accept();
+            }
+        });
+        WidgetMessenger().message(QStringLiteral("保存成功!"), MessageIcon::Information, title);
+        // The title bar's icon and buttons take about 100 pixels beside the title.
+        QVERIFY2(width >= needed + 100, qPrintable(QStringLiteral("%1 < %2 + 100").arg(width).arg(needed)));
+    }
 };
 
 QTEST_MAIN(tst_WidgetMessenger)
