@@ -21,8 +21,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <map>
 
+#include <map>
 #include <memory>
 
 namespace tallow {
