@@ -1,5 +1,7 @@
 #include "pagesetup.h"
 
+#include <cmath>
+
 #include <QStringList>
 
 namespace tallow {
@@ -8,6 +10,34 @@ namespace {
 // The smallest printable area that still holds a heading, a few rows and the page counter.
 constexpr int minimumPrintable = 1440;
 } // namespace
+
+namespace {
+constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+double hundredths(double mm)
+{
+    return std::round(mm * 100.0) / 100.0;
+}
+} // namespace
+
+QMarginsF PageSetup::marginsMillimetres() const
+{
+    return QMarginsF(hundredths(left / twipsPerMillimetre), hundredths(top / twipsPerMillimetre),
+                     hundredths(right / twipsPerMillimetre), hundredths(bottom / twipsPerMillimetre));
+}
+
+PageSetup PageSetup::withMarginsMillimetres(const QMarginsF &mm) const
+{
+    const QMarginsF offered = marginsMillimetres();
+    const auto take = [](double now, double was, int twips) {
+        return std::abs(hundredths(now) - was) < 0.005 ? twips : int(std::lround(now * twipsPerMillimetre));
+    };
+    PageSetup out = *this;
+    out.left = take(mm.left(), offered.left(), left);
+    out.top = take(mm.top(), offered.top(), top);
+    out.right = take(mm.right(), offered.right(), right);
+    out.bottom = take(mm.bottom(), offered.bottom(), bottom);
+    return out;
+}
 
 QSizeF PageSetup::paperTwips(const QPageSize &paper) const
 {

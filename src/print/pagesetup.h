@@ -4,6 +4,7 @@
 
 #include "../tallowreport_global.h"
 
+#include <QMarginsF>
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
@@ -30,6 +31,11 @@ struct TALLOW_CORE_EXPORT PageSetup
     bool landscape() const { return orientation == Landscape; }
     bool operator==(const PageSetup &) const = default;
 
+    // The margins in millimetres to the hundredth, as a page setup dialog shows them.
+    QMarginsF marginsMillimetres() const;
+    // The margins a dialog hands back in millimetres: one left as it was offered keeps its twips
+    // (no drift from 601 to 600), a changed one becomes the nearest twip (20 mm: 1134).
+    PageSetup withMarginsMillimetres(const QMarginsF &mm) const;
     // The paper in twips, turned for the orientation.
     QSizeF paperTwips(const QPageSize &paper) const;
     // Why these margins cannot print on that paper (negative, or no room left

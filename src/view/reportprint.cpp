@@ -21,8 +21,6 @@ namespace tallow {
 
 namespace {
 
-constexpr double twipsPerPoint = 20.0;
-
 const QList<std::pair<QString, double>> &zoomChoices()
 {
     // 0: fit the width, -1: the whole page, else a factor.
@@ -220,21 +218,20 @@ void ReportPrint::Toolbar1_ButtonClick(const QString &key)
 void ReportPrint::MenuPageSetup_Click()
 {
     const PageSetup &setup = m_setup;
+    // In millimetres, the dialog's own unit: a layout in points would round each margin to a whole point.
     QPrinter printer;
-    printer.setPageLayout(QPageLayout(
-        m_paper, setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-        QMarginsF(setup.left, setup.top, setup.right, setup.bottom) / twipsPerPoint, QPageLayout::Point));
+    printer.setPageLayout(QPageLayout(m_paper,
+                                      setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      setup.marginsMillimetres(), QPageLayout::Millimeter));
     QPageSetupDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("页面设置"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QPageLayout chosen = printer.pageLayout();
-    const QMarginsF margins = chosen.margins(QPageLayout::Point) * twipsPerPoint;
-    applyPageSetup(PageSetup{qRound(margins.left()), qRound(margins.right()), qRound(margins.top()),
-                             qRound(margins.bottom()),
-                             chosen.orientation() == QPageLayout::Landscape ? PageSetup::Landscape
-                                                                            : PageSetup::Portrait},
-                   chosen.pageSize());
+    PageSetup next = setup.withMarginsMillimetres(chosen.margins(QPageLayout::Millimeter));
+    next.orientation =
+        chosen.orientation() == QPageLayout::Landscape ? PageSetup::Landscape : PageSetup::Portrait;
+    applyPageSetup(next, chosen.pageSize());
 }
 
 void ReportPrint::applyPageSetup(const PageSetup &setup, const QPageSize &paper)

@@ -59,6 +59,33 @@ class tst_Paginator : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Margins go to the page setup dialog in millimetres and come back without drift: untouched ones keep
+    // their twips, a typed 20 mm is the nearest twip and shows as 20 mm again.
+    void marginsThroughTheDialogsMillimetres_data()
+    {
+        QTest::addColumn<PageSetup>("stored");
+        QTest::addColumn<QMarginsF>("handedBack"); // what the dialog gives; -1: as it was offered
+        QTest::addColumn<PageSetup>("expected");
+        const PageSetup odd{601, 610, 805, 777, PageSetup::Portrait};
+        QTest::newRow("OK without a change") << odd << QMarginsF(-1, -1, -1, -1) << odd;
+        QTest::newRow("20 mm typed on the left")
+            << odd << QMarginsF(20, -1, -1, -1) << PageSetup{1134, 610, 805, 777, PageSetup::Portrait};
+    }
+    void marginsThroughTheDialogsMillimetres()
+    {
+        QFETCH(PageSetup, stored);
+        QFETCH(QMarginsF, handedBack);
+        QFETCH(PageSetup, expected);
+        const QMarginsF offered = stored.marginsMillimetres();
+        const auto pick = [](double back, double was) { return back < 0 ? was : back; };
+        const QMarginsF back(pick(handedBack.left(), offered.left()), pick(handedBack.top(), offered.top()),
+                             pick(handedBack.right(), offered.right()),
+                             pick(handedBack.bottom(), offered.bottom()));
+        const PageSetup got = stored.withMarginsMillimetres(back);
+        QCOMPARE(got, expected);
+        QCOMPARE(got.marginsMillimetres().left(), back.left()); // shown back as it was typed
+    }
+
     void pages_data()
     {
         QTest::addColumn<int>("rows");
