@@ -17,7 +17,7 @@ QString usage()
     QStringList ids;
     for (const ReportDescriptor &report : reportRegistry()) {
         QStringList own;
-        for (const TemplatePrintSpec &t : report.templates)
+        for (const TemplatePrinting &t : report.templates)
             if (reportPrintingUnder(t.id) == &report)
                 own << QString::number(t.id);
         if (!own.isEmpty())
@@ -34,7 +34,7 @@ QString usage()
 DbResult<FlexGrid> gridOf(Session &session, qint16 id)
 {
     const ReportDescriptor *descriptor = reportPrintingUnder(id);
-    for (const TemplatePrintSpec &t : descriptor ? descriptor->templates : QList<TemplatePrintSpec>()) {
+    for (const TemplatePrinting &t : descriptor ? descriptor->templates : QList<TemplatePrinting>()) {
         if (t.id != id)
             continue;
         auto report = makeHeadlessReport(descriptor->name);

@@ -31,10 +31,10 @@ QList<ReportDescriptor> makeRegistry()
 {
     using K = ReportKey;
     const auto stockTemplates =
-        QList<TemplatePrintSpec>{{TimeStock::reportTypeId(false), 1, false},
-                                 {TimeStock::reportTypeId(true), 1, false, {{"chkBatch", "1"}}}};
+        QList<TemplatePrinting>{{TimeStock::reportTypeId(false), 1, false},
+                                {TimeStock::reportTypeId(true), 1, false, {{"chkBatch", "1"}}}};
     const auto money = [](const auto &kind, int firstDataRow) {
-        return QList<TemplatePrintSpec>{{kind.reportTypeId, firstDataRow, true}};
+        return QList<TemplatePrinting>{{kind.reportTypeId, firstDataRow, true}};
     };
     QList<ReportDescriptor> list = {
         {K::CustomerSaleDetail,
@@ -212,7 +212,7 @@ const ReportDescriptor *reportPrintingUnder(qint16 reportTypeId)
     for (const ReportDescriptor &d : reportRegistry()) {
         if (d.gridPrintId == reportTypeId)
             return &d;
-        for (const TemplatePrintSpec &t : d.templates)
+        for (const TemplatePrinting &t : d.templates)
             if (t.id == reportTypeId)
                 return &d;
     }

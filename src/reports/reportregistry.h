@@ -21,7 +21,7 @@ namespace tallow {
 class HeadlessReport;
 
 // A report printed through a template: its report type id and how the grid fills it.
-struct TALLOW_CORE_EXPORT TemplatePrintSpec
+struct TALLOW_CORE_EXPORT TemplatePrinting
 {
     qint16 id = 0;
     int firstDataRow = 1;    // the agings have two heading rows
@@ -32,13 +32,13 @@ struct TALLOW_CORE_EXPORT TemplatePrintSpec
 struct TALLOW_CORE_EXPORT ReportDescriptor
 {
     ReportKey key;
-    QString name;                       // the clsReport method and the runner's name
-    QStringList aliases;                // older runner names that are still taken
-    QString title;                      // the result window's title, printed above the rows
-    QString menuCaption;                // the stand-in host's menu entry; empty: not on the menu
-    int menuGroup = 0;                  // entries of one group stand together between separators
-    qint16 gridPrintId = 0;             // printed from its grid under this report type id; 0: not
-    QList<TemplatePrintSpec> templates; // printed through these templates instead
+    QString name;                      // the clsReport method and the runner's name
+    QStringList aliases;               // older runner names that are still taken
+    QString title;                     // the result window's title, printed above the rows
+    QString menuCaption;               // the stand-in host's menu entry; empty: not on the menu
+    int menuGroup = 0;                 // entries of one group stand together between separators
+    qint16 gridPrintId = 0;            // printed from its grid under this report type id; 0: not
+    QList<TemplatePrinting> templates; // printed through these templates instead
     std::function<std::unique_ptr<HeadlessReport>()> makeHeadless;
 };
 

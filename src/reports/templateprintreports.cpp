@@ -9,17 +9,17 @@ std::optional<Report> report(qint16 reportTypeId)
     const ReportDescriptor *descriptor = reportPrintingUnder(reportTypeId);
     if (!descriptor)
         return std::nullopt;
-    for (const TemplatePrintSpec &spec : descriptor->templates)
-        if (spec.id == reportTypeId)
-            return Report{spec.id, descriptor->title, spec.firstDataRow, spec.moneyTexts};
+    for (const TemplatePrinting &entry : descriptor->templates)
+        if (entry.id == reportTypeId)
+            return Report{entry.id, descriptor->title, entry.firstDataRow, entry.moneyTexts};
     return std::nullopt;
 }
 
 QList<Report> reportsOf(ReportKey key)
 {
     QList<Report> list;
-    for (const TemplatePrintSpec &spec : reportDescriptor(key).templates)
-        list << *report(spec.id);
+    for (const TemplatePrinting &entry : reportDescriptor(key).templates)
+        list << *report(entry.id);
     return list;
 }
 
