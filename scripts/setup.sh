@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev hyperfine time
   fonts-noto-cjk fonts-wqy-microhei xvfb xauth imagemagick poppler-utils unzip
   python3-openpyxl
+  cups-daemon cups-client printer-driver-cups-pdf cups-filters
 )
 
 missing=()

@@ -9,5 +9,6 @@ bash scripts/check-layers.sh
 bash scripts/build.sh
 bash scripts/check-package.sh
 source scripts/pg-for-tests.sh
+source scripts/cups-for-tests.sh
 cd build
 ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"

@@ -21,6 +21,7 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
   call [--connection CS | --database FILE] PROCEDURE name=value ...
         调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
   run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|csv|json|xlsx|pdf] [--output FILE]
+             [--printer QUEUE]
         运行报表（名称同 clsReport 的方法，如 customerSaleDetail）；run --help 列出报表和控件
   template export|import|default 报表类型号 FILE [--connection CS | --database FILE]
         打印模板（.grf）与数据库之间的导出、导入，或写出报表的默认模板
@@ -36,10 +37,12 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
 
 int main(int argc, char *argv[])
 {
-    // PDF pages need fonts, which need a GUI application; it draws offscreen, with no display.
+    // Pages (a PDF file, a print queue) need fonts, which need a GUI application; it draws
+    // offscreen, with no display.
     bool pdf = false;
     for (int i = 1; i < argc; ++i)
-        pdf = pdf || qstrcmp(argv[i], "pdf") == 0 || qstrcmp(argv[i], "--format=pdf") == 0;
+        pdf = pdf || qstrcmp(argv[i], "pdf") == 0 || qstrcmp(argv[i], "--format=pdf") == 0 ||
+              qstrcmp(argv[i], "--printer") == 0 || qstrncmp(argv[i], "--printer=", 10) == 0;
     if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app =

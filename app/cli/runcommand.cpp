@@ -25,13 +25,16 @@ QString runUsage()
         "用法：tallow-report run REPORT [--set CONTROL=VALUE ...] [--sql-only]\n"
         "                         [--format text|tsv|csv|json|jsonl|xlsx|pdf] [--output FILE] "
         "[--xlsx-values]\n"
-        "                         [--page-setup 左,右,上,下,方向] [--connection CS | --database FILE]\n"
-        "                         [--user ID] [--scheme 方案名称] [--condition 条件文本]\n"
+        "                         [--page-setup 左,右,上,下,方向[,缩放到页宽]] [--connection CS | --database "
+        "FILE]\n"
+        "                         [--user ID] [--scheme 方案名称] [--condition 条件文本] [--printer 打印机]\n"
         "  --format pdf 按预览的分页输出（需要 --output），页面设置取该报表保存的设置；\n"
+        "  --printer 按同样的分页送到 CUPS 的打印机（队列名称，lpstat -p 列出）；\n"
         "  --format jsonl 每行一个 JSON "
         "对象：先是报表、条件与各列（键、标题、类型、小数位），再是各行记录；\n"
         "  --xlsx-values 工作簿中数字列写成数值、日期列写成日期（默认全部写成文本）；\n"
-        "  --page-setup 以缇给出页边距（1440 缇 = 1 英寸），方向 0 纵向、1 横向，只用于本次，不保存。\n"
+        "  --page-setup 以缇给出页边距（1440 缇 = 1 英寸），方向 0 纵向、1 横向，缩放到页宽 0 或 "
+        "1，只用于本次，不保存。\n"
         "报表名称与控件：\n");
     for (const QString &name : headlessReportNames()) {
         text += QStringLiteral("  %1\n").arg(name);
@@ -75,7 +78,14 @@ std::optional<QString> writeStdout(const QByteArray &bytes)
     return writeStdout([&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
-int writePages(const Paginator &pages, const QString &path)
+// Where the pages go: a PDF file, or a print queue.
+struct PageTarget
+{
+    QString pdf;
+    QString queue;
+};
+
+int writePages(const Paginator &pages, const PageTarget &target)
 {
     if (pages.error())
         return fail(
@@ -83,34 +93,41 @@ int writePages(const Paginator &pages, const QString &path)
     for (const QString &warning : pages.warnings())
         err() << warning << '\n';
     err().flush();
-    if (DbStatus st = writePdf(pages, path); !st)
+    const DbStatus st = target.queue.isEmpty()
+                            ? writePdf(pages, target.pdf)
+                            : printOnQueue(pages, QueueJob{.queue = target.queue, .title = pages.title()});
+    if (!st)
         return fail(st.error().description());
     return 0;
 }
 
-// A template report into a PDF file: the stored template, or the default one
-// made from the grid; its page unless one is given.
-int writeTemplatePdf(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
-                     const std::optional<PageSetup> &given, const QString &path)
+// A template report on pages: the stored template, or the default one made
+// from the grid; its page unless one is given.
+int writeTemplatePages(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
+                       const std::optional<PageSetup> &given, const QString &criteriaLine,
+                       const PageTarget &target)
 {
     auto layout = withConnection(session.db,
                                  [&](Connection &c) { return TemplatePrint::templateFor(c, report, grid); });
     if (!layout)
         return fail(layout.error().description());
-    const TemplateReport filled = TemplatePrint::fill(
-        layout.value(), report, grid,
-        {session.cutoffDateText, session.codeRangeText, session.settings().gLoginUserName});
+    const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid,
+                                                      {.cutoffDate = session.cutoffDateText,
+                                                       .codeRange = session.codeRangeText,
+                                                       .userName = session.settings().gLoginUserName,
+                                                       .criteriaLine = criteriaLine});
     const auto pages = given ? filled.layOut(*given, layout->pageSize()) : filled.layOut();
-    return writePages(*pages, path);
+    return writePages(*pages, target);
 }
 
-// The grid as the preview lays it out, into a PDF file: the report's stored
-// page setup unless one is given. Template reports print through their template.
-int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
-                   const QString &path)
+// The grid as the preview lays it out, with the title and the criteria line,
+// into a PDF file or onto a queue: the report's stored page setup unless one is
+// given. Template reports print through their template.
+int writeReportPages(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
+                     const QString &criteriaLine, const PageTarget &target)
 {
     if (const auto report = TemplatePrint::report(session.reportTypeId))
-        return writeTemplatePdf(session, *report, grid, given, path);
+        return writeTemplatePages(session, *report, grid, given, criteriaLine, target);
     const QString title = GridPrint::title(session.reportTypeId);
     if (title.isEmpty())
         return fail(QStringLiteral("这张报表没有打印格式。"));
@@ -130,7 +147,11 @@ int writeReportPdf(Session &session, const FlexGrid &grid, const std::optional<P
         }
         setup = stored.value();
     }
-    return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup), path);
+    PageSections sections;
+    sections.criteriaLine = criteriaLine;
+    return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup, defaultPaper(), 600,
+                                std::move(sections)),
+                      target);
 }
 
 } // namespace
@@ -149,6 +170,7 @@ int runCommand(Args args)
     const QString format = args.option(QStringLiteral("format")).value_or(QStringLiteral("text"));
     const auto output = args.option(QStringLiteral("output"));
     const auto pageSetupText = args.option(QStringLiteral("page-setup"));
+    const auto printer = args.option(QStringLiteral("printer"));
     const auto user = args.option(QStringLiteral("user"));
     const auto scheme = args.option(QStringLiteral("scheme"));
     const auto condition = args.option(QStringLiteral("condition"));
@@ -159,6 +181,9 @@ int runCommand(Args args)
         return fail(runUsage());
     if (!formats.contains(format))
         return fail(QStringLiteral("--format 只能是 %1，而不是“%2”。").arg(formats.join(u'、'), format));
+    if (printer && (output || format != QLatin1String("text") || sqlOnly))
+        return fail(
+            QStringLiteral("--printer 把报表送到打印机，不能与 --output、--format 或 --sql-only 同用。"));
     if ((format == QLatin1String("xlsx") || format == QLatin1String("pdf")) && !output)
         return fail(QStringLiteral("--format %1 需要 --output FILE。").arg(format));
     std::optional<PageSetup> pageSetup;
@@ -217,8 +242,10 @@ int runCommand(Args args)
                 return fail(st.error().description());
             return 0;
         }
+        if (printer)
+            return writeReportPages(session, grid, pageSetup, report->criteriaLine(), {.queue = *printer});
         if (format == QLatin1String("pdf"))
-            return writeReportPdf(session, grid, pageSetup, *output);
+            return writeReportPages(session, grid, pageSetup, report->criteriaLine(), {.pdf = *output});
         if (format == QLatin1String("jsonl")) {
             const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
             auto write = [&](QIODevice &device) { return writeGridJsonl(grid, header, device); };

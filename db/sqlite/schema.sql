@@ -262,13 +262,15 @@ create table t_GS_tableLayout (
     primary key (ftablename, ftype)
 );
 
+-- fFitWidth 1: 缩放到页宽. It came later: a book made before gets it on the first store that fits.
 create table tblPrintInfo (
     ftypeid      integer not null,
     fleft        integer not null,
     fright       integer not null,
     ftop         integer not null,
     fBottom      integer not null,
-    fOrientation integer not null default 0
+    fOrientation integer not null default 0,
+    fFitWidth    integer not null default 0
 );
 
 create table tblReportPrint (

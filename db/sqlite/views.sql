@@ -40,6 +40,7 @@ select '0001-01-01', 0, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famoun
 -- lines: fside 1 received into the second warehouse, fside -1 issued out of
 -- the first; fstockNumber is the warehouse of the line's own side, so a
 -- warehouse filter keeps each side by its own warehouse. Other lines: fside 0.
+-- fqty is in the line's unit, fbaseqty in the item's base unit.
 create view vGoodsInOutDetail as
 with lines as (
     select h.finterid, h.fdate, h.fbillno, h.ftrantype, h.fstatus, e.fentryid,
@@ -49,7 +50,7 @@ with lines as (
                as fstockName2,
            coalesce(s1.fnumber, '') as fstockNumber1,
            case when e.fstockid2 is not null then coalesce(s2.fnumber, '') end as fstockNumber2,
-           u.fname as funitname, e.fqty, e.fprice, e.famount, e.fbatchno
+           u.fname as funitname, e.fqty, e.fbaseqty, e.fprice, e.famount, e.fbatchno
     from tblStockBill h
     join tblStockBillEntry e on e.finterid = h.finterid
     join icitem i on i.fitemid = e.fitemid
@@ -59,11 +60,11 @@ with lines as (
 )
 select finterid, fdate, fbillno, ftrantype, fstatus, fentryid, fitemidNumber, fitemidName, fmodel,
        fstockName1, fstockName2, fstockNumber1 as fstockNumber, case when ftrantype = 9 then -1 else 0 end as fside,
-       funitname, fqty, fprice, famount, fbatchno
+       funitname, fqty, fbaseqty, fprice, famount, fbatchno
 from lines
 union all
 select finterid, fdate, fbillno, ftrantype, fstatus, fentryid, fitemidNumber, fitemidName, fmodel,
-       fstockName1, fstockName2, fstockNumber2, 1, funitname, fqty, fprice, famount, fbatchno
+       fstockName1, fstockName2, fstockNumber2, 1, funitname, fqty, fbaseqty, fprice, famount, fbatchno
 from lines where ftrantype = 9;
 
 -- The stock now, not yet summed: the balances of the last month end that

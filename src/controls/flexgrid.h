@@ -102,6 +102,16 @@ public:
                 return c;
         return -1;
     }
+    // A column that names the row (a code, a name, the total's label): printed again at the left of
+    // every later column band, as a spreadsheet's columns to repeat at left.
+    bool colRepeat(int col) const { return m_colRepeat.contains(col); }
+    void setColRepeat(int col, bool repeat)
+    {
+        if (repeat)
+            m_colRepeat.insert(col);
+        else
+            m_colRepeat.remove(col);
+    }
     ColumnKind colKind(int col) const { return m_colKind.value(col, ColumnKind::Text); }
     void setColKind(int col, ColumnKind kind) { m_colKind[col] = kind; }
     QString colFormat(int col) const { return m_colFormat.value(col); }
@@ -177,6 +187,7 @@ private:
     QHash<int, QString> m_colFormat;
     QHash<int, QString> m_colKey;
     QHash<int, ColumnKind> m_colKind;
+    QSet<int> m_colRepeat;
     QHash<int, int> m_rowHeight;
     QHash<int, bool> m_mergeRows;
     QHash<int, bool> m_mergeCols;

@@ -1,5 +1,7 @@
 #include "gridpainter.h"
 
+#include <numeric>
+
 namespace tallow {
 
 GridPainter::GridPainter(const FlexGrid &grid, qreal dpiX, qreal dpiY)
@@ -34,15 +36,20 @@ int GridPainter::twipsFromPixels(int px) const
     return qRound(px * 1440.0 / m_dpiX);
 }
 
-std::pair<int, int> GridPainter::mergedSpan(int row, int col) const
+std::pair<int, int> GridPainter::mergedSpan(int row, const std::vector<int> &order, int i) const
 {
     if (row >= m_grid.fixedRows() || !m_grid.mergeRow(row))
-        return {col, col};
-    const QString t = m_grid.text(row, col);
-    int first = col, last = col;
-    while (first > 0 && !m_grid.colHidden(first - 1) && m_grid.text(row, first - 1) == t)
+        return {i, i};
+    const QString t = m_grid.text(row, order[size_t(i)]);
+    const auto joins = [&](int a, int b) { // positions a and b = a + 1
+        const int ca = order[size_t(a)], cb = order[size_t(b)];
+        return cb == ca + 1 && !m_grid.colHidden(ca) && !m_grid.colHidden(cb) && m_grid.text(row, ca) == t &&
+               m_grid.text(row, cb) == t;
+    };
+    int first = i, last = i;
+    while (first > 0 && joins(first - 1, first))
         --first;
-    while (last + 1 < m_grid.cols() && !m_grid.colHidden(last + 1) && m_grid.text(row, last + 1) == t)
+    while (last + 1 < int(order.size()) && joins(last, last + 1))
         ++last;
     return {first, last};
 }
@@ -85,7 +92,11 @@ void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const
         break;
     }
     const int pad = std::max(2, qRound(m_dpiX / 32.0));
-    const QRect inner = (textRect.isValid() ? textRect : r).adjusted(pad, 0, -pad, 0);
+    QRect inner = (textRect.isValid() ? textRect : r).adjusted(pad, 0, -pad, 0);
+    if (textWithinVisibleArea && visibleArea.isValid())
+        inner &= visibleArea;
+    if (inner.width() <= 0)
+        return;
     p.setPen(fore);
     p.drawText(inner, int(flags), p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
 }
@@ -93,7 +104,16 @@ void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const
 void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y, const QRect &clip,
                             const QColor &fixedBack) const
 {
-    const int cols = m_grid.cols();
+    std::vector<int> all;
+    if (columns.empty()) {
+        all.resize(size_t(m_grid.cols()));
+        std::iota(all.begin(), all.end(), 0);
+    }
+    const std::vector<int> &order = columns.empty() ? all : columns;
+    const int count = int(order.size());
+    int paintedWidth = 0;
+    for (int col : order)
+        paintedWidth += colWidth(col);
     for (int row = firstRow; row <= lastRow && row < m_grid.rows(); ++row) {
         const int h = rowHeight(row);
         if (y > clip.bottom())
@@ -102,7 +122,8 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
             const bool fixed = row < m_grid.fixedRows();
             const QStringList texts = m_grid.rowTexts(row);
             int cx = x;
-            for (int col = 0; col < cols; ++col) {
+            for (int i = 0; i < count; ++i) {
+                const int col = order[size_t(i)];
                 const int w = colWidth(col);
                 if (w == 0)
                     continue;
@@ -110,19 +131,19 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                     break;
                 if (fixed) {
                     // Merged fixed cells: painted once, by the first column of the span.
-                    const auto [first, last] = mergedSpan(row, col);
+                    const auto [first, last] = mergedSpan(row, order, i);
                     bool vertical = m_grid.mergeCol(col);
                     if (vertical && row > 0 && m_grid.text(row - 1, col) == texts.value(col)) {
                         cx += w;
                         continue; // painted by the row above
                     }
-                    if (first < col) {
+                    if (first < i) {
                         cx += w;
                         continue;
                     }
                     int spanW = 0;
-                    for (int c = first; c <= last; ++c)
-                        spanW += colWidth(c);
+                    for (int k = first; k <= last; ++k)
+                        spanW += colWidth(order[size_t(k)]);
                     int spanH = h;
                     if (vertical && first == last) {
                         for (int r = row + 1;
@@ -133,9 +154,9 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                     QRect textRect;
                     if (visibleArea.isValid() && first < last)
                         textRect = span.intersected(QRect(visibleArea.left(), y, visibleArea.width(), spanH));
-                    if (cx + spanW >= clip.left())
+                    if (cx + spanW > clip.left())
                         paintCell(p, span, row, col, texts.value(col), fixedBack, textRect);
-                } else if (cx + w >= clip.left()) {
+                } else if (cx + w > clip.left()) {
                     paintCell(p, QRect(cx, y, w, h), row, col, m_grid.shownText(row, col), fixedBack);
                 }
                 cx += w;
@@ -144,7 +165,7 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                 QPen pen(b->color);
                 pen.setWidth(1);
                 p.setPen(pen);
-                const int right = x + totalWidth() - 1;
+                const int right = x + paintedWidth - 1;
                 if (b->top)
                     p.drawLine(x, y, right, y);
                 if (b->bottom)
@@ -155,9 +176,10 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                     p.drawLine(right, y, right, y + h - 1);
                 if (b->innerVertical) {
                     int vx = x;
-                    for (int col = 0; col < cols - 1; ++col) {
-                        vx += colWidth(col);
-                        if (colWidth(col) > 0)
+                    for (int i = 0; i + 1 < count; ++i) {
+                        const int w = colWidth(order[size_t(i)]);
+                        vx += w;
+                        if (w > 0)
                             p.drawLine(vx - 1, y, vx - 1, y + h - 1);
                     }
                 }

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <vector>
+
 namespace tallow {
 
 class TALLOW_CORE_EXPORT GridPainter
@@ -23,8 +25,9 @@ public:
     int twipsFromPixels(int px) const;
 
     // Paints the rows [firstRow, lastRow] one below the other from y, the
-    // columns from x (x is where column 0 would start). Fixed rows take the
-    // fixed back colour unless fixedBack is given.
+    // columns from x (x is where the first painted column starts: column 0,
+    // or the first of `columns`). Fixed rows take the fixed back colour unless
+    // fixedBack is given.
     void paintRows(QPainter &p, int firstRow, int lastRow, int x, int y, const QRect &clip,
                    const QColor &fixedBack = QColor()) const;
 
@@ -36,12 +39,17 @@ public:
     // band): a merged heading wider than it is centred on its visible part, so a
     // span scrolled off or printed across two pages keeps its caption on each.
     QRect visibleArea;
+    // The columns painted, left to right (a page's repeated row keys, then its band); empty: all.
+    // A heading merges only across neighbouring grid columns painted side by side.
+    std::vector<int> columns;
+    // Text never reaches past visibleArea: a printed page holds no glyph it does not show.
+    bool textWithinVisibleArea = false;
 
 private:
     void paintCell(QPainter &p, const QRect &r, int row, int col, const QString &text,
                    const QColor &fixedBack, QRect textRect = QRect()) const;
-    // Columns of a fixed row merged with col, as [first, last].
-    std::pair<int, int> mergedSpan(int row, int col) const;
+    // Positions in order of the fixed row's cells merged with the one at i, as [first, last].
+    std::pair<int, int> mergedSpan(int row, const std::vector<int> &order, int i) const;
 
     const FlexGrid &m_grid;
     qreal m_dpiX, m_dpiY;

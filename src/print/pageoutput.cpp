@@ -1,9 +1,13 @@
 #include "pageoutput.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace tallow {
 
@@ -37,7 +41,7 @@ DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from
     return DbStatus::success();
 }
 
-DbStatus writePdf(const Paginator &layout, const QString &path)
+DbStatus writePdf(const Paginator &layout, const QString &path, int from, int to)
 {
     if (layout.error())
         return DbError{*layout.error(), QString()};
@@ -54,7 +58,8 @@ DbStatus writePdf(const Paginator &layout, const QString &path)
         writer.setPageLayout(pageLayoutOf(layout));
         writer.setTitle(layout.title());
         writer.setCreator(QStringLiteral("TallowReport"));
-        painted = paintPages(layout, writer, 0, layout.pageCount() - 1);
+        painted = paintPages(layout, writer, std::max(0, from),
+                             to < 0 || to >= layout.pageCount() ? layout.pageCount() - 1 : to);
     } // the writer finishes the file here
     // QSaveFile renames even after a failed flush in some Qt versions: check first.
     if (!painted || file.error() != QFileDevice::NoError || !file.flush()) {
@@ -64,6 +69,41 @@ DbStatus writePdf(const Paginator &layout, const QString &path)
     }
     if (!file.commit())
         return DbError{QStringLiteral("无法写入 PDF 文件 %1：%2").arg(path, file.errorString()), QString()};
+    return DbStatus::success();
+}
+
+DbStatus printOnQueue(const Paginator &layout, const QueueJob &job)
+{
+    if (layout.error())
+        return DbError{*layout.error(), QString()};
+    const QString failed = QStringLiteral("无法在打印机“%1”上打印：%2").arg(job.queue);
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty())
+        return DbError{failed.arg(QStringLiteral("没有找到 CUPS 的 lp 命令（请安装 cups-client）。")),
+                       QString()};
+    if (job.queue.isEmpty() || job.queue.startsWith(u'-'))
+        return DbError{failed.arg(QStringLiteral("打印机名称无效。")), QString()};
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return DbError{failed.arg(dir.errorString()), QString()};
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    if (DbStatus st = writePdf(layout, pdf, job.from, job.to); !st)
+        return st;
+    QProcess process;
+    process.start(lp, {QStringLiteral("-d"), job.queue, QStringLiteral("-t"),
+                       job.title.isEmpty() ? QStringLiteral("TallowReport") : job.title, QStringLiteral("-n"),
+                       QString::number(std::max(1, job.copies)), QStringLiteral("--"), pdf});
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return DbError{failed.arg(QStringLiteral("lp 没有在两分钟内结束。")), QString()};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        QString why = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        if (why.isEmpty())
+            why = QStringLiteral("lp 以代码 %1 结束。").arg(process.exitCode());
+        return DbError{failed.arg(why), QString()};
+    }
     return DbStatus::success();
 }
 

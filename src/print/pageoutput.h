@@ -22,8 +22,23 @@ TALLOW_CORE_EXPORT QPageLayout pageLayoutOf(const Paginator &layout);
 // an error when the device cannot be painted on.
 TALLOW_CORE_EXPORT DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from, int to);
 
-// Every page into a PDF file, through a temporary file renamed over the name on
-// success: a failure leaves any earlier file as it was and no half-written one.
-TALLOW_CORE_EXPORT DbStatus writePdf(const Paginator &layout, const QString &path);
+// Pages [from, to] (from 0; -1 for the last) into a PDF file, through a
+// temporary file renamed over the name on success: a failure leaves any
+// earlier file as it was and no half-written one.
+TALLOW_CORE_EXPORT DbStatus writePdf(const Paginator &layout, const QString &path, int from = 0, int to = -1);
+
+// A print job for a queue of the CUPS scheduler.
+struct TALLOW_CORE_EXPORT QueueJob
+{
+    QString queue;
+    QString title; // the job's name in the queue
+    int copies = 1;
+    int from = 0, to = -1; // pages, from 0; -1 for the last
+};
+
+// The pages on a print queue: laid out as the PDF file is, and handed to the
+// queue by CUPS's lp, which spools them before it returns. An error in lp's own
+// words when the queue does not exist or does not accept jobs.
+TALLOW_CORE_EXPORT DbStatus printOnQueue(const Paginator &layout, const QueueJob &job);
 
 } // namespace tallow

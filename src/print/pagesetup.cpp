@@ -73,23 +73,24 @@ std::optional<QString> PageSetup::problem(const QPageSize &paper) const
 
 QString PageSetup::toText() const
 {
-    return QStringLiteral("%1,%2,%3,%4,%5").arg(left).arg(right).arg(top).arg(bottom).arg(orientation);
+    return QStringLiteral("%1,%2,%3,%4,%5").arg(left).arg(right).arg(top).arg(bottom).arg(orientation) +
+           (fitWidth ? QStringLiteral(",1") : QString());
 }
 
 std::optional<PageSetup> PageSetup::fromText(const QString &text, QString *why)
 {
     const QStringList parts = text.split(u',');
-    int values[5] = {};
-    bool ok = parts.size() == 5;
-    for (int i = 0; ok && i < 5; ++i)
+    int values[6] = {};
+    bool ok = parts.size() == 5 || parts.size() == 6;
+    for (int i = 0; ok && i < parts.size(); ++i)
         values[i] = parts[i].trimmed().toInt(&ok);
-    if (!ok) {
-        *why =
-            QStringLiteral("页面设置应为“左,右,上,下,方向”五个整数（缇；方向 0 纵向、1 横向），而不是“%1”。")
-                .arg(text);
+    if (!ok || values[5] < 0 || values[5] > 1) {
+        *why = QStringLiteral("页面设置应为“左,右,上,下,方向[,缩放到页宽]”五或六个整数（缇；方向 0 纵向、1 "
+                              "横向；缩放到页宽 0 或 1），而不是“%1”。")
+                   .arg(text);
         return std::nullopt;
     }
-    return PageSetup{values[0], values[1], values[2], values[3], values[4]};
+    return PageSetup{values[0], values[1], values[2], values[3], values[4], values[5] == 1};
 }
 
 } // namespace tallow

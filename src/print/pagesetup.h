@@ -1,5 +1,6 @@
 // The page setup of one printed report: margins in twips (1440 to the inch on
-// paper) and the orientation, as tblPrintInfo keeps them per report type id.
+// paper), the orientation and the fit to the page width, as tblPrintInfo keeps
+// them per report type id.
 #pragma once
 
 #include "../tallowreport_global.h"
@@ -27,6 +28,10 @@ struct TALLOW_CORE_EXPORT PageSetup
     int top = 800;
     int bottom = 700;
     int orientation = Portrait;
+    // 缩放到页宽: columns wider than the page shrink to its width, down to minFitScale, before
+    // they continue on further column bands.
+    bool fitWidth = false;
+    static constexpr double minFitScale = 0.6;
 
     bool landscape() const { return orientation == Landscape; }
     bool operator==(const PageSetup &) const = default;
@@ -41,7 +46,7 @@ struct TALLOW_CORE_EXPORT PageSetup
     // Why these margins cannot print on that paper (negative, or no room left
     // for a heading and a row), or nothing when they can.
     std::optional<QString> problem(const QPageSize &paper) const;
-    // "500,500,800,700,0": left, right, top, bottom, orientation.
+    // "500,500,800,700,0": left, right, top, bottom, orientation; ",1" after them fits to the width.
     QString toText() const;
     static std::optional<PageSetup> fromText(const QString &text, QString *why);
 };

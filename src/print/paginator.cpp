@@ -3,6 +3,7 @@
 #include "../controls/gridpainter.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace tallow {
@@ -10,6 +11,8 @@ namespace tallow {
 namespace {
 constexpr int titleHeight = 420; // twips: a 12-point bold line
 constexpr int titleGap = 60;
+constexpr int criteriaLineHeight = 300; // twips: a 9-point line
+constexpr qreal minCriteriaPoints = 7;
 constexpr int counterFromBottom = 600; // the page counter's top, from the paper's foot
 constexpr qreal gridPoints = 9;
 constexpr qreal titlePoints = 12;
@@ -61,23 +64,33 @@ void Paginator::layout()
     }
     const int left = toDevice(m_setup.left), top = toDevice(m_setup.top);
     const int width = m_pageSize.width() - left - toDevice(m_setup.right);
-    // The title sits in the top margin when it fits there, else above the grid.
+    // The title and the criteria line sit in the top margin when they fit there, else above the grid.
+    const int criteriaHeight = m_sections.criteriaLine.isEmpty() ? 0 : criteriaLineHeight;
+    const int headingHeight = titleHeight + criteriaHeight;
     int gridTop = top;
     if (!m_sections.runningTitle) {
         m_titleArea = QRect();
-    } else if (m_setup.top >= titleHeight + 2 * titleGap) {
-        m_titleArea = QRect(left, top - toDevice(titleHeight + titleGap), width, toDevice(titleHeight));
+    } else if (m_setup.top >= headingHeight + 2 * titleGap) {
+        m_titleArea = QRect(left, top - toDevice(headingHeight + titleGap), width, toDevice(titleHeight));
     } else {
         m_titleArea = QRect(left, top, width, toDevice(titleHeight));
-        gridTop = top + toDevice(titleHeight + titleGap);
+        gridTop = top + toDevice(headingHeight + titleGap);
     }
+    if (m_sections.runningTitle && criteriaHeight > 0)
+        m_criteriaArea = QRect(left, m_titleArea.bottom() + 1, width, toDevice(criteriaHeight));
     // The grid ends at the bottom margin, or above the page counter when that reaches higher.
     const int gridBottom = std::min(m_pageSize.height() - toDevice(m_setup.bottom),
                                     m_pageSize.height() - toDevice(counterFromBottom + titleGap));
     m_gridArea = QRect(left, gridTop, width, gridBottom - gridTop);
 
     const FlexGrid &grid = *m_grid;
-    const GridPainter gp(grid, m_dpi, m_dpi);
+    // Fit to the width: the whole grid, figures and rows alike, drawn smaller.
+    if (m_setup.fitWidth) {
+        const int full = GridPainter(grid, m_dpi, m_dpi).totalWidth();
+        if (full > width)
+            m_scale = std::max(PageSetup::minFitScale, qreal(width) / full);
+    }
+    const GridPainter gp(grid, m_dpi * m_scale, m_dpi * m_scale);
     int fixedHeight = 0;
     for (int r = 0; r < grid.fixedRows() && r < grid.rows(); ++r)
         fixedHeight += gp.rowHeight(r);
@@ -89,16 +102,19 @@ void Paginator::layout()
     }
 
     // Row bands: as many whole rows as fit; a row taller than the space gets a page of its own.
-    // The report header takes room on the first page only.
+    // The report header takes room on the first page, or on every page when it heads each.
     const int rows = grid.rows();
     int r = grid.fixedRows();
     m_rowStarts.push_back(r);
+    const auto headerOf = [&] {
+        return m_rowStarts.size() == 1 || m_sections.headerOnEveryPage ? header : 0;
+    };
     int used = header;
     for (; r < rows; ++r) {
         const int h = gp.rowHeight(r);
-        if (used > (m_rowStarts.size() == 1 ? header : 0) && used + h > rowSpace) {
+        if (used > headerOf() && used + h > rowSpace) {
             m_rowStarts.push_back(r);
-            used = 0;
+            used = headerOf();
         }
         used += h;
     }
@@ -106,24 +122,49 @@ void Paginator::layout()
     if (footer > 0 && fixedHeight + used + footer > m_gridArea.height())
         m_rowStarts.push_back(rows);
 
+    // The columns that name the row lead every later band, unless they would take half its width.
+    std::vector<int> repeated;
+    int repeatedWidth = 0;
+    for (int c = 0; c < grid.cols(); ++c)
+        if (grid.colRepeat(c) && gp.colWidth(c) > 0) {
+            repeated.push_back(c);
+            repeatedWidth += gp.colWidth(c);
+        }
+    if (repeatedWidth > width / 2) {
+        repeated.clear();
+        repeatedWidth = 0;
+    }
     // Column bands: as many visible columns as fit the printable width.
+    std::vector<int> band;
     used = 0;
     for (int c = 0; c < grid.cols(); ++c) {
         const int w = gp.colWidth(c);
         if (w == 0)
             continue;
-        if (m_colStarts.empty() || (used > 0 && used + w > width)) {
-            m_colStarts.push_back(m_colStarts.empty() ? 0 : c);
-            used = 0;
+        const bool later = m_colStarts.size() > 1;
+        if (later && std::find(repeated.begin(), repeated.end(), c) != repeated.end())
+            continue; // already at the band's left
+        const int lead = m_colStarts.empty() ? 0 : (later ? repeatedWidth : 0);
+        if (m_colStarts.empty()) {
+            m_colStarts.push_back(0);
+        } else if (used > lead && used + w > width) {
+            m_bandColumns.push_back(std::move(band));
+            band = repeated;
+            used = repeatedWidth;
+            m_colStarts.push_back(c);
+            if (std::find(repeated.begin(), repeated.end(), c) != repeated.end())
+                continue;
         }
-        if (w > width)
+        if (w > width - (m_colStarts.size() > 1 ? repeatedWidth : 0))
             m_warnings << QStringLiteral("第 %1 列（%2）比可打印宽度宽，打印时被截断。")
                               .arg(c)
                               .arg(grid.text(0, c).isEmpty() ? QStringLiteral("无标题") : grid.text(0, c));
+        band.push_back(c);
         used += w;
     }
     if (m_colStarts.empty())
         m_colStarts.push_back(0);
+    m_bandColumns.push_back(std::move(band));
 }
 
 int Paginator::pageCount() const
@@ -142,13 +183,23 @@ Paginator::Page Paginator::page(int index) const
                 m_colStarts[size_t(colBand)], next(m_colStarts, colBand, m_grid->cols() - 1)};
 }
 
+const std::vector<int> &Paginator::pageColumns(int index) const
+{
+    static const std::vector<int> none;
+    if (index < 0 || index >= pageCount())
+        return none;
+    return m_bandColumns[size_t(index / rowBandCount())];
+}
+
 void Paginator::drawPage(QPainter &painter, int index) const
 {
     if (index < 0 || index >= pageCount())
         return;
     const FlexGrid &grid = *m_grid;
     const Page pg = page(index);
-    GridPainter gp(grid, m_dpi, m_dpi);
+    const qreal gridDpi = m_dpi * m_scale;
+    GridPainter gp(grid, gridDpi, gridDpi);
+    gp.columns = pageColumns(index);
     const int rowBand = index % rowBandCount();
 
     painter.save();
@@ -157,17 +208,32 @@ void Paginator::drawPage(QPainter &painter, int index) const
         painter.setFont(font(titlePoints, true));
         painter.drawText(m_titleArea, Qt::AlignLeft | Qt::AlignVCenter, m_title);
     }
+    if (m_criteriaArea.isValid()) {
+        // One line: a long one in a smaller type, cut with "…" only below the smallest.
+        qreal points = gridPoints;
+        QFont f = font(points);
+        while (points > minCriteriaPoints &&
+               QFontMetrics(f, painter.device()).horizontalAdvance(m_sections.criteriaLine) >
+                   m_criteriaArea.width()) {
+            points -= 0.5;
+            f = font(points);
+        }
+        painter.setFont(f);
+        painter.drawText(m_criteriaArea, Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(m_sections.criteriaLine, Qt::ElideRight,
+                                                          m_criteriaArea.width()));
+    }
     int top = m_gridArea.top();
-    if (rowBand == 0 && m_sections.headerHeight > 0) {
+    if ((rowBand == 0 || m_sections.headerOnEveryPage) && m_sections.headerHeight > 0) {
         const QRect area(m_gridArea.left(), top, m_gridArea.width(), toDevice(m_sections.headerHeight));
         if (m_sections.drawHeader)
             m_sections.drawHeader(painter, area, m_dpi);
         top = area.bottom() + 1;
     }
 
-    int offset = 0, bandWidth = 0;
-    for (int c = 0; c <= pg.lastCol; ++c)
-        (c < pg.firstCol ? offset : bandWidth) += gp.colWidth(c);
+    int bandWidth = 0;
+    for (int c : gp.columns)
+        bandWidth += gp.colWidth(c);
     int fixedHeight = 0, rowsHeight = 0;
     for (int r = 0; r < grid.fixedRows() && r < grid.rows(); ++r)
         fixedHeight += gp.rowHeight(r);
@@ -177,12 +243,13 @@ void Paginator::drawPage(QPainter &painter, int index) const
     const bool footerOnly = pg.firstRow > pg.lastRow && rowBand > 0;
     const QRect table(m_gridArea.left(), top, std::min(bandWidth, m_gridArea.width()),
                       footerOnly ? 0 : fixedHeight + rowsHeight);
-    const int x = m_gridArea.left() - offset;
+    const int x = m_gridArea.left();
 
     if (!footerOnly) {
-        painter.setFont(font(gridPoints));
+        painter.setFont(font(gridPoints * m_scale));
         painter.setClipRect(table);
-        gp.visibleArea = table; // a heading merged across column bands is captioned on each page
+        gp.visibleArea = table;
+        gp.textWithinVisibleArea = true;
         if (grid.fixedRows() > 0)
             gp.paintRows(painter, 0, grid.fixedRows() - 1, x, table.top(), table, Qt::white);
         if (pg.lastRow >= pg.firstRow)

@@ -2,11 +2,14 @@
 // the preview asks only for the pages it shows, the printer and PDF stream
 // page after page, so memory does not grow with the page count.
 //
-// Every page carries the title at its head, the heading rows on white, as
-// many whole rows as fit (a row is never cut) and "第 i 页  共 n 页" at its
-// foot. A grid wider than the printable width continues column band by column
-// band: all pages of the first band top to bottom, then those of the next
-// ("down, then across", as spreadsheets print); each band repeats the headings.
+// Every page carries the title and the run's criteria line at its head, the
+// heading rows on white, as many whole rows as fit (a row is never cut) and
+// "第 i 页  共 n 页" at its foot. A page setup that fits to the width shrinks
+// a wide grid to the page (not below PageSetup::minFitScale). A grid still
+// wider continues column band by column band: all pages of the first band top
+// to bottom, then those of the next ("down, then across", as spreadsheets
+// print); each band repeats the headings and, at its left, the columns that
+// name the row (FlexGrid::colRepeat). A page holds only the text it shows.
 #pragma once
 
 #include "../tallowreport_global.h"
@@ -28,12 +31,15 @@ class QPainter;
 
 namespace tallow {
 
-// What a template adds around the grid: a report header above the first rows,
-// a report footer below the last ones, its own page-number text; and no
-// running title (the template places the title itself).
+// What goes around the grid: for grid printing the criteria line under the
+// running title; for a template a report header above the first rows (or
+// above every page's rows), a report footer below the last ones, its own
+// page-number text, and no running title (the template places the title itself).
 struct TALLOW_CORE_EXPORT PageSections
 {
+    QString criteriaLine;                   // under the running title on every page; empty: none
     int headerHeight = 0, footerHeight = 0; // twips
+    bool headerOnEveryPage = false;
     // Draw a section into its area (painter units of the given dpi).
     std::function<void(QPainter &, const QRect &area, qreal dpi)> drawHeader, drawFooter;
     // "{page}" and "{pages}" are replaced; empty: the grid printing counter.
@@ -66,13 +72,17 @@ public:
     struct Page
     {
         int firstRow, lastRow; // data rows
-        int firstCol, lastCol; // columns, hidden ones included
+        int firstCol, lastCol; // the band's columns, hidden ones included
     };
     Page page(int index) const;
     int rowBandCount() const { return int(m_rowStarts.size()); }
     // Where the grid (its heading rows first) is drawn on every page, in device units.
     const QRect &gridArea() const { return m_gridArea; }
     int colBandCount() const { return int(m_colStarts.size()); }
+    // The columns page i shows, left to right: the repeated ones first on a later band.
+    const std::vector<int> &pageColumns(int index) const;
+    // How much the grid was shrunk to fit the width: 1 when it was not.
+    qreal scale() const { return m_scale; }
 
     // Draws page i on a painter whose origin is the paper's top left corner.
     void drawPage(QPainter &painter, int index) const;
@@ -93,12 +103,15 @@ private:
     qreal m_dpi;
     PageSections m_sections;
     QSize m_pageSize;
-    QRect m_gridArea;  // where the grid goes on every page
-    QRect m_titleArea; // where the title goes
+    QRect m_gridArea;     // where the grid goes on every page
+    QRect m_titleArea;    // where the title goes
+    QRect m_criteriaArea; // where the criteria line goes
+    qreal m_scale = 1;    // the grid's shrink to the width
     std::optional<QString> m_error;
     QStringList m_warnings;
-    std::vector<int> m_rowStarts; // first data row of each row band
-    std::vector<int> m_colStarts; // first column of each column band
+    std::vector<int> m_rowStarts;                // first data row of each row band
+    std::vector<int> m_colStarts;                // first column of each column band
+    std::vector<std::vector<int>> m_bandColumns; // what each band paints, left to right
 };
 
 // The font reports print in: a CJK face, so that Chinese text embeds as itself.

@@ -1,5 +1,7 @@
 #include "printinfostore.h"
 
+#include "../session/schema.h"
+
 namespace tallow::PrintInfo {
 
 DbResult<PageSetup> getMargin(Connection &connection, qint16 reportTypeId, QString *warning)
@@ -10,11 +12,15 @@ DbResult<PageSetup> getMargin(Connection &connection, qint16 reportTypeId, QStri
         return rs.error();
     // The last row's values as stored, read as the page-setup text is: whole numbers only, so
     // that 'abc' or a 64-bit 4294967796 (which an int would wrap to 500) is never some other margin.
+    // fFitWidth came later: a book made before has none, and its rows do not fit.
+    const bool hasFit = bool(rs->field(u"fFitWidth"));
     QString stored;
     while (rs->next()) {
         QStringList texts;
         for (const char *name : {"fleft", "fright", "ftop", "fBottom", "fOrientation"})
             texts << rs->text(QString::fromLatin1(name));
+        if (hasFit && rs->integer(u"fFitWidth") == 1)
+            texts << QStringLiteral("1");
         stored = texts.join(u',');
     }
     if (rs->failed())
@@ -39,15 +45,24 @@ DbStatus saveSetupInfo(Connection &connection, qint16 reportTypeId, const PageSe
     if (auto why = setup.problem(defaultPaper()))
         return DbError{QStringLiteral("页面设置无法打印，没有保存：%1").arg(*why), QString()};
     const QString id = QString::number(reportTypeId);
+    // A book made before the fit to the width gets its column on the first store that fits; a user
+    // who may not alter the table stores margins and orientation as before.
+    bool withFit = hasColumn(connection, QStringLiteral("tblPrintInfo"), QStringLiteral("fFitWidth"));
+    if (!withFit && setup.fitWidth) {
+        std::ignore = connection.execute(
+            QStringLiteral("alter table tblPrintInfo add column fFitWidth integer not null default 0"));
+        withFit = hasColumn(connection, QStringLiteral("tblPrintInfo"), QStringLiteral("fFitWidth"));
+    }
     return inTransaction(connection, [&]() -> DbStatus {
         if (auto r = connection.execute(QStringLiteral("delete from tblPrintInfo where ftypeid=") + id); !r)
             return r.status();
         auto r = connection.execute(
-            QStringLiteral(
-                "insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fbottom,fOrientation) values(") +
-            id + u',' + QString::number(setup.left) + u',' + QString::number(setup.right) + u',' +
+            QStringLiteral("insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fbottom,fOrientation") +
+            (withFit ? QStringLiteral(",fFitWidth") : QString()) + QStringLiteral(") values(") + id + u',' +
+            QString::number(setup.left) + u',' + QString::number(setup.right) + u',' +
             QString::number(setup.top) + u',' + QString::number(setup.bottom) + u',' +
-            QString::number(setup.orientation) + u')');
+            QString::number(setup.orientation) +
+            (withFit ? u',' + QString::number(setup.fitWidth ? 1 : 0) : QString()) + u')');
         return r.status();
     });
 }

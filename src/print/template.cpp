@@ -97,6 +97,7 @@ public:
         TemplateSection s;
         const QJsonObject o = object(root, key, caption);
         s.height = twips(o, QStringLiteral("height"), caption, 0);
+        s.everyPage = o.value(QStringLiteral("everyPage")).toBool();
         const QJsonArray texts = array(o, QStringLiteral("texts"), caption);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const QString where = QStringLiteral("%1的文字控件 %2").arg(caption).arg(i + 1);
@@ -185,6 +186,7 @@ DbResult<Template> Template::load(const QByteArray &bytes)
     t.page.right = r.twips(margins, QStringLiteral("right"), QStringLiteral("页边距"), t.page.right);
     t.page.top = r.twips(margins, QStringLiteral("top"), QStringLiteral("页边距"), t.page.top);
     t.page.bottom = r.twips(margins, QStringLiteral("bottom"), QStringLiteral("页边距"), t.page.bottom);
+    t.page.fitWidth = page.value(QStringLiteral("fitWidth")).toBool();
 
     t.title = r.text(root, QStringLiteral("title"), QStringLiteral("标题"));
     t.reportHeader = r.section(root, QStringLiteral("reportHeader"), QStringLiteral("报表头"));
@@ -220,6 +222,7 @@ DbResult<Template> Template::load(const QByteArray &bytes)
         column.width = r.twips(c, QStringLiteral("width"), where, column.width);
         column.alignment = r.alignment(c, where);
         column.format = r.text(c, QStringLiteral("format"), where);
+        column.repeat = c.value(QStringLiteral("repeat")).toBool();
         if (!names.contains(column.field))
             r.fail(where, QStringLiteral("字段“%1”不在字段表中").arg(column.field));
         t.columns << column;
@@ -264,7 +267,10 @@ QByteArray Template::save() const
                                      {"bold", t.bold},
                                      {"alignment", alignmentName(t.alignment)},
                                      {"frame", t.frame}});
-        return QJsonObject{{"height", s.height}, {"texts", texts}};
+        QJsonObject o{{"height", s.height}, {"texts", texts}};
+        if (s.everyPage)
+            o.insert("everyPage", true);
+        return o;
     };
     QJsonArray fieldList, columnList;
     for (const TemplateField &f : fields)
@@ -277,18 +283,23 @@ QByteArray Template::save() const
                       {"format", c.format}};
         if (!c.group.isEmpty())
             o.insert("group", c.group);
+        if (c.repeat)
+            o.insert("repeat", true);
         columnList.append(o);
     }
+    QJsonObject pageObject{{"paper", paper},
+                           {"orientation", page.landscape() ? "landscape" : "portrait"},
+                           {"margins", QJsonObject{{"left", page.left},
+                                                   {"right", page.right},
+                                                   {"top", page.top},
+                                                   {"bottom", page.bottom}}}};
+    if (page.fitWidth)
+        pageObject.insert("fitWidth", true);
     const QJsonObject root{
         {"format", QLatin1String(formatName)},
         {"version", version},
         {"title", title},
-        {"page", QJsonObject{{"paper", paper},
-                             {"orientation", page.landscape() ? "landscape" : "portrait"},
-                             {"margins", QJsonObject{{"left", page.left},
-                                                     {"right", page.right},
-                                                     {"top", page.top},
-                                                     {"bottom", page.bottom}}}}},
+        {"page", pageObject},
         {"reportHeader", section(reportHeader)},
         {"reportFooter", section(reportFooter)},
         {"pageFooter", QJsonObject{{"text", pageFooter}}},

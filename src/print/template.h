@@ -34,6 +34,7 @@ struct TALLOW_CORE_EXPORT TemplateSection
 {
     int height = 0;            // twips
     QList<TemplateText> texts; // numbered from 1
+    bool everyPage = false;    // a report header that heads every page, not only the first
 
     bool operator==(const TemplateSection &) const = default;
 };
@@ -60,7 +61,8 @@ struct TALLOW_CORE_EXPORT TemplateColumn
     QString field;
     int width = 1200; // twips
     CellAlignment alignment = CellAlignment::Left;
-    QString format; // a display format such as "#,###0.00", or empty
+    QString format;      // a display format such as "#,###0.00", or empty
+    bool repeat = false; // names the row: printed again at the left of every later column band
 
     bool operator==(const TemplateColumn &) const = default;
 };

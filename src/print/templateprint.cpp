@@ -33,6 +33,7 @@ TemplateReport fill(Template layout, const Report &report, const FlexGrid &grid,
     }
     append(TemplateReport::Section::ReportFooter, 2, texts.userName);
     r.setTitle(report.title);
+    r.setCriteriaLine(texts.criteriaLine);
     TemplateStore::fetchRecords(r, grid, report.firstDataRow);
     return r;
 }

@@ -25,6 +25,7 @@ struct TALLOW_CORE_EXPORT Texts
     QString cutoffDate;
     QString codeRange;
     QString userName;
+    QString criteriaLine; // what "{criteria}" in a text control prints
 };
 
 // The report's stored template or, when none is stored, the default made from

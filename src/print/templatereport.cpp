@@ -20,9 +20,10 @@ Qt::Alignment alignmentFlags(CellAlignment a)
     }
 }
 
-// Draws a section's text controls into its area; "{title}" in a text is the report's title.
+// Draws a section's text controls into its area; "{title}" in a text is the report's title,
+// "{criteria}" the run's criteria line.
 void drawSection(QPainter &p, const QRect &area, qreal dpi, const TemplateSection &section,
-                 const QString &title)
+                 const QString &title, const QString &criteria)
 {
     const auto device = [dpi](int twips) { return qRound(twips * dpi / 1440.0); };
     p.save();
@@ -35,9 +36,14 @@ void drawSection(QPainter &p, const QRect &area, qreal dpi, const TemplateSectio
         }
         p.setPen(Qt::black);
         p.setFont(Paginator::font(t.points, dpi, t.bold));
-        const QString text = QString(t.text).replace(QLatin1String("{title}"), title);
+        const QString text = QString(t.text)
+                                 .replace(QLatin1String("{title}"), title)
+                                 .replace(QLatin1String("{criteria}"), criteria);
         const int pad = t.frame ? device(40) : 0;
-        p.drawText(r.adjusted(pad, 0, -pad, 0), int(alignmentFlags(t.alignment) | Qt::AlignVCenter), text);
+        const QRect inner = r.adjusted(pad, 0, -pad, 0);
+        // Cut to the control: a page holds no text it does not show.
+        p.drawText(inner, int(alignmentFlags(t.alignment) | Qt::AlignVCenter),
+                   p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
     }
     p.restore();
 }
@@ -87,6 +93,7 @@ void TemplateReport::layoutGrid()
         g.setColWidth(j, c.width);
         g.setColAlignment(j, c.alignment);
         g.setColFormat(j, c.format);
+        g.setColRepeat(j, c.repeat);
         m_columnsOfField[c.field] << j;
     }
     g.setMergeRow(0, grouped);
@@ -149,14 +156,15 @@ std::shared_ptr<const Paginator> TemplateReport::layOut(const PageSetup &setup, 
     sections.runningTitle = false;
     sections.counterText = m_layout.pageFooter.isEmpty() ? QStringLiteral(" ") : m_layout.pageFooter;
     sections.headerHeight = m_layout.reportHeader.height;
+    sections.headerOnEveryPage = m_layout.reportHeader.everyPage;
     sections.footerHeight = m_layout.reportFooter.height;
-    const QString title = m_layout.title;
+    const QString title = m_layout.title, criteria = m_criteriaLine;
     const TemplateSection header = m_layout.reportHeader, footer = m_layout.reportFooter;
-    sections.drawHeader = [header, title](QPainter &p, const QRect &area, qreal d) {
-        drawSection(p, area, d, header, title);
+    sections.drawHeader = [header, title, criteria](QPainter &p, const QRect &area, qreal d) {
+        drawSection(p, area, d, header, title, criteria);
     };
-    sections.drawFooter = [footer, title](QPainter &p, const QRect &area, qreal d) {
-        drawSection(p, area, d, footer, title);
+    sections.drawFooter = [footer, title, criteria](QPainter &p, const QRect &area, qreal d) {
+        drawSection(p, area, d, footer, title, criteria);
     };
     // The grid is handed over as a copy that shares its rows: later records do not move these pages.
     return std::make_shared<const Paginator>(std::make_shared<const FlexGrid>(*m_grid), title, setup, paper,

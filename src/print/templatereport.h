@@ -30,6 +30,9 @@ public:
     const Template &layout() const { return m_layout; }
     const QString &title() const { return m_layout.title; }
     void setTitle(const QString &title) { m_layout.title = title; }
+    // The run's criteria line, for "{criteria}" in a text control.
+    const QString &criteriaLine() const { return m_criteriaLine; }
+    void setCriteriaLine(const QString &line) { m_criteriaLine = line; }
     // Text control `number` (from 1) of the section, or nullptr when it has none.
     TemplateText *textControl(Section section, int number);
     // The type code of the record field, or 0 when the template has no such field.
@@ -53,6 +56,7 @@ private:
     void layoutGrid();
 
     Template m_layout;
+    QString m_criteriaLine;
     std::shared_ptr<FlexGrid> m_grid;
     QHash<QString, QList<int>> m_columnsOfField; // grid columns showing each field
 };

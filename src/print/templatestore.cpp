@@ -63,7 +63,9 @@ Template defaultTemplate(const FlexGrid &grid, const QString &title, bool moneyT
             continue;
         const QString field = QStringLiteral("f%1").arg(++j);
         const bool number = !grid.colFormat(c).isEmpty();
-        t.fields << TemplateField{field, number ? TemplateField::Number : TemplateField::Text};
+        // Text fields: a cell the window leaves blank (a total's price, a percentage row) prints blank,
+        // not as the "0" a number field would give it.
+        t.fields << TemplateField{field, TemplateField::Text};
         TemplateColumn column;
         column.heading = grid.text(headingRow, c);
         if (headingRow > 0 && grid.text(0, c) != column.heading)
@@ -74,21 +76,26 @@ Template defaultTemplate(const FlexGrid &grid, const QString &title, bool moneyT
                                ? (number ? CellAlignment::Right : CellAlignment::Left)
                                : grid.colAlignment(c);
         column.format = grid.colFormat(c);
+        column.repeat = grid.colRepeat(c);
         t.columns << column;
         width += column.width;
     }
-    // Portrait when the columns fit its printable width, else landscape.
+    // Portrait when the columns fit its printable width, else landscape; wider still, they shrink to
+    // the width (down to the floor) before they continue on a band led by the row's codes and names.
     const double portraitWidth = t.page.paperTwips(t.pageSize()).width() - t.page.left - t.page.right;
     if (width > portraitWidth)
         t.page.orientation = PageSetup::Landscape;
+    t.page.fitWidth = true;
     const int printable = int(t.page.paperTwips(t.pageSize()).width()) - t.page.left - t.page.right;
     const int half = printable / 2;
 
+    // The title and the run's texts head every page.
     t.reportHeader.height = 1100;
+    t.reportHeader.everyPage = true;
     t.reportHeader.texts = {
         TemplateText{QStringLiteral("{title}"), 0, 0, printable, 560, 16, true, CellAlignment::Center, false},
-        TemplateText{moneyTexts ? QStringLiteral("截止日期：") : QString(), 0, 680, half, 300, 10, false,
-                     CellAlignment::Left, false},
+        TemplateText{moneyTexts ? QStringLiteral("截止日期：") : QStringLiteral("{criteria}"), 0, 680,
+                     moneyTexts ? half : printable, 300, 10, false, CellAlignment::Left, false},
         TemplateText{moneyTexts ? QStringLiteral("代码范围：") : QString(), half, 680, printable - half, 300,
                      10, false, CellAlignment::Right, false},
     };

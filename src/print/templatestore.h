@@ -23,11 +23,12 @@ TALLOW_CORE_EXPORT std::optional<QString> printProblem(const Template &layout);
 TALLOW_CORE_EXPORT DbStatus save(Connection &connection, qint16 reportTypeId, const QByteArray &bytes);
 
 // A template made from the grid: its visible columns (headings, widths,
-// alignments, formats) as fields f1… of type 6 where the column has a number
-// format and 1 otherwise, the title as report header control 1, controls 2
-// and 3 for the cut-off date and code range (labelled only for the money
-// reports, which fill them), and 审核 and 制表人 as report footer controls 1
-// and 2. Landscape when the columns need it.
+// alignments, formats, the columns that name the row) as text fields f1…, so
+// that it prints each cell as the window shows it; a report header on every
+// page with the title as control 1, controls 2 and 3 for the cut-off date and
+// code range (money reports, which fill them) or control 2 for the run's
+// criteria line (the others); 审核 and 制表人 as report footer controls 1 and
+// 2. Landscape when the columns need it, and fitted to the page width.
 TALLOW_CORE_EXPORT Template defaultTemplate(const FlexGrid &grid, const QString &title,
                                             bool moneyTexts = true);
 

@@ -22,6 +22,7 @@ void ColumnTable::layout(FlexGrid &grid, int headingRows) const
         grid.setColHidden(c, column.hidden);
         grid.setColKey(c, column.stableKey());
         grid.setColKind(c, column.kind);
+        grid.setColRepeat(c, column.rowKey);
     }
 }
 

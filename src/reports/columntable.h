@@ -37,8 +37,9 @@ struct TALLOW_CORE_EXPORT Column
     // show as the 34415399.83 they stand for, as the server's exact sum does.
     int decimals = -1;
     QString lowerHeading =
-        {};           // the second heading row's text, where the layout has two; empty: the heading again
-    QString key = {}; // the column's stable key where it has no field; empty: the field
+        {};              // the second heading row's text, where the layout has two; empty: the heading again
+    QString key = {};    // the column's stable key where it has no field; empty: the field
+    bool rowKey = false; // names the row (a code or a name): repeated at the left of every printed band
     QString stableKey() const { return key.isEmpty() ? field : key; }
 };
 

@@ -23,6 +23,7 @@ int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, 
     grid.addRow({QString(), caption});
     const int total = grid.rows() - 1;
     grid.setSummaryRow(total);
+    grid.setColRepeat(1, true); // the caption prints on every band
     heading(grid, total, total);
     grid.setRowBackColor(total, totalBack);
     const QList<double> sums = grid.sums(columns, firstDataRow, lastDataRow);
@@ -42,6 +43,7 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     grid.addRow({QString(), caption});
     const int total = grid.rows() - 1;
     grid.setSummaryRow(total);
+    grid.setColRepeat(1, true); // the caption prints on every band
     grid.setBorder(total, total, GridLook::buttonFace, false, true, false, false, false, false);
     const QList<double> sums = grid.sums(columns, firstDataRow, last, skipRows);
     for (qsizetype i = 0; i < columns.size(); ++i)

@@ -23,3 +23,24 @@ QStringList headlessReportNames()
 }
 
 } // namespace tallow
+
+namespace tallow {
+
+QString HeadlessReport::criteriaLine() const
+{
+    QStringList parts;
+    for (const ControlDecl &d : declarations()) {
+        const QString key = d.name.toLower();
+        if (!m_given.has(key) || d.type == ControlType::GridCell)
+            continue;
+        QString value = m_given.value(key);
+        if (d.type == ControlType::Check)
+            value = value == QLatin1String("1") || value.compare(u"true", Qt::CaseInsensitive) == 0
+                        ? QStringLiteral("是")
+                        : QStringLiteral("否");
+        parts << (d.caption.isEmpty() ? d.name : d.caption) + QStringLiteral("：") + value;
+    }
+    return parts.join(QStringLiteral("　"));
+}
+
+} // namespace tallow

@@ -31,7 +31,10 @@ public:
     // Sets a control (name as in the dialog, any case); an error text when the control or value is bad.
     std::optional<QString> set(const QString &control, const QString &value)
     {
-        return m_controls.set(name(), control, value);
+        auto error = m_controls.set(name(), control, value);
+        if (!error)
+            m_given.set(control.toLower(), value);
+        return error;
     }
     // Sets every control the value holds, in its order; the first error text.
     std::optional<QString> setCriteria(const Criteria &criteria)
@@ -50,6 +53,9 @@ public:
     virtual DbResult<QString> criteriaText(Session &session) = 0;
     // Lays out the grid and fills it as the dialog's OK does.
     virtual DbStatus run(Session &session, FlexGrid &grid) = 0;
+    // The criteria printed under the title: each control that was set, by its caption, in the
+    // order the report declares them ("起始日期：2026-01-01　截止日期：2026-01-31"); empty when none was.
+    QString criteriaLine() const;
 
 protected:
     // The report's constructor declares each of its controls once.
@@ -60,6 +66,7 @@ protected:
 private:
     friend std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
     ControlSet m_controls;
+    Criteria m_given; // by lower-case control name
     QString m_name;
 };
 

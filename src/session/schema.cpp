@@ -127,12 +127,24 @@ bool hasTable(Connection &connection, const QString &table)
     return rs && rs->next() && rs->integer(0) > 0;
 }
 
+bool hasColumn(Connection &connection, const QString &table, const QString &column)
+{
+    const bool server = connection.dialect().backend() == Backend::PostgreSql;
+    auto rs = connection.query(
+        server ? QStringLiteral("select count(*) from information_schema.columns where table_schema = "
+                                "current_schema() and table_name = lower(?) and column_name = lower(?)")
+               : QStringLiteral("select count(*) from pragma_table_info(?) where name = ? collate nocase"),
+        {table, column});
+    return rs && rs->next() && rs->integer(0) > 0;
+}
+
 bool hasMonthEndBalances(Connection &connection)
 {
     for (const auto &[part, mark] : monthEndParts)
         if (!hasTable(connection, QString::fromLatin1(mark)))
             return false;
-    return hasNewestTrigger(connection);
+    return hasNewestTrigger(connection) &&
+           hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty"));
 }
 
 DbStatus addMonthEndBalances(Connection &connection)

@@ -17,6 +17,8 @@ TALLOW_CORE_EXPORT QStringList schemaParts(Backend backend);
 // Whether the database has the table, asked of the catalogue: a missing one fails no statement
 // (on the server a failed statement would end the transaction it ran in).
 TALLOW_CORE_EXPORT bool hasTable(Connection &connection, const QString &table);
+// Whether the table has the column (any case), asked of the catalogue as hasTable does.
+TALLOW_CORE_EXPORT bool hasColumn(Connection &connection, const QString &table, const QString &column);
 
 // Whether the database has the month-end stock and money balances (databases
 // made by earlier builds lack one or both).

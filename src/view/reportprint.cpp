@@ -103,6 +103,16 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     file->setObjectName(QStringLiteral("MenuFile"));
     file->addAction(QStringLiteral("页面设置"), this, &ReportPrint::MenuPageSetup_Click)
         ->setObjectName(QStringLiteral("MenuPageSetup"));
+    // Kept with the report's page setup, as the margins are.
+    m_fitWidth = file->addAction(QStringLiteral("缩放到页宽"));
+    m_fitWidth->setObjectName(QStringLiteral("MenuFitWidth"));
+    m_fitWidth->setCheckable(true);
+    Toolbar1->insertAction(Toolbar1->findChild<QAction *>(QStringLiteral("Exit")), m_fitWidth);
+    connect(m_fitWidth, &QAction::triggered, this, [this](bool fit) {
+        PageSetup next = m_setup;
+        next.fitWidth = fit;
+        applyPageSetup(next, m_paper);
+    });
     QAction *print = file->addAction(QStringLiteral("打印"), this, &ReportPrint::MenuPrint_Click);
     print->setObjectName(QStringLiteral("MenuPrint"));
     print->setShortcut(QKeySequence::Print);
@@ -130,14 +140,16 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
 }
 
 bool ReportPrint::printReport(const FlexGrid &grid, const QString &title, qint16 reportTypeId,
-                              const PageSetup &pageSetup)
+                              const PageSetup &pageSetup, const QString &criteriaLine)
 {
     // The report shown so far gives way: its page setup goes under its own id first.
     if (m_storesSetup && m_layout && m_reportTypeId != 0 && m_reportTypeId != reportTypeId)
         storeSetup();
     auto snapshot = std::make_shared<const FlexGrid>(grid);
-    m_layout = [snapshot, title](const PageSetup &setup, const QPageSize &paper) {
-        return std::make_shared<const Paginator>(snapshot, title, setup, paper);
+    m_layout = [snapshot, title, criteriaLine](const PageSetup &setup, const QPageSize &paper) {
+        PageSections sections;
+        sections.criteriaLine = criteriaLine;
+        return std::make_shared<const Paginator>(snapshot, title, setup, paper, 600, std::move(sections));
     };
     m_storesSetup = true;
     m_reportTypeId = reportTypeId;
@@ -185,6 +197,7 @@ bool ReportPrint::layOut()
         return false;
     }
     m_pages = pages;
+    m_fitWidth->setChecked(m_setup.fitWidth);
     vp1->setPages(m_pages);
     m_pageBox->setMaximum(std::max(1, m_pages->pageCount()));
     m_pageCount->setText(QStringLiteral(" / %1 页 ").arg(m_pages->pageCount()));
@@ -258,7 +271,21 @@ void ReportPrint::MenuPrint_Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
-    printTo(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
+    const int from = range ? printer.fromPage() - 1 : 0, to = range ? printer.toPage() - 1 : -1;
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        // A print queue gets the pages as the runner's --printer sends them.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const DbStatus st = printOnQueue(*m_pages, QueueJob{.queue = printer.printerName(),
+                                                            .title = m_title,
+                                                            .copies = printer.copyCount(),
+                                                            .from = from,
+                                                            .to = to});
+        QApplication::restoreOverrideCursor();
+        if (!st)
+            m_context.report(st.error(), MessageIcon::Critical);
+        return;
+    }
+    printTo(printer, from, to);
 }
 
 bool ReportPrint::printTo(QPrinter &printer, int from, int to)

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QComboBox;
 class QPrinter;
@@ -40,11 +41,12 @@ public:
     // A print window of its own, such as the designer's preview (a window, not a child widget).
     explicit ReportPrint(ReportContext &context, QWidget *parent = nullptr);
 
-    // printReport: lays the grid out with the page setup under the title (the
-    // window's caption becomes the title); the setup is stored under the report
-    // type id when this document gives way. A grid that cannot be laid out is
-    // reported; false then.
-    bool printReport(const FlexGrid &grid, const QString &title, qint16 reportTypeId, const PageSetup &setup);
+    // printReport: lays the grid out with the page setup under the title and
+    // the run's criteria line (the window's caption becomes the title); the
+    // setup is stored under the report type id when this document gives way.
+    // A grid that cannot be laid out is reported; false then.
+    bool printReport(const FlexGrid &grid, const QString &title, qint16 reportTypeId, const PageSetup &setup,
+                     const QString &criteriaLine = QString());
     // A filled template, with the template's own page.
     bool printTemplate(const class TemplateReport &report);
     // printBill: the same report laid out again, with the page setup in force.
@@ -89,6 +91,7 @@ private:
     QSpinBox *m_pageBox = nullptr;
     QLabel *m_pageCount = nullptr;
     QComboBox *m_zoomBox = nullptr;
+    QAction *m_fitWidth = nullptr;
 };
 
 } // namespace tallow

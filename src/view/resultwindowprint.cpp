@@ -30,7 +30,7 @@ void ResultWindow::printGrid(bool preview)
     if (!warning.isEmpty())
         m_context.messenger.message(warning, MessageIcon::Exclamation, m_context.title());
     ReportPrint &print = ReportPrint::of(m_context);
-    if (!print.printReport(m_grid, m_config.caption, m_config.printTypeId, pageSetup))
+    if (!print.printReport(m_grid, m_config.caption, m_config.printTypeId, pageSetup, criteriaLineText()))
         return;
     if (preview) {
         print.show();
@@ -51,7 +51,8 @@ std::optional<TemplatePrint::Report> ResultWindow::templateReport() const
 
 TemplatePrint::Texts ResultWindow::templateTexts() const
 {
-    return {m_run.cutoffDateText, m_run.codeRangeText, m_context.session.settings().gLoginUserName};
+    return {m_run.cutoffDateText, m_run.codeRangeText, m_context.session.settings().gLoginUserName,
+            criteriaLineText()};
 }
 
 std::optional<TemplateReport> ResultWindow::filledTemplate()

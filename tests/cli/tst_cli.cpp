@@ -86,7 +86,9 @@ private Q_SLOTS:
     {
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        QVERIFY(db.connection().execute("insert into tblPrintInfo values(200, 500, 500, 800, 700, 1)"));
+        QVERIFY(db.connection().execute(
+            "insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fBottom,fOrientation) values(200, 500, 500, "
+            "800, 700, 1)"));
         QTemporaryDir dir;
         const QString pdf = dir.filePath("detail.pdf");
         const QStringList base{"run",   "customerSaleDetail",   "--database", db.path(),

@@ -14,6 +14,7 @@
 using namespace tallow;
 
 Q_DECLARE_METATYPE(tallow::PageSetup)
+Q_DECLARE_METATYPE(QList<QList<int>>)
 
 namespace {
 
@@ -131,6 +132,104 @@ private Q_SLOTS:
             QCOMPARE(p.page(b * rowBands + rowBands - 1).lastRow, rows);
         }
         QCOMPARE(p.page(p.pageCount() - 1).lastCol, widths.size());
+    }
+
+    // Bands after the first start with the columns that name the row (here column 1), unless they
+    // would take more than half the width.
+    void laterBandsRepeatTheRowKeys_data()
+    {
+        QTest::addColumn<int>("keyWidth");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<QList<QList<int>>>("bands");
+        // 11240 wide: 2000 + 3 × 3000 on the first band; then the key and what fits beside it.
+        QTest::newRow("key repeated") << 2000 << true << QList<QList<int>>{{1, 2, 3, 4}, {1, 5, 6}};
+        QTest::newRow("no key") << 2000 << false << QList<QList<int>>{{1, 2, 3, 4}, {5, 6}};
+        QTest::newRow("key wider than half the page")
+            << 5700 << true << QList<QList<int>>{{1, 2}, {3, 4, 5}, {6}};
+    }
+    void laterBandsRepeatTheRowKeys()
+    {
+        QFETCH(int, keyWidth);
+        QFETCH(bool, repeat);
+        QFETCH(QList<QList<int>>, bands);
+        auto g = grid(60, {keyWidth, 3000, 3000, 3000, 3000, 3000});
+        g->setColRepeat(1, repeat);
+        const Paginator p = layout(g);
+        QCOMPARE(p.colBandCount(), bands.size());
+        for (int b = 0; b < bands.size(); ++b) {
+            const std::vector<int> &cols = p.pageColumns(b * p.rowBandCount());
+            QCOMPARE(QList<int>(cols.begin(), cols.end()), bands[b]);
+        }
+    }
+
+    // 缩放到页宽 shrinks a wide grid to the page, not below 60 %; wider still, it bands.
+    void fitToWidth_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("bands");
+        QTest::newRow("off") << 5 << false << 1.0 << 2;
+        QTest::newRow("fits") << 5 << true << 11240.0 / 13500 << 1;                      // 5 × 2700 = 13500
+        QTest::newRow("floor, then bands") << 10 << true << PageSetup::minFitScale << 2; // 1620 each at 60 %
+        QTest::newRow("narrow grid unchanged") << 2 << true << 1.0 << 1;
+    }
+    void fitToWidth()
+    {
+        QFETCH(int, columns);
+        QFETCH(bool, fit);
+        QFETCH(double, scale);
+        QFETCH(int, bands);
+        PageSetup setup;
+        setup.fitWidth = fit;
+        const Paginator p = layout(grid(100, QList<int>(columns, 2700)), setup);
+        QVERIFY(!p.error());
+        QVERIFY2(qAbs(p.scale() - scale) < 0.001, qPrintable(QString::number(p.scale())));
+        QCOMPARE(p.colBandCount(), bands);
+        // Shrunk rows: more of them on a page.
+        if (scale < 1)
+            QVERIFY(p.page(0).lastRow > 46);
+    }
+
+    // What a clerk files: every page has the title, the run's criteria and a customer code, and
+    // the PDF holds no text beyond the page (no cut pieces of a neighbouring band's column).
+    void bandPagesCarryTheirLabelsAndNothingOutside()
+    {
+        auto g = grid(80, {1200, 2600, 3000, 3000, 3000, 3000, 800});
+        g->setColRepeat(1, true);
+        g->setColRepeat(2, true);
+        for (int r = 1; r <= 80; ++r) {
+            g->setText(r, 1, QStringLiteral("C%1").arg(r, 3, 10, QLatin1Char('0')));
+            g->setText(r, 7, QStringLiteral("计量单位计量单位"));
+        }
+        PageSections sections;
+        sections.criteriaLine = QStringLiteral("日期：2026-10-01 至 2026-11-30　客户：全部");
+        const Paginator p(g, QStringLiteral("客户销售情况明细表"), PageSetup(), letter, 600, sections);
+        QCOMPARE(p.colBandCount(), 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bands.pdf"));
+        QVERIFY(writePdf(p, path));
+        const QString bbox = run("pdftotext", {"-bbox", path, "-"});
+        const QStringList pages = bbox.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(pages.size(), p.pageCount());
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([-\\d.]+)\" yMin=\"[-\\d.]+\" xMax=\"([-\\d.]+)\"[^>]*>([^<]*)</word>"));
+        static const QRegularExpression pageWidth(QStringLiteral("width=\"([\\d.]+)\""));
+        for (int i = 0; i < pages.size(); ++i) {
+            const double width = pageWidth.match(pages[i]).captured(1).toDouble();
+            QString text;
+            for (auto it = word.globalMatch(pages[i]); it.hasNext();) {
+                const auto m = it.next();
+                QVERIFY2(
+                    m.captured(1).toDouble() >= 0 && m.captured(2).toDouble() <= width,
+                    qPrintable(
+                        QStringLiteral("page %1: %2 at x %3").arg(i + 1).arg(m.captured(3), m.captured(1))));
+                text += m.captured(3);
+            }
+            QVERIFY2(text.contains(QStringLiteral("客户销售情况明细表")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("2026-10-01")), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("C0\\d\\d"))), qPrintable(text));
+        }
     }
 
     void aRowIsNeverCut()

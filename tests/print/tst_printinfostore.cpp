@@ -31,12 +31,35 @@ private Q_SLOTS:
         QCOMPARE(PrintInfo::getMargin(db.connection(), 201).value(), PageSetup());
     }
 
+    // 缩放到页宽 is kept with the margins; a book made before its column gets the column on the first
+    // store that fits, and until then stores and reads its margins as before.
+    void fitToWidthIsKeptAlsoInOlderBooks()
+    {
+        FixtureDb db;
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute("alter table tblPrintInfo drop column fFitWidth"));
+        PageSetup setup{400, 300, 900, 600, 1};
+        QVERIFY(PrintInfo::saveSetupInfo(db.connection(), 200, setup));
+        QCOMPARE(PrintInfo::getMargin(db.connection(), 200).value(), setup);
+        setup.fitWidth = true;
+        QVERIFY(PrintInfo::saveSetupInfo(db.connection(), 200, setup));
+        QCOMPARE(db.rows("select ftypeid, fleft, fFitWidth from tblPrintInfo"), QStringList{"200|400|1"});
+        QCOMPARE(PrintInfo::getMargin(db.connection(), 200).value(), setup);
+        setup.fitWidth = false;
+        QVERIFY(PrintInfo::saveSetupInfo(db.connection(), 200, setup));
+        QCOMPARE(PrintInfo::getMargin(db.connection(), 200).value(), setup);
+    }
+
     void lastRowWins()
     {
         FixtureDb db;
         QVERIFY(db.ok());
-        QVERIFY(db.connection().execute("insert into tblPrintInfo values(133, 1, 2, 3, 4, 0)"));
-        QVERIFY(db.connection().execute("insert into tblPrintInfo values(133, 5, 6, 7, 8, 1)"));
+        QVERIFY(db.connection().execute(
+            "insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fBottom,fOrientation) values(133, 1, 2, 3, "
+            "4, 0)"));
+        QVERIFY(db.connection().execute(
+            "insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fBottom,fOrientation) values(133, 5, 6, 7, "
+            "8, 1)"));
         const PageSetup got = PrintInfo::getMargin(db.connection(), 133).value();
         // Either row may come last without an order; the values come from one row, never a mix.
         QVERIFY(got == (PageSetup{1, 2, 3, 4, 0}) || got == (PageSetup{5, 6, 7, 8, 1}));
@@ -62,7 +85,9 @@ private Q_SLOTS:
         QFETCH(bool, usable);
         FixtureDb db;
         QVERIFY(db.ok());
-        if (!db.connection().execute("insert into tblPrintInfo values(140, " + values + ")"))
+        if (!db.connection().execute(
+                "insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fBottom,fOrientation) values(140, " +
+                values + ")"))
             QSKIP("the server's column types refuse such a row");
         const QString first = values.section(u',', 0, 0).remove(u'\'').trimmed();
         if (db.scalar("select fleft from tblPrintInfo where ftypeid=140") != first)

@@ -29,6 +29,7 @@ FlexGrid sampleGrid()
     g.setColWidth(1, 1200);
     g.setColWidth(2, 2400);
     g.setColWidth(4, 1500);
+    g.setColRepeat(1, true);
     g.addItem(QStringLiteral("x\tC01\t上海中联机械\t7\t1234.5\t"));
     g.addItem(QStringLiteral("x\tC02\t南京富源\t8\t\t无"));
     g.addItem(QStringLiteral("x\t合计\t\t\t1234.5\t"));
@@ -66,8 +67,13 @@ private Q_SLOTS:
         QCOMPARE(made.columns.size(), 4);
         QCOMPARE(made.columns[2].heading, QStringLiteral("余额"));
         QCOMPARE(made.columns[2].field, QStringLiteral("f3"));
-        QCOMPARE(loaded->fieldType("f3"), int(TemplateField::Number));
+        // Text fields print what the window shows, a blank cell blank; the code column names the row.
+        QCOMPARE(loaded->fieldType("f3"), int(TemplateField::Text));
         QCOMPARE(loaded->fieldType("f2"), int(TemplateField::Text));
+        QCOMPARE(made.columns[0].repeat, true);
+        QCOMPARE(made.columns[1].repeat, false);
+        QVERIFY(made.page.fitWidth);
+        QVERIFY(made.reportHeader.everyPage);
         QCOMPARE(loaded->fieldType("f9"), 0);
         QVERIFY(loaded->textControl(TemplateReport::Section::ReportHeader, 3));
         QVERIFY(!loaded->textControl(TemplateReport::Section::ReportHeader, 4));
@@ -181,12 +187,24 @@ private Q_SLOTS:
         }
     }
 
-    // Records as the template windows deliver them: visible columns numbered from 1,
-    // "0" for an empty number cell, an empty text stays empty, the total row a record too.
+    // Records as the template windows deliver them: visible columns numbered from 1, the total
+    // row a record too; an empty cell prints blank in the default template's text fields, as the
+    // window shows it, and "0" in a number field of a template that asks for one.
+    void recordsFromTheGrid_data()
+    {
+        QTest::addColumn<int>("amountType");
+        QTest::addColumn<QString>("emptyAmount");
+        QTest::newRow("default text field") << int(TemplateField::Text) << "C02\\s+南京富源\\s+无";
+        QTest::newRow("number field") << int(TemplateField::Number) << "C02\\s+南京富源\\s+0.00\\s+无";
+    }
     void recordsFromTheGrid()
     {
+        QFETCH(int, amountType);
+        QFETCH(QString, emptyAmount);
         const FlexGrid grid = sampleGrid();
-        TemplateReport report(TemplateStore::defaultTemplate(grid, QStringLiteral("客户应收款报表")));
+        Template t = TemplateStore::defaultTemplate(grid, QStringLiteral("客户应收款报表"));
+        t.fields[2].type = amountType;
+        TemplateReport report(t);
         report.setColumnWidth(2, 9999); // overwritten from the grid's widths
         TemplateStore::fetchRecords(report, grid, 1);
         QCOMPARE(report.recordCount(), 3);
@@ -197,7 +215,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("records.pdf");
         QVERIFY(writePdf(*pages, path));
         const QString text = pdfText(path);
-        QVERIFY2(text.contains(QRegularExpression("C02\\s+南京富源\\s+0.00\\s+无")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(emptyAmount)), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("C01\\s+上海中联机械\\s+1,234.50")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("合计\\s+1,234.50")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("内码")));          // the hidden column stays out
@@ -205,8 +223,8 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("制表人")));
     }
 
-    // The report header on the first page only, the headings on every page, the
-    // report footer after the last row, the template's page text.
+    // The default report header (title and the run's criteria) and the headings on every page,
+    // the report footer after the last row, the template's page text.
     void sectionsAcrossPages()
     {
         FlexGrid grid(1, 2);
@@ -214,10 +232,12 @@ private Q_SLOTS:
         for (int r = 1; r <= 120; ++r)
             grid.addItem(QStringLiteral("\t物料%1").arg(r));
         Template t = TemplateStore::defaultTemplate(grid, QStringLiteral("即时库存"), false);
-        QCOMPARE(t.reportHeader.texts.size(), 3); // in place, unlabelled: stock on hand fills neither
-        QCOMPARE(t.reportHeader.texts[1].text, QString());
+        QCOMPARE(t.reportHeader.texts.size(), 3); // stock on hand: control 2 its criteria line, 3 unused
+        QCOMPARE(t.reportHeader.texts[1].text, QStringLiteral("{criteria}"));
+        QCOMPARE(t.reportHeader.texts[2].text, QString());
         t.pageFooter = QStringLiteral("共 {pages} 页，第 {page} 页");
         TemplateReport report(t);
+        report.setCriteriaLine(QStringLiteral("条件：物料代码 包含 01.01"));
         TemplateStore::fetchRecords(report, grid, 1);
         const auto pages = report.layOut();
         QTemporaryDir dir;
@@ -230,7 +250,8 @@ private Q_SLOTS:
             p.start("pdftotext", {"-f", QString::number(i), "-l", QString::number(i), "-layout", path, "-"});
             QVERIFY(p.waitForFinished());
             const QString page = QString::fromUtf8(p.readAllStandardOutput());
-            QCOMPARE(page.contains(QStringLiteral("即时库存")), i == 1);
+            QVERIFY(page.contains(QStringLiteral("即时库存")));
+            QVERIFY(page.contains(QStringLiteral("条件：物料代码 包含 01.01")));
             QVERIFY(page.contains(QStringLiteral("存货名称")));
             QCOMPARE(page.contains(QStringLiteral("制表人")), i == n);
             QVERIFY2(page.contains(

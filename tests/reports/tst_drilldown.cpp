@@ -3,6 +3,7 @@
 #include "controls/flexgridview.h"
 #include "fixturereport.h"
 #include "reports/headlessreport.h"
+#include "reports/inventory/goodsdetail.h"
 #include "reports/inventory/goodsdetailfind.h"
 #include "reports/inventory/inoutsumresult.h"
 #include "reports/reportregistry.h"
@@ -204,10 +205,9 @@ private Q_SLOTS:
         QCOMPARE(detail->dtp1[1]->date(), QDate(2026, 11, 30));
         QVERIFY(detail->chk[6]->isChecked());
         QCOMPARE(detail->codeBox(2)->text(), QStringLiteral("01"));
-        // Issues: both in the base unit (receipts differ: WIN001 was received in boxes, the detail shows its
-        // unit).
+        // The issues in the base unit, as the summary counts them.
         QCOMPARE(g.number(row, 8), 50.0);
-        QCOMPARE(total(bills->grid(), 13), 50.0);
+        QCOMPARE(total(bills->grid(), GoodsDetail::OutBaseQuantity), 50.0);
         QVERIFY(fixture.messenger->messages.isEmpty());
         bills->close();
         sum->close();

@@ -122,7 +122,8 @@ private Q_SLOTS:
     void badStoredSetupFallsBackToTheDefaults()
     {
         QVERIFY(m_fixture->db.connection().execute(
-            "insert into tblPrintInfo values(200, -90, 500, 800, 700, 0)"));
+            "insert into tblPrintInfo(ftypeid,fleft,fright,ftop,fBottom,fOrientation) values(200, -90, 500, "
+            "800, 700, 0)"));
         CustomerSaleResult *w = window(5);
         w->Toolbar1_ButtonClick("Preview");
         QCOMPARE(m_fixture->messenger->messages.size(), 1);

@@ -19,8 +19,8 @@ QString average(double amount, double qty)
 ColumnTable columns()
 {
     ColumnTable table{{.heading = {}, .width = 300, .hidden = true, .key = "mark"},
-                      {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
-                      {.heading = "存货名称", .field = "fItemName", .width = 1800},
+                      {.heading = "存货代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
+                      {.heading = "存货名称", .field = "fItemName", .width = 1800, .rowKey = true},
                       {.heading = "规格型号", .field = "fModel", .width = 1600},
                       {.heading = "基本计量单位", .field = "fUnitName", .width = 1200}};
     for (const char *side : {"入库", "出库"}) {

@@ -2,6 +2,7 @@
 
 #include "../../criteria/coderange.h"
 #include "../../session/displayformats.h"
+#include "../../session/schema.h"
 #include "../gridfill.h"
 
 namespace tallow::GoodsDetail {
@@ -68,8 +69,8 @@ ColumnTable columns(int quantityDecimals)
                        .kind = ColumnKind::Date},
                       {.heading = "单据编号", .field = "fbillno", .width = 1300, .alignment = A::Center},
                       {.heading = "单据类型", .width = 1200, .alignment = A::Center, .key = "billKind"},
-                      {.heading = "物料代码", .field = "fitemidNumber", .width = 1300},
-                      {.heading = "物料名称", .field = "fitemidName", .width = 1800},
+                      {.heading = "物料代码", .field = "fitemidNumber", .width = 1300, .rowKey = true},
+                      {.heading = "物料名称", .field = "fitemidName", .width = 1800, .rowKey = true},
                       {.heading = "规格型号", .field = "fmodel", .width = 1600},
                       {.heading = "仓库", .width = 1100, .key = "stock"}};
     // The receipts' unit is centred, the issues' unit right-aligned with the figures, as the design has it.
@@ -90,9 +91,10 @@ ColumnTable columns(int quantityDecimals)
                            .lowerHeading = QString::fromUtf8(lower),
                            .key = prefix + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", "Qty", 1350, true));
+        table.append(numberColumn("数量", "Qty", 1350, false));
         table.append(numberColumn("单价", "Price", 1000, false));
         table.append(numberColumn("金额", "Amount", 1700, true));
+        table.append(numberColumn("数量（基本）", "BaseQty", 1350, true));
     }
     return table;
 }
@@ -107,6 +109,10 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
     auto rights = userRightsClause(connection, userId, QStringLiteral("fitemidNumber"), false);
     if (!rights)
         return rights.error();
+    // A book made before the lines carried their base quantities gets the component's views again.
+    if (!hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty")))
+        if (DbStatus st = addMonthEndBalances(connection); !st)
+            return st;
     auto rs = connection.query(sql(c, rights.value()));
     if (!rs)
         return rs.error();
@@ -114,8 +120,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
     if (!fields)
         return fields.error();
     // The line's own fields: bill kind, both warehouses, the figures, and a transfer line's side.
-    const auto line = fieldIndexes(
-        *rs, {"ftrantype", "fstockName1", "fstockName2", "funitname", "fqty", "fprice", "famount", "fside"});
+    const auto line = fieldIndexes(*rs, {"ftrantype", "fstockName1", "fstockName2", "funitname", "fqty",
+                                         "fprice", "famount", "fside", "fbaseqty"});
     if (!line)
         return line.error();
     const QList<int> &f = line.value();
@@ -128,7 +134,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         Qty,
         Price,
         Amount,
-        Side
+        Side,
+        BaseQty
     };
     // The bill kinds' names, made once.
     QByteArray typeNames[10];
@@ -146,6 +153,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
             rs->appendText(f[warehouseField], cells.cell(Warehouse));
             for (int i = 0; i < 4; ++i)
                 rs->appendText(f[Unit + i], cells.cell(firstFigure + i));
+            rs->appendText(f[BaseQty], cells.cell(firstFigure + 4));
         };
         if (type == 1 || type == 2 || type == 6 || type == 7)
             put(Stock1, InUnit);

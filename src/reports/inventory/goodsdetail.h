@@ -43,7 +43,9 @@ struct TALLOW_CORE_EXPORT Criteria
 TALLOW_CORE_EXPORT QString sql(const Criteria &criteria, const QString &rightsClause);
 
 // Two heading rows: the bill's columns span both, 入库 and 出库 each span
-// their unit, quantity, price and amount.
+// their unit, quantity, price and amount in the bill's unit, then the
+// quantity in the item's base unit. Only the base quantities and the amounts
+// are totalled: bill units differ from line to line.
 enum Col : int
 {
     Blank,
@@ -58,10 +60,12 @@ enum Col : int
     InQuantity,
     InPrice,
     InAmount,
+    InBaseQuantity,
     OutUnit,
     OutQuantity,
     OutPrice,
     OutAmount,
+    OutBaseQuantity,
     ColCount
 };
 TALLOW_CORE_EXPORT ColumnTable columns(int quantityDecimals);

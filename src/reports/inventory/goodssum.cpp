@@ -21,8 +21,8 @@ ColumnTable columns(int quantityDecimals)
         {.heading = {}, .width = 300, .alignment = A::Right, .hidden = true, .key = "mark"},
         {.heading = "年份", .field = "fyear", .width = 700, .alignment = A::Center},
         {.heading = "期间", .field = "fPeriod", .width = 600, .alignment = A::Center},
-        {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
-        {.heading = "存货名称", .field = "fItemname", .width = 1800},
+        {.heading = "存货代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
+        {.heading = "存货名称", .field = "fItemname", .width = 1800, .rowKey = true},
         {.heading = "规格型号", .field = "fModel", .width = 1600},
         {.heading = "仓库", .field = "fstockName", .width = 1100},
         {.heading = "基本计量单位", .field = "fUnitName", .width = 1200, .alignment = A::Center}};

@@ -111,16 +111,17 @@ ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals)
         {.heading = kind.periodHeading, .field = kind.periodField, .width = 1250, .alignment = A::General}};
     if (byWarehouse)
         table.append({.heading = "仓库名称", .field = "fStockname", .width = 1300});
-    for (const Column &c : {Column{.heading = "物料代码", .field = "fItemNumber", .width = 1300},
-                            Column{.heading = "物料名称", .field = "fitemName", .width = 1900},
-                            Column{.heading = "规格型号", .field = "fmodel", .width = 1500},
-                            quantity(kind.movementHeadings[0], "fqty1", 1300, true),
-                            quantity(kind.movementHeadings[1], "fqty2", 1300, true),
-                            quantity(kind.movementHeadings[2], "fqty3", 1300, true),
-                            quantity(kind.movementHeadings[3], "fqty4", 1300, true),
-                            Column{.heading = "默认计量单位", .field = "fMeasureUnitName", .width = 1400},
-                            quantity(QStringLiteral("最低库存"), "fMinQty", 1200, !kind.daily),
-                            quantity(QStringLiteral("最高库存"), "fMaxQty", 1200, !kind.daily)})
+    for (const Column &c :
+         {Column{.heading = "物料代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
+          Column{.heading = "物料名称", .field = "fitemName", .width = 1900, .rowKey = true},
+          Column{.heading = "规格型号", .field = "fmodel", .width = 1500},
+          quantity(kind.movementHeadings[0], "fqty1", 1300, true),
+          quantity(kind.movementHeadings[1], "fqty2", 1300, true),
+          quantity(kind.movementHeadings[2], "fqty3", 1300, true),
+          quantity(kind.movementHeadings[3], "fqty4", 1300, true),
+          Column{.heading = "默认计量单位", .field = "fMeasureUnitName", .width = 1400},
+          quantity(QStringLiteral("最低库存"), "fMinQty", 1200, !kind.daily),
+          quantity(QStringLiteral("最高库存"), "fMaxQty", 1200, !kind.daily)})
         table.append(c);
     return table;
 }

@@ -33,7 +33,7 @@ ColumnTable columns(bool batches, int quantityDecimals)
                        .format = quantityFormat(quantityDecimals)});
     };
     return {{.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"},
-            {.heading = "存货代码", .field = "fItemNumber", .width = 1300},
+            {.heading = "存货代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
             {.heading = "存货名称及规格型号", .width = 3200, .key = "itemNameModel"},
             {.heading = "批次号",
              .field = batches ? "fbatchno" : "",

@@ -78,7 +78,7 @@ ColumnTable columns(const Kind &kind)
              .width = 900,
              .alignment = CellAlignment::General,
              .hidden = true},
-            {.heading = kind.nameHeading, .field = "fCustIdName", .width = 3200},
+            {.heading = kind.nameHeading, .field = "fCustIdName", .width = 3200, .rowKey = true},
             money(QStringLiteral("期初余额"), "famount1"),
             money(QStringLiteral("本期开票"), "famount2"),
             money(kind.paidHeading, "famount3"),

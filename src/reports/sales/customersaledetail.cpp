@@ -17,8 +17,8 @@ ColumnTable columns(int quantityDecimals)
          .width = 1150,
          .alignment = A::Center,
          .kind = ColumnKind::Date},
-        {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300},
-        {.heading = "客户名称", .field = "fcustomername", .width = 2900},
+        {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300, .rowKey = true},
+        {.heading = "客户名称", .field = "fcustomername", .width = 2900, .rowKey = true},
         {.heading = "业务员", .field = "fempername", .width = 900}};
     table.append(saleItemColumns());
     table.append({.heading = "单据编号", .field = "fbillno", .width = 1250});

@@ -18,8 +18,9 @@ ColumnTable columns(int quantityDecimals)
                       {.heading = "客户代码",
                        .field = "fcustomerNumber",
                        .width = 1300,
-                       .alignment = CellAlignment::Center},
-                      {.heading = "客户名称", .field = "fcustomername", .width = 2900}};
+                       .alignment = CellAlignment::Center,
+                       .rowKey = true},
+                      {.heading = "客户名称", .field = "fcustomername", .width = 2900, .rowKey = true}};
     table.append(saleItemColumns());
     table.append(saleFigureColumns(quantityDecimals));
     return table;

@@ -11,9 +11,11 @@ Layout layout(Mode mode, int quantityDecimals)
 {
     using A = CellAlignment;
     const QString number = quantityFormat(quantityDecimals);
-    auto text = [](const char *heading, const char *field, int width) {
-        return Column{
-            .heading = QString::fromUtf8(heading), .field = QString::fromLatin1(field), .width = width};
+    auto text = [](const char *heading, const char *field, int width, bool rowKey = false) {
+        return Column{.heading = QString::fromUtf8(heading),
+                      .field = QString::fromLatin1(field),
+                      .width = width,
+                      .rowKey = rowKey};
     };
     // Every figure shows in the quantity format, the margin as a percentage.
     auto numberColumn = [&](const char *heading, const char *field, int width, bool totalled = false) {
@@ -40,7 +42,7 @@ Layout layout(Mode mode, int quantityDecimals)
     margin.format = QStringLiteral("#,###.##%");
     switch (mode) {
     case Mode::CustomerDetail:
-        return {{blank, text("客户", "fcustomerName", 2900), text("存货代码", "fItemNumber", 1250),
+        return {{blank, text("客户", "fcustomerName", 2900, true), text("存货代码", "fItemNumber", 1250),
                  text("存货名称", "fItemName", 1800), text("规格型号", "fmodel", 1500),
                  text("基本计量单位", "fUnitname", 1200), sumColumn("销售数量", "fqty", 1300, false, 6),
                  computed("销售单价", "salePrice", 1200), sumColumn("销售额", "fAmount1", 1700, true, 2),
@@ -50,7 +52,8 @@ Layout layout(Mode mode, int quantityDecimals)
     case Mode::Customer: {
         margin.heading = QStringLiteral("销售毛利率%");
         margin.width = 1300;
-        return {{blank, text("客户", "fcustomerName", 2900), sumColumn("销售额", "fAmount1", 1700, true, 2),
+        return {{blank, text("客户", "fcustomerName", 2900, true),
+                 sumColumn("销售额", "fAmount1", 1700, true, 2),
                  sumColumn("成本", "fInAmount1", 1600, true, 2), computed("销售毛利", "profit", 1600, true),
                  margin},
                 {.amount = 2, .cost = 3, .profit = 4, .margin = 5}};
@@ -58,7 +61,7 @@ Layout layout(Mode mode, int quantityDecimals)
     case Mode::Item:
         break;
     }
-    return {{blank, text("存货代码", "fItemNumber", 1250), text("存货名称", "fItemname", 1800),
+    return {{blank, text("存货代码", "fItemNumber", 1250, true), text("存货名称", "fItemname", 1800, true),
              text("规格型号", "fmodel", 1500), text("基本计量单位", "fUnitname", 1200),
              sumColumn("销售数量", "fqty", 1300, true, 6), computed("销售单价", "salePrice", 1200),
              sumColumn("销售额", "famount1", 1700, true, 2), computed("成本单价", "costPrice", 1200),

@@ -49,21 +49,24 @@ private Q_SLOTS:
         QVERIFY(GoodsDetail::fill(db.connection(), g, c, "0", 2));
         QCOMPARE(g.fixedRows(), 2);
         QCOMPARE(g.text(0, 8), QStringLiteral("入库"));
-        QCOMPARE(g.text(1, 15), QStringLiteral("金额"));
+        QCOMPARE(g.text(1, 16), QStringLiteral("金额"));
+        QCOMPARE(g.text(1, 17), QStringLiteral("数量（基本）"));
         QStringList rows;
         for (int r = 2; r < g.rows(); ++r)
             rows << g.rowTexts(r).mid(1).join(u'|');
-        // Receipts fill the left figures, issues the right; the transfer shows on both sides.
-        QCOMPARE(rows, (QStringList{"2026-11-05|WIN001|采购入库单|A01|螺栓|M8|原料仓|箱|5|10|50||||",
-                                    "2026-11-05|WIN001|采购入库单|B01|钢板|δ3mm|原料仓|千克|100|6|600||||",
-                                    "2026-11-10|XOUT001|销售出库单|A01|螺栓|M8|原料仓|||||个|30|1|30",
-                                    "2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|成品仓|个|20|1|20||||",
-                                    "2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|原料仓|||||个|20|1|20",
-                                    "2026-11-25|PY001|盘盈单|B01|钢板|δ3mm|原料仓|千克|5|5|25||||",
-                                    "2026-12-03|SOUT001|生产领料单|B01|钢板|δ3mm|原料仓|||||千克|50|5|250",
-                                    "2026-12-03|PK001|盘亏单|A01|螺栓|M8|成品仓|||||个|2|1|2",
-                                    "2026-12-04|CIN001|完工入库单|A02|螺母||成品仓|个|7|10|70||||",
-                                    "合计：||||||||137||765||102||302"}));
+        // Receipts fill the left figures, issues the right; the transfer shows on both sides. The
+        // total adds base quantities (5 箱 are 50 个), never the bill units' quantities.
+        QCOMPARE(rows,
+                 (QStringList{"2026-11-05|WIN001|采购入库单|A01|螺栓|M8|原料仓|箱|5|10|50|50|||||",
+                              "2026-11-05|WIN001|采购入库单|B01|钢板|δ3mm|原料仓|千克|100|6|600|100|||||",
+                              "2026-11-10|XOUT001|销售出库单|A01|螺栓|M8|原料仓||||||个|30|1|30|30",
+                              "2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|成品仓|个|20|1|20|20|||||",
+                              "2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|原料仓||||||个|20|1|20|20",
+                              "2026-11-25|PY001|盘盈单|B01|钢板|δ3mm|原料仓|千克|5|5|25|5|||||",
+                              "2026-12-03|SOUT001|生产领料单|B01|钢板|δ3mm|原料仓||||||千克|50|5|250|50",
+                              "2026-12-03|PK001|盘亏单|A01|螺栓|M8|成品仓||||||个|2|1|2|2",
+                              "2026-12-04|CIN001|完工入库单|A02|螺母||成品仓|个|7|10|70|7|||||",
+                              "合计：||||||||||765|182||||302|102"}));
         QCOMPARE(g.backColor(g.rows() - 1, 0), QColor(232, 232, 150));
     }
 
@@ -74,9 +77,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warehouse");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("receiving warehouse")
-            << "02" << QStringList{"2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|成品仓|个|20|1|20||||"};
+            << "02" << QStringList{"2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|成品仓|个|20|1|20|20|||||"};
         QTest::newRow("sending warehouse")
-            << "01" << QStringList{"2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|原料仓|||||个|20|1|20"};
+            << "01" << QStringList{"2026-11-20|DB001|仓库调拨单|A01|螺栓|M8|原料仓||||||个|20|1|20|20"};
     }
     void transferSidesFilteredByTheirWarehouse()
     {

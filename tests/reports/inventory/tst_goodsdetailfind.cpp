@@ -1,5 +1,6 @@
 // The goods receive/issue detail from its dialog: the ticked kinds reach the grid.
 #include "fixturereport.h"
+#include "reports/inventory/goodsdetail.h"
 #include "view/resultwindow.h"
 
 #include <QCheckBox>
@@ -39,9 +40,10 @@ private Q_SLOTS:
         QCOMPARE(w->grid().rows(), 5);
         QCOMPARE(w->grid().text(2, 3), QStringLiteral("仓库调拨单"));
         QCOMPARE(w->grid().text(4, 1), QStringLiteral("合计："));
-        QCOMPARE(w->grid().text(4, 9), QStringLiteral("20"));
-        QCOMPARE(w->grid().text(4, 13), QStringLiteral("20"));
-        QCOMPARE(w->rowCountText(), QStringLiteral("共 2 行")); // the total is not a row found
+        QCOMPARE(w->grid().text(4, GoodsDetail::InBaseQuantity), QStringLiteral("20"));
+        QCOMPARE(w->grid().text(4, GoodsDetail::OutBaseQuantity), QStringLiteral("20"));
+        QCOMPARE(w->grid().text(4, GoodsDetail::InQuantity), QString()); // bill units are not added up
+        QCOMPARE(w->rowCountText(), QStringLiteral("共 2 行"));          // the total is not a row found
         QVERIFY2(w->criteriaLineText().contains(QStringLiteral("单据类型：仓库调拨单　")),
                  qPrintable(w->criteriaLineText()));
         w->close();
