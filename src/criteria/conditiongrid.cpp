@@ -1,4 +1,5 @@
 #include "conditiongrid.h"
+#include "../controls/datebox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -174,7 +175,7 @@ void ConditionGrid::makeValueCell(int r, const QString &type, bool coded, const 
 {
     QWidget *cell = nullptr;
     if (type == QLatin1String("3")) {
-        auto *date = new QDateEdit(this);
+        auto *date = new DateBox(this);
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         const QDate d = QDate::fromString(value, Qt::ISODate);

@@ -86,9 +86,13 @@ void Paginator::layout()
     const FlexGrid &grid = *m_grid;
     // Fit to the width: the whole grid, figures and rows alike, drawn smaller.
     if (m_setup.fitWidth) {
-        const int full = GridPainter(grid, m_dpi, m_dpi).totalWidth();
-        if (full > width)
-            m_scale = std::max(PageSetup::minFitScale, qreal(width) / full);
+        const GridPainter full(grid, m_dpi, m_dpi);
+        int visible = 0;
+        for (int c = 0; c < grid.cols(); ++c)
+            visible += full.colWidth(c) > 0;
+        // Each column's width is rounded to whole units: a unit each is left for that.
+        if (full.totalWidth() > width)
+            m_scale = std::max(PageSetup::minFitScale, qreal(width - visible) / full.totalWidth());
     }
     const GridPainter gp(grid, m_dpi * m_scale, m_dpi * m_scale);
     int fixedHeight = 0;

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tallow {
 
@@ -33,17 +36,44 @@ bool ReportProgress::onProgress(qint64 rows)
         m_dialog->setWindowTitle(QStringLiteral("正在查询"));
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setMinimumDuration(0);
-        m_dialog->setMinimumWidth(320);
         QApplication::setOverrideCursor(Qt::ArrowCursor); // over the hourglass: 取消 may be clicked
-        m_dialog->show();
+        // As wide as a long count needs from the start: it neither grows nor moves as rows come.
+        const QString longest = QStringLiteral("正在查询……已读取 %L1 行").arg(999999999);
+        m_dialog->setMinimumWidth(std::max(320, m_dialog->fontMetrics().horizontalAdvance(longest) + 80));
+        m_dialog->resize(m_dialog->minimumWidth(), m_dialog->sizeHint().height());
     }
+    // The rows read so far; while the server or the engine works before the first row, the time.
     m_dialog->setLabelText(rows > 0 ? QStringLiteral("正在查询……已读取 %L1 行").arg(rows)
-                                    : QStringLiteral("正在查询……"));
+                                    : QStringLiteral("正在查询……已用 %1 秒").arg(m_started.elapsed() / 1000));
+    const bool showing = !m_dialog->isVisible();
+    if (showing)
+        m_dialog->show();
     QApplication::processEvents();
+    if (showing) {
+        placeOverParent(); // laid out and framed now: its own size is known
+        QApplication::processEvents();
+    }
     if (!m_dialog->wasCanceled())
         return true;
     m_dialog->setLabelText(QStringLiteral("正在取消……"));
     return false;
+}
+
+void ReportProgress::placeOverParent()
+{
+    // Centred on the window that asked, wholly on its screen: title bar included.
+    QWidget *over = m_parent ? m_parent->window() : nullptr;
+    QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = m_dialog->frameGeometry().size();
+    QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
+    QRect frame(QPoint(0, 0), size);
+    frame.moveCenter(centre);
+    frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - size.width())));
+    frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+    m_dialog->move(frame.topLeft());
 }
 
 } // namespace tallow

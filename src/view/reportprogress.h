@@ -35,6 +35,7 @@ public:
 
 private:
     bool onProgress(qint64 rows);
+    void placeOverParent();
 
     Connection &m_connection;
     QPointer<QWidget> m_parent;

@@ -223,6 +223,27 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("制表人")));
     }
 
+    // The stock's eleven columns (16,100 twips) against 15,838 printable in landscape A4: the default
+    // template shrinks them onto one band rather than print 金额 alone on pages of its own.
+    void defaultTemplateFitsThePrintableWidth()
+    {
+        const QList<int> widths{1100, 1300, 1900, 1500, 800, 1400, 1750, 1400, 1750, 1300, 1900};
+        FlexGrid grid(1, int(widths.size()) + 1);
+        grid.setColHidden(0, true);
+        for (int c = 1; c <= widths.size(); ++c) {
+            grid.setColWidth(c, widths[c - 1]);
+            grid.setText(0, c, QStringLiteral("列%1").arg(c));
+        }
+        for (int r = 1; r <= 60; ++r)
+            grid.addItem(QStringLiteral("\t物料%1").arg(r));
+        TemplateReport report(TemplateStore::defaultTemplate(grid, QStringLiteral("即时库存"), false));
+        TemplateStore::fetchRecords(report, grid, 1);
+        const auto pages = report.layOut(); // at the printer's 600 units to the inch
+        QVERIFY(report.layout().page.landscape());
+        QCOMPARE(pages->colBandCount(), 1);
+        QVERIFY(pages->scale() > 0.97 && pages->scale() < 1);
+    }
+
     // The default report header (title and the run's criteria) and the headings on every page,
     // the report footer after the last row, the template's page text.
     void sectionsAcrossPages()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -92,31 +93,45 @@ private Q_SLOTS:
         QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
         ResultWindow window(fixture.report->context(), ResultWindow::Config::named("testProgress", "测试"));
         window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.setGeometry(300, 200, 800, 500);
+        window.setGeometry(120, 90, 560, 400); // on the 800 × 600 offscreen screen
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QueryDialog dialog(fixture.report->context());
-        QPoint centre;
-        QWidget *owner = nullptr;
-        QTimer watcher;
-        connect(&watcher, &QTimer::timeout, &watcher, [&] {
-            QProgressDialog *progress = nullptr;
-            for (QWidget *w : QApplication::allWidgets())
-                if (w->objectName() == QLatin1String("ReportProgress") && w->isVisible())
-                    progress = qobject_cast<QProgressDialog *>(w);
-            if (!progress)
-                return;
-            owner = progress->parentWidget();
-            centre = progress->frameGeometry().center();
-            watcher.stop();
-            progress->cancel();
-        });
-        watcher.start(20);
-        QVERIFY(
-            !dialog.fillResult(&window, [](Connection &c, FlexGrid &g) { return countTo(c, g, 200000000); }));
-        QCOMPARE(owner, &window);
-        QVERIFY2(window.frameGeometry().contains(centre),
-                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        for (int run = 1; run <= 2; ++run) { // the second run opened at the screen's corner once
+            QPoint centre;
+            QRect frame;
+            QWidget *owner = nullptr;
+            QTimer watcher;
+            connect(&watcher, &QTimer::timeout, &watcher, [&] {
+                QProgressDialog *progress = nullptr;
+                for (QWidget *w : QApplication::allWidgets())
+                    if (w->objectName() == QLatin1String("ReportProgress") && w->isVisible())
+                        progress = qobject_cast<QProgressDialog *>(w);
+                if (!progress)
+                    return;
+                owner = progress->parentWidget();
+                frame = progress->frameGeometry();
+                centre = frame.center();
+                watcher.stop();
+                progress->cancel();
+            });
+            watcher.start(20);
+            QVERIFY(!dialog.fillResult(&window,
+                                       [](Connection &c, FlexGrid &g) { return countTo(c, g, 200000000); }));
+            QCOMPARE(owner, &window);
+            QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() < 40,
+                     qPrintable(QStringLiteral("run %1: %2,%3 in %4,%5 %6x%7 over %8,%9")
+                                    .arg(run)
+                                    .arg(centre.x())
+                                    .arg(centre.y())
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())
+                                    .arg(window.frameGeometry().center().x())
+                                    .arg(window.frameGeometry().center().y())));
+            QVERIFY(window.screen()->availableGeometry().contains(frame.topLeft()));
+        }
         window.close();
     }
 };

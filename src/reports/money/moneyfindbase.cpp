@@ -1,4 +1,5 @@
 #include "moneyfindbase.h"
+#include "../../controls/datebox.h"
 
 #include "moneyinfo.h"
 
@@ -29,7 +30,7 @@ MoneyFindBase::MoneyFindBase(ReportContext &context, const Setup &setup, QWidget
         grid->addLayout(cell, 0, 1 + i * 2);
     }
     grid->addWidget(new QLabel(QStringLiteral("至"), this), 0, 2);
-    DTPicker1 = new QDateEdit(this);
+    DTPicker1 = new DateBox(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

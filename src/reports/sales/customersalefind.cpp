@@ -1,4 +1,5 @@
 #include "customersalefind.h"
+#include "../../controls/datebox.h"
 
 #include "../../controls/codedcombobox.h"
 #include "../../controls/flexgridview.h"
@@ -32,7 +33,7 @@ CustomerSaleFind::CustomerSaleFind(ReportContext &context, bool detail, QWidget 
     auto *grid = new QGridLayout(page);
     auto label = [page](const QString &text) { return new QLabel(text, page); };
     auto date = [page](const QString &name) {
-        auto *d = new QDateEdit(page);
+        auto *d = new DateBox(page);
         d->setObjectName(name);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

@@ -1,4 +1,5 @@
 #include "salegetsfind.h"
+#include "../../controls/datebox.h"
 
 #include "salegetsresult.h"
 
@@ -45,7 +46,7 @@ SaleGetsFind::SaleGetsFind(ReportContext &context, QWidget *parent)
     auto *dates = new QGroupBox(QStringLiteral("日期"), this);
     auto *dateRow = new QHBoxLayout(dates);
     for (int i = 0; i < 2; ++i) {
-        dtp[i] = new QDateEdit(dates);
+        dtp[i] = new DateBox(dates);
         dtp[i]->setObjectName(QStringLiteral("dtp(%1)").arg(i));
         dtp[i]->setCalendarPopup(true);
         dtp[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
