@@ -55,7 +55,7 @@ public:
     virtual DbStatus run(Session &session, FlexGrid &grid) = 0;
     // The criteria printed under the title: each control that was set, by its caption, in the
     // order the report declares them ("起始日期：2026-01-01　截止日期：2026-01-31"); empty when none was.
-    QString criteriaLine() const;
+    virtual QString criteriaLine() const;
 
 protected:
     // The report's constructor declares each of its controls once.

@@ -95,13 +95,13 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         lblTip = new QLabel(central);
         lblTip->setObjectName(QStringLiteral("lblTip"));
         layout->addWidget(lblTip);
-    } else {
-        m_criteria = new QLabel(central);
-        m_criteria->setObjectName(QStringLiteral("lblCriteria"));
-        m_criteria->setWordWrap(true);
-        m_criteria->hide();
-        layout->addWidget(m_criteria);
     }
+    // The run's criteria, once a dialog sets them; a window with a line of its own may have them too.
+    m_criteria = new QLabel(central);
+    m_criteria->setObjectName(QStringLiteral("lblCriteria"));
+    m_criteria->setWordWrap(true);
+    m_criteria->hide();
+    layout->addWidget(m_criteria);
     layout->addWidget(vsf1, 1);
     findBar = new GridFindBar(vsf1, central);
     layout->addWidget(findBar);
@@ -189,15 +189,15 @@ QString ResultWindow::rowCountText() const
 
 void ResultWindow::setCriteriaLine(const QString &text)
 {
-    if (!m_criteria)
-        return;
     m_criteria->setText(text);
     m_criteria->setVisible(!text.isEmpty());
 }
 
 QString ResultWindow::criteriaLineText() const
 {
-    return m_criteria ? m_criteria->text() : (lblTip ? lblTip->text() : QString());
+    if (!m_criteria->text().isEmpty() || !lblTip)
+        return m_criteria->text();
+    return lblTip->text();
 }
 
 QString ResultWindow::selectionText() const

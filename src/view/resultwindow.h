@@ -157,7 +157,7 @@ private:
     QString m_exportName;
     QLabel *m_rowCount = nullptr;  // 共 N 行, or that nothing was found
     QLabel *m_selection = nullptr; // count and sum of the selected block
-    QLabel *m_criteria = nullptr;  // the criteria line, when the window has none of its own
+    QLabel *m_criteria = nullptr;  // the run's criteria line
     qint16 m_templateTypeId = 0;
     Run m_run;
     QPointer<CriteriaDialog> m_dialog;

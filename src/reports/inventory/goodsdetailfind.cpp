@@ -1,4 +1,5 @@
 #include "goodsdetailfind.h"
+#include "../../controls/datebox.h"
 
 #include "../../controls/codedcombobox.h"
 #include "../../view/resultwindow.h"
@@ -25,7 +26,7 @@ GoodsDetailFind::GoodsDetailFind(ReportContext &context, QWidget *parent)
     auto *dates = new QGroupBox(QStringLiteral("单据日期"), this);
     auto *dateRow = new QHBoxLayout(dates);
     for (int i = 0; i < 2; ++i) {
-        dtp1[i] = new QDateEdit(dates);
+        dtp1[i] = new DateBox(dates);
         dtp1[i]->setObjectName(QStringLiteral("dtp1(%1)").arg(i));
         dtp1[i]->setCalendarPopup(true);
         dtp1[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

@@ -46,6 +46,7 @@ void GoodsSumResult::showBillSum()
     if (cancelled)
         return; // the bill summary keeps what it showed
     m_billSum->takeGrid(std::move(filled));
+    m_billSum->setCriteriaLine(criteriaLineText()); // the summary's period and items
     if (!st) {
         m_context.report(st.error(), MessageIcon::Critical);
         return;

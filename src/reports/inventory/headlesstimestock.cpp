@@ -129,4 +129,14 @@ DbStatus HeadlessTimeStock::run(Session &session, FlexGrid &grid)
                            perBatch);
 }
 
+QString HeadlessTimeStock::criteriaLine() const
+{
+    if (m_embedded)
+        return QStringLiteral("条件：") + m_condition.trimmed();
+    QString line = TimeStock::criteriaLine(m_rows, m_batch.value_or(false));
+    if (!m_scheme.isEmpty())
+        line += QStringLiteral("　方案：") + m_scheme;
+    return line;
+}
+
 } // namespace tallow

@@ -19,6 +19,8 @@ public:
     std::optional<QString> setOption(const QString &key, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    // As the window shows it: the rows set here (a scheme's own rows are not listed) or the host's condition.
+    QString criteriaLine() const override;
 
 protected:
     QStringList optionHelp() const override;

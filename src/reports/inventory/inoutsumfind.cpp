@@ -1,4 +1,5 @@
 #include "inoutsumfind.h"
+#include "../../controls/datebox.h"
 
 #include "inoutsumresult.h"
 
@@ -22,7 +23,7 @@ InOutSumFind::InOutSumFind(ReportContext &context, const InOutSum::Kind &kind, Q
     setObjectName(kind.findName);
     setWindowTitle(kind.title);
     auto *top = new QHBoxLayout;
-    DTPicker1 = new QDateEdit(this);
+    DTPicker1 = new DateBox(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

@@ -95,6 +95,15 @@ bool NoticeFind::findInfo()
     return filled;
 }
 
+QString NoticeFind::criteriaLine() const
+{
+    QStringList parts{codeRange(QStringLiteral("物料"), 0, 1)};
+    for (QCheckBox *box : {Check1, Check2})
+        if (box->isChecked())
+            parts << box->text();
+    return parts.join(QStringLiteral("　"));
+}
+
 void NoticeFind::cmdXPOK_Click()
 {
     confirm([this] { return findInfo(); });

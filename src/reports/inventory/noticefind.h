@@ -29,6 +29,7 @@ public:
 
 protected:
     void getBasicInfo(int index) override { pickWithOwnPicker(index); }
+    QString criteriaLine() const override;
 };
 
 } // namespace tallow

@@ -122,4 +122,20 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
     return DbStatus::success();
 }
 
+QString criteriaLine(const QList<ConditionRow> &rows, bool batch)
+{
+    QStringList conditions;
+    for (const ConditionRow &row : rows) {
+        if (row.col[2].isEmpty() || row.col[5].isEmpty())
+            continue;
+        conditions << (conditions.isEmpty() ? QString() : row.col[1] + u' ') + row.col[2] + u' ' +
+                          row.col[5] + u' ' + row.col[7];
+    }
+    QString line =
+        QStringLiteral("条件：") + (conditions.isEmpty() ? QStringLiteral("全部") : conditions.join(u' '));
+    if (batch)
+        line += QStringLiteral("　按批次汇总");
+    return line;
+}
+
 } // namespace tallow::TimeStock

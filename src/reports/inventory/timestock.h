@@ -6,6 +6,7 @@
 #include "../../tallowreport_global.h"
 
 #include "../../controls/flexgrid.h"
+#include "../../criteria/conditionrows.h"
 #include "../../session/connection.h"
 #include "../columntable.h"
 
@@ -64,5 +65,9 @@ TALLOW_CORE_EXPORT void setupGrid(FlexGrid &grid, int quantityDecimals, int pric
 // cFind's query and fill: the condition with its order clause goes to the
 // procedure as strSql (1000 characters at most).
 TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, bool batch);
+
+// The criteria line the window shows and the pages print: "条件：物料代码 包含 01 并且 …", or 条件：全部,
+// and 按批次汇总 with the batch tick.
+TALLOW_CORE_EXPORT QString criteriaLine(const QList<ConditionRow> &rows, bool batch);
 
 } // namespace tallow::TimeStock

@@ -344,18 +344,7 @@ void TimeStockFind::cmdXPOK_Click()
 
 QString TimeStockFind::criteriaLine() const
 {
-    QStringList conditions;
-    for (const ConditionRow &row : fps1->rows()) {
-        if (row.col[2].isEmpty() || row.col[5].isEmpty())
-            continue;
-        conditions << (conditions.isEmpty() ? QString() : row.col[1] + u' ') + row.col[2] + u' ' +
-                          row.col[5] + u' ' + row.col[7];
-    }
-    QString line =
-        QStringLiteral("条件：") + (conditions.isEmpty() ? QStringLiteral("全部") : conditions.join(u' '));
-    if (chkBatch->isChecked())
-        line += QStringLiteral("　按批次汇总");
-    return line;
+    return TimeStock::criteriaLine(fps1->rows(), chkBatch->isChecked());
 }
 
 } // namespace tallow
