@@ -1,10 +1,13 @@
 #include "criteriadialog.h"
 
+#include "../session/procedurecatalog.h"
+
 #include "../criteria/controldecl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -177,10 +181,40 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
     window->takeGrid(std::move(filled));
     window->setRun({criteria(), cutoffDateText(), codeRangeText()});
     if (!st) {
-        m_context.report(st.error(), failureIcon);
+        m_context.report(conditionTooLong(st.error()).value_or(st.error()), failureIcon);
         return false;
     }
     return true;
+}
+
+std::optional<DbError> CriteriaDialog::conditionTooLong(const DbError &error) const
+{
+    // The procedure refused a condition longer than its parameter: say which box made it so.
+    static const QRegularExpression call(QStringLiteral("^exec (\\w+) @strSql$"));
+    const QRegularExpressionMatch m = call.match(error.statement);
+    const ProcedureSignature *procedure = m.hasMatch() ? findProcedure(m.captured(1)) : nullptr;
+    if (!procedure)
+        return std::nullopt;
+    int limit = 0;
+    for (const ParameterDecl &p : procedure->parameters)
+        if (p.name == QLatin1String("strSql"))
+            limit = p.size;
+    QString longest;
+    qsizetype length = 0;
+    for (const ControlDecl &d : m_declared)
+        if (d.type == ControlType::Code)
+            if (const QString value = controlValue(d.name); value.size() > length) {
+                length = value.size();
+                longest = d.caption.isEmpty() ? d.name : d.caption;
+            }
+    if (longest.isEmpty())
+        return std::nullopt;
+    return DbError{QStringLiteral("代码合起来太长：这张报表的全部条件最多只能有 %3 个字符。最长的代码在“%1”中"
+                                  "（%2 个字符），请输入较短的代码。")
+                       .arg(longest)
+                       .arg(length)
+                       .arg(limit),
+                   error.statement};
 }
 
 QString CriteriaDialog::codeRange(const QString &caption, int from, int to) const

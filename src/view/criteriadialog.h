@@ -62,6 +62,9 @@ public:
 
     // A control by its name ("DTPicker1", "txt(2)", "chk(6)", "PC(0)"), as text:
     // dates yyyy-MM-dd, ticks 0 or 1, lists their caption; empty when there is none.
+    // What to say of a condition the procedure refused as too long: the code box that made it so
+    // and how long the whole condition may be; nothing for any other error.
+    std::optional<DbError> conditionTooLong(const DbError &error) const;
     QString controlValue(const QString &name) const;
     // Sets a control by its name from such a text; an error text when there is no
     // such control or the value does not fit it.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -67,11 +68,35 @@ std::optional<QString> WidgetMessenger::input(const QString &prompt, const QStri
     return text;
 }
 
+namespace {
+
+// The file list's 类型 column in Chinese: Qt's own text for a folder ("Folder") has no translation.
+class ChineseFileTypes : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("文件夹");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("文件") : QStringLiteral("%1 文件").arg(suffix.toUpper());
+    }
+};
+
+ChineseFileTypes &chineseFileTypes()
+{
+    static ChineseFileTypes provider;
+    return provider;
+}
+
+} // namespace
+
 std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, const QString &filter,
                                                      const QString &suggested, bool *tick,
                                                      const QString &tickCaption)
 {
     QFileDialog dialog(owner(), caption, suggested, filter);
+    dialog.setIconProvider(&chineseFileTypes());
     QCheckBox *box = nullptr;
     if (tick) {
         // Qt's own dialog, whose layout takes a row more: the platform's could not show the box.
@@ -99,10 +124,12 @@ std::optional<QString> WidgetMessenger::saveFileName(const QString &caption, con
 
 std::optional<QString> WidgetMessenger::openFileName(const QString &caption, const QString &filter)
 {
-    const QString name = QFileDialog::getOpenFileName(owner(), caption, QString(), filter);
-    if (name.isEmpty())
+    QFileDialog dialog(owner(), caption, QString(), filter);
+    dialog.setIconProvider(&chineseFileTypes());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return name;
+    return dialog.selectedFiles().first();
 }
 
 } // namespace tallow

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -87,6 +88,28 @@ private Q_SLOTS:
         QVERIFY(name);
         QCOMPARE(caption, QStringLiteral("数值导出为数字"));
         QVERIFY(values);
+    }
+
+    // The file list's 类型 column says 文件夹, not Qt's untranslated "Folder".
+    void folderTypeInChinese()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("报表")));
+        QString type;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            const QString folder = QDir(dir.path()).filePath(QStringLiteral("报表"));
+            QTRY_VERIFY(model && model->index(folder).isValid());
+            type = model->index(folder).siblingAtColumn(2).data().toString();
+            dialog->reject();
+        });
+        WidgetMessenger messenger;
+        QVERIFY(!messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
+                                        QDir(dir.path()).filePath(QStringLiteral("库存.xlsx"))));
+        QCOMPARE(type, QStringLiteral("文件夹"));
     }
 
     // A short message under a long title: the box is wide enough for the whole title.

@@ -22,7 +22,8 @@ struct TALLOW_CORE_EXPORT Criteria
     QString itemFrom, itemTo;                                   // txt1(0), txt1(1), untrimmed
 };
 
-// The message when the range runs backwards ("请按从小到大的顺序输入！"), or empty.
+// The message when a period is not one of 1 to 12 or the range runs backwards
+// ("请按从小到大的顺序输入！"), or empty.
 TALLOW_CORE_EXPORT QString checkOrder(const Criteria &criteria);
 
 // The statement, with the user's rights already built for c.fItemNumber.

@@ -16,20 +16,23 @@ private Q_SLOTS:
     void periodOrder_data()
     {
         QTest::addColumn<QList<int>>("range");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("over the year end") << QList<int>{2006, 12, 2007, 1} << false;
-        QTest::newRow("backwards in a year") << QList<int>{2007, 3, 2007, 2} << true;
-        QTest::newRow("backwards over the year end") << QList<int>{2007, 3, 2006, 12} << true;
-        QTest::newRow("one period") << QList<int>{2008, 5, 2008, 5} << false;
+        QTest::addColumn<QString>("refused");
+        const QString order = QStringLiteral("请按从小到大的顺序输入！");
+        QTest::newRow("over the year end") << QList<int>{2006, 12, 2007, 1} << QString();
+        QTest::newRow("backwards in a year") << QList<int>{2007, 3, 2007, 2} << order;
+        QTest::newRow("backwards over the year end") << QList<int>{2007, 3, 2006, 12} << order;
+        QTest::newRow("one period") << QList<int>{2008, 5, 2008, 5} << QString();
+        QTest::newRow("period 13") << QList<int>{2008, 5, 2008, 13}
+                                   << QStringLiteral("期间应为 1 到 12，没有第 13 期。");
+        QTest::newRow("period 0") << QList<int>{2008, 0, 2008, 5}
+                                  << QStringLiteral("期间应为 1 到 12，没有第 0 期。");
     }
     void periodOrder()
     {
         QFETCH(QList<int>, range);
-        QFETCH(bool, refused);
+        QFETCH(QString, refused);
         GoodsSum::Criteria c{range[0], range[1], range[2], range[3], QString(), QString()};
-        QCOMPARE(GoodsSum::checkOrder(c).isEmpty(), !refused);
-        if (refused)
-            QCOMPARE(GoodsSum::checkOrder(c), QStringLiteral("请按从小到大的顺序输入！"));
+        QCOMPARE(GoodsSum::checkOrder(c), refused);
     }
 
     void statementPieces()

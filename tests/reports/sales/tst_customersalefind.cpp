@@ -262,6 +262,24 @@ private Q_SLOTS:
         QVERIFY(m_fixture->messenger->messages[0].text.contains("tblSaleBillEntry"));
     }
 
+    // Codes too long together for the procedure's condition: the message names the longest box and
+    // the condition's limit, not the procedure's parameter.
+    void tooLongCodesNameTheirBox()
+    {
+        openDetail([](CustomerSaleFind *d) {
+            setNovember(d);
+            for (int i = 0; i < 6; ++i)
+                d->codeBox(i)->setText(QString(i == 3 ? 40 : 38, u'9'));
+            d->cmdXPOK->click();
+            QVERIFY(d->isVisible());
+        });
+        QCOMPARE(m_fixture->messenger->messages.size(), 1);
+        QCOMPARE(m_fixture->messenger->messages[0].text,
+                 QStringLiteral(
+                     "代码合起来太长：这张报表的全部条件最多只能有 500 个字符。最长的代码在“客户代码（至）”"
+                     "中（40 个字符），请输入较短的代码。"));
+    }
+
     void summaryDialogHasNoSalespersonRange()
     {
         QTimer::singleShot(0, this, [this] {
