@@ -32,6 +32,15 @@ int totalRow(const FlexGrid &grid)
     return -1;
 }
 
+// A category's label that no earlier one has: the chart's axis would draw two bars of one label as one.
+QString uniqueLabel(const QStringList &taken, const QString &label)
+{
+    QString unique = label;
+    for (int n = 2; taken.contains(unique); ++n)
+        unique = QStringLiteral("%1 (%2)").arg(label).arg(n);
+    return unique;
+}
+
 } // namespace
 
 Bars agingByGroup(const FlexGrid &grid)
@@ -79,6 +88,7 @@ Bars topMargins(const FlexGrid &grid, int count)
     const int margin = column(grid, "margin");
     const int amount = column(grid, "fAmount1");
     const int customer = column(grid, "fcustomerName");
+    const int itemCode = column(grid, "fItemNumber");
     const int item = column(grid, "fItemName");
     if (margin < 0 || amount < 0)
         return bars;
@@ -91,12 +101,13 @@ Bars topMargins(const FlexGrid &grid, int count)
     rows = rows.mid(0, count);
     Series s{QStringLiteral("销售毛利率(%)"), {}};
     for (const auto &[value, r] : rows) {
+        // Items by code and name: two items of one name are two bars, not one.
         QStringList label;
         if (customer >= 0)
             label << grid.text(r, customer);
         if (item >= 0)
-            label << grid.text(r, item);
-        bars.categories << label.join(QStringLiteral(" / "));
+            label << (itemCode >= 0 ? grid.text(r, itemCode) + u' ' : QString()) + grid.text(r, item);
+        bars.categories << uniqueLabel(bars.categories, label.join(QStringLiteral(" / ")));
         s.values << value * 100;
     }
     bars.series << s;
@@ -107,6 +118,7 @@ Bars stockLevels(const FlexGrid &grid, int count)
 {
     Bars bars;
     bars.title = QStringLiteral("库存与上下限");
+    const int code = column(grid, "fItemNumber");
     const int name = column(grid, "itemNameModel");
     const int low = column(grid, "fminQty"), high = column(grid, "fMaxQty"), qty = column(grid, "fQty");
     if (name < 0 || low < 0 || high < 0 || qty < 0)
@@ -130,7 +142,8 @@ Bars stockLevels(const FlexGrid &grid, int count)
     Series lows{QStringLiteral("最低库存"), {}}, stock{QStringLiteral("实存数量"), {}},
         highs{QStringLiteral("最高库存"), {}};
     for (const auto &[off, r] : rows) {
-        bars.categories << grid.text(r, name);
+        bars.categories << uniqueLabel(bars.categories, (code >= 0 ? grid.text(r, code) + u' ' : QString()) +
+                                                            grid.text(r, name));
         lows.values << grid.number(r, low);
         stock.values << grid.number(r, qty);
         highs.values << grid.number(r, high);

@@ -38,8 +38,14 @@ QChartView *barChart(const ChartData::Bars &bars, QAbstractBarSeries *series, bo
     chart->setTitle(bars.title);
     chart->addSeries(series);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Figures as the reports write them: 12,345 with the thousands separated.
+    chart->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    chart->setLocalizeNumbers(true);
     auto *categories = new QBarCategoryAxis;
     categories->append(bars.categories);
+    // Long names under many upright bars: slanted, whole, rather than cut to "电…".
+    if (!horizontal && bars.categories.size() > 6)
+        categories->setLabelsAngle(-45);
     auto *values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
@@ -76,10 +82,12 @@ QChartView *pieChart(const QString &title, const QStringList &names, const Chart
 } // namespace
 
 ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid, const QString &caption,
-                         qint16 printTypeId, QWidget *parent)
+                         qint16 printTypeId, const QString &criteriaLine, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_printTypeId(printTypeId)
+    , m_caption(caption)
+    , m_criteriaLine(criteriaLine)
 {
     setObjectName(QStringLiteral("frmChart"));
     setWindowTitle(caption + QStringLiteral(" - 图表"));
@@ -123,7 +131,35 @@ ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid
 QImage ChartWindow::picture() const
 {
     auto *view = qobject_cast<QChartView *>(tabs->currentWidget());
-    return view ? view->grab().toImage() : QImage();
+    if (!view)
+        return QImage();
+    // The report's title and the run's criteria above the chart: a picture that says what it shows.
+    const QImage chart = view->grab().toImage();
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont), lineMetrics(font());
+    const int pad = 8;
+    const int head =
+        pad + titleMetrics.height() + (m_criteriaLine.isEmpty() ? 0 : lineMetrics.height()) + pad;
+    QImage out(chart.width(), chart.height() + head, QImage::Format_ARGB32);
+    out.setDevicePixelRatio(chart.devicePixelRatio());
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setPen(Qt::black);
+    const int width = qRound(chart.width() / chart.devicePixelRatio());
+    p.setFont(titleFont);
+    p.drawText(QRect(pad, pad, width - 2 * pad, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               titleMetrics.elidedText(m_caption, Qt::ElideRight, width - 2 * pad));
+    if (!m_criteriaLine.isEmpty()) {
+        p.setFont(font());
+        p.drawText(QRect(pad, pad + titleMetrics.height(), width - 2 * pad, lineMetrics.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   lineMetrics.elidedText(m_criteriaLine, Qt::ElideRight, width - 2 * pad));
+    }
+    p.drawImage(QPoint(0, head), chart);
+    p.end();
+    return out;
 }
 
 bool ChartWindow::exportPng(const QString &path)

@@ -28,10 +28,11 @@ public:
     };
 
     ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid, const QString &caption,
-                qint16 printTypeId, QWidget *parent = nullptr);
+                qint16 printTypeId, const QString &criteriaLine = QString(), QWidget *parent = nullptr);
 
     QTabWidget *tabs = nullptr;
-    // The chart on the current tab as a picture of its size on the screen.
+    // The chart on the current tab as a picture of its size on the screen, under the report's
+    // title and the run's criteria line.
     QImage picture() const;
     // Writes the current chart as PNG; false (with a message) when it cannot.
     bool exportPng(const QString &path);
@@ -41,6 +42,7 @@ public:
 private:
     ReportContext &m_context;
     qint16 m_printTypeId;
+    QString m_caption, m_criteriaLine;
 };
 
 } // namespace tallow

@@ -242,7 +242,8 @@ void ResultWindow::showChart()
     if (m_chart)
         m_chart->close();
     m_chart = new ChartWindow(m_context, ChartWindow::Kind(m_config.chart), m_grid, m_config.caption,
-                              m_config.printTypeId != 0 ? m_config.printTypeId : m_templateTypeId, this);
+                              m_config.printTypeId != 0 ? m_config.printTypeId : m_templateTypeId,
+                              criteriaLineText(), this);
     m_chart->setWindowFlag(Qt::Window);
     m_chart->show();
     m_chart->raise();

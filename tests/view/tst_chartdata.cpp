@@ -75,6 +75,17 @@ private Q_SLOTS:
         QCOMPARE(bars.series[0].values, (QList<double>{50, 20}));
     }
 
+    // Two items of one name are two bars, labelled by code and name.
+    void itemsOfOneNameStayApart()
+    {
+        FlexGrid g(1, 6);
+        keyColumns(g, {"mark", "fItemNumber", "fItemname", "famount1", "profit", "margin"});
+        g.addRow({"", "01.001", "电机", "100", "30", "0.3"});
+        g.addRow({"", "02.001", "电机", "100", "20", "0.2"});
+        const ChartData::Bars bars = ChartData::topMargins(g);
+        QCOMPARE(bars.categories, (QStringList{"01.001 电机", "02.001 电机"}));
+    }
+
     void stockOutsideItsLevels()
     {
         FlexGrid g(1, 8);
@@ -89,7 +100,7 @@ private Q_SLOTS:
         g.addRow({"", "B01", "钢板", "", "50", "500", "600", "张"});  // 20% over
         g.addRow({"", "B02", "角钢", "", "50", "500", "60", "根"});   // within
         const ChartData::Bars bars = ChartData::stockLevels(g);
-        QCOMPARE(bars.categories, (QStringList{"螺栓 M8", "钢板"}));
+        QCOMPARE(bars.categories, (QStringList{"A01 螺栓 M8", "B01 钢板"}));
         QCOMPARE(bars.series[1].name, QStringLiteral("实存数量"));
         QCOMPARE(bars.series[1].values, (QList<double>{5, 600}));
         QCOMPARE(bars.series[2].values, (QList<double>{100, 500}));

@@ -73,7 +73,7 @@ private Q_SLOTS:
         w.close();
     }
 
-    // 图表 draws from the window's grid; the chart goes out as a PNG.
+    // 图表 draws from the window's grid; the chart goes out as a PNG headed by the title and criteria.
     void chartFromTheGrid()
     {
         FixtureReport fixture(QStringLiteral("sample"));
@@ -90,6 +90,7 @@ private Q_SLOTS:
             g.setText(0, c, headings[c]);
         g.addRow({"", "A01", "螺栓 M8", "", "10", "100", "5", "个"});
         w.gridFilled();
+        w.setCriteriaLine(QStringLiteral("物料：A01 至 B01"));
         w.show();
         QVERIFY(w.button("Chart"));
         w.button("Chart")->trigger();
@@ -100,6 +101,14 @@ private Q_SLOTS:
         QVERIFY(chart->exportPng(dir.filePath("库存")));
         const QImage saved(dir.filePath("库存.png"));
         QVERIFY(!saved.isNull() && saved.width() > 100);
+        // Text above the chart: the strip over the chart's own picture is not blank.
+        const int chartHeight = chart->tabs->currentWidget()->grab().height();
+        QVERIFY(saved.height() > chartHeight);
+        int dark = 0;
+        for (int y = 0; y < saved.height() - chartHeight; ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                dark += qGray(saved.pixel(x, y)) < 128;
+        QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
         w.close();
     }
 };
