@@ -1,5 +1,6 @@
 // The command-line runner as a developer uses it: TSV out, errors on stderr with a non-zero exit.
 #include "fixturedb.h"
+#include "pdfpages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -288,6 +289,56 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.out, QString());
         QVERIFY(!QFileInfo("/dev/full").isFile());
+    }
+
+    // Paper a clerk can file, on two months of the demo book: every page of the sales detail
+    // (banded across) and of the stock through its default template carries the title, the run's
+    // criteria and a customer or item code, and no text lies outside a page.
+    void printedPagesCarryTheirLabels_data()
+    {
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<QString>("code"); // a customer's or an item's
+        QTest::newRow("sales detail, two months")
+            << QStringList{"customerSaleDetail", "--set", "DTPicker1=2026-10-01", "--set",
+                           "DTPicker2=2026-11-30"}
+            << "客户销售情况明细表"
+            << "起始日期：2026-10-01"
+            << "\\d{2}\\.\\d{2}\\.\\d{3}";
+        QTest::newRow("stock, default template")
+            << QStringList{"timeStock",      "--set", "fps1(1,2)=物料代码", "--set",
+                           "fps1(1,5)=包含", "--set", "fps1(1,7)=0"}
+            << "即时库存"
+            << "条件：物料代码包含0"
+            << "\\d{2}\\.\\d{2}\\.\\d{3}";
+    }
+    void printedPagesCarryTheirLabels()
+    {
+        QFETCH(QStringList, report);
+        QFETCH(QString, title);
+        QFETCH(QString, criteria);
+        QFETCH(QString, code);
+        static QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("demo.db"));
+        if (!QFileInfo::exists(book))
+            QCOMPARE(run({"demo", "create", "--database", book, "--until", "2026-12-12", "--quiet"}).exitCode,
+                     0);
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        const Run r = run(QStringList{"run"} + report +
+                          QStringList{"--database", book, "--format", "pdf", "--output", pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QList<PdfPage> pages = pdfPages(pdf);
+        QVERIFY(pages.size() > 2);
+        const QRegularExpression codes(code);
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString text = pages[i].text();
+            const QString where = QStringLiteral("page %1: ").arg(i + 1);
+            QVERIFY2(text.contains(title), qPrintable(where + text));
+            QVERIFY2(text.contains(criteria), qPrintable(where + text));
+            QVERIFY2(text.contains(codes), qPrintable(where + text));
+            QVERIFY2(pages[i].outside().isEmpty(), qPrintable(where + pages[i].outside().join(u',')));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // Grid pages: rows per page, rows never cut, column bands of a wide grid, the
 // page setup's errors, and the PDF's titles, counters and embedded fonts.
 // Laid out at 1440 units to the inch, so every figure below is in twips.
+#include "pdfpages.h"
 #include "print/pageoutput.h"
 #include "print/paginator.h"
 
@@ -209,23 +210,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bands.pdf"));
         QVERIFY(writePdf(p, path));
-        const QString bbox = run("pdftotext", {"-bbox", path, "-"});
-        const QStringList pages = bbox.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+        const QList<test::PdfPage> pages = test::pdfPages(path);
         QCOMPARE(pages.size(), p.pageCount());
-        static const QRegularExpression word(QStringLiteral(
-            "<word xMin=\"([-\\d.]+)\" yMin=\"[-\\d.]+\" xMax=\"([-\\d.]+)\"[^>]*>([^<]*)</word>"));
-        static const QRegularExpression pageWidth(QStringLiteral("width=\"([\\d.]+)\""));
         for (int i = 0; i < pages.size(); ++i) {
-            const double width = pageWidth.match(pages[i]).captured(1).toDouble();
-            QString text;
-            for (auto it = word.globalMatch(pages[i]); it.hasNext();) {
-                const auto m = it.next();
-                QVERIFY2(
-                    m.captured(1).toDouble() >= 0 && m.captured(2).toDouble() <= width,
-                    qPrintable(
-                        QStringLiteral("page %1: %2 at x %3").arg(i + 1).arg(m.captured(3), m.captured(1))));
-                text += m.captured(3);
-            }
+            const QString text = pages[i].text();
+            QVERIFY2(pages[i].outside().isEmpty(),
+                     qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(pages[i].outside().join(u','))));
             QVERIFY2(text.contains(QStringLiteral("客户销售情况明细表")), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("2026-10-01")), qPrintable(text));
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("C0\\d\\d"))), qPrintable(text));
