@@ -52,8 +52,9 @@ ColumnTable columns(int quantityDecimals)
 
 QString checkOrder(const Criteria &c)
 {
+    // Period 0 is where a book with no current period set starts its dialogs: it finds nothing.
     for (int period : {c.fromPeriod, c.toPeriod})
-        if (period < 1 || period > 12)
+        if (period < 0 || period > 12)
             return QStringLiteral("期间应为 1 到 12，没有第 %1 期。").arg(period);
     if ((c.toYear == c.fromYear && c.toPeriod < c.fromPeriod) || c.toYear < c.fromYear)
         return QStringLiteral("请按从小到大的顺序输入！");

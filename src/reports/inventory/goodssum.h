@@ -22,7 +22,7 @@ struct TALLOW_CORE_EXPORT Criteria
     QString itemFrom, itemTo;                                   // txt1(0), txt1(1), untrimmed
 };
 
-// The message when a period is not one of 1 to 12 or the range runs backwards
+// The message when a period is beyond 12 (or below 0) or the range runs backwards
 // ("请按从小到大的顺序输入！"), or empty.
 TALLOW_CORE_EXPORT QString checkOrder(const Criteria &criteria);
 

@@ -24,8 +24,11 @@ private Q_SLOTS:
         QTest::newRow("one period") << QList<int>{2008, 5, 2008, 5} << QString();
         QTest::newRow("period 13") << QList<int>{2008, 5, 2008, 13}
                                    << QStringLiteral("期间应为 1 到 12，没有第 13 期。");
-        QTest::newRow("period 0") << QList<int>{2008, 0, 2008, 5}
-                                  << QStringLiteral("期间应为 1 到 12，没有第 0 期。");
+        QTest::newRow("period 12") << QList<int>{2008, 5, 2008, 12} << QString();
+        QTest::newRow("period 0, a book without a current period")
+            << QList<int>{2008, 0, 2008, 0} << QString();
+        QTest::newRow("period -1") << QList<int>{2008, -1, 2008, 5}
+                                   << QStringLiteral("期间应为 1 到 12，没有第 -1 期。");
     }
     void periodOrder()
     {
