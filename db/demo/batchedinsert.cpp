@@ -21,7 +21,7 @@ QString BatchedInsert::statement(int rows) const
     return m_head + QStringLiteral(" values ") + values.join(u',') + m_tail;
 }
 
-DbStatus BatchedInsert::flush(Connection &db)
+DbStatus BatchedInsert::flush(Connection &db, bool wholeOnly)
 {
     const qsizetype perStatement = qsizetype(m_columns) * m_rowsPerStatement;
     qsizetype done = 0;
@@ -35,6 +35,10 @@ DbStatus BatchedInsert::flush(Connection &db)
         if (DbStatus st = m_fullStatement->execute(m_pending.mid(done, perStatement)); !st)
             return st;
         done += perStatement;
+    }
+    if (wholeOnly) {
+        m_pending.remove(0, done);
+        return DbStatus::success();
     }
     if (done < m_pending.size()) { // the rest in one statement of its own size
         const QVariantList rest = m_pending.mid(done);

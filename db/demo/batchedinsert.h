@@ -17,8 +17,9 @@ public:
 
     void add(const QVariantList &row) { m_pending += row; }
     bool full() const { return m_pending.size() >= m_columns * m_rowsPerStatement; }
-    // Writes what is gathered; the statements are prepared on first use.
-    DbStatus flush(Connection &db);
+    // Writes what is gathered; the statements are prepared on first use. With wholeOnly, only
+    // whole statements' worth (the prepared one), and the rest waits for the next rows.
+    DbStatus flush(Connection &db, bool wholeOnly = false);
 
 private:
     QString statement(int rows) const;

@@ -4,8 +4,8 @@
 #include "demogenerator.h"
 
 #include "../../src/session/connection.h"
-#include "../../src/session/schema.h"
 #include "../../src/session/monthendbalances.h"
+#include "../../src/session/schema.h"
 #include "batchedinsert.h"
 #include "demomasters.h"
 #include "demorandom.h"
@@ -127,11 +127,15 @@ struct Payment
 class Generator
 {
 public:
-    Generator(Connection &db, const DemoOptions &o, const std::function<void(const QString &)> &progress)
+    // keysUnchecked: no key is checked row by row, so a table may be written before the rows its
+    // keys name; each table is then written in whole prepared statements only.
+    Generator(Connection &db, const DemoOptions &o, const std::function<void(const QString &)> &progress,
+              bool keysUnchecked)
         : m_db(db)
         , m_opt(o)
         , m_rng(o.seed)
         , m_progress(progress)
+        , m_keysUnchecked(keysUnchecked)
     {}
 
     DbResult<DemoSummary> run()
@@ -178,7 +182,10 @@ private:
     DbStatus insert(demo::BatchedInsert &table, const QVariantList &row)
     {
         table.add(row);
-        return table.full() ? flushAll() : DbStatus::success();
+        if (!table.full())
+            return DbStatus::success();
+        // Else every table's rows go, in key order, half-filled statements too (each one prepared anew).
+        return m_keysUnchecked ? table.flush(m_db, true) : flushAll();
     }
 
     DbStatus flushAll()
@@ -808,6 +815,7 @@ private:
 
     qint64 m_billId = 0, m_saleId = 0, m_moneyId = 0;
     qint64 m_billSeq[10] = {};
+    bool m_keysUnchecked;
     demo::BatchedInsert m_insBill{
         "insert into tblStockBill(finterid,fbillno,fdate,ftrantype,fstatus,fsupplierid,fcustomerid,fempid)",
         8};
@@ -854,6 +862,33 @@ DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions 
     return result;
 }
 
+namespace {
+
+// Drops the secondary indexes and triggers of the tables the generator fills in bulk; their
+// statements, to be run again once the rows are in.
+DbResult<QStringList> deferIndexesAndTriggers(Connection &db)
+{
+    auto rs = db.query(QStringLiteral(
+        "select type, name, sql from sqlite_master where type in ('index', 'trigger') and sql is not null "
+        "and tbl_name in ('tblStockBill', 'tblStockBillEntry', 'tblSaleBill', 'tblSaleBillEntry', "
+        "'tblMoneyBill') order by type, name"));
+    if (!rs)
+        return rs.error();
+    QStringList drops, made;
+    while (rs->next()) {
+        drops << QStringLiteral("drop %1 %2").arg(rs->text(0), rs->text(1));
+        made << rs->text(2);
+    }
+    if (rs->failed())
+        return rs->error();
+    for (const QString &drop : drops)
+        if (DbStatus st = db.executeScript(drop); !st)
+            return st.error();
+    return made;
+}
+
+} // namespace
+
 DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &options,
                                        const std::function<void(const QString &)> &progress)
 {
@@ -863,6 +898,16 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
             return st.error();
     if (DbStatus st = createSchema(db); !st)
         return st.error();
+    // The bills' secondary indexes and triggers come after their rows, on SQLite: an index made once
+    // from sorted rows instead of kept up row by row, which grew faster than the rows (the month
+    // ends' triggers only mark them stale, and a new book's are stale until they are made below).
+    QStringList deferred;
+    if (sqlite) {
+        auto made = deferIndexesAndTriggers(db);
+        if (!made)
+            return made.error();
+        deferred = made.value();
+    }
     // The book is consistent by construction, so on the server its rows skip the
     // key checks and the stale-balance triggers (the month ends are all made at
     // the end) when the user may: a fifth of the time. Otherwise they run.
@@ -870,7 +915,8 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
         !sqlite && db.executeScript(QStringLiteral("set session_replication_role = replica"));
     if (DbStatus st = db.beginTransaction(); !st)
         return st.error();
-    Generator generator(db, options, progress);
+    // SQLite checks no keys (foreign keys are off); the server's replica role skips them.
+    Generator generator(db, options, progress, sqlite || unchecked);
     auto result = generator.run();
     if (unchecked)
         (void)db.executeScript(QStringLiteral("set session_replication_role = origin"));
@@ -880,6 +926,11 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
     }
     if (DbStatus st = db.commit(); !st)
         return st.error();
+    if (progress && !deferred.isEmpty())
+        progress(QStringLiteral("正在建立索引……"));
+    for (const QString &sql : deferred)
+        if (DbStatus st = db.executeScript(sql); !st)
+            return st.error();
     if (progress)
         progress(QStringLiteral("正在计算各月月末库存和往来余额……"));
     if (DbStatus st = refreshStockBalances(db); !st)
