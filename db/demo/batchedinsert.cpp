@@ -23,6 +23,17 @@ QString BatchedInsert::statement(int rows) const
 
 DbStatus BatchedInsert::flush(Connection &db, bool wholeOnly)
 {
+    if (m_copy) {
+        if (m_pending.isEmpty())
+            return DbStatus::success();
+        // "insert into t(a,b,c)": the table and its columns.
+        const qsizetype open = m_head.indexOf(u'('), close = m_head.lastIndexOf(u')');
+        const QString table = m_head.mid(12, open - 12).trimmed();
+        const QStringList columns = m_head.mid(open + 1, close - open - 1).split(u',');
+        DbStatus st = db.copyRows(table, columns, m_pending);
+        m_pending.clear();
+        return st;
+    }
     const qsizetype perStatement = qsizetype(m_columns) * m_rowsPerStatement;
     qsizetype done = 0;
     while (m_pending.size() - done >= perStatement) {

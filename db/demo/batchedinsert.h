@@ -16,7 +16,12 @@ public:
     BatchedInsert(QString head, int columns, QString tail = QString(), int rowsPerStatement = 250);
 
     void add(const QVariantList &row) { m_pending += row; }
-    bool full() const { return m_pending.size() >= m_columns * m_rowsPerStatement; }
+    bool full() const
+    {
+        return m_pending.size() >= qsizetype(m_columns) * (m_copy ? copyRows : m_rowsPerStatement);
+    }
+    // On the server: the rows go by COPY, thousands to a round trip (no tail such as "on conflict").
+    void useCopy() { m_copy = m_tail.isEmpty(); }
     // Writes what is gathered; the statements are prepared on first use. With wholeOnly, only
     // whole statements' worth (the prepared one), and the rest waits for the next rows.
     DbStatus flush(Connection &db, bool wholeOnly = false);
@@ -24,8 +29,11 @@ public:
 private:
     QString statement(int rows) const;
 
+    static constexpr int copyRows = 20000;
+
     QString m_head, m_tail;
     int m_columns, m_rowsPerStatement;
+    bool m_copy = false;
     QVariantList m_pending;
     std::unique_ptr<PreparedStatement> m_fullStatement;
 };

@@ -136,7 +136,13 @@ public:
         , m_rng(o.seed)
         , m_progress(progress)
         , m_keysUnchecked(keysUnchecked)
-    {}
+    {
+        // On the server without key checks, COPY: thousands of rows to a round trip.
+        if (keysUnchecked && db.dialect().backend() == Backend::PostgreSql)
+            for (demo::BatchedInsert *table :
+                 {&m_insBill, &m_insLine, &m_insSale, &m_insSaleLine, &m_insMoney})
+                table->useCopy();
+    }
 
     DbResult<DemoSummary> run()
     {

@@ -69,6 +69,14 @@ public:
     virtual DbStatus rollback() = 0;
     virtual DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
                                                             const QList<ProcedureParameter> &params) = 0;
+    // Rows into a table in bulk (the server's COPY); values row after row, a value per column.
+    // A backend without such a path says so.
+    virtual DbStatus copyRows(const QString &table, const QStringList &columns, const QVariantList &values)
+    {
+        Q_UNUSED(columns);
+        Q_UNUSED(values);
+        return DbError{QStringLiteral("此数据库不支持批量复制（%1）。").arg(table), QString()};
+    }
 
 protected:
     QueryProgress *m_progress = nullptr;
@@ -97,6 +105,11 @@ public:
     DbResult<qint64> execute(const QString &sql, const QVariantList &params = {});
     // Runs several statements separated by semicolons (schema scripts), no dialect rewrite.
     DbStatus executeScript(const QString &sql);
+    // Rows into a table in bulk: on the server through COPY, a round trip for any number of rows.
+    DbStatus copyRows(const QString &table, const QStringList &columns, const QVariantList &values)
+    {
+        return m_backend->copyRows(table, columns, values);
+    }
     // A statement to run many times; no dialect rewrite.
     DbResult<std::unique_ptr<PreparedStatement>> prepare(const QString &sql)
     {

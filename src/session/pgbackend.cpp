@@ -603,6 +603,61 @@ DbStatus PgBackend::executeScript(const QString &sql)
     return DbStatus::success();
 }
 
+DbStatus PgBackend::copyRows(const QString &table, const QStringList &columns, const QVariantList &values)
+{
+    endActive();
+    const QString sql = QStringLiteral("copy %1 (%2) from stdin").arg(table, columns.join(u','));
+    PGresult *res = PQexec(m_conn, sql.toUtf8().constData());
+    if (PQresultStatus(res) != PGRES_COPY_IN) {
+        DbError err{res ? resultError(res) : serverError(m_conn), sql};
+        PQclear(res);
+        return err;
+    }
+    PQclear(res);
+    // COPY's text form: tab between values, newline after a row, \N for null, backslash escapes.
+    const Params params(values);
+    QByteArray data;
+    data.reserve(qsizetype(values.size()) * 12);
+    const size_t perRow = size_t(std::max<qsizetype>(1, columns.size()));
+    for (size_t i = 0; i < params.values.size(); ++i) {
+        if (!params.values[i]) {
+            data += "\\N";
+        } else if (params.formats[i] == 1) { // bytes: bytea's hex form, its backslash escaped
+            data += "\\\\x" + params.storage[i].toHex();
+        } else {
+            for (char c : params.storage[i]) {
+                switch (c) {
+                case '\\':
+                    data += "\\\\";
+                    break;
+                case '\t':
+                    data += "\\t";
+                    break;
+                case '\n':
+                    data += "\\n";
+                    break;
+                case '\r':
+                    data += "\\r";
+                    break;
+                default:
+                    data += c;
+                }
+            }
+        }
+        data += (i + 1) % perRow == 0 ? '\n' : '\t';
+    }
+    const bool sent = PQputCopyData(m_conn, data.constData(), int(data.size())) == 1;
+    if (PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent") != 1 || !sent)
+        return DbError{serverError(m_conn), sql};
+    DbStatus status = DbStatus::success();
+    while ((res = PQgetResult(m_conn))) {
+        if (PQresultStatus(res) != PGRES_COMMAND_OK && status)
+            status = DbError{resultError(res), sql};
+        PQclear(res);
+    }
+    return status;
+}
+
 DbResult<std::unique_ptr<PreparedStatement>> PgBackend::prepare(const QString &sql)
 {
     return std::unique_ptr<PreparedStatement>(new PgPrepared(*this, sql));

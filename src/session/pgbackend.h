@@ -34,6 +34,7 @@ public:
     DbStatus rollback() override;
     DbResult<std::unique_ptr<Cursor>> callProcedure(const QString &name,
                                                     const QList<ProcedureParameter> &params) override;
+    DbStatus copyRows(const QString &table, const QStringList &columns, const QVariantList &values) override;
 
     // "?" placeholders outside string literals become $1, $2, ...
     static QString numberPlaceholders(const QString &sql);
