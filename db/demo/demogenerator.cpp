@@ -870,14 +870,21 @@ DbResult<DemoSummary> createDemoDatabase(const QString &path, const DemoOptions 
 
 namespace {
 
-// Drops the secondary indexes and triggers of the tables the generator fills in bulk; their
-// statements, to be run again once the rows are in.
+// Drops the secondary indexes (and on SQLite the triggers; the server's replica role skips its
+// own) of the tables the generator fills in bulk; their statements, to be run again once the rows
+// are in. Keys and unique constraints stay.
 DbResult<QStringList> deferIndexesAndTriggers(Connection &db)
 {
-    auto rs = db.query(QStringLiteral(
-        "select type, name, sql from sqlite_master where type in ('index', 'trigger') and sql is not null "
-        "and tbl_name in ('tblStockBill', 'tblStockBillEntry', 'tblSaleBill', 'tblSaleBillEntry', "
-        "'tblMoneyBill') order by type, name"));
+    const bool sqlite = db.dialect().backend() == Backend::Sqlite;
+    auto rs = db.query(
+        sqlite
+            ? QStringLiteral("select type, name, sql from sqlite_master where type in ('index', 'trigger') "
+                             "and sql is not null and tbl_name in ('tblStockBill', 'tblStockBillEntry', "
+                             "'tblSaleBill', 'tblSaleBillEntry', 'tblMoneyBill') order by type, name")
+            : QStringLiteral("select 'index', indexname, indexdef from pg_indexes where schemaname = "
+                             "current_schema() and tablename in ('tblstockbill', 'tblstockbillentry', "
+                             "'tblsalebill', 'tblsalebillentry', 'tblmoneybill') and indexname not in "
+                             "(select conname from pg_constraint) order by indexname"));
     if (!rs)
         return rs.error();
     QStringList drops, made;
@@ -904,21 +911,21 @@ DbResult<DemoSummary> fillDemoDatabase(Connection &db, const DemoOptions &option
             return st.error();
     if (DbStatus st = createSchema(db); !st)
         return st.error();
-    // The bills' secondary indexes and triggers come after their rows, on SQLite: an index made once
-    // from sorted rows instead of kept up row by row, which grew faster than the rows (the month
-    // ends' triggers only mark them stale, and a new book's are stale until they are made below).
-    QStringList deferred;
-    if (sqlite) {
-        auto made = deferIndexesAndTriggers(db);
-        if (!made)
-            return made.error();
-        deferred = made.value();
-    }
     // The book is consistent by construction, so on the server its rows skip the
     // key checks and the stale-balance triggers (the month ends are all made at
     // the end) when the user may: a fifth of the time. Otherwise they run.
     const bool unchecked =
         !sqlite && db.executeScript(QStringLiteral("set session_replication_role = replica"));
+    // The bills' secondary indexes (and SQLite's triggers) come after their rows: an index made once
+    // from sorted rows instead of kept up row by row, which grew faster than the rows (the month
+    // ends' triggers only mark them stale, and a new book's are stale until they are made below).
+    QStringList deferred;
+    if (sqlite || unchecked) {
+        auto made = deferIndexesAndTriggers(db);
+        if (!made)
+            return made.error();
+        deferred = made.value();
+    }
     if (DbStatus st = db.beginTransaction(); !st)
         return st.error();
     // SQLite checks no keys (foreign keys are off); the server's replica role skips them.
