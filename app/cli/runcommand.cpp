@@ -93,9 +93,12 @@ int writePages(const Paginator &pages, const PageTarget &target)
     for (const QString &warning : pages.warnings())
         err() << warning << '\n';
     err().flush();
-    const DbStatus st = target.queue.isEmpty()
-                            ? writePdf(pages, target.pdf)
-                            : printOnQueue(pages, QueueJob{.queue = target.queue, .title = pages.title()});
+    const DbStatus st =
+        target.queue.isEmpty()
+            ? writePdf(pages, target.pdf)
+            : printOnQueue(
+                  pages,
+                  QueueJob{.queue = target.queue, .title = pages.title(), .copies = 1, .from = 0, .to = -1});
     if (!st)
         return fail(st.error().description());
     return 0;
@@ -243,9 +246,11 @@ int runCommand(Args args)
             return 0;
         }
         if (printer)
-            return writeReportPages(session, grid, pageSetup, report->criteriaLine(), {.queue = *printer});
+            return writeReportPages(session, grid, pageSetup, report->criteriaLine(),
+                                    {.pdf = QString(), .queue = *printer});
         if (format == QLatin1String("pdf"))
-            return writeReportPages(session, grid, pageSetup, report->criteriaLine(), {.pdf = *output});
+            return writeReportPages(session, grid, pageSetup, report->criteriaLine(),
+                                    {.pdf = *output, .queue = QString()});
         if (format == QLatin1String("jsonl")) {
             const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
             auto write = [&](QIODevice &device) { return writeGridJsonl(grid, header, device); };
