@@ -53,11 +53,10 @@ void DateBox::keyPressEvent(QKeyEvent *event)
     if (!m_typed.isEmpty()) {
         if (isDateKey(text) && m_typed.size() < 10) {
             m_typed += text;
-            if (parseTyped(m_typed, false) && m_typed.size() >= 8) {
-                finishTyping();
-            } else {
+            if (parseTyped(m_typed, false))
+                finishTyping(); // a whole date: yyyy-MM-dd or yyyyMMdd
+            else
                 showTyped();
-            }
             event->accept();
             return;
         }

@@ -76,8 +76,15 @@ void Paginator::layout()
         m_titleArea = QRect(left, top, width, toDevice(titleHeight));
         gridTop = top + toDevice(headingHeight + titleGap);
     }
-    if (m_sections.runningTitle && criteriaHeight > 0)
+    if (m_sections.runningTitle && criteriaHeight > 0) {
         m_criteriaArea = QRect(left, m_titleArea.bottom() + 1, width, toDevice(criteriaHeight));
+        // One line: a long one in a smaller type, cut with "…" only below the smallest.
+        m_criteriaPoints = gridPoints;
+        while (m_criteriaPoints > minCriteriaPoints &&
+               QFontMetrics(font(m_criteriaPoints)).horizontalAdvance(m_sections.criteriaLine) >
+                   m_criteriaArea.width())
+            m_criteriaPoints -= 0.5;
+    }
     // The grid ends at the bottom margin, or above the page counter when that reaches higher.
     const int gridBottom = std::min(m_pageSize.height() - toDevice(m_setup.bottom),
                                     m_pageSize.height() - toDevice(counterFromBottom + titleGap));
@@ -138,25 +145,26 @@ void Paginator::layout()
         repeated.clear();
         repeatedWidth = 0;
     }
-    // Column bands: as many visible columns as fit the printable width.
+    // Column bands: as many visible columns as fit the printable width; a later band starts with the
+    // repeated columns, which then do not print again in their own place.
+    const auto isRepeated = [&repeated](int c) {
+        return std::find(repeated.begin(), repeated.end(), c) != repeated.end();
+    };
     std::vector<int> band;
     used = 0;
     for (int c = 0; c < grid.cols(); ++c) {
         const int w = gp.colWidth(c);
-        if (w == 0)
+        const bool laterBand = m_colStarts.size() > 1;
+        if (w == 0 || (laterBand && isRepeated(c)))
             continue;
-        const bool later = m_colStarts.size() > 1;
-        if (later && std::find(repeated.begin(), repeated.end(), c) != repeated.end())
-            continue; // already at the band's left
-        const int lead = m_colStarts.empty() ? 0 : (later ? repeatedWidth : 0);
         if (m_colStarts.empty()) {
             m_colStarts.push_back(0);
-        } else if (used > lead && used + w > width) {
+        } else if (used > (laterBand ? repeatedWidth : 0) && used + w > width) {
             m_bandColumns.push_back(std::move(band));
+            m_colStarts.push_back(c);
             band = repeated;
             used = repeatedWidth;
-            m_colStarts.push_back(c);
-            if (std::find(repeated.begin(), repeated.end(), c) != repeated.end())
+            if (isRepeated(c))
                 continue;
         }
         if (w > width - (m_colStarts.size() > 1 ? repeatedWidth : 0))
@@ -213,16 +221,7 @@ void Paginator::drawPage(QPainter &painter, int index) const
         painter.drawText(m_titleArea, Qt::AlignLeft | Qt::AlignVCenter, m_title);
     }
     if (m_criteriaArea.isValid()) {
-        // One line: a long one in a smaller type, cut with "…" only below the smallest.
-        qreal points = gridPoints;
-        QFont f = font(points);
-        while (points > minCriteriaPoints &&
-               QFontMetrics(f, painter.device()).horizontalAdvance(m_sections.criteriaLine) >
-                   m_criteriaArea.width()) {
-            points -= 0.5;
-            f = font(points);
-        }
-        painter.setFont(f);
+        painter.setFont(font(m_criteriaPoints));
         painter.drawText(m_criteriaArea, Qt::AlignLeft | Qt::AlignVCenter,
                          painter.fontMetrics().elidedText(m_sections.criteriaLine, Qt::ElideRight,
                                                           m_criteriaArea.width()));

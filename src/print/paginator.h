@@ -103,10 +103,11 @@ private:
     qreal m_dpi;
     PageSections m_sections;
     QSize m_pageSize;
-    QRect m_gridArea;     // where the grid goes on every page
-    QRect m_titleArea;    // where the title goes
-    QRect m_criteriaArea; // where the criteria line goes
-    qreal m_scale = 1;    // the grid's shrink to the width
+    QRect m_gridArea;           // where the grid goes on every page
+    QRect m_titleArea;          // where the title goes
+    QRect m_criteriaArea;       // where the criteria line goes
+    qreal m_criteriaPoints = 0; // its type size, the largest that fits it on one line
+    qreal m_scale = 1;          // the grid's shrink to the width
     std::optional<QString> m_error;
     QStringList m_warnings;
     std::vector<int> m_rowStarts;                // first data row of each row band

@@ -35,9 +35,7 @@ QString HeadlessReport::criteriaLine() const
             continue;
         QString value = m_given.value(key);
         if (d.type == ControlType::Check)
-            value = value == QLatin1String("1") || value.compare(u"true", Qt::CaseInsensitive) == 0
-                        ? QStringLiteral("是")
-                        : QStringLiteral("否");
+            value = value == QLatin1String("1") ? QStringLiteral("是") : QStringLiteral("否");
         parts << (d.caption.isEmpty() ? d.name : d.caption) + QStringLiteral("：") + value;
     }
     return parts.join(QStringLiteral("　"));

@@ -1,26 +1,22 @@
 #include "criteriadialog.h"
 
-#include "../session/procedurecatalog.h"
-
 #include "../criteria/controldecl.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QRegularExpression>
-#include <QScopedValueRollback>
-#include <QTabWidget>
-
+#include "../session/procedurecatalog.h"
 #include "../session/sharedconnection.h"
 #include "reportprogress.h"
 #include "resultwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
