@@ -27,8 +27,9 @@ DbStatus BatchedInsert::flush(Connection &db, bool wholeOnly)
         if (m_pending.isEmpty())
             return DbStatus::success();
         // "insert into t(a,b,c)": the table and its columns.
+        static const qsizetype start = QStringLiteral("insert into ").size();
         const qsizetype open = m_head.indexOf(u'('), close = m_head.lastIndexOf(u')');
-        const QString table = m_head.mid(12, open - 12).trimmed();
+        const QString table = m_head.mid(start, open - start).trimmed();
         const QStringList columns = m_head.mid(open + 1, close - open - 1).split(u',');
         DbStatus st = db.copyRows(table, columns, m_pending);
         m_pending.clear();
