@@ -6,6 +6,12 @@
 -- the documents lower to the date of any document they see changed (see
 -- t_GS_stockBalance and t_GS_moneyBalance). A document dated on a month end
 -- itself makes that month end stale.
+-- A reader that wants the last month end before a day bounds fdate once, by
+-- the earlier of the day and the mark, in one scalar subquery:
+--   fdate < (select min(day, m.fdate) from t_GS_stockBalanceDirty m)
+-- Given the two bounds apart (this view under "fdate < day"), SQLite takes
+-- one of them for its index and tests the other row by row, and with ten
+-- years of month ends each such lookup read millions of index entries.
 create view vStockMonthEnd as
 select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from t_GS_stockBalance
 where fdate < (select fdate from t_GS_stockBalanceDirty);
@@ -93,7 +99,9 @@ from tblInitStock where (select fdate from cut) = '-infinity';
 create view vGoodsSum as
 with cuts as (
     select p.fyear, p.fperiod, p.fstartdate,
-           coalesce((select max(b.fdate) from vStockMonthEnd b where b.fdate < p.fstartdate),
+           coalesce((select max(b.fdate) from t_GS_stockBalance b
+                     where b.fdate < (select case when p.fstartdate < m.fdate then p.fstartdate else m.fdate end
+                                      from t_GS_stockBalanceDirty m)),
                     '-infinity') as fcut
     from tblPeriod p
 )

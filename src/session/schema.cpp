@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tallow {
@@ -47,6 +48,22 @@ QStringList viewNames(const QString &views)
     for (auto it = create.globalMatch(views); it.hasNext();)
         names << it.next().captured(1);
     return names;
+}
+
+// Each view's create statement in the views script, by name, as SQLite keeps it
+// in its catalogue: from "create view" (which it writes in capitals) to the
+// semicolon that ends the line.
+QHash<QString, QString> viewStatements(const QString &views)
+{
+    QHash<QString, QString> statements;
+    static const QRegularExpression create(QStringLiteral("^create view (\\w+)[^;]*;$"),
+                                           QRegularExpression::MultilineOption);
+    for (auto it = create.globalMatch(views); it.hasNext();) {
+        const auto match = it.next();
+        statements.insert(match.captured(1),
+                          QStringLiteral("CREATE VIEW") + match.captured(0).chopped(1).mid(11));
+    }
+    return statements;
 }
 
 } // namespace
@@ -111,6 +128,27 @@ bool hasNewestTrigger(Connection &connection)
     return rs && rs->next() && rs->integer(0) > 0;
 }
 
+// On SQLite, whether every view is the one the views script makes now: a book
+// keeps the views it was made with (an older goods summary looked its month ends
+// up in a way that read the whole index). The server's catalogue keeps its own
+// form of a view, and its views have not changed in a way that matters.
+bool hasCurrentViews(Connection &connection)
+{
+    if (connection.dialect().backend() == Backend::PostgreSql)
+        return true;
+    auto rs = connection.query(QStringLiteral("select name, sql from sqlite_master where type = 'view'"));
+    if (!rs)
+        return true; // nothing to compare with: the statements that use the views will say what is wrong
+    QHash<QString, QString> stored;
+    while (rs->next())
+        stored.insert(rs->text(0), rs->text(1));
+    const auto wanted = viewStatements(schemaResource(Backend::Sqlite, QStringLiteral("views")));
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        if (stored.value(it.key()) != it.value())
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Asked of the catalogue, so that a missing table fails no statement: on the
@@ -144,7 +182,8 @@ bool hasMonthEndBalances(Connection &connection)
         if (!hasTable(connection, QString::fromLatin1(mark)))
             return false;
     return hasNewestTrigger(connection) &&
-           hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty"));
+           hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty")) &&
+           hasCurrentViews(connection);
 }
 
 DbStatus addMonthEndBalances(Connection &connection)

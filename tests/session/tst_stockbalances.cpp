@@ -271,6 +271,26 @@ private Q_SLOTS:
         QCOMPARE(mark(), QStringLiteral("2026-11-28"));
     }
 
+    // An embedded book keeps the views it was made with: one whose goods summary is
+    // an older form gets today's views from the next refresh, figures and all.
+    void anOlderViewIsMadeAgain()
+    {
+        if (m_db->connection().dialect().backend() == Backend::PostgreSql)
+            QSKIP("The server's catalogue keeps its own form of a view; its views are checked by their "
+                  "columns.");
+        TALLOW_VERIFY_OK(m_db->connection().executeScript(
+            QStringLiteral("drop view vGoodsSum; create view vGoodsSum as select fitemid, 0 as fUnitid, "
+                           "fstockid as fstockid1, "
+                           "1 as ftype, 2026 as fyear, 12 as fperiod, fqty, famount from tblInitStock")));
+        QVERIFY(!hasMonthEndBalances(m_db->connection()));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        QVERIFY(hasMonthEndBalances(m_db->connection()));
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("select sum(fqty) from vGoodsSum where ftype = 1 and fperiod = 12 "
+                                        "and fitemid = 1 and fstockid1 = 1")),
+            QStringLiteral("100"));
+    }
+
     // Item 1 leaves warehouse 2 in November: its month end keeps one row of
     // nothing, and the day's summary by warehouse still lists it there.
     void anItemWithNothingLeftIsStillListed()

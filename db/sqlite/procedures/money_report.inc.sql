@@ -10,7 +10,8 @@ with p as (
                     date(:fdate, 'start of month')) as fstart
 ),
 cut as (
-    select coalesce(max(fdate), '-infinity') as fdate from vMoneyMonthEnd where fdate < (select fstart from p)
+    select coalesce(max(fdate), '-infinity') as fdate from t_GS_moneyBalance
+    where fdate < (select min(p.fstart, m.fdate) from p, t_GS_moneyBalanceDirty m)
 ),
 docs as (
     select fcustid, fdate, famount as finv, 0 as fpay

@@ -19,7 +19,8 @@ with period as (
 ),
 p as (
     select period.*,
-           coalesce((select max(fdate) from vStockMonthEnd where fdate < period.fstart),
+           coalesce((select max(fdate) from t_GS_stockBalance
+                     where fdate < (select min(period.fstart, m.fdate) from t_GS_stockBalanceDirty m)),
                     '-infinity') as fcut
     from period
 ),
