@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -108,6 +109,7 @@ struct Item
     int warehouse;
     demo::UnitGroup units;
     double cost, salePrice;
+    double maxQty; // restocked only while it holds less than this in its warehouse
     bool batches;
 };
 
@@ -158,7 +160,8 @@ public:
         if (DbStatus st = flushAll(); !st)
             return st.error();
         const qint64 target = qint64(20000) * std::max(1, m_opt.scale);
-        const double billsPerDay = double(target) / 365.0 / 4.0;
+        // About 3.3 lines to a bill: some 15,500 stock bill lines a year for each unit of scale.
+        const double billsPerDay = double(target) / 365.0 / 3.3;
         for (QDate day = m_start; day <= m_opt.until; day = day.addDays(1)) {
             if (DbStatus st = generateDay(day, billsPerDay); !st)
                 return st.error();
@@ -265,6 +268,7 @@ private:
             const double minQty =
                 sub->units == demo::Machine ? m_rng.between(2, 20) : m_rng.between(5, 60) * 10;
             const double maxQty = minQty * m_rng.between(3, 8);
+            item.maxQty = maxQty;
             const bool locked = m_rng.chance(0.03);
             if (DbStatus st =
                     exec(QStringLiteral(
@@ -430,29 +434,54 @@ private:
     {
         return (quint64(item) << 40) | (quint64(stock) << 34) | (quint64(place) << 24) | quint64(batch);
     }
+    static quint64 itemStock(int item, int stock) { return (quint64(item) << 8) | quint64(stock); }
     void addStock(int item, int stock, int place, const QString &batch, double qty, double amount)
     {
         const quint64 k = key(item, stock, place, batchIndex(batch));
         auto [it, inserted] = m_stock.try_emplace(k);
         if (inserted)
-            m_keysByItemStock[(quint64(item) << 8) | quint64(stock)].push_back(k);
+            m_keysByItemStock[itemStock(item, stock)].push_back(k);
         it->second.qty += qty;
         it->second.amount += amount;
+        m_held[itemStock(item, stock)] += qty;
     }
-    // A stock key of the item in the warehouse that holds something, or 0.
+    double held(int item, int stock) const
+    {
+        auto it = m_held.find(itemStock(item, stock));
+        return it == m_held.end() ? 0.0 : it->second;
+    }
+    // The stock key of the item in the warehouse that came in first and still
+    // holds something, or 0: issues take the oldest stock, as a storekeeper
+    // does, so batches are used up and the stock held does not pile up over
+    // the years. Places that came to nothing are forgotten (a later receipt
+    // there keys them anew).
     quint64 findStock(int item, int stock)
     {
-        auto it = m_keysByItemStock.find((quint64(item) << 8) | quint64(stock));
+        auto it = m_keysByItemStock.find(itemStock(item, stock));
         if (it == m_keysByItemStock.end())
             return 0;
-        const auto &keys = it->second;
-        const int start = m_rng.between(0, int(keys.size()) - 1);
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const quint64 k = keys[(start + i) % keys.size()];
-            if (m_stock[k].qty > 0.0001)
+        auto &keys = it->second;
+        while (!keys.empty()) {
+            const quint64 k = keys.front();
+            auto place = m_stock.find(k);
+            if (place->second.qty > 0.0001)
                 return k;
+            m_stock.erase(place);
+            keys.pop_front();
         }
         return 0;
+    }
+    // An item of one of the categories that its warehouse is short of, or none
+    // when the few tried are all stocked up: goods are bought and made to be
+    // sold, so the stock stays near the items' levels however many years run.
+    const Item *restockItemOf(std::initializer_list<int> cats)
+    {
+        for (int tries = 0; tries < 6; ++tries) {
+            const Item &item = randomItemOf(cats);
+            if (held(item.id, item.warehouse) < item.maxQty)
+                return &item;
+        }
+        return nullptr;
     }
 
     struct Line
@@ -495,7 +524,11 @@ private:
         } else {
             l.qty = m_rng.between(2, 100) * 10;
         }
-        l.baseQty = l.qty * fxsOf(baseUnit(item.units)) / fxsOf(l.unit);
+        const double perUnit = fxsOf(baseUnit(item.units)) / fxsOf(l.unit);
+        // No more than the warehouse has room for below the item's level, in whole units.
+        const double room = item.maxQty - held(item.id, item.warehouse);
+        l.qty = std::max(1.0, std::min(l.qty, std::floor(room / perUnit)));
+        l.baseQty = l.qty * perUnit;
         l.price = round2(price * l.baseQty / l.qty);
         l.amount = round2(l.baseQty * price);
         return l;
@@ -508,7 +541,8 @@ private:
         if (!k)
             return false;
         Balance &b = m_stock[k];
-        const double qty = std::min(wanted, std::floor(b.qty));
+        // What is left under one unit goes out whole, or the oldest stock would block the rest.
+        const double qty = b.qty < 1 ? b.qty : std::min(wanted, std::floor(b.qty));
         if (qty <= 0)
             return false;
         l.item = item.id;
@@ -592,12 +626,17 @@ private:
         const int n = m_rng.between(1, 7);
         double total = 0;
         for (int i = 0; i < n; ++i) {
-            const Item &item = randomItemOf({0, 0, 0, 3, 4, 5});
+            const Item *wanted = restockItemOf({0, 0, 0, 3, 4, 5});
+            if (!wanted)
+                continue;
+            const Item &item = *wanted;
             Line l = receiptLine(item, day, round2(item.cost * m_rng.between(0.95, 1.05)));
             addStock(l.item, l.stock, l.place, l.batch, l.baseQty, l.amount);
             total += l.amount;
             lines.push_back(l);
         }
+        if (lines.empty())
+            return DbStatus::success();
         if (DbStatus st = writeBill(1, day, lines, auditStatus(day), supplier, 0, 0); !st)
             return st;
         const double withTax = round2(total * 1.13);
@@ -630,11 +669,15 @@ private:
         std::vector<Line> receipts;
         const int m = m_rng.between(1, 4);
         for (int i = 0; i < m; ++i) {
-            const Item &item = randomItemOf({2, 2, 1});
-            Line l = receiptLine(item, day, item.cost);
+            const Item *item = restockItemOf({2, 2, 1});
+            if (!item)
+                continue;
+            Line l = receiptLine(*item, day, item->cost);
             addStock(l.item, l.stock, l.place, l.batch, l.baseQty, l.amount);
             receipts.push_back(l);
         }
+        if (receipts.empty())
+            return DbStatus::success();
         return writeBill(2, day, receipts, auditStatus(day), 0, 0, m_rng.between(1, m_employees));
     }
 
@@ -707,7 +750,10 @@ private:
         for (int i = 0; i < n; ++i) {
             const Item &item = randomItemOf({2});
             Line l;
-            if (!issueLine(item, item.warehouse, m_rng.between(1, 6), l))
+            // The shop holds a little of each: it asks for more only while it has less than a fifth of the
+            // level.
+            if (held(item.id, 6) >= item.maxQty / 5 ||
+                !issueLine(item, item.warehouse, m_rng.between(1, 6), l))
                 continue;
             l.stock2 = 6;
             l.place2 = m_places[6][m_rng.between(0, 2)];
@@ -722,7 +768,10 @@ private:
 
     DbStatus other(const QDate &day, bool receipt)
     {
-        const Item &item = randomItemOf({0, 3, 4, 5});
+        const Item *chosen = receipt ? restockItemOf({0, 3, 4, 5}) : &randomItemOf({0, 3, 4, 5});
+        if (!chosen)
+            return DbStatus::success();
+        const Item &item = *chosen;
         std::vector<Line> lines;
         Line l;
         if (receipt) {
@@ -814,7 +863,8 @@ private:
     std::vector<int> m_customerTerm, m_supplierTerm;
 
     std::unordered_map<quint64, Balance> m_stock;
-    std::unordered_map<quint64, std::vector<quint64>> m_keysByItemStock;
+    std::unordered_map<quint64, std::deque<quint64>> m_keysByItemStock; // oldest first
+    std::unordered_map<quint64, double> m_held;                         // per item and warehouse
     std::vector<QString> m_batchNames;
     std::unordered_map<QString, int> m_batchIds;
     std::map<QDate, std::vector<Payment>> m_payments;

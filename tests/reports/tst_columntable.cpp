@@ -30,6 +30,8 @@ class tst_ColumnTable : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { TALLOW_REQUIRE_BACKEND(); }
+
     // Every layout of every report gives each column a key of its own: drill-down, charts and stored
     // widths find their columns by it.
     void everyLayoutKeysItsColumns_data()
