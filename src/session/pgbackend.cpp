@@ -1,32 +1,39 @@
 #include "pgbackend.h"
 
 #include "../controls/numberformat.h"
+#include "libpq.h"
 #include "sqltext.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
 
-#include <libpq-fe.h>
 #include <poll.h>
 
 namespace tallow {
 
 namespace {
 
+// libpq's functions; every call but the first connection's follows an open connection,
+// so the library is there.
+const LibPq &pq()
+{
+    return *libPq(nullptr);
+}
+
 // Type oids of the numbers whose text is normalised (no trailing zeros, no exponent).
 constexpr Oid float4Oid = 700, float8Oid = 701, numericOid = 1700, byteaOid = 17;
 
 QString serverError(PGconn *conn)
 {
-    return QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    return QString::fromUtf8(pq().PQerrorMessage(conn)).trimmed();
 }
 
 QString resultError(const PGresult *res)
 {
-    const QString text = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+    const QString text = QString::fromUtf8(pq().PQresultErrorMessage(res)).trimmed();
     // 57014: cancelled, here by the statement time limit the connection sets.
-    if (qstrcmp(PQresultErrorField(res, PG_DIAG_SQLSTATE), "57014") == 0)
+    if (qstrcmp(pq().PQresultErrorField(res, PG_DIAG_SQLSTATE), "57014") == 0)
         return QStringLiteral(
                    "查询超过了连接的时限（连接字符串的 Statement Timeout，秒），已被服务器取消：") +
                text;
@@ -86,10 +93,10 @@ constexpr qint64 cancelGraceMs = 3000;
 
 void requestCancel(PGconn *conn)
 {
-    if (PGcancel *cancel = PQgetCancel(conn)) {
+    if (PGcancel *cancel = pq().PQgetCancel(conn)) {
         char error[256];
-        (void)PQcancel(cancel, error, int(sizeof error)); // a failed request: the statement runs on
-        PQfreeCancel(cancel);
+        (void)pq().PQcancel(cancel, error, int(sizeof error)); // a failed request: the statement runs on
+        pq().PQfreeCancel(cancel);
     }
 }
 
@@ -122,7 +129,7 @@ public:
     ~PgCursor() override
     {
         finish();
-        PQclear(m_current);
+        pq().PQclear(m_current);
     }
 
     void setProgress(QueryProgress *progress) { m_progress = progress; }
@@ -141,9 +148,9 @@ public:
         if (m_done)
             return false;
         if (!m_portal.isEmpty()) {
-            if (++m_row < PQntuples(m_current))
+            if (++m_row < pq().PQntuples(m_current))
                 return true;
-            if (m_batchEnded || !fetchBatch() || PQntuples(m_current) == 0) {
+            if (m_batchEnded || !fetchBatch() || pq().PQntuples(m_current) == 0) {
                 finish();
                 return false;
             }
@@ -156,18 +163,21 @@ public:
             finish();
             return false;
         } else {
-            PQclear(m_current);
+            pq().PQclear(m_current);
             m_current = nextResult();
         }
-        if (m_current && PQresultStatus(m_current) == PGRES_SINGLE_TUPLE)
+        if (m_current && pq().PQresultStatus(m_current) == PGRES_SINGLE_TUPLE)
             return true;
         finish();
         return false;
     }
 
-    int columnCount() const override { return m_current ? PQnfields(m_current) : 0; }
-    QString columnName(int column) const override { return QString::fromUtf8(PQfname(m_current, column)); }
-    bool isNull(int column) const override { return PQgetisnull(m_current, row(), column); }
+    int columnCount() const override { return m_current ? pq().PQnfields(m_current) : 0; }
+    QString columnName(int column) const override
+    {
+        return QString::fromUtf8(pq().PQfname(m_current, column));
+    }
+    bool isNull(int column) const override { return pq().PQgetisnull(m_current, row(), column); }
     QString text(int column) const override
     {
         QByteArray utf8;
@@ -178,11 +188,11 @@ public:
     {
         if (isNull(column))
             return;
-        const char *raw = PQgetvalue(m_current, row(), column);
-        const Oid type = PQftype(m_current, column);
+        const char *raw = pq().PQgetvalue(m_current, row(), column);
+        const Oid type = pq().PQftype(m_current, column);
         if (type == float4Oid || type == float8Oid)
             return appendNumberText(utf8, QByteArray(raw).toDouble());
-        QByteArrayView value(raw, PQgetlength(m_current, row(), column));
+        QByteArrayView value(raw, pq().PQgetlength(m_current, row(), column));
         if (type == numericOid && value.contains('.')) { // the scale's trailing zeros are not the figure's
             while (value.endsWith('0'))
                 value.chop(1);
@@ -195,24 +205,25 @@ public:
     }
     double number(int column) const override
     {
-        return QByteArray(PQgetvalue(m_current, row(), column)).toDouble();
+        return QByteArray(pq().PQgetvalue(m_current, row(), column)).toDouble();
     }
     qint64 integer(int column) const override
     {
-        const QByteArray raw(PQgetvalue(m_current, row(), column));
+        const QByteArray raw(pq().PQgetvalue(m_current, row(), column));
         bool ok = false;
         const qint64 v = raw.toLongLong(&ok);
         return ok ? v : qint64(raw.toDouble());
     }
     QByteArray bytes(int column) const override
     {
-        if (PQftype(m_current, column) != byteaOid)
-            return QByteArray(PQgetvalue(m_current, row(), column), PQgetlength(m_current, row(), column));
+        if (pq().PQftype(m_current, column) != byteaOid)
+            return QByteArray(pq().PQgetvalue(m_current, row(), column),
+                              pq().PQgetlength(m_current, row(), column));
         size_t length = 0;
-        unsigned char *data = PQunescapeBytea(
-            reinterpret_cast<const unsigned char *>(PQgetvalue(m_current, row(), column)), &length);
+        unsigned char *data = pq().PQunescapeBytea(
+            reinterpret_cast<const unsigned char *>(pq().PQgetvalue(m_current, row(), column)), &length);
         QByteArray out(reinterpret_cast<const char *>(data), qsizetype(length));
-        PQfreemem(data);
+        pq().PQfreemem(data);
         return out;
     }
     const std::optional<DbError> &error() const override { return m_error; }
@@ -233,10 +244,10 @@ private:
         PGresult *res = m_backend.nextResult(m_progress, m_error, m_sql);
         if (!res)
             return nullptr;
-        const ExecStatusType st = PQresultStatus(res);
+        const ExecStatusType st = pq().PQresultStatus(res);
         if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
             m_error = errorOf(res);
-            PQclear(res);
+            pq().PQclear(res);
             drain();
             return nullptr;
         }
@@ -245,20 +256,20 @@ private:
 
     bool fetchBatch()
     {
-        PQclear(m_current);
+        pq().PQclear(m_current);
         const QByteArray fetch = "FETCH 2000 FROM \"" + m_portal.toUtf8() + "\"";
         m_current = m_backend.exec(m_progress, m_error, m_sql,
-                                   [&] { return PQsendQuery(m_conn, fetch.constData()); });
+                                   [&] { return pq().PQsendQuery(m_conn, fetch.constData()); });
         if (m_error) {
             finish();
             return false;
         }
-        if (PQresultStatus(m_current) != PGRES_TUPLES_OK) {
+        if (pq().PQresultStatus(m_current) != PGRES_TUPLES_OK) {
             m_error = errorOf(m_current);
             finish();
             return false;
         }
-        m_batchEnded = PQntuples(m_current) < 2000;
+        m_batchEnded = pq().PQntuples(m_current) < 2000;
         m_row = -1;
         return true;
     }
@@ -267,7 +278,7 @@ private:
     {
         std::optional<DbError> lost;
         while (PGresult *r = m_backend.nextResult(nullptr, lost, m_sql))
-            PQclear(r);
+            pq().PQclear(r);
         if (lost && !m_error)
             m_error = lost;
     }
@@ -291,11 +302,11 @@ private:
         } else {
             std::optional<DbError> lost;
             const QByteArray close = "CLOSE \"" + m_portal.toUtf8() + "\"";
-            PQclear(
-                m_backend.exec(nullptr, lost, m_sql, [&] { return PQsendQuery(m_conn, close.constData()); }));
+            pq().PQclear(m_backend.exec(nullptr, lost, m_sql,
+                                        [&] { return pq().PQsendQuery(m_conn, close.constData()); }));
             if (m_ownsTransaction && m_generation == m_backend.m_generation)
-                PQclear(m_backend.exec(nullptr, lost, m_sql, [&] {
-                    return PQsendQuery(m_conn, m_error || lost ? "ROLLBACK" : "COMMIT");
+                pq().PQclear(m_backend.exec(nullptr, lost, m_sql, [&] {
+                    return pq().PQsendQuery(m_conn, m_error || lost ? "ROLLBACK" : "COMMIT");
                 }));
             if (lost && !m_error)
                 m_error = lost;
@@ -396,10 +407,13 @@ DbResult<std::unique_ptr<DbBackend>> PgBackend::open(const ConnectionString &cs)
                        QString()};
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn *conn = PQconnectdbParams(keys.data(), values.data(), 0);
-    if (PQstatus(conn) != CONNECTION_OK) {
+    QString missing;
+    if (!libPq(&missing))
+        return DbError{missing, QString()};
+    PGconn *conn = pq().PQconnectdbParams(keys.data(), values.data(), 0);
+    if (pq().PQstatus(conn) != CONNECTION_OK) {
         DbError err{QStringLiteral("无法连接 PostgreSQL 数据库：%1").arg(serverError(conn)), QString()};
-        PQfinish(conn);
+        pq().PQfinish(conn);
         return err;
     }
     std::unique_ptr<PgBackend> backend(new PgBackend(conn, qint64(timeout) * 1000));
@@ -420,13 +434,13 @@ std::optional<DbError> PgBackend::setUp()
     const QByteArray setup = "SET datestyle = ISO; SET client_min_messages = warning; "
                              "SET standard_conforming_strings = on; SET statement_timeout = " +
                              QByteArray::number(m_timeoutMs);
-    PGresult *res = PQexec(m_conn, setup.constData());
-    const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK;
+    PGresult *res = pq().PQexec(m_conn, setup.constData());
+    const bool ok = pq().PQresultStatus(res) == PGRES_COMMAND_OK;
     const QString why = resultError(res);
-    PQclear(res);
+    pq().PQclear(res);
     if (!ok)
         return DbError{QStringLiteral("无法设置 PostgreSQL 连接：%1").arg(why), QString::fromUtf8(setup)};
-    if (qstrcmp(PQparameterStatus(m_conn, "standard_conforming_strings"), "on") != 0)
+    if (qstrcmp(pq().PQparameterStatus(m_conn, "standard_conforming_strings"), "on") != 0)
         return DbError{QStringLiteral("PostgreSQL 服务器不接受 standard_conforming_strings = on，"
                                       "字符串中的反斜杠无法安全传递，不使用这个连接。"),
                        QString::fromUtf8(setup)};
@@ -442,11 +456,11 @@ bool PgBackend::awaitResult(QueryProgress *progress)
     QElapsedTimer silent; // since the server last said something
     silent.start();
     qint64 cancelSentAt = -1;
-    while (PQisBusy(m_conn)) {
-        pollfd fd{PQsocket(m_conn), POLLIN, 0};
+    while (pq().PQisBusy(m_conn)) {
+        pollfd fd{pq().PQsocket(m_conn), POLLIN, 0};
         if (::poll(&fd, 1, 50) > 0)
             silent.restart();
-        if (!PQconsumeInput(m_conn))
+        if (!pq().PQconsumeInput(m_conn))
             return true; // the connection's error comes with the result
         if (cancelSentAt < 0 && listening && !progress->tick()) {
             requestCancel(m_conn);
@@ -468,9 +482,9 @@ DbError PgBackend::giveUp(const QString &statement)
     // The statement's replies may still be on their way: the connection is made anew.
     m_active = nullptr;
     ++m_generation;
-    PQreset(m_conn);
+    pq().PQreset(m_conn);
     QString after;
-    if (PQstatus(m_conn) != CONNECTION_OK)
+    if (pq().PQstatus(m_conn) != CONNECTION_OK)
         after = QStringLiteral("重新连接也失败了：%1").arg(serverError(m_conn));
     else if (auto problem = setUp())
         after = QStringLiteral("重新连接后无法设置连接：%1").arg(problem->description());
@@ -492,7 +506,7 @@ PGresult *PgBackend::nextResult(QueryProgress *progress, std::optional<DbError> 
         lost = giveUp(statement);
         return nullptr;
     }
-    return PQgetResult(m_conn);
+    return pq().PQgetResult(m_conn);
 }
 
 PGresult *PgBackend::exec(QueryProgress *progress, std::optional<DbError> &lost, const QString &statement,
@@ -504,11 +518,11 @@ PGresult *PgBackend::exec(QueryProgress *progress, std::optional<DbError> &lost,
     }
     PGresult *last = nullptr;
     while (PGresult *r = nextResult(progress, lost, statement)) { // every result, then the end
-        PQclear(last);
+        pq().PQclear(last);
         last = r;
     }
     if (lost) {
-        PQclear(last);
+        pq().PQclear(last);
         return nullptr;
     }
     return last;
@@ -517,7 +531,7 @@ PGresult *PgBackend::exec(QueryProgress *progress, std::optional<DbError> &lost,
 PgBackend::~PgBackend()
 {
     endActive();
-    PQfinish(m_conn);
+    pq().PQfinish(m_conn);
 }
 
 QString PgBackend::numberPlaceholders(const QString &sql)
@@ -550,10 +564,10 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::query(const QString &sql, const QVa
     endActive();
     const QByteArray text = numberPlaceholders(sql).toUtf8();
     Params p(params);
-    if (!PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
-                           p.lengths.data(), p.formats.data(), 0))
+    if (!pq().PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
+                                p.lengths.data(), p.formats.data(), 0))
         return DbError{serverError(m_conn), sql};
-    PQsetSingleRowMode(m_conn);
+    pq().PQsetSingleRowMode(m_conn);
     auto cursor = std::make_unique<PgCursor>(*this, sql);
     cursor->setProgress(m_progress);
     if (!cursor->start())
@@ -568,19 +582,19 @@ DbResult<qint64> PgBackend::execute(const QString &sql, const QVariantList &para
     Params p(params);
     std::optional<DbError> lost;
     PGresult *res = exec(nullptr, lost, sql, [&] {
-        return PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
-                                 p.lengths.data(), p.formats.data(), 0);
+        return pq().PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
+                                      p.lengths.data(), p.formats.data(), 0);
     });
     if (lost)
         return *lost;
-    const ExecStatusType st = PQresultStatus(res);
+    const ExecStatusType st = pq().PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         DbError err{resultError(res), sql};
-        PQclear(res);
+        pq().PQclear(res);
         return err;
     }
-    const qint64 changed = QByteArray(PQcmdTuples(res)).toLongLong();
-    PQclear(res);
+    const qint64 changed = QByteArray(pq().PQcmdTuples(res)).toLongLong();
+    pq().PQclear(res);
     return changed;
 }
 
@@ -590,16 +604,16 @@ DbStatus PgBackend::executeScript(const QString &sql)
     const QByteArray text = sql.toUtf8();
     std::optional<DbError> lost;
     PGresult *res =
-        exec(nullptr, lost, sql.left(2000), [&] { return PQsendQuery(m_conn, text.constData()); });
+        exec(nullptr, lost, sql.left(2000), [&] { return pq().PQsendQuery(m_conn, text.constData()); });
     if (lost)
         return *lost;
-    const ExecStatusType st = PQresultStatus(res);
+    const ExecStatusType st = pq().PQresultStatus(res);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         DbError err{resultError(res), sql.left(2000)};
-        PQclear(res);
+        pq().PQclear(res);
         return err;
     }
-    PQclear(res);
+    pq().PQclear(res);
     return DbStatus::success();
 }
 
@@ -607,13 +621,13 @@ DbStatus PgBackend::copyRows(const QString &table, const QStringList &columns, c
 {
     endActive();
     const QString sql = QStringLiteral("copy %1 (%2) from stdin").arg(table, columns.join(u','));
-    PGresult *res = PQexec(m_conn, sql.toUtf8().constData());
-    if (PQresultStatus(res) != PGRES_COPY_IN) {
+    PGresult *res = pq().PQexec(m_conn, sql.toUtf8().constData());
+    if (pq().PQresultStatus(res) != PGRES_COPY_IN) {
         DbError err{res ? resultError(res) : serverError(m_conn), sql};
-        PQclear(res);
+        pq().PQclear(res);
         return err;
     }
-    PQclear(res);
+    pq().PQclear(res);
     // COPY's text form: tab between values, newline after a row, \N for null, backslash escapes.
     const Params params(values);
     QByteArray data;
@@ -646,14 +660,14 @@ DbStatus PgBackend::copyRows(const QString &table, const QStringList &columns, c
         }
         data += (i + 1) % perRow == 0 ? '\n' : '\t';
     }
-    const bool sent = PQputCopyData(m_conn, data.constData(), int(data.size())) == 1;
-    if (PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent") != 1 || !sent)
+    const bool sent = pq().PQputCopyData(m_conn, data.constData(), int(data.size())) == 1;
+    if (pq().PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent") != 1 || !sent)
         return DbError{serverError(m_conn), sql};
     DbStatus status = DbStatus::success();
-    while ((res = PQgetResult(m_conn))) {
-        if (PQresultStatus(res) != PGRES_COMMAND_OK && status)
+    while ((res = pq().PQgetResult(m_conn))) {
+        if (pq().PQresultStatus(res) != PGRES_COMMAND_OK && status)
             status = DbError{resultError(res), sql};
-        PQclear(res);
+        pq().PQclear(res);
     }
     return status;
 }
@@ -674,7 +688,7 @@ DbStatus PgBackend::begin(TransactionStart start)
                                            "LOCK TABLE tblMaxNum IN SHARE ROW EXCLUSIVE MODE; END IF; END $$")
                           : QStringLiteral("BEGIN; SET LOCAL lock_timeout = '200ms'"));
     // A failed lock (a server in recovery refuses LOCK TABLE) leaves no aborted transaction behind.
-    if (!st && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+    if (!st && pq().PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         (void)executeScript(QStringLiteral("ROLLBACK"));
     return st;
 }
@@ -684,12 +698,12 @@ bool PgBackend::readOnly()
     endActive();
     std::optional<DbError> lost;
     PGresult *res = exec(nullptr, lost, QString(), [&] {
-        return PQsendQuery(m_conn,
-                           "select pg_is_in_recovery() or current_setting('transaction_read_only') = 'on'");
+        return pq().PQsendQuery(
+            m_conn, "select pg_is_in_recovery() or current_setting('transaction_read_only') = 'on'");
     });
-    const bool readOnly = res && PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) == 1 &&
-                          qstrcmp(PQgetvalue(res, 0, 0), "t") == 0;
-    PQclear(res);
+    const bool readOnly = res && pq().PQresultStatus(res) == PGRES_TUPLES_OK && pq().PQntuples(res) == 1 &&
+                          qstrcmp(pq().PQgetvalue(res, 0, 0), "t") == 0;
+    pq().PQclear(res);
     return readOnly;
 }
 
@@ -722,31 +736,31 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name,
     const QString call = QStringLiteral("select %1(%2)").arg(name, args.join(u','));
     endActive();
     const QString shown = QStringLiteral("exec %1").arg(name);
-    const bool ownsTransaction = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
+    const bool ownsTransaction = pq().PQtransactionStatus(m_conn) == PQTRANS_IDLE;
     std::optional<DbError> lost;
     if (ownsTransaction)
-        PQclear(exec(nullptr, lost, shown, [&] { return PQsendQuery(m_conn, "BEGIN"); }));
+        pq().PQclear(exec(nullptr, lost, shown, [&] { return pq().PQsendQuery(m_conn, "BEGIN"); }));
     if (lost)
         return *lost;
     const QByteArray text = call.toUtf8();
     Params p(values);
     PGresult *res = exec(nullptr, lost, shown, [&] {
-        return PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(),
-                                 p.lengths.data(), p.formats.data(), 0);
+        return pq().PQsendQueryParams(m_conn, text.constData(), int(values.size()), nullptr, p.values.data(),
+                                      p.lengths.data(), p.formats.data(), 0);
     });
     if (lost)
         return *lost;
-    if (PQresultStatus(res) != PGRES_TUPLES_OK || PQntuples(res) != 1) {
+    if (pq().PQresultStatus(res) != PGRES_TUPLES_OK || pq().PQntuples(res) != 1) {
         DbError err{resultError(res), shown};
         if (err.driverText.isEmpty())
             err.driverText = QStringLiteral("过程 %1 没有返回结果集。").arg(name);
-        PQclear(res);
+        pq().PQclear(res);
         if (ownsTransaction)
-            PQclear(exec(nullptr, lost, shown, [&] { return PQsendQuery(m_conn, "ROLLBACK"); }));
+            pq().PQclear(exec(nullptr, lost, shown, [&] { return pq().PQsendQuery(m_conn, "ROLLBACK"); }));
         return err;
     }
-    const QString cursorName = QString::fromUtf8(PQgetvalue(res, 0, 0));
-    PQclear(res);
+    const QString cursorName = QString::fromUtf8(pq().PQgetvalue(res, 0, 0));
+    pq().PQclear(res);
     auto cursor = std::make_unique<PgCursor>(*this, shown, cursorName, ownsTransaction);
     cursor->setProgress(m_progress);
     if (!cursor->start())
