@@ -72,8 +72,13 @@ QString movements(const Criteria &c)
         QStringLiteral(
             "coalesce(e.fname,'（已删除的仓库 '||cast(a.fstockid1 as varchar(20))||'）') as fStockName  ") +
         QStringLiteral(",g.fname as fUnitName,(a.fqty*g.fxs/d.fxs) as fQty ") + QStringLiteral("  from (((") +
-        QStringLiteral("((select * from vGoodsSum where cast(fyear*100 as int)+cast(fPeriod as int)>=") + n1 +
-        QStringLiteral(" and cast(fYear as int)*100+cast(fPeriod as int)<=") + n2 +
+        // Summed per item, unit, warehouse and kind before the names are joined, so that the
+        // grouping by names below meets a row per item and warehouse, not one per movement.
+        QStringLiteral("((select fitemid,fUnitid,fstockid1,ftype,fyear,fperiod,sum(fqty) as fqty,") +
+        QStringLiteral(
+            "sum(famount) as famount from vGoodsSum where cast(fyear*100 as int)+cast(fPeriod as int)>=") +
+        n1 + QStringLiteral(" and cast(fYear as int)*100+cast(fPeriod as int)<=") + n2 +
+        QStringLiteral(" group by fitemid,fUnitid,fstockid1,ftype,fyear,fperiod") +
         QStringLiteral(") as a left outer join icitem as b on a.fitemid=b.fitemid)") +
         QStringLiteral(" left outer join tblMeasureUnit as d on d.fitemid=a.fUnitid) ") +
         QStringLiteral(" left outer join tblStock as e on e.fitemid=a.fstockid1) ") +

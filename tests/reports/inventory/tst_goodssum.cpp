@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         GoodsSum::Criteria c{2006, 1, 2006, 12, "A1", "B"};
         const QString sql = GoodsSum::sql(c, QString());
-        QVERIFY(sql.contains(">=200601 and cast(fYear as int)*100+cast(fPeriod as int)<=200612)"));
+        QVERIFY(sql.contains(">=200601 and cast(fYear as int)*100+cast(fPeriod as int)<=200612 group by"));
         QVERIFY(sql.contains(
             " where 1=1 and (c.fItemNumber>'A1' or c.fItemNumber like '%A1%')  and ( c.fItemNumber<'B' or "
             "c.fItemNumber like '%B%' )  group by c.fyear"));
