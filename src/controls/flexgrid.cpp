@@ -267,25 +267,25 @@ void FlexGrid::setRowHeight(int row, int twips)
     m_rowHeight[row] = twips;
 }
 
-void FlexGrid::setRowBackColor(int row, const QColor &c)
+void FlexGrid::setRowBackColor(int row, GridColor c)
 {
     if (row < 0 || row >= rows())
         return;
     if (m_rowBack.size() <= size_t(row))
-        m_rowBack.resize(size_t(row) + 1, 0);
-    m_rowBack[size_t(row)] = c.isValid() ? (c.rgb() | 0xFF000000u) : 0;
+        m_rowBack.resize(size_t(row) + 1);
+    m_rowBack[size_t(row)] = c;
 }
 
-void FlexGrid::setRowForeColor(int row, const QColor &c)
+void FlexGrid::setRowForeColor(int row, GridColor c)
 {
     if (row < 0 || row >= rows())
         return;
     if (m_rowFore.size() <= size_t(row))
-        m_rowFore.resize(size_t(row) + 1, 0);
-    m_rowFore[size_t(row)] = c.isValid() ? (c.rgb() | 0xFF000000u) : 0;
+        m_rowFore.resize(size_t(row) + 1);
+    m_rowFore[size_t(row)] = c;
 }
 
-void FlexGrid::setCellBackColor(int row, int col, const QColor &c)
+void FlexGrid::setCellBackColor(int row, int col, GridColor c)
 {
     if (c.isValid())
         m_cellBack.insert(cellKey(row, col), c);
@@ -293,33 +293,27 @@ void FlexGrid::setCellBackColor(int row, int col, const QColor &c)
         m_cellBack.remove(cellKey(row, col));
 }
 
-QColor FlexGrid::backColor(int row, int col) const
+GridColor FlexGrid::backColor(int row, int col) const
 {
     const auto it = m_cellBack.find(cellKey(row, col));
     if (it != m_cellBack.end())
         return *it;
-    if (size_t(row) < m_rowBack.size() && m_rowBack[size_t(row)])
-        return QColor::fromRgb(m_rowBack[size_t(row)]);
-    return QColor();
+    return rowBackColor(row);
 }
 
-QColor FlexGrid::rowBackColor(int row) const
+GridColor FlexGrid::rowBackColor(int row) const
 {
-    if (size_t(row) < m_rowBack.size() && m_rowBack[size_t(row)])
-        return QColor::fromRgb(m_rowBack[size_t(row)]);
-    return QColor();
+    return size_t(row) < m_rowBack.size() ? m_rowBack[size_t(row)] : GridColor();
 }
 
-QColor FlexGrid::foreColor(int row, int col) const
+GridColor FlexGrid::foreColor(int row, int col) const
 {
     Q_UNUSED(col);
-    if (size_t(row) < m_rowFore.size() && m_rowFore[size_t(row)])
-        return QColor::fromRgb(m_rowFore[size_t(row)]);
-    return QColor();
+    return size_t(row) < m_rowFore.size() ? m_rowFore[size_t(row)] : GridColor();
 }
 
-void FlexGrid::setBorder(int row1, int row2, const QColor &color, bool left, bool top, bool right,
-                         bool bottom, bool innerVertical, bool innerHorizontal)
+void FlexGrid::setBorder(int row1, int row2, GridColor color, bool left, bool top, bool right, bool bottom,
+                         bool innerVertical, bool innerHorizontal)
 {
     if (row1 > row2)
         std::swap(row1, row2);

@@ -6,10 +6,10 @@
 
 #include "../tallowreport_global.h"
 
+#include "gridcolor.h"
 #include "gridrow.h"
 
 #include <QByteArray>
-#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -31,7 +31,7 @@ enum class CellAlignment
 // Lines drawn around and inside one row, in one colour.
 struct TALLOW_CORE_EXPORT RowBorder
 {
-    QColor color;
+    GridColor color;
     bool left = false, top = false, right = false, bottom = false, innerVertical = false;
 };
 
@@ -123,21 +123,21 @@ public:
     static constexpr int defaultRowHeight = 300;
     static constexpr int defaultColWidth = 900;
 
-    QColor backColorFixed() const { return m_backColorFixed; }
-    void setBackColorFixed(const QColor &c) { m_backColorFixed = c; }
+    GridColor backColorFixed() const { return m_backColorFixed; }
+    void setBackColorFixed(GridColor c) { m_backColorFixed = c; }
 
     // Colours of cells: a whole row, or one cell (the cell wins); invalid means the default.
-    void setRowBackColor(int row, const QColor &c);
-    void setRowForeColor(int row, const QColor &c);
-    void setCellBackColor(int row, int col, const QColor &c);
-    QColor backColor(int row, int col) const;
+    void setRowBackColor(int row, GridColor c);
+    void setRowForeColor(int row, GridColor c);
+    void setCellBackColor(int row, int col, GridColor c);
+    GridColor backColor(int row, int col) const;
     // The colour given to the whole row, invalid when none.
-    QColor rowBackColor(int row) const;
-    QColor foreColor(int row, int col) const;
+    GridColor rowBackColor(int row) const;
+    GridColor foreColor(int row, int col) const;
 
     // Borders of a block of whole rows: left, top, right and bottom edges of
     // the block, and lines between its columns and between its rows.
-    void setBorder(int row1, int row2, const QColor &color, bool left, bool top, bool right, bool bottom,
+    void setBorder(int row1, int row2, GridColor color, bool left, bool top, bool right, bool bottom,
                    bool innerVertical, bool innerHorizontal);
     const RowBorder *rowBorder(int row) const;
 
@@ -191,9 +191,9 @@ private:
     QHash<int, int> m_rowHeight;
     QHash<int, bool> m_mergeRows;
     QHash<int, bool> m_mergeCols;
-    QColor m_backColorFixed = QColor(212, 208, 200);
-    std::vector<QRgb> m_rowBack, m_rowFore; // 0: none
-    QHash<quint64, QColor> m_cellBack;
+    GridColor m_backColorFixed = GridColor(212, 208, 200);
+    std::vector<GridColor> m_rowBack, m_rowFore;
+    QHash<quint64, GridColor> m_cellBack;
     std::vector<bool> m_summary;
     QSet<int> m_subtotals;
     std::vector<qint32> m_rowBorder; // index into m_borders, -1 none

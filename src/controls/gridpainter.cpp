@@ -58,10 +58,11 @@ void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const
                             const QColor &fixedBack, QRect textRect) const
 {
     const bool fixed = row < m_grid.fixedRows();
-    QColor back = m_grid.backColor(row, col);
+    QColor back = toQColor(m_grid.backColor(row, col));
     if (!back.isValid())
-        back = fixed ? (fixedBack.isValid() ? fixedBack : m_grid.backColorFixed()) : QColor(Qt::white);
-    QColor fore = m_grid.foreColor(row, col);
+        back =
+            fixed ? (fixedBack.isValid() ? fixedBack : toQColor(m_grid.backColorFixed())) : QColor(Qt::white);
+    QColor fore = toQColor(m_grid.foreColor(row, col));
     if (!fore.isValid())
         fore = Qt::black;
     if (!fixed && (row == selectedRow || selectedCells.contains(col, row))) {
@@ -162,7 +163,7 @@ void GridPainter::paintRows(QPainter &p, int firstRow, int lastRow, int x, int y
                 cx += w;
             }
             if (const RowBorder *b = m_grid.rowBorder(row)) {
-                QPen pen(b->color);
+                QPen pen(toQColor(b->color));
                 pen.setWidth(1);
                 p.setPen(pen);
                 const int right = x + paintedWidth - 1;

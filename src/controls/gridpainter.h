@@ -13,6 +13,16 @@
 
 namespace tallow {
 
+// The grid's colour as Qt paints it: an invalid QColor for none.
+inline QColor toQColor(GridColor c)
+{
+    return c.isValid() ? QColor::fromRgb(c.rgb()) : QColor();
+}
+
+} // namespace tallow
+
+namespace tallow {
+
 class TALLOW_CORE_EXPORT GridPainter
 {
 public:

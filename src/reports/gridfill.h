@@ -11,11 +11,11 @@
 namespace tallow {
 
 namespace GridLook {
-inline const QColor buttonFace = QColor(212, 208, 200); // the system button-face colour
-inline const QColor border = QColor(162, 162, 162);
-inline const QColor dataBack = QColor(255, 255, 218);
-inline const QColor totalBack = QColor(251, 233, 138);
-inline const QColor fixedCells = QColor(174, 198, 230);
+inline constexpr GridColor buttonFace = GridColor(212, 208, 200); // the system button-face colour
+inline constexpr GridColor border = GridColor(162, 162, 162);
+inline constexpr GridColor dataBack = GridColor(255, 255, 218);
+inline constexpr GridColor totalBack = GridColor(251, 233, 138);
+inline constexpr GridColor fixedCells = GridColor(174, 198, 230);
 
 // The stock and money grids' lines, all in the border colour: heading rows
 // and total rows have left, top, right and inner vertical lines; a data row

@@ -196,7 +196,7 @@ bool writeGridJson(const FlexGrid &grid, QIODevice &device)
             hidden << c;
     QList<QPair<QString, QString>> colours; // by row number as text, the order of the object's keys
     for (int r = 0; r < grid.rows(); ++r)
-        if (const QColor back = grid.rowBackColor(r); back.isValid())
+        if (const GridColor back = grid.rowBackColor(r); back.isValid())
             colours.append({QString::number(r), back.name()});
     std::sort(colours.begin(), colours.end());
     auto cells = [&](bool shown) {

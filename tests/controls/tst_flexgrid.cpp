@@ -81,10 +81,10 @@ private Q_SLOTS:
         FlexGrid g(1, 3);
         for (int i = 1; i <= 3; ++i)
             g.addItem(QStringLiteral("\t%1\t%2").arg(i).arg(i * 1.5));
-        g.setRowBackColor(2, QColor(233, 233, 180));
-        g.setCellBackColor(2, 0, Qt::red);
-        QCOMPARE(g.backColor(2, 1), QColor(233, 233, 180));
-        QCOMPARE(g.backColor(2, 0), QColor(Qt::red));
+        g.setRowBackColor(2, GridColor(233, 233, 180));
+        g.setCellBackColor(2, 0, GridColor(255, 0, 0));
+        QCOMPARE(g.backColor(2, 1), GridColor(233, 233, 180));
+        QCOMPARE(g.backColor(2, 0), GridColor(255, 0, 0));
         QVERIFY(!g.backColor(1, 1).isValid());
         QCOMPARE(g.sum(2, 1, 3), 9.0);
         QCOMPARE(g.sum(2, 1, 3, {2}), 6.0); // a subtotal row left out
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void bordersOfABlock()
     {
         FlexGrid g(3, 2);
-        g.setBorder(0, 1, Qt::gray, true, true, true, false, true, false);
+        g.setBorder(0, 1, GridColor(160, 160, 164), true, true, true, false, true, false);
         const RowBorder *first = g.rowBorder(0);
         const RowBorder *second = g.rowBorder(1);
         QVERIFY(first && second);

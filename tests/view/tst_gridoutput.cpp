@@ -22,7 +22,7 @@ class tst_GridOutput : public QObject
         g.setColAlignment(2, CellAlignment::Right);
         g.addItem("7\t螺栓\t1234.5");
         g.addItem("\t合计\t1234.5");
-        g.setRowBackColor(2, QColor(233, 233, 180));
+        g.setRowBackColor(2, GridColor(233, 233, 180));
         return g;
     }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
                       QStringLiteral("a\"b\\c\x01"
                                      "d/é"),
                       QString()});
-        g.setRowBackColor(10, QColor(255, 255, 218));
+        g.setRowBackColor(10, GridColor(255, 255, 218));
         FlexGrid empty(1, 1);
         for (const FlexGrid &grid : {g, empty}) {
             const QJsonDocument parsed = QJsonDocument::fromJson(gridToJson(grid));

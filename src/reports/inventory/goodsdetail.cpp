@@ -167,7 +167,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
         return rs->error();
     if (grid.rows() >= 3) {
         addTotalRow(grid, QStringLiteral("合计："), table.totalled(), 2);
-        grid.setCellBackColor(grid.rows() - 1, 0, QColor(232, 232, 150));
+        grid.setCellBackColor(grid.rows() - 1, 0, GridColor(232, 232, 150));
     }
     return DbStatus::success();
 }

@@ -91,7 +91,7 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
             cells.set(col, rounded(col));
         grid.addRow(cells);
         if (low || high)
-            grid.setRowForeColor(grid.rows() - 1, QColor(255, 0, 0));
+            grid.setRowForeColor(grid.rows() - 1, GridColor(255, 0, 0));
         ++out.rows;
     }
     if (rs->failed())

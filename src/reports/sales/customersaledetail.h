@@ -14,7 +14,7 @@ inline const QString formName = QStringLiteral("customerSaleDetailResult");
 inline const QString layoutKey = QStringLiteral("R") + formName;
 inline const QString title = QStringLiteral("客户销售情况明细表");
 inline constexpr qint16 reportTypeId = 200;
-inline const QColor subtotalColor = QColor(233, 233, 180);
+inline constexpr GridColor subtotalColor = GridColor(233, 233, 180);
 
 enum Col : int
 {

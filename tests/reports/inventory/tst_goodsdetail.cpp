@@ -67,7 +67,7 @@ private Q_SLOTS:
                               "2026-12-03|PK001|盘亏单|A01|螺栓|M8|成品仓||||||个|2|1|2|2",
                               "2026-12-04|CIN001|完工入库单|A02|螺母||成品仓|个|7|10|70|7|||||",
                               "合计：||||||||||765|182||||302|102"}));
-        QCOMPARE(g.backColor(g.rows() - 1, 0), QColor(232, 232, 150));
+        QCOMPARE(g.backColor(g.rows() - 1, 0), GridColor(232, 232, 150));
     }
 
     // A warehouse filter keeps each side of a transfer by its own warehouse: 成品仓 (02)

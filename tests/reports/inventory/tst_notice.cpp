@@ -26,8 +26,8 @@ private Q_SLOTS:
         // A01 is above its maximum; A02 has no levels, so any quantity is at its maximum.
         QCOMPARE(rows, (QStringList{"A01|螺栓(M8)||10|100|118|个", "A02|螺母||0|0|7|个",
                                     "B01|钢板(δ3mm)||50|500|255|千克", "合计：|||||380|"}));
-        QCOMPARE(g.foreColor(1, 2), QColor(255, 0, 0));
-        QCOMPARE(g.foreColor(2, 2), QColor(255, 0, 0));
+        QCOMPARE(g.foreColor(1, 2), GridColor(255, 0, 0));
+        QCOMPARE(g.foreColor(2, 2), GridColor(255, 0, 0));
         QVERIFY(!g.foreColor(3, 2).isValid());
         QVERIFY(g.colHidden(3));
         QCOMPARE(outcome->rows, 3);

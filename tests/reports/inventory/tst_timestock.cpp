@@ -49,8 +49,8 @@ private Q_SLOTS:
         QCOMPARE(g.text(1, 0), QStringLiteral("原料仓"));
         QCOMPARE(g.text(4, 11),
                  QStringLiteral("5.3921568627451")); // stored whole, shown with the price format
-        QCOMPARE(g.backColor(2, 3), QColor(255, 255, 218));
-        QCOMPARE(g.backColor(5, 3), QColor(251, 233, 138));
+        QCOMPARE(g.backColor(2, 3), GridColor(255, 255, 218));
+        QCOMPARE(g.backColor(5, 3), GridColor(251, 233, 138));
         QVERIFY(!g.rowBorder(1)->top && g.rowBorder(2)->top && g.rowBorder(0)->top && g.rowBorder(5)->top);
         QVERIFY(!g.rowBorder(3)->bottom && g.rowBorder(3)->innerVertical);
     }

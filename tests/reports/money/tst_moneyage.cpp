@@ -43,9 +43,9 @@ private Q_SLOTS:
                  (QStringList{"2026-11-30|01.01.001|甲公司|30|10,000|279.1|79.1|200|||",
                               "2026-11-30|01.01.002|乙公司|45|5,000|9.04|9.04||||",
                               "合计|||||288.14|88.14|200|||", "占百分比(%)||||||30.59|69.41|||"}));
-        QCOMPARE(g.backColor(5, 3), QColor(251, 233, 138));
+        QCOMPARE(g.backColor(5, 3), GridColor(251, 233, 138));
         QVERIFY(g.rowBorder(2) && g.rowBorder(2)->top); // every data row has its top line, the first too
-        QCOMPARE(g.backColor(2, 3), QColor(255, 255, 218));
+        QCOMPARE(g.backColor(2, 3), GridColor(255, 255, 218));
     }
 
     // An overpayment is a credit aged by its own date: invoice 100 on 06-10, receipt 150 on 06-20,

@@ -70,8 +70,8 @@ private Q_SLOTS:
                                      "甲公司|1,400.00|79.10|1,200.00|279.10", "乙公司||9.04||9.04",
                                      "丙公司||||", "合计|1,400.00|88.14|1,200.00|288.14"}));
         QVERIFY(g.colHidden(0));
-        QCOMPARE(g.backColor(3, 2), QColor(255, 255, 218));
-        QCOMPARE(g.backColor(4, 2), QColor(251, 233, 138));
+        QCOMPARE(g.backColor(3, 2), GridColor(255, 255, 218));
+        QCOMPARE(g.backColor(4, 2), GridColor(251, 233, 138));
         QVERIFY(g.rowBorder(0)->top && !g.rowBorder(1)->top && g.rowBorder(2)->top && g.rowBorder(4)->top);
     }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(g.text(1, 0), QStringLiteral("1"));
         QVERIFY(g.colHidden(0));
         for (int r : {4, 5, 7})
-            QCOMPARE(g.backColor(r, 6), QColor(233, 233, 180));
+            QCOMPARE(g.backColor(r, 6), GridColor(233, 233, 180));
         for (int r : {1, 6, 8})
             QVERIFY(!g.backColor(r, 6).isValid());
         QVERIFY(g.rowBorder(8) && g.rowBorder(8)->top);

@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(result->isVisible());
         QCOMPARE(result->grid().rows(), 9);
         QCOMPARE(result->grid().text(8, 1), QStringLiteral("合计"));
-        QCOMPARE(result->grid().backColor(4, 3), QColor(233, 233, 180));
+        QCOMPARE(result->grid().backColor(4, 3), GridColor(233, 233, 180));
         QCOMPARE(result->rowCountText(),
                  QStringLiteral("共 4 行")); // bill lines only, not subtotals or the total
         QVERIFY2(result->criteriaLineText().startsWith(
