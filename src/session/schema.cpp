@@ -128,14 +128,19 @@ bool hasNewestTrigger(Connection &connection)
     return rs && rs->next() && rs->integer(0) > 0;
 }
 
-// On SQLite, whether every view is the one the views script makes now: a book
-// keeps the views it was made with (an older goods summary looked its month ends
-// up in a way that read the whole index). The server's catalogue keeps its own
-// form of a view, and its views have not changed in a way that matters.
+// Whether every view is the one the views script makes now: a book keeps the
+// views it was made with (an older goods summary looked its month ends up in a
+// way that read the whole index, an older goods detail joined every line of
+// every year). On SQLite each view's text is compared; the server's catalogue
+// keeps its own form of a view, so there the newest change is looked for.
 bool hasCurrentViews(Connection &connection)
 {
-    if (connection.dialect().backend() == Backend::PostgreSql)
-        return true;
+    if (connection.dialect().backend() == Backend::PostgreSql) {
+        auto rs = connection.query(
+            QStringLiteral("select case when position('NOT MATERIALIZED' in "
+                           "pg_get_viewdef('vgoodsinoutdetail'::regclass)) > 0 then 1 else 0 end"));
+        return !rs || !rs->next() || rs->integer(0) != 0;
+    }
     auto rs = connection.query(QStringLiteral("select name, sql from sqlite_master where type = 'view'"));
     if (!rs)
         return true; // nothing to compare with: the statements that use the views will say what is wrong

@@ -11,6 +11,7 @@
 #include "verifyok.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tallow;
@@ -271,24 +272,28 @@ private Q_SLOTS:
         QCOMPARE(mark(), QStringLiteral("2026-11-28"));
     }
 
-    // An embedded book keeps the views it was made with: one whose goods summary is
-    // an older form gets today's views from the next refresh, figures and all.
+    // A book keeps the views it was made with: one whose goods detail is the older
+    // form, which joined every line of every year before taking the dates, gets
+    // today's views from the next refresh, figures and all.
     void anOlderViewIsMadeAgain()
     {
-        if (m_db->connection().dialect().backend() == Backend::PostgreSql)
-            QSKIP("The server's catalogue keeps its own form of a view; its views are checked by their "
-                  "columns.");
+        static const QRegularExpression detail(QStringLiteral("^create view vGoodsInOutDetail[^;]*;$"),
+                                               QRegularExpression::MultilineOption);
+        const QString today =
+            detail.match(schemaResource(Backend::Sqlite, QStringLiteral("views"))).captured(0);
+        QVERIFY(today.contains(QStringLiteral("as not materialized (")));
         TALLOW_VERIFY_OK(m_db->connection().executeScript(
-            QStringLiteral("drop view vGoodsSum; create view vGoodsSum as select fitemid, 0 as fUnitid, "
-                           "fstockid as fstockid1, "
-                           "1 as ftype, 2026 as fyear, 12 as fperiod, fqty, famount from tblInitStock")));
+            QStringLiteral("drop view vGoodsInOutDetail; ") +
+            QString(today).replace(QStringLiteral("as not materialized ("), QStringLiteral("as ("))));
         QVERIFY(!hasMonthEndBalances(m_db->connection()));
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         QVERIFY(hasMonthEndBalances(m_db->connection()));
-        QCOMPARE(
-            m_db->scalar(QStringLiteral("select sum(fqty) from vGoodsSum where ftype = 1 and fperiod = 12 "
-                                        "and fitemid = 1 and fstockid1 = 1")),
-            QStringLiteral("100"));
+        QCOMPARE(m_db->scalar(
+                     QStringLiteral("select count(*) from vGoodsInOutDetail where fdate >= '2026-11-01'")),
+                 m_db->scalar(
+                     QStringLiteral("select count(*) + sum(case when h.ftrantype = 9 then 1 else 0 end) "
+                                    "from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid "
+                                    "where h.fdate >= '2026-11-01'")));
     }
 
     // Item 1 leaves warehouse 2 in November: its month end keeps one row of
