@@ -1,8 +1,9 @@
 // tallow-report: runs the component headless. Developer commands for now:
 // creating a demo database, running SQL and stored procedures.
 #include "dbcommands.h"
+#include "pages.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -37,16 +38,17 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
 
 int main(int argc, char *argv[])
 {
-    // Pages (a PDF file, a print queue) need fonts, which need a GUI application; it draws
-    // offscreen, with no display.
+    // Pages (a PDF file, a print queue) need fonts, which need a GUI application: the printing
+    // module makes one. Anything else runs without Qt's GUI libraries.
     bool pdf = false;
     for (int i = 1; i < argc; ++i)
         pdf = pdf || qstrcmp(argv[i], "pdf") == 0 || qstrcmp(argv[i], "--format=pdf") == 0 ||
               qstrcmp(argv[i], "--printer") == 0 || qstrncmp(argv[i], "--printer=", 10) == 0;
-    if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Pages *printing = pdf ? pages() : nullptr;
+    if (pdf && !printing)
+        return 1;
     std::unique_ptr<QCoreApplication> app =
-        pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+        printing ? printing->application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         out() << QString::fromUtf8(usage);
@@ -62,8 +64,10 @@ int main(int argc, char *argv[])
         return callCommand(Args(args));
     if (command == QLatin1String("run"))
         return runCommand(Args(args));
-    if (command == QLatin1String("template"))
-        return templateCommand(Args(args));
+    if (command == QLatin1String("template")) {
+        const Pages *templates = pages();
+        return templates ? templates->templateCommand(Args(args)) : 1;
+    }
     if (command == QLatin1String("schema"))
         return schemaCommand(Args(args));
     err() << QStringLiteral("未知命令“%1”。\n\n").arg(command) << QString::fromUtf8(usage);

@@ -1,11 +1,8 @@
 #include "dbcommands.h"
 
-#include "print/pageoutput.h"
-#include "print/printinfostore.h"
-#include "reports/gridprintreports.h"
+#include "pages.h"
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
-#include "reports/templateprintreports.h"
 #include "session/filewrite.h"
 #include "view/gridoutput.h"
 #include "view/xlsxexport.h"
@@ -78,85 +75,6 @@ std::optional<QString> writeStdout(const QByteArray &bytes)
     return writeStdout([&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
-// Where the pages go: a PDF file, or a print queue.
-struct PageTarget
-{
-    QString pdf;
-    QString queue;
-};
-
-int writePages(const Paginator &pages, const PageTarget &target)
-{
-    if (pages.error())
-        return fail(
-            QStringLiteral("页面设置 %1 无法打印：%2").arg(pages.pageSetup().toText(), *pages.error()));
-    for (const QString &warning : pages.warnings())
-        err() << warning << '\n';
-    err().flush();
-    const DbStatus st =
-        target.queue.isEmpty()
-            ? writePdf(pages, target.pdf)
-            : printOnQueue(
-                  pages,
-                  QueueJob{.queue = target.queue, .title = pages.title(), .copies = 1, .from = 0, .to = -1});
-    if (!st)
-        return fail(st.error().description());
-    return 0;
-}
-
-// A template report on pages: the stored template, or the default one made
-// from the grid; its page unless one is given.
-int writeTemplatePages(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
-                       const std::optional<PageSetup> &given, const QString &criteriaLine,
-                       const PageTarget &target)
-{
-    auto layout = withConnection(session.db,
-                                 [&](Connection &c) { return TemplatePrint::templateFor(c, report, grid); });
-    if (!layout)
-        return fail(layout.error().description());
-    const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid,
-                                                      {.cutoffDate = session.cutoffDateText,
-                                                       .codeRange = session.codeRangeText,
-                                                       .userName = session.settings().gLoginUserName,
-                                                       .criteriaLine = criteriaLine});
-    const auto pages = given ? filled.layOut(*given, layout->pageSize()) : filled.layOut();
-    return writePages(*pages, target);
-}
-
-// The grid as the preview lays it out, with the title and the criteria line,
-// into a PDF file or onto a queue: the report's stored page setup unless one is
-// given. Template reports print through their template.
-int writeReportPages(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
-                     const QString &criteriaLine, const PageTarget &target)
-{
-    if (const auto report = TemplatePrint::report(session.reportTypeId))
-        return writeTemplatePages(session, *report, grid, given, criteriaLine, target);
-    const QString title = GridPrint::title(session.reportTypeId);
-    if (title.isEmpty())
-        return fail(QStringLiteral("这张报表没有打印格式。"));
-    PageSetup setup;
-    if (given) {
-        setup = *given;
-    } else {
-        QString warning;
-        auto stored = withConnection(session.db, [&](Connection &c) {
-            return PrintInfo::getMargin(c, session.reportTypeId, &warning);
-        });
-        if (!stored)
-            return fail(stored.error().description());
-        if (!warning.isEmpty()) {
-            err() << warning << '\n';
-            err().flush();
-        }
-        setup = stored.value();
-    }
-    PageSections sections;
-    sections.criteriaLine = criteriaLine;
-    return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup, defaultPaper(), 600,
-                                std::move(sections)),
-                      target);
-}
-
 } // namespace
 
 int runCommand(Args args)
@@ -195,7 +113,10 @@ int runCommand(Args args)
         pageSetup = PageSetup::fromText(*pageSetupText, &why);
         if (!pageSetup)
             return fail(why);
-        if (auto problem = pageSetup->problem(defaultPaper()))
+        const Pages *printing = pages();
+        if (!printing)
+            return 1;
+        if (auto problem = printing->pageSetupProblem(*pageSetup))
             return fail(*problem);
     }
 
@@ -245,12 +166,14 @@ int runCommand(Args args)
                 return fail(st.error().description());
             return 0;
         }
-        if (printer)
-            return writeReportPages(session, grid, pageSetup, report->criteriaLine(),
-                                    {.pdf = QString(), .queue = *printer});
-        if (format == QLatin1String("pdf"))
-            return writeReportPages(session, grid, pageSetup, report->criteriaLine(),
-                                    {.pdf = *output, .queue = QString()});
+        if (printer || format == QLatin1String("pdf")) {
+            const Pages *printing = pages();
+            if (!printing)
+                return 1;
+            return printing->writeReportPages(session, grid, pageSetup, report->criteriaLine(),
+                                              printer ? PageTarget{.pdf = QString(), .queue = *printer}
+                                                      : PageTarget{.pdf = *output, .queue = QString()});
+        }
         if (format == QLatin1String("jsonl")) {
             const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
             auto write = [&](QIODevice &device) { return writeGridJsonl(grid, header, device); };

@@ -23,7 +23,7 @@ inline QColor toQColor(GridColor c)
 
 namespace tallow {
 
-class TALLOW_CORE_EXPORT GridPainter
+class TALLOW_PRINT_EXPORT GridPainter
 {
 public:
     // dpi converts the grid's twips into device pixels.

@@ -16,19 +16,20 @@ namespace tallow {
 
 // The paper and orientation of the layout, with no margins of the device's own
 // (the layout draws its margins itself).
-TALLOW_CORE_EXPORT QPageLayout pageLayoutOf(const Paginator &layout);
+TALLOW_PRINT_EXPORT QPageLayout pageLayoutOf(const Paginator &layout);
 
 // Paints pages [from, to] (from 0) on a device already set to pageLayoutOf(layout);
 // an error when the device cannot be painted on.
-TALLOW_CORE_EXPORT DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from, int to);
+TALLOW_PRINT_EXPORT DbStatus paintPages(const Paginator &layout, QPagedPaintDevice &device, int from, int to);
 
 // Pages [from, to] (from 0; -1 for the last) into a PDF file, through a
 // temporary file renamed over the name on success: a failure leaves any
 // earlier file as it was and no half-written one.
-TALLOW_CORE_EXPORT DbStatus writePdf(const Paginator &layout, const QString &path, int from = 0, int to = -1);
+TALLOW_PRINT_EXPORT DbStatus writePdf(const Paginator &layout, const QString &path, int from = 0,
+                                      int to = -1);
 
 // A print job for a queue of the CUPS scheduler.
-struct TALLOW_CORE_EXPORT QueueJob
+struct TALLOW_PRINT_EXPORT QueueJob
 {
     QString queue;
     QString title; // the job's name in the queue
@@ -39,6 +40,6 @@ struct TALLOW_CORE_EXPORT QueueJob
 // The pages on a print queue: laid out as the PDF file is, and handed to the
 // queue by CUPS's lp, which spools them before it returns. An error in lp's own
 // words when the queue does not exist or does not accept jobs.
-TALLOW_CORE_EXPORT DbStatus printOnQueue(const Paginator &layout, const QueueJob &job);
+TALLOW_PRINT_EXPORT DbStatus printOnQueue(const Paginator &layout, const QueueJob &job);
 
 } // namespace tallow

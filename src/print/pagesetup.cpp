@@ -7,11 +7,6 @@
 namespace tallow {
 
 namespace {
-// The smallest printable area that still holds a heading, a few rows and the page counter.
-constexpr int minimumPrintable = 1440;
-} // namespace
-
-namespace {
 constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 double hundredths(double mm)
 {
@@ -37,38 +32,6 @@ PageSetup PageSetup::withMarginsMillimetres(const QMarginsF &mm) const
     out.right = take(mm.right(), offered.right(), right);
     out.bottom = take(mm.bottom(), offered.bottom(), bottom);
     return out;
-}
-
-QSizeF PageSetup::paperTwips(const QPageSize &paper) const
-{
-    const QSizeF points = paper.size(QPageSize::Point);
-    const QSizeF twips(points.width() * 20.0, points.height() * 20.0);
-    return landscape() ? twips.transposed() : twips;
-}
-
-std::optional<QString> PageSetup::problem(const QPageSize &paper) const
-{
-    if (left < 0 || right < 0 || top < 0 || bottom < 0)
-        return QStringLiteral("页边距不能为负数（左 %1、右 %2、上 %3、下 %4 缇）。")
-            .arg(left)
-            .arg(right)
-            .arg(top)
-            .arg(bottom);
-    if (orientation != Portrait && orientation != Landscape)
-        return QStringLiteral("纸张方向只能是 0（纵向）或 1（横向），而不是 %1。").arg(orientation);
-    const QSizeF paperSize = paperTwips(paper);
-    const double width = paperSize.width() - left - right;
-    const double height = paperSize.height() - top - bottom;
-    if (width < minimumPrintable || height < minimumPrintable)
-        return QStringLiteral("页边距太大：%1 纸张上左 %2、右 %3、上 %4、下 %5 缇之后没有足够的打印区域"
-                              "（至少需要 %6 × %6 缇）。")
-            .arg(paper.name())
-            .arg(left)
-            .arg(right)
-            .arg(top)
-            .arg(bottom)
-            .arg(minimumPrintable);
-    return std::nullopt;
 }
 
 QString PageSetup::toText() const

@@ -1,12 +1,12 @@
 // The page setup of one printed report: margins in twips (1440 to the inch on
 // paper), the orientation and the fit to the page width, as tblPrintInfo keeps
-// them per report type id.
+// them per report type id. What it makes of a paper is in paper.h, with the
+// printing code: this value needs Qt Core only.
 #pragma once
 
 #include "../tallowreport_global.h"
 
 #include <QMarginsF>
-#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 
@@ -41,20 +41,9 @@ struct TALLOW_CORE_EXPORT PageSetup
     // The margins a dialog hands back in millimetres: one left as it was offered keeps its twips
     // (no drift from 601 to 600), a changed one becomes the nearest twip (20 mm: 1134).
     PageSetup withMarginsMillimetres(const QMarginsF &mm) const;
-    // The paper in twips, turned for the orientation.
-    QSizeF paperTwips(const QPageSize &paper) const;
-    // Why these margins cannot print on that paper (negative, or no room left
-    // for a heading and a row), or nothing when they can.
-    std::optional<QString> problem(const QPageSize &paper) const;
     // "500,500,800,700,0": left, right, top, bottom, orientation; ",1" after them fits to the width.
     QString toText() const;
     static std::optional<PageSetup> fromText(const QString &text, QString *why);
 };
-
-// The paper reports print on unless the printer's set-up names another.
-inline QPageSize defaultPaper()
-{
-    return QPageSize(QPageSize::A4);
-}
 
 } // namespace tallow

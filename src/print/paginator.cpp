@@ -38,7 +38,7 @@ Paginator::Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSe
     , m_dpi(dpi)
     , m_sections(std::move(sections))
 {
-    const QSizeF twips = m_setup.paperTwips(m_paper);
+    const QSizeF twips = paperTwips(m_setup, m_paper);
     m_pageSize = QSize(toDevice(twips.width()), toDevice(twips.height()));
     layout();
 }
@@ -58,7 +58,7 @@ QFont Paginator::font(qreal points, qreal dpi, bool bold)
 
 void Paginator::layout()
 {
-    if (auto why = m_setup.problem(m_paper)) {
+    if (auto why = printProblem(m_setup, m_paper)) {
         m_error = why;
         return;
     }

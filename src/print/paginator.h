@@ -16,6 +16,7 @@
 
 #include "../controls/flexgrid.h"
 #include "pagesetup.h"
+#include "paper.h"
 
 #include <QFont>
 #include <QPageSize>
@@ -35,7 +36,7 @@ namespace tallow {
 // running title; for a template a report header above the first rows (or
 // above every page's rows), a report footer below the last ones, its own
 // page-number text, and no running title (the template places the title itself).
-struct TALLOW_CORE_EXPORT PageSections
+struct TALLOW_PRINT_EXPORT PageSections
 {
     QString criteriaLine;                   // under the running title on every page; empty: none
     int headerHeight = 0, footerHeight = 0; // twips
@@ -47,7 +48,7 @@ struct TALLOW_CORE_EXPORT PageSections
     bool runningTitle = true;
 };
 
-class TALLOW_CORE_EXPORT Paginator
+class TALLOW_PRINT_EXPORT Paginator
 {
 public:
     // The grid is shared, not copied: the layout keeps what it was given even
@@ -116,6 +117,6 @@ private:
 };
 
 // The font reports print in: a CJK face, so that Chinese text embeds as itself.
-TALLOW_CORE_EXPORT QString printFontFamily();
+TALLOW_PRINT_EXPORT QString printFontFamily();
 
 } // namespace tallow

@@ -1,6 +1,7 @@
 #include "printinfostore.h"
 
 #include "../session/schema.h"
+#include "paper.h"
 
 namespace tallow::PrintInfo {
 
@@ -30,7 +31,7 @@ DbResult<PageSetup> getMargin(Connection &connection, qint16 reportTypeId, QStri
     QString why;
     const std::optional<PageSetup> setup = PageSetup::fromText(stored, &why);
     if (setup)
-        why = setup->problem(defaultPaper()).value_or(QString());
+        why = printProblem(*setup, defaultPaper()).value_or(QString());
     if (why.isEmpty())
         return *setup;
     if (warning)
@@ -42,7 +43,7 @@ DbResult<PageSetup> getMargin(Connection &connection, qint16 reportTypeId, QStri
 
 DbStatus saveSetupInfo(Connection &connection, qint16 reportTypeId, const PageSetup &setup)
 {
-    if (auto why = setup.problem(defaultPaper()))
+    if (auto why = printProblem(setup, defaultPaper()))
         return DbError{QStringLiteral("页面设置无法打印，没有保存：%1").arg(*why), QString()};
     const QString id = QString::number(reportTypeId);
     // A book made before the fit to the width gets its column on the first store that fits; a user

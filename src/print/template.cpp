@@ -1,6 +1,7 @@
 #include "template.h"
 
 #include "../session/filewrite.h"
+#include "paper.h"
 
 #include <QFile>
 #include <QFileInfo>

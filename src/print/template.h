@@ -18,7 +18,7 @@
 
 namespace tallow {
 
-struct TALLOW_CORE_EXPORT TemplateText
+struct TALLOW_PRINT_EXPORT TemplateText
 {
     QString text;
     int x = 0, y = 0, width = 2000, height = 300; // twips, within the section, x from the left margin
@@ -30,7 +30,7 @@ struct TALLOW_CORE_EXPORT TemplateText
     bool operator==(const TemplateText &) const = default;
 };
 
-struct TALLOW_CORE_EXPORT TemplateSection
+struct TALLOW_PRINT_EXPORT TemplateSection
 {
     int height = 0;            // twips
     QList<TemplateText> texts; // numbered from 1
@@ -39,7 +39,7 @@ struct TALLOW_CORE_EXPORT TemplateSection
     bool operator==(const TemplateSection &) const = default;
 };
 
-struct TALLOW_CORE_EXPORT TemplateField
+struct TALLOW_PRINT_EXPORT TemplateField
 {
     enum Type : int
     {
@@ -54,7 +54,7 @@ struct TALLOW_CORE_EXPORT TemplateField
     bool operator==(const TemplateField &) const = default;
 };
 
-struct TALLOW_CORE_EXPORT TemplateColumn
+struct TALLOW_PRINT_EXPORT TemplateColumn
 {
     QString group; // an upper heading shared by neighbouring columns, or empty
     QString heading;
@@ -67,7 +67,7 @@ struct TALLOW_CORE_EXPORT TemplateColumn
     bool operator==(const TemplateColumn &) const = default;
 };
 
-struct TALLOW_CORE_EXPORT Template
+struct TALLOW_PRINT_EXPORT Template
 {
     static constexpr const char *formatName = "TallowReport print template";
     static constexpr int version = 1;

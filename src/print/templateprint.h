@@ -11,7 +11,7 @@
 namespace tallow::TemplatePrint {
 
 // A report printed through a template: its report type id, the title, where its rows start.
-struct TALLOW_CORE_EXPORT Report
+struct TALLOW_PRINT_EXPORT Report
 {
     qint16 id = 0;
     QString title;
@@ -20,7 +20,7 @@ struct TALLOW_CORE_EXPORT Report
 };
 
 // The texts of one run that the template prints: the run's own, never another window's.
-struct TALLOW_CORE_EXPORT Texts
+struct TALLOW_PRINT_EXPORT Texts
 {
     QString cutoffDate;
     QString codeRange;
@@ -31,13 +31,14 @@ struct TALLOW_CORE_EXPORT Texts
 // The report's stored template or, when none is stored, the default made from
 // the grid. With a printFile the stored bytes are written there first (whole
 // or not at all) and the template is read back from it, as the engine loads files.
-TALLOW_CORE_EXPORT DbResult<Template> templateFor(Connection &connection, const Report &report,
-                                                  const FlexGrid &grid, const QString &printFile = QString());
+TALLOW_PRINT_EXPORT DbResult<Template> templateFor(Connection &connection, const Report &report,
+                                                   const FlexGrid &grid,
+                                                   const QString &printFile = QString());
 
 // The template filled for printing: header controls 2 and 3 get " " and the
 // run's cut-off and code range texts (money reports), footer control 2 " "
 // and the user's name, the title the report's, and the grid's rows as records.
-TALLOW_CORE_EXPORT TemplateReport fill(Template layout, const Report &report, const FlexGrid &grid,
-                                       const Texts &texts);
+TALLOW_PRINT_EXPORT TemplateReport fill(Template layout, const Report &report, const FlexGrid &grid,
+                                        const Texts &texts);
 
 } // namespace tallow::TemplatePrint

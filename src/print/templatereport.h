@@ -14,7 +14,7 @@
 
 namespace tallow {
 
-class TALLOW_CORE_EXPORT TemplateReport
+class TALLOW_PRINT_EXPORT TemplateReport
 {
 public:
     enum class Section

@@ -1,4 +1,5 @@
 #include "templatestore.h"
+#include "paper.h"
 
 namespace tallow::TemplateStore {
 
@@ -82,11 +83,11 @@ Template defaultTemplate(const FlexGrid &grid, const QString &title, bool moneyT
     }
     // Portrait when the columns fit its printable width, else landscape; wider still, they shrink to
     // the width (down to the floor) before they continue on a band led by the row's codes and names.
-    const double portraitWidth = t.page.paperTwips(t.pageSize()).width() - t.page.left - t.page.right;
+    const double portraitWidth = paperTwips(t.page, t.pageSize()).width() - t.page.left - t.page.right;
     if (width > portraitWidth)
         t.page.orientation = PageSetup::Landscape;
     t.page.fitWidth = true;
-    const int printable = int(t.page.paperTwips(t.pageSize()).width()) - t.page.left - t.page.right;
+    const int printable = int(paperTwips(t.page, t.pageSize()).width()) - t.page.left - t.page.right;
     const int half = printable / 2;
 
     // The title and the run's texts head every page.

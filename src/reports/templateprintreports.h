@@ -11,8 +11,8 @@
 
 namespace tallow::TemplatePrint {
 
-TALLOW_CORE_EXPORT std::optional<Report> report(qint16 reportTypeId);
+TALLOW_PRINT_EXPORT std::optional<Report> report(qint16 reportTypeId);
 // The templates a report prints through, for its window.
-TALLOW_CORE_EXPORT QList<Report> reportsOf(ReportKey key);
+TALLOW_PRINT_EXPORT QList<Report> reportsOf(ReportKey key);
 
 } // namespace tallow::TemplatePrint

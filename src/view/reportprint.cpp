@@ -181,7 +181,7 @@ bool ReportPrint::printBill()
 
 bool ReportPrint::layOut()
 {
-    if (auto why = m_setup.problem(m_paper)) {
+    if (auto why = printProblem(m_setup, m_paper)) {
         // A row edited by hand must not keep the report from the paper.
         m_context.messenger.message(QStringLiteral("页面设置无效：%1\n本次改用默认页面设置。").arg(*why),
                                     MessageIcon::Exclamation, m_context.title());
@@ -249,7 +249,7 @@ void ReportPrint::MenuPageSetup_Click()
 
 void ReportPrint::applyPageSetup(const PageSetup &setup, const QPageSize &paper)
 {
-    if (auto why = setup.problem(paper)) {
+    if (auto why = printProblem(setup, paper)) {
         m_context.messenger.message(*why, MessageIcon::Exclamation, m_context.title());
         return;
     }

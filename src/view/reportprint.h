@@ -10,6 +10,7 @@
 #include "../tallowreport_global.h"
 
 #include "../print/paginator.h"
+#include "../print/paper.h"
 #include "../service/reportcontext.h"
 
 #include <functional>

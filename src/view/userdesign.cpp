@@ -1,5 +1,6 @@
 #include "userdesign.h"
 
+#include "../print/paper.h"
 #include "../print/templatestore.h"
 #include "reportprint.h"
 
@@ -437,8 +438,8 @@ void UserDesign::rebuildScene()
 {
     m_loading = true;
     m_scene->clear();
-    const int width =
-        int(m_layout.page.paperTwips(m_layout.pageSize()).width()) - m_layout.page.left - m_layout.page.right;
+    const int width = int(paperTwips(m_layout.page, m_layout.pageSize()).width()) - m_layout.page.left -
+                      m_layout.page.right;
     bool grouped = false;
     for (const TemplateColumn &c : m_layout.columns)
         grouped = grouped || !c.group.isEmpty();

@@ -1,0 +1,117 @@
+// tallow-report-pages: the runner's printing, loaded by the commands that print
+// or handle templates (see pages.h). It uses the runner's own shared pieces
+// (clicommon.h), which the runner exports to it.
+#include "dbcommands.h"
+#include "pages.h"
+
+#include "print/pageoutput.h"
+#include "print/paper.h"
+#include "print/printinfostore.h"
+#include "reports/gridprintreports.h"
+#include "reports/templateprintreports.h"
+#include "session/sharedconnection.h"
+
+#include <QGuiApplication>
+
+namespace tallow::cli {
+
+namespace {
+
+int writePages(const Paginator &pages, const PageTarget &target)
+{
+    if (pages.error())
+        return fail(
+            QStringLiteral("页面设置 %1 无法打印：%2").arg(pages.pageSetup().toText(), *pages.error()));
+    for (const QString &warning : pages.warnings())
+        err() << warning << '\n';
+    err().flush();
+    const DbStatus st =
+        target.queue.isEmpty()
+            ? writePdf(pages, target.pdf)
+            : printOnQueue(
+                  pages,
+                  QueueJob{.queue = target.queue, .title = pages.title(), .copies = 1, .from = 0, .to = -1});
+    if (!st)
+        return fail(st.error().description());
+    return 0;
+}
+
+// A template report on pages: the stored template, or the default one made
+// from the grid; its page unless one is given.
+int writeTemplatePages(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
+                       const std::optional<PageSetup> &given, const QString &criteriaLine,
+                       const PageTarget &target)
+{
+    auto layout = withConnection(session.db,
+                                 [&](Connection &c) { return TemplatePrint::templateFor(c, report, grid); });
+    if (!layout)
+        return fail(layout.error().description());
+    const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid,
+                                                      {.cutoffDate = session.cutoffDateText,
+                                                       .codeRange = session.codeRangeText,
+                                                       .userName = session.settings().gLoginUserName,
+                                                       .criteriaLine = criteriaLine});
+    const auto pages = given ? filled.layOut(*given, layout->pageSize()) : filled.layOut();
+    return writePages(*pages, target);
+}
+
+// The grid as the preview lays it out, with the title and the criteria line,
+// into a PDF file or onto a queue: the report's stored page setup unless one is
+// given. Template reports print through their template.
+int writeReportPages(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
+                     const QString &criteriaLine, const PageTarget &target)
+{
+    if (const auto report = TemplatePrint::report(session.reportTypeId))
+        return writeTemplatePages(session, *report, grid, given, criteriaLine, target);
+    const QString title = GridPrint::title(session.reportTypeId);
+    if (title.isEmpty())
+        return fail(QStringLiteral("这张报表没有打印格式。"));
+    PageSetup setup;
+    if (given) {
+        setup = *given;
+    } else {
+        QString warning;
+        auto stored = withConnection(session.db, [&](Connection &c) {
+            return PrintInfo::getMargin(c, session.reportTypeId, &warning);
+        });
+        if (!stored)
+            return fail(stored.error().description());
+        if (!warning.isEmpty()) {
+            err() << warning << '\n';
+            err().flush();
+        }
+        setup = stored.value();
+    }
+    PageSections sections;
+    sections.criteriaLine = criteriaLine;
+    return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup, defaultPaper(), 600,
+                                std::move(sections)),
+                      target);
+}
+
+std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
+{
+    // Pages need fonts, which need a GUI application; it draws offscreen, with no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::optional<QString> pageSetupProblem(const PageSetup &setup)
+{
+    return printProblem(setup, defaultPaper());
+}
+
+const Pages module{.application = application,
+                   .pageSetupProblem = pageSetupProblem,
+                   .writeReportPages = writeReportPages,
+                   .templateCommand = templateCommand};
+
+} // namespace
+
+} // namespace tallow::cli
+
+extern "C" Q_DECL_EXPORT const tallow::cli::Pages *tallowReportPages()
+{
+    return &tallow::cli::module;
+}
