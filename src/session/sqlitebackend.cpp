@@ -18,7 +18,7 @@ int traceStatement(unsigned, void *, void *statement, void *nanoseconds)
 {
     char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
     fprintf(stderr, "[sql %.3f ms] %s\n", double(*static_cast<qint64 *>(nanoseconds)) / 1e6,
-            sql ? QByteArray(sql).simplified().left(300).constData() : "");
+            sql ? QByteArray(sql).simplified().left(qEnvironmentVariableIntValue("TALLOW_TRACE_SQL") > 1 ? 1 << 30 : 300).constData() : "");
     sqlite3_free(sql);
     return 0;
 }
@@ -236,7 +236,8 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
         }
         sqlite3_busy_timeout(db, busyTimeoutMs);
         sqlite3_extended_result_codes(db, 0);
-        // TALLOW_TRACE_SQL=1: each statement, when it ends, with the time it took, on standard error.
+        // TALLOW_TRACE_SQL=1: each statement, when it ends, with the time it took, on standard error
+        // (its first 300 bytes; =2 the whole statement).
         static const bool traced = qEnvironmentVariableIntValue("TALLOW_TRACE_SQL") != 0;
         if (traced)
             sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, traceStatement, nullptr);
