@@ -23,6 +23,7 @@ add "goodsInOutSum, a month" goodsInOutSum --set "txt(0)=2026" --set "txt(1)=11"
 add "timeStock per batch" timeStock --set chkBatch=1
 add "timeStock" timeStock --set chkBatch=0
 add "stockNotice per batch" notice --set Check2=1
+add "goodsInOutDetail, a month" goodsInOutDetail --set "dtp1(0)=2026-11-01" --set "dtp1(1)=2026-11-30"
 # Each book once, so that both start with their month ends made.
 for db in "$one" "$ten"; do "$cli" run inOutSum --set DTPicker1=2026-11-15 --database "$db" $out; done
 hyperfine -N --warmup 1 --runs 7 --style basic "${runs[@]}"
