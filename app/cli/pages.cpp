@@ -13,7 +13,7 @@ const Pages *pages()
         const QString beside =
             QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
         QString why;
-        for (const QString &dir : {beside, QStringLiteral(TALLOW_PAGES_INSTALL_DIR)}) {
+        for (const QString &dir : {beside, QDir(beside).filePath(QStringLiteral(TALLOW_PAGES_FROM_BIN))}) {
             static QLibrary module; // kept loaded for the life of the process
             module.setFileName(QDir(dir).filePath(QStringLiteral("tallow-report-pages")));
             if (!module.load()) {
