@@ -1,6 +1,7 @@
 // Decimal formatting done on digit strings, so 1.005 rounds to 1.01 as a clerk expects.
 #include "numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -189,6 +190,18 @@ void appendNumberText(QByteArray &utf8, double value)
 {
     if (std::abs(value) < 1e15 && value == std::trunc(value)) // whole, and not NaN: no digits to round
         return appendNumberText(utf8, qint64(value));
+    // A value whose shortest form has at most 15 significant digits and no exponent is written as
+    // it is, without a QString between: rounding it to 15 digits gives those digits. Longer ones
+    // take numberToText's way, whose rounding of an exact tie (0.2841339111328125) is Qt's, up, where
+    // printf's is to the even digit.
+    if (std::isfinite(value)) {
+        char digits[32];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        if (result.ec == std::errc() && std::find(digits, result.ptr, 'e') == result.ptr &&
+            std::count_if(std::find_if(digits, result.ptr, [](char c) { return c >= '1' && c <= '9'; }),
+                          result.ptr, [](char c) { return c >= '0' && c <= '9'; }) <= 15)
+            return void(utf8.append(digits, result.ptr - digits));
+    }
     for (const QChar c : numberToText(value))
         utf8.append(char(c.unicode()));
 }

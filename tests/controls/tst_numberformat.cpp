@@ -21,12 +21,22 @@ private Q_SLOTS:
         QTest::newRow("small") << 0.00001234 << "0.00001234";
         QTest::newRow("large") << 123456789012.0 << "123456789012";
         QTest::newRow("huge") << 1e20 << "100000000000000000000";
+        QTest::newRow("fifteen digits") << 2.0 / 3.0 << "0.666666666666667";
+        QTest::newRow("price") << -1234.5678901234567 << "-1234.56789012346";
+        QTest::newRow("ten thousandth") << 0.0001 << "0.0001";
+        QTest::newRow("margin") << 26.666666666666668 << "26.6666666666667";
+        QTest::newRow("a tie at the 15th digit rounds up") << 0.2841339111328125 << "0.284133911132813";
+        QTest::newRow("trailing zeros of a short form") << 1234.50 << "1234.5";
     }
+    // The grid's cells take the same text straight into UTF-8.
     void numberToText()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(tallow::numberToText(value), text);
+        QByteArray utf8("x");
+        appendNumberText(utf8, value);
+        QCOMPARE(utf8, "x" + text.toUtf8());
     }
 
     void formatNumber_data()
