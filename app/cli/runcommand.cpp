@@ -145,6 +145,11 @@ int runCommand(Args args)
     if (!opened)
         return fail(error);
     Session &session = *opened;
+    // One opening of the book for the whole run: the criteria, the fill and the page setup each
+    // ask for the connection, and would otherwise open and read the schema again.
+    ConnectionScope wholeRun(session.db);
+    if (!wholeRun.ok())
+        return fail(wholeRun.status().error().description());
 
     QByteArray result;
     if (sqlOnly) {
