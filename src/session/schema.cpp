@@ -147,7 +147,7 @@ bool hasCurrentViews(Connection &connection)
     QHash<QString, QString> stored;
     while (rs->next())
         stored.insert(rs->text(0), rs->text(1));
-    const auto wanted = viewStatements(schemaResource(Backend::Sqlite, QStringLiteral("views")));
+    static const auto wanted = viewStatements(schemaResource(Backend::Sqlite, QStringLiteral("views")));
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
         if (stored.value(it.key()) != it.value())
             return false;

@@ -14,11 +14,15 @@ namespace tallow {
 
 namespace {
 
+// TALLOW_TRACE_SQL: 0 no trace, 1 each statement's first 300 bytes, 2 whole statements.
+const int traceLevel = qEnvironmentVariableIntValue("TALLOW_TRACE_SQL");
+
 int traceStatement(unsigned, void *, void *statement, void *nanoseconds)
 {
     char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
+    const QByteArray text = QByteArray(sql ? sql : "").simplified();
     fprintf(stderr, "[sql %.3f ms] %s\n", double(*static_cast<qint64 *>(nanoseconds)) / 1e6,
-            sql ? QByteArray(sql).simplified().left(qEnvironmentVariableIntValue("TALLOW_TRACE_SQL") > 1 ? 1 << 30 : 300).constData() : "");
+            (traceLevel > 1 ? text : text.left(300)).constData());
     sqlite3_free(sql);
     return 0;
 }
@@ -236,10 +240,8 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
         }
         sqlite3_busy_timeout(db, busyTimeoutMs);
         sqlite3_extended_result_codes(db, 0);
-        // TALLOW_TRACE_SQL=1: each statement, when it ends, with the time it took, on standard error
-        // (its first 300 bytes; =2 the whole statement).
-        static const bool traced = qEnvironmentVariableIntValue("TALLOW_TRACE_SQL") != 0;
-        if (traced)
+        // Each statement, when it ends, with the time it took, on standard error.
+        if (traceLevel > 0)
             sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, traceStatement, nullptr);
         for (int args : {2, 3})
             sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
