@@ -75,6 +75,21 @@ std::optional<QString> writeStdout(const QByteArray &bytes)
     return writeStdout([&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
+// The report's error, with the statement that failed where there is one.
+QString runError(const DbStatus &status)
+{
+    QString message = status.error().description();
+    if (!status.error().statement.isEmpty())
+        message += QStringLiteral("\n语句：") + status.error().statement;
+    return message;
+}
+
+// A fill that went back to rows already written out: a fault of the program, not of the data.
+QString reachedBack(const HeadlessReport &report)
+{
+    return QStringLiteral("内部错误：报表 %1 改动了已经输出的行，结果没有写出。").arg(report.name());
+}
+
 } // namespace
 
 int runCommand(Args args)
@@ -157,42 +172,55 @@ int runCommand(Args args)
         if (!text)
             return fail(text.error().description());
         result = (text.value() + u'\n').toUtf8();
-    } else {
+    } else if (printer || format == QLatin1String("pdf")) {
+        // Pages are laid out from the whole grid.
         FlexGrid grid;
-        if (DbStatus st = report->run(session, grid); !st) {
-            QString message = st.error().description();
-            if (!st.error().statement.isEmpty())
-                message += QStringLiteral("\n语句：") + st.error().statement;
-            return fail(message);
-        }
-        if (format == QLatin1String("xlsx")) {
-            if (DbStatus st = exportToXlsx(grid, *output, xlsxValues ? XlsxCells::Values : XlsxCells::Texts);
-                !st)
-                return fail(st.error().description());
-            return 0;
-        }
-        if (printer || format == QLatin1String("pdf")) {
-            const Pages *printing = pages();
-            if (!printing)
-                return 1;
-            return printing->writeReportPages(session, grid, pageSetup, report->criteriaLine(),
-                                              printer ? PageTarget{.pdf = QString(), .queue = *printer}
-                                                      : PageTarget{.pdf = *output, .queue = QString()});
-        }
-        if (format == QLatin1String("jsonl")) {
-            const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
-            auto write = [&](QIODevice &device) { return writeGridJsonl(grid, header, device); };
-            if (auto writeError = output ? writeFile(*output, write) : writeStdout(write))
-                return fail(*writeError);
-            return 0;
-        }
-        // Row by row to the file or the pipe: the grid is not held a second time as text.
-        auto writer = format == QLatin1String("json")  ? writeGridJson
-                      : format == QLatin1String("csv") ? writeGridCsv
-                      : format == QLatin1String("tsv") ? writeGridTsv
-                                                       : writeGridText;
-        auto write = [&](QIODevice &device) { return writer(grid, device); };
-        if (auto writeError = output ? writeFile(*output, write) : writeStdout(write))
+        if (DbStatus st = report->run(session, grid); !st)
+            return fail(runError(st));
+        const Pages *printing = pages();
+        if (!printing)
+            return 1;
+        return printing->writeReportPages(session, grid, pageSetup, report->criteriaLine(),
+                                          printer ? PageTarget{.pdf = QString(), .queue = *printer}
+                                                  : PageTarget{.pdf = *output, .queue = QString()});
+    } else if (format == QLatin1String("xlsx")) {
+        XlsxWriter workbook(*output, xlsxValues ? XlsxCells::Values : XlsxCells::Texts);
+        FlexGrid grid;
+        grid.setRowSink(&workbook);
+        if (DbStatus st = report->run(session, grid); !st)
+            return fail(runError(st));
+        if (grid.finishRows() == FlexGrid::Finished::ReachedBack)
+            return fail(reachedBack(*report));
+        if (DbStatus st = workbook.finish(grid); !st)
+            return fail(st.error().description());
+        return 0;
+    } else {
+        // Rows go to the file or the pipe as the report makes them: the grid holds two.
+        const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
+        const GridFormat gridFormat = format == QLatin1String("json")    ? GridFormat::Json
+                                      : format == QLatin1String("jsonl") ? GridFormat::Jsonl
+                                      : format == QLatin1String("csv")   ? GridFormat::Csv
+                                      : format == QLatin1String("tsv")   ? GridFormat::Tsv
+                                                                         : GridFormat::Text;
+        std::optional<DbStatus> ran;
+        bool reachedBackRows = false;
+        auto write = [&](QIODevice &device) {
+            const auto writer = makeGridWriter(gridFormat, device, &header);
+            FlexGrid grid;
+            grid.setRowSink(writer.get());
+            ran = report->run(session, grid);
+            if (!*ran)
+                return false;
+            const FlexGrid::Finished finished = grid.finishRows();
+            reachedBackRows = finished == FlexGrid::Finished::ReachedBack;
+            return finished == FlexGrid::Finished::Whole && writer->finish(grid);
+        };
+        const auto writeError = output ? writeFile(*output, write) : writeStdout(write);
+        if (ran && !*ran)
+            return fail(runError(*ran));
+        if (reachedBackRows)
+            return fail(reachedBack(*report));
+        if (writeError)
             return fail(*writeError);
         return 0;
     }

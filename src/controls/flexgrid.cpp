@@ -24,7 +24,11 @@ FlexGrid::FlexGrid(int rows, int cols)
 void FlexGrid::setRows(int rows)
 {
     rows = std::max(0, rows);
-    m_lines.resize(size_t(rows), emptyLine());
+    if (rows < m_base) { // rows handed on stay handed on
+        held(rows);
+        rows = m_base;
+    }
+    m_lines.resize(size_t(rows - m_base), emptyLine());
     trimStyles();
 }
 
@@ -39,15 +43,16 @@ void FlexGrid::trimStyles()
         m_rowBorder.resize(n);
     if (m_summary.size() > n)
         m_summary.resize(n);
-    m_subtotals.removeIf([n](int row) { return size_t(row) >= n; });
+    const int end = rows();
+    m_subtotals.removeIf([end](int row) { return row >= end; });
     for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
-        if (int(it.key() >> 32) >= int(n))
+        if (int(it.key() >> 32) >= end)
             it = m_cellBack.erase(it);
         else
             ++it;
     }
     for (auto it = m_rowHeight.begin(); it != m_rowHeight.end();) {
-        if (it.key() >= int(n) && it.key() >= m_fixedRows)
+        if (it.key() >= end && it.key() >= m_fixedRows)
             it = m_rowHeight.erase(it);
         else
             ++it;
@@ -84,11 +89,61 @@ void FlexGrid::split(const QByteArray &line, std::vector<QByteArrayView> &out, i
     }
 }
 
+void FlexGrid::handOn(size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const int row = m_base + int(i);
+        if (!m_sinkFailed && !m_sink->takeRow(*this, row))
+            m_sinkFailed = true;
+        if (row < m_fixedRows || isSummaryRow(row) || m_colTotalled.isEmpty())
+            continue;
+        if (m_handedSums.size() < size_t(m_cols))
+            m_handedSums.resize(size_t(m_cols));
+        for (int col : std::as_const(m_colTotalled))
+            if (col >= 0 && col < m_cols)
+                m_handedSums[size_t(col)].add(cellBytes(row, col));
+    }
+    const auto dropFront = [count](auto &styles) {
+        styles.erase(styles.begin(), styles.begin() + std::ptrdiff_t(std::min(count, styles.size())));
+    };
+    dropFront(m_lines);
+    dropFront(m_rowBack);
+    dropFront(m_rowFore);
+    dropFront(m_summary);
+    dropFront(m_rowBorder);
+    m_base += int(count);
+    const int base = m_base;
+    m_subtotals.removeIf([base](int row) { return row < base; });
+    for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
+        if (int(it.key() >> 32) < base)
+            it = m_cellBack.erase(it);
+        else
+            ++it;
+    }
+}
+
+FlexGrid::Finished FlexGrid::finishRows()
+{
+    if (m_sink)
+        handOn(m_lines.size());
+    return m_sinkFailed ? Finished::SinkFailed : m_reachedBack > 0 ? Finished::ReachedBack : Finished::Whole;
+}
+
+const QByteArray &FlexGrid::rowLine(int row) const
+{
+    static const QByteArray none;
+    const qsizetype i = held(row);
+    return i >= 0 && size_t(i) < m_lines.size() ? m_lines[size_t(i)] : none;
+}
+
 QByteArrayView FlexGrid::cellBytes(int row, int col) const
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return {};
-    const QByteArray &line = m_lines[size_t(row)];
+    const qsizetype i = held(row);
+    if (i < 0)
+        return {};
+    const QByteArray &line = m_lines[size_t(i)];
     const char *begin = line.constData(), *end = begin + line.size();
     for (int c = 0; c < col; ++c) {
         begin = static_cast<const char *>(std::memchr(begin, '\t', size_t(end - begin)));
@@ -109,10 +164,10 @@ QString FlexGrid::text(int row, int col) const
 QStringList FlexGrid::rowTexts(int row) const
 {
     QStringList out;
-    if (row < 0 || row >= rows())
+    if (row < 0 || row >= rows() || held(row) < 0)
         return out;
     std::vector<QByteArrayView> cells;
-    split(m_lines[size_t(row)], cells);
+    split(rowLine(row), cells);
     for (const QByteArrayView &v : cells)
         out << QString::fromUtf8(v);
     return out;
@@ -122,7 +177,10 @@ void FlexGrid::setText(int row, int col, const QString &text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return;
-    QByteArray &line = m_lines[size_t(row)];
+    const qsizetype i = held(row);
+    if (i < 0)
+        return;
+    QByteArray &line = m_lines[size_t(i)];
     qsizetype start = 0;
     for (int c = 0; c < col; ++c)
         start = line.indexOf('\t', start) + 1;
@@ -132,13 +190,12 @@ void FlexGrid::setText(int row, int col, const QString &text)
     line.replace(start, end - start, storedCell(text));
 }
 
-QString FlexGrid::shownText(int row, int col) const
+QString FlexGrid::shownText(int row, int col, const QString &stored) const
 {
-    const QString t = text(row, col);
-    const QString format = colFormat(col);
-    if (format.isEmpty() || row < m_fixedRows)
-        return t;
-    return formatNumber(t, format);
+    const auto format = m_colFormat.constFind(col);
+    if (format == m_colFormat.cend() || format->isEmpty() || row < m_fixedRows)
+        return stored;
+    return formatNumber(stored, *format);
 }
 
 // A cell never holds the row's separator or a line break.
@@ -166,6 +223,7 @@ void FlexGrid::makeStorable(QByteArray &bytes, qsizetype from)
 
 void FlexGrid::addRow(const QStringList &cells)
 {
+    handOnSettled();
     QByteArray line;
     for (int c = 0; c < m_cols; ++c) {
         if (c > 0)
@@ -181,6 +239,7 @@ void FlexGrid::addRow(const QStringList &cells)
 
 void FlexGrid::addRow(const GridRow &row)
 {
+    handOnSettled();
     const int given = std::min(m_cols, row.size());
     qsizetype length = m_cols - 1;
     for (int c = 0; c < given; ++c)
@@ -201,6 +260,7 @@ void FlexGrid::addRow(const GridRow &row)
 
 void FlexGrid::addItem(const QString &line)
 {
+    handOnSettled();
     QByteArray bytes = line.toUtf8();
     bytes.replace('\r', "");
     bytes.replace('\n', ' ');
@@ -222,8 +282,8 @@ int FlexGrid::findRow(const QString &what, int from, int to) const
     if (needle.isEmpty())
         return -1;
     const auto fold = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a + 32) : a) == b; };
-    for (int r = std::max(0, from); r <= std::min(to, rows() - 1); ++r) {
-        const QByteArray &line = m_lines[size_t(r)];
+    for (int r = std::max(m_base, from); r <= std::min(to, rows() - 1); ++r) {
+        const QByteArray &line = m_lines[size_t(r - m_base)];
         if (std::search(line.begin(), line.end(), needle.begin(), needle.end(), fold) != line.end())
             return r;
     }
@@ -234,9 +294,12 @@ void FlexGrid::setSummaryRow(int row, bool subtotal)
 {
     if (row < 0 || row >= rows())
         return;
-    if (m_summary.size() <= size_t(row))
-        m_summary.resize(size_t(row) + 1, false);
-    m_summary[size_t(row)] = true;
+    const qsizetype i = held(row);
+    if (i < 0)
+        return;
+    if (m_summary.size() <= size_t(i))
+        m_summary.resize(size_t(i) + 1, false);
+    m_summary[size_t(i)] = true;
     if (subtotal)
         m_subtotals.insert(row);
     else
@@ -269,24 +332,28 @@ void FlexGrid::setRowHeight(int row, int twips)
 
 void FlexGrid::setRowBackColor(int row, GridColor c)
 {
-    if (row < 0 || row >= rows())
+    const qsizetype i = row < rows() ? held(row) : -1;
+    if (i < 0)
         return;
-    if (m_rowBack.size() <= size_t(row))
-        m_rowBack.resize(size_t(row) + 1);
-    m_rowBack[size_t(row)] = c;
+    if (m_rowBack.size() <= size_t(i))
+        m_rowBack.resize(size_t(i) + 1);
+    m_rowBack[size_t(i)] = c;
 }
 
 void FlexGrid::setRowForeColor(int row, GridColor c)
 {
-    if (row < 0 || row >= rows())
+    const qsizetype i = row < rows() ? held(row) : -1;
+    if (i < 0)
         return;
-    if (m_rowFore.size() <= size_t(row))
-        m_rowFore.resize(size_t(row) + 1);
-    m_rowFore[size_t(row)] = c;
+    if (m_rowFore.size() <= size_t(i))
+        m_rowFore.resize(size_t(i) + 1);
+    m_rowFore[size_t(i)] = c;
 }
 
 void FlexGrid::setCellBackColor(int row, int col, GridColor c)
 {
+    if (held(row) < 0)
+        return;
     if (c.isValid())
         m_cellBack.insert(cellKey(row, col), c);
     else
@@ -303,13 +370,15 @@ GridColor FlexGrid::backColor(int row, int col) const
 
 GridColor FlexGrid::rowBackColor(int row) const
 {
-    return size_t(row) < m_rowBack.size() ? m_rowBack[size_t(row)] : GridColor();
+    const qsizetype i = held(row);
+    return i >= 0 && size_t(i) < m_rowBack.size() ? m_rowBack[size_t(i)] : GridColor();
 }
 
 GridColor FlexGrid::foreColor(int row, int col) const
 {
     Q_UNUSED(col);
-    return size_t(row) < m_rowFore.size() ? m_rowFore[size_t(row)] : GridColor();
+    const qsizetype i = held(row);
+    return i >= 0 && size_t(i) < m_rowFore.size() ? m_rowFore[size_t(i)] : GridColor();
 }
 
 void FlexGrid::setBorder(int row1, int row2, GridColor color, bool left, bool top, bool right, bool bottom,
@@ -319,10 +388,10 @@ void FlexGrid::setBorder(int row1, int row2, GridColor color, bool left, bool to
         std::swap(row1, row2);
     row1 = std::max(0, row1);
     row2 = std::min(rows() - 1, row2);
-    if (row1 > row2)
+    if (row1 > row2 || held(row1) < 0)
         return;
-    if (m_rowBorder.size() <= size_t(row2))
-        m_rowBorder.resize(size_t(row2) + 1, -1);
+    if (m_rowBorder.size() <= size_t(row2 - m_base))
+        m_rowBorder.resize(size_t(row2 - m_base) + 1, -1);
     for (int r = row1; r <= row2; ++r) {
         RowBorder b;
         b.color = color;
@@ -345,15 +414,16 @@ void FlexGrid::setBorder(int row1, int row2, GridColor color, bool left, bool to
             m_borders.push_back(b);
             index = qint32(m_borders.size() - 1);
         }
-        m_rowBorder[size_t(r)] = index;
+        m_rowBorder[size_t(r - m_base)] = index;
     }
 }
 
 const RowBorder *FlexGrid::rowBorder(int row) const
 {
-    if (row < 0 || size_t(row) >= m_rowBorder.size() || m_rowBorder[size_t(row)] < 0)
+    const qsizetype i = held(row);
+    if (i < 0 || size_t(i) >= m_rowBorder.size() || m_rowBorder[size_t(i)] < 0)
         return nullptr;
-    return &m_borders[size_t(m_rowBorder[size_t(row)])];
+    return &m_borders[size_t(m_rowBorder[size_t(i)])];
 }
 
 double FlexGrid::sum(int col, int from, int to, const QSet<int> &skip) const
@@ -361,47 +431,58 @@ double FlexGrid::sum(int col, int from, int to, const QSet<int> &skip) const
     return sums({col}, from, to, skip).value(0);
 }
 
-QList<double> FlexGrid::sums(const QList<int> &cols, int from, int to, const QSet<int> &skip) const
+void FlexGrid::RunningSum::add(QByteArrayView cell)
 {
     // Neumaier's compensated sum: the error stays near one unit of the total's
     // last place however many rows, so the rounding below lands on the cent.
-    struct Sum
-    {
-        double total = 0, compensation = 0;
-        qsizetype decimals = 0;
-    };
-    std::vector<Sum> sums(size_t(cols.size()));
+    if (const qsizetype dot = cell.indexOf('.'); dot >= 0 && !cell.contains('e') && !cell.contains('E'))
+        decimals = std::max(decimals, cell.size() - dot - 1);
+    const double x = textToNumber(cell);
+    const double next = total + x;
+    compensation += std::abs(total) >= std::abs(x) ? (total - next) + x : (x - next) + total;
+    total = next;
+}
+
+double FlexGrid::RunningSum::rounded() const
+{
+    const double sum = total + compensation;
+    if (decimals > 9)
+        return sum;
+    const double scale = std::pow(10.0, double(decimals));
+    return std::round(sum * scale) / scale;
+}
+
+QList<double> FlexGrid::sums(const QList<int> &cols, int from, int to, const QSet<int> &skip) const
+{
+    std::vector<RunningSum> sums(size_t(cols.size()));
+    from = std::max(0, from);
+    if (from < m_base) {
+        // Rows handed on count as they were summed then: the data rows from below the fixed ones.
+        if (from != m_fixedRows || to < m_base - 1)
+            ++m_reachedBack;
+        for (qsizetype i = 0; i < cols.size(); ++i) {
+            if (!colTotalled(cols[i]))
+                ++m_reachedBack;
+            else if (size_t(cols[i]) < m_handedSums.size())
+                sums[size_t(i)] = m_handedSums[size_t(cols[i])];
+        }
+        from = m_base;
+    }
     const int lastCol = cols.isEmpty() ? -1 : *std::max_element(cols.begin(), cols.end());
     std::vector<QByteArrayView> cells;
-    for (int r = std::max(0, from); lastCol >= 0 && r <= std::min(to, rows() - 1); ++r) {
+    for (int r = from; lastCol >= 0 && r <= std::min(to, rows() - 1); ++r) {
         if (skip.contains(r))
             continue;
-        split(m_lines[size_t(r)], cells,
+        split(m_lines[size_t(r - m_base)], cells,
               lastCol); // the row's cells up to the last column summed, in one pass
-        for (qsizetype i = 0; i < cols.size(); ++i) {
-            if (cols[i] < 0)
-                continue;
-            const QByteArrayView t = cells[size_t(cols[i])];
-            Sum &s = sums[size_t(i)];
-            if (const qsizetype dot = t.indexOf('.'); dot >= 0 && !t.contains('e') && !t.contains('E'))
-                s.decimals = std::max(s.decimals, t.size() - dot - 1);
-            const double x = textToNumber(t);
-            const double next = s.total + x;
-            s.compensation += std::abs(s.total) >= std::abs(x) ? (s.total - next) + x : (x - next) + s.total;
-            s.total = next;
-        }
+        for (qsizetype i = 0; i < cols.size(); ++i)
+            if (cols[i] >= 0)
+                sums[size_t(i)].add(cells[size_t(cols[i])]);
     }
     QList<double> out;
     out.reserve(cols.size());
-    for (const Sum &s : sums) {
-        const double total = s.total + s.compensation;
-        if (s.decimals > 9) {
-            out << total;
-            continue;
-        }
-        const double scale = std::pow(10.0, double(s.decimals));
-        out << std::round(total * scale) / scale;
-    }
+    for (const RunningSum &s : sums)
+        out << s.rounded();
     return out;
 }
 

@@ -1,7 +1,8 @@
 // FlexGrid: the headless grid every report fills and every output (screen,
 // print, xlsx, CLI) reads. Cells hold text as written; the column format
 // applies when a cell is shown. Rows are kept as tab-separated UTF-8 lines,
-// so a million rows fit in memory.
+// so a million rows fit in memory; a run without a window hands its rows on
+// to the output as it goes and holds two.
 #pragma once
 
 #include "../tallowreport_global.h"
@@ -43,12 +44,25 @@ enum class ColumnKind : quint8
     Date
 };
 
+class FlexGrid;
+
+// Takes the rows a grid hands on while it is filled (FlexGrid::setRowSink).
+class TALLOW_CORE_EXPORT GridRowSink
+{
+public:
+    virtual ~GridRowSink() = default;
+    // The row, still readable in the grid with its texts, colours and marks. false when it could
+    // not be taken (a write fell short): the grid hands on nothing more.
+    virtual bool takeRow(const FlexGrid &grid, int row) = 0;
+};
+
 class TALLOW_CORE_EXPORT FlexGrid
 {
 public:
     FlexGrid(int rows = 1, int cols = 2);
 
-    int rows() const { return int(m_lines.size()); }
+    // Every row added, those handed on included.
+    int rows() const { return m_base + int(m_lines.size()); }
     int cols() const { return m_cols; }
     int fixedRows() const { return m_fixedRows; }
     // Rows beyond the new count are dropped, new rows are empty; styles of dropped rows go too.
@@ -63,9 +77,11 @@ public:
     void setText(int row, int col, const QString &text);
     QStringList rowTexts(int row) const;
     // The row as it is kept: its cells in UTF-8, joined by tabs (none holds a tab or line break).
-    const QByteArray &rowLine(int row) const { return m_lines[size_t(row)]; }
+    const QByteArray &rowLine(int row) const;
     // The cell as the user sees it: numbers through the column format.
-    QString shownText(int row, int col) const;
+    QString shownText(int row, int col) const { return shownText(row, col, text(row, col)); }
+    // A stored text as the cell at row, col shows it.
+    QString shownText(int row, int col, const QString &stored) const;
     // Appends a row from a tab-separated line; missing cells are empty, extra ones dropped.
     // Fills use addRow: a tab inside a database text would start a new cell here.
     void addItem(const QString &line);
@@ -152,7 +168,11 @@ public:
     // Marks a subtotal or total row (a percentage row under a total counts as a total).
     void setSummaryRow(int row, bool subtotal = false);
     bool isSubtotalRow(int row) const { return isSummaryRow(row) && m_subtotals.contains(row); }
-    bool isSummaryRow(int row) const { return size_t(row) < m_summary.size() && m_summary[size_t(row)]; }
+    bool isSummaryRow(int row) const
+    {
+        const qsizetype i = held(row);
+        return i >= 0 && size_t(i) < m_summary.size() && m_summary[size_t(i)];
+    }
     // The rows below the fixed ones that are not summary rows.
     int dataRowCount() const;
 
@@ -167,7 +187,57 @@ public:
     // Clears rows, styles and borders but keeps the column set-up.
     void clearRows(int keep);
 
+    // A column whose figures a total row adds up: a grid that hands its rows on keeps their sum.
+    bool colTotalled(int col) const { return m_colTotalled.contains(col); }
+    void setColTotalled(int col, bool totalled)
+    {
+        if (totalled)
+            m_colTotalled.insert(col);
+        else
+            m_colTotalled.remove(col);
+    }
+
+    // From here on, a row is handed to the sink and dropped once two rows follow it, so a grid of
+    // ten million rows holds two: a fill may change the row it added last and the one before it.
+    // The grid keeps the running sums of the totalled columns over the data rows handed on (from
+    // the first row below the fixed ones, summary rows left out), so a total row below them adds
+    // up as before. The column set-up must be made before the first row is handed on.
+    void setRowSink(GridRowSink *sink) { m_sink = sink; }
+    enum class Finished
+    {
+        Whole,      // every row went to the sink
+        SinkFailed, // the sink refused a row
+        ReachedBack // the fill read or changed a row already handed on: the output is not the grid
+    };
+    // Hands on the rows still held, after the fill.
+    Finished finishRows();
+
 private:
+    struct RunningSum
+    {
+        double total = 0, compensation = 0;
+        qsizetype decimals = 0;
+        void add(QByteArrayView cell);
+        double rounded() const;
+    };
+    // Where the row is held, or -1 when it was handed on (a reach back, counted) or is outside.
+    qsizetype held(int row) const
+    {
+        if (row >= m_base)
+            return row - m_base;
+        if (row >= 0)
+            ++m_reachedBack;
+        return -1;
+    }
+    // Hands on the first count rows held.
+    void handOn(size_t count);
+    // Before a row is added: hands on what the fill can no longer change.
+    void handOnSettled()
+    {
+        if (m_sink && m_lines.size() > 1)
+            handOn(m_lines.size() - 1);
+    }
+
     // The line's cells into out, up to cell last (all when last is negative); a
     // cell the line lacks is empty. out is sized to the cells read.
     static void split(const QByteArray &line, std::vector<QByteArrayView> &out, int last = -1);
@@ -179,7 +249,13 @@ private:
 
     int m_cols;
     int m_fixedRows = 1;
-    std::vector<QByteArray> m_lines;
+    int m_base = 0;                  // the first row held: those before it were handed to the sink
+    std::vector<QByteArray> m_lines; // the rows held, from m_base on
+    GridRowSink *m_sink = nullptr;
+    bool m_sinkFailed = false;
+    mutable int m_reachedBack = 0;
+    QSet<int> m_colTotalled;
+    std::vector<RunningSum> m_handedSums; // by column, over the data rows handed on
     QHash<int, int> m_colWidth;
     QHash<int, bool> m_colHidden;
     QHash<int, CellAlignment> m_colAlignment;
@@ -192,8 +268,9 @@ private:
     QHash<int, bool> m_mergeRows;
     QHash<int, bool> m_mergeCols;
     GridColor m_backColorFixed = GridColor(212, 208, 200);
+    // Styles of the rows held, as m_lines; shorter where the last rows have none.
     std::vector<GridColor> m_rowBack, m_rowFore;
-    QHash<quint64, GridColor> m_cellBack;
+    QHash<quint64, GridColor> m_cellBack; // by row and column
     std::vector<bool> m_summary;
     QSet<int> m_subtotals;
     std::vector<qint32> m_rowBorder; // index into m_borders, -1 none

@@ -22,6 +22,7 @@ void ColumnTable::layout(FlexGrid &grid, int headingRows) const
         grid.setColHidden(c, column.hidden);
         grid.setColKey(c, column.stableKey());
         grid.setColKind(c, column.kind);
+        grid.setColTotalled(c, column.totalled);
         grid.setColRepeat(c, column.rowKey);
     }
 }
@@ -66,6 +67,13 @@ void ColumnTable::read(const Recordset &rs, const QList<int> &indexes, GridRow &
         else
             rs.appendText(index, row.cell(c));
     }
+}
+
+void ColumnTable::blankZeros(GridRow &row) const
+{
+    for (int c = 0; c < std::min(size(), row.size()); ++c)
+        if (m_columns[c].blankZero && isNumericText(row.bytes(c)) && textToNumber(row.bytes(c)) == 0)
+            row.set(c, QByteArrayView());
 }
 
 void ColumnTable::blankZeros(FlexGrid &grid, int first, int last) const

@@ -81,6 +81,9 @@ public:
     // Empties the cells of the blankZero columns that hold a number equal to
     // zero, in rows first to last.
     void blankZeros(FlexGrid &grid, int first, int last) const;
+    // The same for a row on its way into the grid: a fill blanks each row before adding it,
+    // since a grid that hands its rows on cannot go back to them.
+    void blankZeros(GridRow &row) const;
 
 private:
     QList<Column> m_columns;

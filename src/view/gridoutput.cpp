@@ -1,5 +1,7 @@
 #include "gridoutput.h"
 
+#include "../session/spool.h"
+
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,59 +44,168 @@ QByteArray collected(const FlexGrid &grid, bool (*write)(const FlexGrid &, QIODe
     return out;
 }
 
-} // namespace
+// The cells of one stored line, each a view into it; a cell the line lacks is empty.
+void splitLine(QByteArrayView line, int cols, std::vector<QByteArrayView> &out)
+{
+    out.assign(size_t(cols), QByteArrayView());
+    qsizetype from = 0;
+    for (int c = 0; c < cols && from <= line.size(); ++c) {
+        qsizetype tab = line.indexOf('\t', from);
+        if (tab < 0)
+            tab = line.size();
+        out[size_t(c)] = line.sliced(from, tab - from);
+        from = tab + 1;
+    }
+}
 
-bool writeGridText(const FlexGrid &grid, QIODevice &device)
+QList<int> visibleCols(const FlexGrid &grid)
 {
     QList<int> cols;
     for (int c = 0; c < grid.cols(); ++c)
         if (!grid.colHidden(c))
             cols << c;
-    QList<int> widths(cols.size(), 0);
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int i = 0; i < cols.size(); ++i)
-            widths[i] = std::max(widths[i], displayWidth(grid.shownText(r, cols[i])));
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int i = 0; i < cols.size(); ++i) {
-            const bool right = r >= grid.fixedRows() && grid.colAlignment(cols[i]) == CellAlignment::Right;
-            cells << pad(grid.shownText(r, cols[i]), widths[i], right);
+    return cols;
+}
+
+// Visible columns padded to their widest cell: the shown cells are spooled with their
+// widths measured, then written padded at the end.
+class TextWriter : public GridWriter
+{
+public:
+    explicit TextWriter(QIODevice &device)
+        : m_device(device)
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override
+    {
+        if (m_rows == 0) {
+            m_cols = visibleCols(grid);
+            m_widths.fill(0, m_cols.size());
         }
-        QString line = cells.join(QStringLiteral("  "));
-        while (line.endsWith(u' '))
-            line.chop(1);
-        if (!writeAll(device, (line + u'\n').toUtf8()))
-            return false;
+        QByteArray line;
+        for (qsizetype i = 0; i < m_cols.size(); ++i) {
+            const QString shown = grid.shownText(row, m_cols[i]);
+            m_widths[i] = std::max(m_widths[i], displayWidth(shown));
+            if (i > 0)
+                line += '\t';
+            line += shown.toUtf8();
+        }
+        line += '\n';
+        ++m_rows;
+        return m_spool.append(line);
     }
-    return true;
+    bool finish(const FlexGrid &grid) override
+    {
+        Spool::Reader reader(m_spool);
+        QByteArrayView stored;
+        std::vector<QByteArrayView> cells;
+        for (int r = 0; r < m_rows; ++r) {
+            if (!reader.nextLine(stored))
+                return false;
+            splitLine(stored, int(m_cols.size()), cells);
+            QStringList padded;
+            for (qsizetype i = 0; i < m_cols.size(); ++i) {
+                const bool right =
+                    r >= grid.fixedRows() && grid.colAlignment(m_cols[i]) == CellAlignment::Right;
+                padded << pad(QString::fromUtf8(cells[size_t(i)]), m_widths[i], right);
+            }
+            QString line = padded.join(QStringLiteral("  "));
+            while (line.endsWith(u' '))
+                line.chop(1);
+            if (!writeAll(m_device, (line + u'\n').toUtf8()))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QIODevice &m_device;
+    QList<int> m_cols;
+    QList<int> m_widths;
+    int m_rows = 0;
+    Spool m_spool;
+};
+
+// RFC 4180 fields of the shown cells, written as each row comes.
+class CsvWriter : public GridWriter
+{
+public:
+    explicit CsvWriter(QIODevice &device)
+        : m_device(device)
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override
+    {
+        if (!start())
+            return false;
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c)
+            if (!grid.colHidden(c))
+                cells << field(grid.shownText(row, c));
+        return writeAll(m_device, cells.join(u',').toUtf8() + "\r\n");
+    }
+    bool finish(const FlexGrid &) override { return start(); }
+
+private:
+    // The byte order mark, once, even before no rows.
+    bool start()
+    {
+        if (m_started)
+            return true;
+        m_started = true;
+        return writeAll(m_device, "\xEF\xBB\xBF");
+    }
+    static QString field(const QString &text)
+    {
+        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+            return text;
+        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    }
+    QIODevice &m_device;
+    bool m_started = false;
+};
+
+// The stored lines as they are.
+class TsvWriter : public GridWriter
+{
+public:
+    explicit TsvWriter(QIODevice &device)
+        : m_device(device)
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override
+    {
+        return writeAll(m_device, grid.rowLine(row)) && writeAll(m_device, "\n");
+    }
+    bool finish(const FlexGrid &) override { return true; }
+
+private:
+    QIODevice &m_device;
+};
+
+} // namespace
+
+bool writeGrid(const FlexGrid &grid, GridWriter &writer)
+{
+    for (int r = 0; r < grid.rows(); ++r)
+        if (!writer.takeRow(grid, r))
+            return false;
+    return writer.finish(grid);
+}
+
+bool writeGridText(const FlexGrid &grid, QIODevice &device)
+{
+    TextWriter writer(device);
+    return writeGrid(grid, writer);
 }
 
 bool writeGridCsv(const FlexGrid &grid, QIODevice &device)
 {
-    const auto field = [](const QString &text) {
-        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-            return text;
-        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    };
-    if (!writeAll(device, "\xEF\xBB\xBF"))
-        return false;
-    for (int r = 0; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.cols(); ++c)
-            if (!grid.colHidden(c))
-                cells << field(grid.shownText(r, c));
-        if (!writeAll(device, cells.join(u',').toUtf8() + "\r\n"))
-            return false;
-    }
-    return true;
+    CsvWriter writer(device);
+    return writeGrid(grid, writer);
 }
 
 bool writeGridTsv(const FlexGrid &grid, QIODevice &device)
 {
-    for (int r = 0; r < grid.rows(); ++r)
-        if (!writeAll(device, grid.rowLine(r)) || !writeAll(device, "\n"))
-            return false;
-    return true;
+    TsvWriter writer(device);
+    return writeGrid(grid, writer);
 }
 
 QString gridToText(const FlexGrid &grid)
@@ -188,75 +299,165 @@ bool writeJsonArray(QIODevice &device, int level, qsizetype count,
 
 } // namespace
 
+namespace {
+
+// Rows with a back colour, as "row": "#rrggbb" members in the order of the keys as texts
+// ("0", "1", "10", "100", "11", …), as QJsonObject keeps them. The rows come in order of
+// their numbers; those of one digit count are in key order among themselves, so the key
+// order is a merge of up to ten runs, each read from its place in the spool.
+class ColourRuns
+{
+public:
+    void add(int row, GridColor colour)
+    {
+        const int digits = int(QByteArray::number(row).size());
+        while (m_runStart.size() <= size_t(digits))
+            m_runStart.push_back(m_spool.size());
+        const quint32 record[2] = {quint32(row), colour.rgb()};
+        m_spool.append(QByteArrayView(reinterpret_cast<const char *>(record), sizeof record));
+        ++m_count;
+    }
+    bool write(QIODevice &device)
+    {
+        struct Run
+        {
+            std::unique_ptr<Spool::Reader> reader;
+            quint32 record[2];
+            QByteArray key;
+            bool more = false;
+            void next()
+            {
+                more = reader->next(reinterpret_cast<char *>(record), sizeof record);
+                if (more)
+                    key = QByteArray::number(record[0]);
+            }
+        };
+        std::vector<Run> runs;
+        for (size_t d = 1; d < m_runStart.size(); ++d) {
+            Run run;
+            const qint64 end = d + 1 < m_runStart.size() ? m_runStart[d + 1] : m_spool.size();
+            run.reader = std::make_unique<Spool::Reader>(m_spool, m_runStart[d], end);
+            run.next();
+            runs.push_back(std::move(run));
+        }
+        QByteArray out = "{\n";
+        for (qint64 written = 0; written < m_count; ++written) {
+            Run *first = nullptr;
+            for (Run &run : runs)
+                if (run.more && (!first || run.key < first->key))
+                    first = &run;
+            if (!first)
+                return false; // the spool could not be read back
+            out += QByteArray(8, ' ');
+            out += '"' + first->key + "\": \"" + GridColor::fromRgb(first->record[1]).name().toLatin1() + '"';
+            out += written + 1 == m_count ? "\n" : ",\n";
+            first->next();
+            if (out.size() > 1 << 16) {
+                if (!writeAll(device, out))
+                    return false;
+                out.clear();
+            }
+        }
+        out += QByteArray(4, ' ') + '}';
+        return writeAll(device, out);
+    }
+
+private:
+    Spool m_spool{1 << 20};
+    std::vector<qint64> m_runStart{0}; // where the rows of each digit count begin, by digit count
+    qint64 m_count = 0;
+};
+
+// The grid's layout, the colours of its rows and every cell stored and shown. The rows are
+// spooled as stored, and written twice at the end: shown, then as stored.
+class JsonWriter : public GridWriter
+{
+public:
+    explicit JsonWriter(QIODevice &device)
+        : m_device(device)
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override
+    {
+        if (const GridColor back = grid.rowBackColor(row); back.isValid())
+            m_colours.add(row, back);
+        ++m_rows;
+        return m_lines.append(grid.rowLine(row)) && m_lines.append("\n");
+    }
+    bool finish(const FlexGrid &grid) override
+    {
+        QList<int> hidden;
+        for (int c = 0; c < grid.cols(); ++c)
+            if (grid.colHidden(c))
+                hidden << c;
+        auto cells = [&](bool shown) {
+            return [this, &grid, shown](QIODevice &d) {
+                Spool::Reader reader(m_lines);
+                std::vector<QByteArrayView> stored;
+                bool read = true;
+                const bool written = writeJsonArray(d, 1, m_rows, [&](QByteArray &out, qsizetype r) {
+                    QByteArrayView line;
+                    read = read && reader.nextLine(line);
+                    splitLine(line, grid.cols(), stored);
+                    const QByteArray inner(4 * 3, ' ');
+                    out += "[\n";
+                    for (int c = 0; c < grid.cols(); ++c) {
+                        out += inner;
+                        const QString text = QString::fromUtf8(stored[size_t(c)]);
+                        appendJsonString(out, shown ? grid.shownText(int(r), c, text) : text);
+                        out += c + 1 == grid.cols() ? "\n" : ",\n";
+                    }
+                    out += QByteArray(4 * 2, ' ') + ']';
+                });
+                return written && read;
+            };
+        };
+        auto number = [](qsizetype value) {
+            return [value](QIODevice &d) { return writeAll(d, QByteArray::number(value)); };
+        };
+        const JsonMember members[] = {
+            {"cols", number(grid.cols())},
+            {"fixedRows", number(grid.fixedRows())},
+            {"formats",
+             [&](QIODevice &d) {
+                 return writeJsonArray(d, 1, grid.cols(), [&](QByteArray &out, qsizetype c) {
+                     appendJsonString(out, grid.colFormat(int(c)));
+                 });
+             }},
+            {"hiddenCols",
+             [&](QIODevice &d) {
+                 return writeJsonArray(d, 1, hidden.size(), [&](QByteArray &out, qsizetype i) {
+                     out += QByteArray::number(hidden[i]);
+                 });
+             }},
+            {"rowBackColors", [this](QIODevice &d) { return m_colours.write(d); }},
+            {"rows", number(m_rows)},
+            {"shown", cells(true)},
+            {"text", cells(false)},
+        };
+        if (!writeAll(m_device, "{\n"))
+            return false;
+        const qsizetype last = qsizetype(std::size(members)) - 1;
+        for (qsizetype i = 0; i <= last; ++i) {
+            if (!writeAll(m_device, QByteArray("    \"") + members[i].key + "\": ") ||
+                !members[i].write(m_device) || !writeAll(m_device, i == last ? "\n" : ",\n"))
+                return false;
+        }
+        return writeAll(m_device, "}\n");
+    }
+
+private:
+    QIODevice &m_device;
+    qsizetype m_rows = 0;
+    Spool m_lines;
+    ColourRuns m_colours;
+};
+
+} // namespace
+
 bool writeGridJson(const FlexGrid &grid, QIODevice &device)
 {
-    QList<int> hidden;
-    for (int c = 0; c < grid.cols(); ++c)
-        if (grid.colHidden(c))
-            hidden << c;
-    QList<QPair<QString, QString>> colours; // by row number as text, the order of the object's keys
-    for (int r = 0; r < grid.rows(); ++r)
-        if (const GridColor back = grid.rowBackColor(r); back.isValid())
-            colours.append({QString::number(r), back.name()});
-    std::sort(colours.begin(), colours.end());
-    auto cells = [&](bool shown) {
-        return [&grid, shown](QIODevice &d) {
-            return writeJsonArray(d, 1, grid.rows(), [&](QByteArray &out, qsizetype r) {
-                const QByteArray inner(4 * 3, ' ');
-                out += "[\n";
-                for (int c = 0; c < grid.cols(); ++c) {
-                    out += inner;
-                    appendJsonString(out, shown ? grid.shownText(int(r), c) : grid.text(int(r), c));
-                    out += c + 1 == grid.cols() ? "\n" : ",\n";
-                }
-                out += QByteArray(4 * 2, ' ') + ']';
-            });
-        };
-    };
-    auto number = [](qsizetype value) {
-        return [value](QIODevice &d) { return writeAll(d, QByteArray::number(value)); };
-    };
-    const JsonMember members[] = {
-        {"cols", number(grid.cols())},
-        {"fixedRows", number(grid.fixedRows())},
-        {"formats",
-         [&](QIODevice &d) {
-             return writeJsonArray(d, 1, grid.cols(), [&](QByteArray &out, qsizetype c) {
-                 appendJsonString(out, grid.colFormat(int(c)));
-             });
-         }},
-        {"hiddenCols",
-         [&](QIODevice &d) {
-             return writeJsonArray(d, 1, hidden.size(), [&](QByteArray &out, qsizetype i) {
-                 out += QByteArray::number(hidden[i]);
-             });
-         }},
-        {"rowBackColors",
-         [&](QIODevice &d) {
-             QByteArray out = "{\n";
-             for (qsizetype i = 0; i < colours.size(); ++i) {
-                 out += QByteArray(8, ' ');
-                 appendJsonString(out, colours[i].first);
-                 out += ": ";
-                 appendJsonString(out, colours[i].second);
-                 out += i + 1 == colours.size() ? "\n" : ",\n";
-             }
-             out += QByteArray(4, ' ') + '}';
-             return writeAll(d, out);
-         }},
-        {"rows", number(grid.rows())},
-        {"shown", cells(true)},
-        {"text", cells(false)},
-    };
-    if (!writeAll(device, "{\n"))
-        return false;
-    const qsizetype last = qsizetype(std::size(members)) - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (!writeAll(device, QByteArray("    \"") + members[i].key + "\": ") || !members[i].write(device) ||
-            !writeAll(device, i == last ? "\n" : ",\n"))
-            return false;
-    }
-    return writeAll(device, "}\n");
+    JsonWriter writer(device);
+    return writeGrid(grid, writer);
 }
 
 QByteArray gridToJson(const FlexGrid &grid)
@@ -293,57 +494,108 @@ QString kindName(ColumnKind kind)
 
 } // namespace
 
-bool writeGridJsonl(const FlexGrid &grid, const RecordsHeader &header, QIODevice &device)
+namespace {
+
+// The records: the first line once the heading rows have passed, then a line per row.
+class JsonlWriter : public GridWriter
 {
-    const int headings = std::min(grid.fixedRows(), grid.rows());
-    QStringList keys;
-    QJsonArray columns;
-    for (int c = 0; c < grid.cols(); ++c) {
-        keys << (grid.colKey(c).isEmpty() ? QString::number(c) : grid.colKey(c));
-        QStringList heading;
-        for (int r = 0; r < headings; ++r)
-            if (const QString t = grid.text(r, c); !t.isEmpty() && !heading.contains(t))
-                heading << t;
-        QJsonObject column{
-            {"key", keys.last()}, {"heading", heading.join(u'/')}, {"type", kindName(grid.colKind(c))}};
-        column.insert("decimals", grid.colKind(c) == ColumnKind::Number
-                                      ? QJsonValue(formatDecimals(grid.colFormat(c)))
-                                      : QJsonValue(QJsonValue::Null));
-        columns.append(column);
-    }
-    QJsonObject criteria;
-    for (const auto &[control, value] : header.criteria)
-        criteria.insert(control, value);
-    const QJsonObject first{
-        {"report", header.report}, {"title", header.title}, {"criteria", criteria}, {"columns", columns}};
-    const auto writeLine = [&device](const QJsonObject &object) {
-        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-        return device.write(line) == line.size();
-    };
-    if (!writeLine(first))
-        return false;
-    for (int r = headings; r < grid.rows(); ++r) {
-        QJsonObject record{{"kind", grid.isSubtotalRow(r)  ? QStringLiteral("subtotal")
-                                    : grid.isSummaryRow(r) ? QStringLiteral("total")
-                                                           : QStringLiteral("row")}};
+public:
+    JsonlWriter(QIODevice &device, const RecordsHeader &header)
+        : m_device(device)
+        , m_header(header)
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override
+    {
+        if (row < grid.fixedRows()) {
+            m_headings << grid.rowTexts(row);
+            return true;
+        }
+        if (!m_started && !start(grid))
+            return false;
+        QJsonObject record{{"kind", grid.isSubtotalRow(row)  ? QStringLiteral("subtotal")
+                                    : grid.isSummaryRow(row) ? QStringLiteral("total")
+                                                             : QStringLiteral("row")}};
         for (int c = 0; c < grid.cols(); ++c) {
-            const QString stored = grid.text(r, c).trimmed();
+            const QString stored = grid.text(row, c).trimmed();
             QJsonValue value = QJsonValue::Null;
             if (grid.colKind(c) == ColumnKind::Number && !stored.isEmpty()) {
                 bool ok = false;
                 const double number = stored.toDouble(&ok);
-                value = ok && std::isfinite(number) ? QJsonValue(number) : QJsonValue(grid.shownText(r, c));
+                value = ok && std::isfinite(number) ? QJsonValue(number) : QJsonValue(grid.shownText(row, c));
             } else if (grid.colKind(c) == ColumnKind::Date && !stored.isEmpty()) {
                 value = stored.left(10);
-            } else if (const QString shown = grid.shownText(r, c); !shown.isEmpty()) {
+            } else if (const QString shown = grid.shownText(row, c); !shown.isEmpty()) {
                 value = shown;
             }
-            record.insert(keys[c], value);
+            record.insert(m_keys[c], value);
         }
-        if (!writeLine(record))
-            return false;
+        return writeLine(record);
     }
-    return true;
+    bool finish(const FlexGrid &grid) override { return m_started || start(grid); }
+
+private:
+    bool start(const FlexGrid &grid)
+    {
+        m_started = true;
+        QJsonArray columns;
+        for (int c = 0; c < grid.cols(); ++c) {
+            m_keys << (grid.colKey(c).isEmpty() ? QString::number(c) : grid.colKey(c));
+            QStringList heading;
+            for (const QStringList &texts : std::as_const(m_headings))
+                if (const QString t = texts.value(c); !t.isEmpty() && !heading.contains(t))
+                    heading << t;
+            QJsonObject column{
+                {"key", m_keys.last()}, {"heading", heading.join(u'/')}, {"type", kindName(grid.colKind(c))}};
+            column.insert("decimals", grid.colKind(c) == ColumnKind::Number
+                                          ? QJsonValue(formatDecimals(grid.colFormat(c)))
+                                          : QJsonValue(QJsonValue::Null));
+            columns.append(column);
+        }
+        QJsonObject criteria;
+        for (const auto &[control, value] : m_header.criteria)
+            criteria.insert(control, value);
+        return writeLine(QJsonObject{{"report", m_header.report},
+                                     {"title", m_header.title},
+                                     {"criteria", criteria},
+                                     {"columns", columns}});
+    }
+    bool writeLine(const QJsonObject &object)
+    {
+        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+        return writeAll(m_device, line);
+    }
+
+    QIODevice &m_device;
+    const RecordsHeader &m_header;
+    QList<QStringList> m_headings; // the heading rows' texts
+    QStringList m_keys;
+    bool m_started = false;
+};
+
+} // namespace
+
+bool writeGridJsonl(const FlexGrid &grid, const RecordsHeader &header, QIODevice &device)
+{
+    JsonlWriter writer(device, header);
+    return writeGrid(grid, writer);
+}
+
+std::unique_ptr<GridWriter> makeGridWriter(GridFormat format, QIODevice &device, const RecordsHeader *header)
+{
+    static const RecordsHeader none;
+    switch (format) {
+    case GridFormat::Text:
+        return std::make_unique<TextWriter>(device);
+    case GridFormat::Tsv:
+        return std::make_unique<TsvWriter>(device);
+    case GridFormat::Csv:
+        return std::make_unique<CsvWriter>(device);
+    case GridFormat::Json:
+        return std::make_unique<JsonWriter>(device);
+    case GridFormat::Jsonl:
+        break;
+    }
+    return std::make_unique<JsonlWriter>(device, header ? *header : none);
 }
 
 } // namespace tallow

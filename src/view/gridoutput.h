@@ -8,6 +8,8 @@
 
 #include <QIODevice>
 
+#include <memory>
+
 namespace tallow {
 
 // Visible columns, shown texts, padded by display width (a Chinese character counts two).
@@ -20,6 +22,35 @@ TALLOW_CORE_EXPORT QByteArray gridToTsv(const FlexGrid &grid);
 TALLOW_CORE_EXPORT QByteArray gridToCsv(const FlexGrid &grid);
 // rows, cols, fixedRows, hiddenCols, formats, stored and shown texts, back colours of rows.
 TALLOW_CORE_EXPORT QByteArray gridToJson(const FlexGrid &grid);
+
+// An output written as the grid's rows come: a grid hands each row to it while it is
+// filled (FlexGrid::setRowSink), or writeGrid gives it the rows of a filled grid. TSV,
+// CSV and the records go out row by row; the text form (which needs every column's
+// width) and the JSON form (whose counts and colours come first) keep the rows in a
+// spool that moves to a temporary file when it grows, so memory stays flat.
+class TALLOW_CORE_EXPORT GridWriter : public GridRowSink
+{
+public:
+    // Writes what only the end can tell, after the last row; false when the device took less
+    // than it was given.
+    virtual bool finish(const FlexGrid &grid) = 0;
+};
+
+enum class GridFormat
+{
+    Text,
+    Tsv,
+    Csv,
+    Json,
+    Jsonl
+};
+
+struct RecordsHeader;
+// header is read by the records form only, and must outlive the writer.
+TALLOW_CORE_EXPORT std::unique_ptr<GridWriter> makeGridWriter(GridFormat format, QIODevice &device,
+                                                              const RecordsHeader *header = nullptr);
+// Every row of a filled grid through the writer, then its finish.
+TALLOW_CORE_EXPORT bool writeGrid(const FlexGrid &grid, GridWriter &writer);
 
 // The text, TSV and CSV forms written to a device row by row as they are made,
 // so that a million rows are not held a second time; false when the device

@@ -102,14 +102,11 @@ private:
 
 // One cell with values: a number or a date where the column holds them and the cell parses, nothing
 // for a blank, else the shown text.
-lxw_error writeValue(lxw_worksheet *sheet, lxw_row_t r, lxw_col_t c, const FlexGrid &grid, int row, int col,
-                     Formats &formats)
+lxw_error writeValue(lxw_worksheet *sheet, lxw_row_t r, lxw_col_t c, const QString &shown, ColumnKind kind,
+                     const QString &stored, Formats &formats)
 {
-    const QString shown = grid.shownText(row, col);
     if (shown.isEmpty())
         return LXW_NO_ERROR;
-    const ColumnKind kind = row < grid.fixedRows() ? ColumnKind::Text : grid.colKind(col);
-    const QString stored = grid.text(row, col).trimmed();
     if (kind == ColumnKind::Number) {
         bool ok = false;
         const double value = stored.toDouble(&ok);
@@ -141,56 +138,183 @@ lxw_error setColumns(lxw_worksheet *sheet, const FlexGrid &grid)
     return LXW_NO_ERROR;
 }
 
-// Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each.
-lxw_error writeSheets(lxw_workbook *workbook, const FlexGrid &grid, XlsxCells cells, int rowsPerSheet)
+} // namespace
+
+// Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each: the
+// heading rows are kept to start each later worksheet with.
+struct XlsxWriter::Sheets
 {
-    Formats formats(workbook);
-    lxw_format *asText = formats.text();
-    if (!asText)
-        return LXW_ERROR_MEMORY_MALLOC_FAILED;
-    const bool values = cells == XlsxCells::Values;
-    const int headings = std::min(grid.fixedRows(), grid.rows());
-    const int perSheet = std::max(1, rowsPerSheet - headings);
+    lxw_workbook *workbook;
+    XlsxCells cells;
+    int rowsPerSheet;
+    Formats formats{workbook};
     lxw_worksheet *sheet = nullptr;
     int sheetRow = 0;
-    const auto writeRow = [&](int row) {
-        for (int col = 1; col < grid.cols(); ++col) {
+    int dataRows = 0; // on this worksheet
+    QList<QStringList> headings;
+
+    lxw_error addSheet(const FlexGrid &grid)
+    {
+        sheet = workbook_add_worksheet(workbook, nullptr);
+        if (!sheet)
+            return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        sheetRow = 0;
+        dataRows = 0;
+        if (cells == XlsxCells::Values) {
+            if (const lxw_error e = setColumns(sheet, grid); e != LXW_NO_ERROR)
+                return e;
+            worksheet_freeze_panes(sheet, lxw_row_t(std::min(grid.fixedRows(), grid.rows())), 0);
+        }
+        for (const QStringList &heading : std::as_const(headings))
+            if (const lxw_error e = writeRow(grid, heading.size(), [&](int col) { return heading[col]; });
+                e != LXW_NO_ERROR)
+                return e;
+        return LXW_NO_ERROR;
+    }
+    // A row of shown texts; a data row's cells by their kind where values are asked for.
+    lxw_error writeRow(const FlexGrid &grid, int cols, const std::function<QString(int)> &shown,
+                       int dataRow = -1)
+    {
+        lxw_format *asText = formats.text();
+        if (!asText)
+            return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        for (int col = 1; col < cols; ++col) {
+            const lxw_row_t r = lxw_row_t(sheetRow);
+            const lxw_col_t c = lxw_col_t(col - 1);
             lxw_error e = LXW_NO_ERROR;
-            if (values) {
-                e = writeValue(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1), grid, row, col, formats);
+            if (cells == XlsxCells::Values) {
+                const QString text = shown(col);
+                e = dataRow < 0 ? writeValue(sheet, r, c, text, ColumnKind::Text, text, formats)
+                                : writeValue(sheet, r, c, text, grid.colKind(col),
+                                             grid.text(dataRow, col).trimmed(), formats);
             } else {
-                const QByteArray text = cellText(grid.shownText(row, col));
-                e = worksheet_write_string(sheet, lxw_row_t(sheetRow), lxw_col_t(col - 1), text.constData(),
-                                           asText);
+                const QByteArray text = cellText(shown(col));
+                e = worksheet_write_string(sheet, r, c, text.constData(), asText);
             }
             if (e != LXW_NO_ERROR)
                 return e;
         }
         ++sheetRow;
         return LXW_NO_ERROR;
-    };
-    int row = headings;
-    do {
-        sheet = workbook_add_worksheet(workbook, nullptr);
-        if (!sheet)
-            return LXW_ERROR_MEMORY_MALLOC_FAILED;
-        if (values) {
-            if (const lxw_error e = setColumns(sheet, grid); e != LXW_NO_ERROR)
+    }
+    lxw_error take(const FlexGrid &grid, int row)
+    {
+        const bool heading = row < grid.fixedRows();
+        const int perSheet = std::max(1, rowsPerSheet - int(headings.size()));
+        if (!sheet || (!heading && dataRows == perSheet))
+            if (const lxw_error e = addSheet(grid); e != LXW_NO_ERROR)
                 return e;
-            worksheet_freeze_panes(sheet, lxw_row_t(headings), 0);
+        if (heading)
+            headings << grid.rowTexts(row);
+        else
+            ++dataRows;
+        return writeRow(
+            grid, grid.cols(), [&](int col) { return grid.shownText(row, col); }, heading ? -1 : row);
+    }
+};
+
+XlsxWriter::XlsxWriter(const QString &path, XlsxCells cells, int rowsPerSheet)
+    : m_path(path)
+{
+    // The workbook is written beside the name and takes its place only when whole:
+    // a failed export never destroys the file that was there. Only a file is replaced.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        m_error = DbError{QStringLiteral("无法写入 Excel 文件 %1：不是一个普通文件。").arg(path), QString()};
+        return;
+    }
+    // Where the file system allows it the workbook is written into a file without a name
+    // (O_TMPFILE), named only when whole: a process killed half-way leaves nothing behind.
+    // Elsewhere a temporary file beside the name is used.
+    const QString folder = QFileInfo(path).absolutePath();
+    m_unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (m_unnamed >= 0) {
+        m_file = "/proc/self/fd/" + QByteArray::number(m_unnamed);
+    } else {
+        m_partial = std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX"));
+        if (!m_partial->open()) {
+            m_error = DbError{
+                QStringLiteral("无法创建 Excel 文件 %1：%2").arg(path, m_partial->errorString()), QString()};
+            return;
         }
-        sheetRow = 0;
-        for (int h = 0; h < headings; ++h)
-            if (const lxw_error e = writeRow(h); e != LXW_NO_ERROR)
-                return e;
-        for (int n = 0; n < perSheet && row < grid.rows(); ++n, ++row)
-            if (const lxw_error e = writeRow(row); e != LXW_NO_ERROR)
-                return e;
-    } while (row < grid.rows());
-    return LXW_NO_ERROR;
+        m_partial->close();
+        m_partial->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::ReadOther);
+        m_file = QFile::encodeName(m_partial->fileName());
+    }
+    const QByteArray tmp = QFile::encodeName(QDir::tempPath());
+    const QuietStderr quiet;
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE; // rows go out in order: memory stays flat for big grids
+    options.tmpdir = const_cast<char *>(tmp.constData());
+    lxw_workbook *workbook = workbook_new_opt(m_file.constData(), &options);
+    if (!workbook) {
+        m_error = DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
+        return;
+    }
+    m_sheets =
+        std::make_unique<Sheets>(Sheets{.workbook = workbook, .cells = cells, .rowsPerSheet = rowsPerSheet});
 }
 
-} // namespace
+XlsxWriter::~XlsxWriter()
+{
+    if (m_sheets) { // never finished: the workbook goes, unnamed or removed with its temporary file
+        const QuietStderr quiet;
+        workbook_close(m_sheets->workbook);
+    }
+    if (m_unnamed >= 0)
+        ::close(m_unnamed);
+}
+
+bool XlsxWriter::takeRow(const FlexGrid &grid, int row)
+{
+    if (!m_sheets || m_written != LXW_NO_ERROR)
+        return false;
+    m_written = m_sheets->take(grid, row);
+    return m_written == LXW_NO_ERROR;
+}
+
+DbStatus XlsxWriter::finish(const FlexGrid &grid)
+{
+    if (!m_sheets)
+        return m_error.value_or(DbError{QStringLiteral("无法写入 Excel 文件 %1。").arg(m_path), QString()});
+    if (m_written == LXW_NO_ERROR && !m_sheets->sheet)
+        m_written = m_sheets->addSheet(grid); // a grid without rows still makes a worksheet
+    lxw_error closed = LXW_NO_ERROR;
+    int closeErrno = 0;
+    {
+        const QuietStderr quiet;
+        errno = 0;
+        closed = workbook_close(m_sheets->workbook);
+        closeErrno = errno;
+        m_sheets.reset();
+    }
+    if (m_written != LXW_NO_ERROR)
+        return writeError(m_path, lxw_error(m_written));
+    if (closed != LXW_NO_ERROR)
+        return writeError(m_path, closed, closeErrno);
+    QByteArray file = m_file;
+    if (m_unnamed >= 0) {
+        // A name beside the target for the instant between linking and renaming.
+        const QByteArray linked =
+            QFile::encodeName(m_path) + ".part" + QByteArray::number(QCoreApplication::applicationPid());
+        if (::linkat(AT_FDCWD, file.constData(), AT_FDCWD, linked.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2")
+                               .arg(m_path, QString::fromLocal8Bit(strerror(errno))),
+                           QString()};
+        file = linked;
+    }
+    if (std::rename(file.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(strerror(errno));
+        if (m_unnamed >= 0)
+            ::unlink(file.constData());
+        return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(m_path, why), QString()};
+    }
+    if (m_partial)
+        m_partial->setAutoRemove(false); // it is the workbook now
+    return DbStatus::success();
+}
+
+namespace {} // namespace
 
 QByteArray spreadsheetFormat(const QString &shown)
 {
@@ -210,66 +334,11 @@ QByteArray spreadsheetFormat(const QString &shown)
 
 DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, XlsxCells cells, int rowsPerSheet)
 {
-    // The workbook is written beside the name and takes its place only when whole:
-    // a failed export never destroys the file that was there. Only a file is replaced.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return DbError{QStringLiteral("无法写入 Excel 文件 %1：不是一个普通文件。").arg(path), QString()};
-    // Where the file system allows it the workbook is written into a file without a name
-    // (O_TMPFILE), named only when whole: a process killed half-way leaves nothing behind.
-    // Elsewhere a temporary file beside the name is used.
-    const QString folder = QFileInfo(path).absolutePath();
-    const int unnamed = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    const auto closeUnnamed = qScopeGuard([unnamed] {
-        if (unnamed >= 0)
-            ::close(unnamed);
-    });
-    QTemporaryFile partial(path + QStringLiteral(".XXXXXX"));
-    QByteArray file;
-    if (unnamed >= 0) {
-        file = "/proc/self/fd/" + QByteArray::number(unnamed);
-    } else {
-        if (!partial.open())
-            return DbError{QStringLiteral("无法创建 Excel 文件 %1：%2").arg(path, partial.errorString()),
-                           QString()};
-        partial.close();
-        partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                               QFileDevice::ReadOther);
-        file = QFile::encodeName(partial.fileName());
-    }
-    const QByteArray tmp = QFile::encodeName(QDir::tempPath());
-    const QuietStderr quiet;
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE; // rows go out in order: memory stays flat for big grids
-    options.tmpdir = const_cast<char *>(tmp.constData());
-    lxw_workbook *workbook = workbook_new_opt(file.constData(), &options);
-    if (!workbook)
-        return DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
-    const lxw_error written = writeSheets(workbook, grid, cells, rowsPerSheet);
-    errno = 0;
-    const lxw_error closed = workbook_close(workbook);
-    const int closeErrno = errno;
-    if (written != LXW_NO_ERROR)
-        return writeError(path, written);
-    if (closed != LXW_NO_ERROR)
-        return writeError(path, closed, closeErrno);
-    if (unnamed >= 0) {
-        // A name beside the target for the instant between linking and renaming.
-        const QByteArray linked =
-            QFile::encodeName(path) + ".part" + QByteArray::number(QCoreApplication::applicationPid());
-        if (::linkat(AT_FDCWD, file.constData(), AT_FDCWD, linked.constData(), AT_SYMLINK_FOLLOW) != 0)
-            return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2")
-                               .arg(path, QString::fromLocal8Bit(strerror(errno))),
-                           QString()};
-        file = linked;
-    }
-    if (std::rename(file.constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString why = QString::fromLocal8Bit(strerror(errno));
-        if (unnamed >= 0)
-            ::unlink(file.constData());
-        return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, why), QString()};
-    }
-    partial.setAutoRemove(false); // it is the workbook now
-    return DbStatus::success();
+    XlsxWriter writer(path, cells, rowsPerSheet);
+    for (int r = 0; r < grid.rows(); ++r)
+        if (!writer.takeRow(grid, r))
+            break;
+    return writer.finish(grid);
 }
 
 } // namespace tallow

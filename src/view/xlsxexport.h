@@ -13,6 +13,11 @@
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"
 
+#include <QTemporaryFile>
+
+#include <memory>
+#include <optional>
+
 namespace tallow {
 
 enum class XlsxCells
@@ -28,6 +33,32 @@ inline constexpr int xlsxMaxRows = 1048576;
 // the heading rows again.
 TALLOW_CORE_EXPORT DbStatus exportToXlsx(const FlexGrid &grid, const QString &path,
                                          XlsxCells cells = XlsxCells::Texts, int rowsPerSheet = xlsxMaxRows);
+// The same workbook written as the grid's rows come (FlexGrid::setRowSink), so that memory stays
+// flat however many rows: each row goes to the workbook as it is handed on, and finish puts the
+// workbook in the file's place. A writer never finished leaves the file as it was.
+class TALLOW_CORE_EXPORT XlsxWriter : public GridRowSink
+{
+public:
+    explicit XlsxWriter(const QString &path, XlsxCells cells = XlsxCells::Texts,
+                        int rowsPerSheet = xlsxMaxRows);
+    ~XlsxWriter() override;
+    XlsxWriter(const XlsxWriter &) = delete;
+    XlsxWriter &operator=(const XlsxWriter &) = delete;
+    bool takeRow(const FlexGrid &grid, int row) override;
+    // An error names the file and the writer's reason, of whatever failed first.
+    DbStatus finish(const FlexGrid &grid);
+
+private:
+    struct Sheets;
+    QString m_path;
+    std::optional<DbError> m_error;            // the workbook could not be begun
+    int m_unnamed = -1;                        // the O_TMPFILE the workbook is written into
+    std::unique_ptr<QTemporaryFile> m_partial; // where O_TMPFILE is not to be had
+    QByteArray m_file;
+    std::unique_ptr<Sheets> m_sheets;
+    int m_written = 0; // the first write's error (lxw_error)
+};
+
 // The spreadsheet number format that shows a number as the grid's text does: its thousands
 // separators, its decimals, a percent sign ("1,234.50" -> "#,##0.00", "26.67%" -> "0.00%").
 TALLOW_CORE_EXPORT QByteArray spreadsheetFormat(const QString &shown);

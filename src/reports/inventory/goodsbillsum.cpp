@@ -86,13 +86,14 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &
             cells.set(first + 1, average(value, qty));
             cells.set(first + 2, roundedText(value, 2));
         }
+        table.blankZeros(cells);
         grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
     // Quantities of different units add up to no price: the total row carries quantities and amounts only.
     addTotalRow(grid, QStringLiteral("合计"), table.totalled(), grid.fixedRows());
-    table.blankZeros(grid, grid.fixedRows(), grid.rows() - 1);
+    table.blankZeros(grid, std::max(grid.fixedRows(), grid.rows() - 1), grid.rows() - 1); // the total row
     return DbStatus::success();
 }
 

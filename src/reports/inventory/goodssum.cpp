@@ -141,27 +141,23 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
             cells.set(col, rounded(amount ? textToNumber(rounded(value, 2)) : value, n));
             any = any || cells.bytes(col) != "0";
         }
-        if (any)
-            grid.addRow(cells);
+        if (!any)
+            continue;
+        // Prices and the closing balance from the figures as shown.
+        auto present = [&](int col) { return !cells.isEmpty(col) && cells.bytes(col) != "0"; };
+        auto number = [&](int col) { return cells.number(col); };
+        for (int q : {OpenQty, InQty, OutQty}) // each group: quantity, price, amount
+            if (present(q))
+                cells.set(q + 1, rounded(number(q + 2) / number(q), n));
+        cells.set(CloseQty, rounded(number(OpenQty) + number(InQty) - number(OutQty), n));
+        cells.set(CloseAmount, rounded(number(OpenAmount) + number(InAmount) - number(OutAmount), n));
+        if (present(CloseQty))
+            cells.set(ClosePrice, rounded(number(CloseAmount) / number(CloseQty), 2));
+        table.blankZeros(cells);
+        grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
-    auto present = [&](int r, int col) {
-        const QString t = grid.text(r, col);
-        return !t.isEmpty() && t != QLatin1String("0");
-    };
-    auto number = [&](int r, int col) { return grid.number(r, col); };
-    for (int r = 2; r < grid.rows(); ++r) {
-        for (int q : {OpenQty, InQty, OutQty}) // each group: quantity, price, amount
-            if (present(r, q))
-                grid.setText(r, q + 1, rounded(number(r, q + 2) / number(r, q), n));
-        grid.setText(r, CloseQty, rounded(number(r, OpenQty) + number(r, InQty) - number(r, OutQty), n));
-        grid.setText(r, CloseAmount,
-                     rounded(number(r, OpenAmount) + number(r, InAmount) - number(r, OutAmount), n));
-        if (present(r, CloseQty))
-            grid.setText(r, ClosePrice, rounded(number(r, CloseAmount) / number(r, CloseQty), 2));
-    }
-    table.blankZeros(grid, 2, grid.rows() - 1);
     return DbStatus::success();
 }
 

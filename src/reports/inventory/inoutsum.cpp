@@ -162,12 +162,13 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         if (o.hideZeroBalance && is(t[3], 0))
             continue;
         table.read(*rs, fields.value(), cells);
+        table.blankZeros(cells);
         grid.addRow(cells);
     }
     if (rs->failed())
         return rs->error();
     addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1);
-    table.blankZeros(grid, 1, grid.rows() - 1);
+    table.blankZeros(grid, std::max(1, grid.rows() - 1), grid.rows() - 1); // the total row
     return DbStatus::success();
 }
 

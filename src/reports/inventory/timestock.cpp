@@ -109,6 +109,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
         const double qty = rs->number(f[Quantity]);
         if (qty != 0)
             cells.setNumber(Price, rs->number(f[Amount]) / qty);
+        table.blankZeros(cells);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }
@@ -116,7 +117,6 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
         return rs->error();
 
     const int lastData = grid.rows() - 1;
-    table.blankZeros(grid, 1, lastData);
     if (lastData >= 1)
         GridLook::totalRow(grid, QStringLiteral("合计："), table.totalled(), 1, lastData);
     return DbStatus::success();

@@ -137,6 +137,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
             aged += rs->number(f[c]);
         // In cents: amounts are money, and a difference of doubles must not leave a trace of 1e-10.
         cells.setNumber(lastBucket, std::round((rs->number(f[Balance]) - aged) * 100) / 100);
+        table.blankZeros(cells);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 2, true);
     }
@@ -157,7 +158,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
                          balance == 0 ? QStringLiteral("0")
                                       : numberToText(grid.number(total, c) * 100 / balance));
     }
-    table.blankZeros(grid, 2, grid.rows() - 1);
+    table.blankZeros(grid, lastData + 1, grid.rows() - 1);
     return DbStatus::success();
 }
 

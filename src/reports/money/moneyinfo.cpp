@@ -105,14 +105,17 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     GridRow cells;
     while (rs->next()) {
         table.read(*rs, fields.value(), cells);
+        table.blankZeros(cells);
         grid.addRow(cells);
         GridLook::dataRow(grid, grid.rows() - 1, 1);
     }
     if (rs->failed())
         return rs->error();
-    if (grid.rows() > 1)
-        GridLook::totalRow(grid, QStringLiteral("合计"), table.totalled(), 1, grid.rows() - 1);
-    table.blankZeros(grid, 1, grid.rows() - 1);
+    if (grid.rows() > 1) {
+        const int total =
+            GridLook::totalRow(grid, QStringLiteral("合计"), table.totalled(), 1, grid.rows() - 1);
+        table.blankZeros(grid, total, total);
+    }
     return DbStatus::success();
 }
 
