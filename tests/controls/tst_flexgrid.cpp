@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace tallow;
 
 class tst_FlexGrid : public QObject
@@ -126,6 +128,106 @@ private Q_SLOTS:
         QVERIFY(first->top && first->left && first->innerVertical && !first->bottom);
         QVERIFY(!second->top && !second->bottom && second->right);
         QVERIFY(!g.rowBorder(2));
+    }
+
+    // A grid that hands its rows on: each row reaches the sink as it stood when the fill moved
+    // past it, at most two rows are held, and a total below them adds up as on a whole grid.
+    void handsRowsOnAsTheFillMovesPast()
+    {
+        struct Recorder : GridRowSink
+        {
+            QList<QByteArray> lines;
+            QList<GridColor> colours;
+            QList<bool> summaries;
+            bool takeRow(const FlexGrid &grid, int row) override
+            {
+                if (row != lines.size())
+                    return false; // out of order
+                lines << grid.rowLine(row);
+                colours << grid.rowBackColor(row);
+                summaries << grid.isSummaryRow(row);
+                return true;
+            }
+        } sink;
+        // The same fill on a whole grid and on one that hands its rows on.
+        auto fill = [](FlexGrid &g, const std::function<void()> &afterRow) {
+            g.setColTotalled(1, true);
+            g.setText(0, 0, "名称");
+            const QStringList amounts = {"1.10", "2.205", "0.1", "0.2", "-3"};
+            QSet<int> subtotals;
+            for (qsizetype i = 0; i < amounts.size(); ++i) {
+                g.addRow({QStringLiteral("r%1").arg(i), amounts[i]});
+                g.setRowBackColor(g.rows() - 1, GridColor(255, 255, 218));
+                if (i == 2) { // a subtotal of the first three, left out of the total
+                    g.addRow({"小计", "3.405"});
+                    g.setSummaryRow(g.rows() - 1, true);
+                    subtotals << g.rows() - 1;
+                }
+                afterRow();
+            }
+            const int last = g.rows() - 1;
+            g.addRow({"合计"});
+            g.setText(g.rows() - 1, 1, numberToText(g.sum(1, 1, last, subtotals)));
+            g.setSummaryRow(g.rows() - 1);
+        };
+        FlexGrid whole(1, 2);
+        fill(whole, [] {});
+        FlexGrid streamed(1, 2);
+        streamed.setRowSink(&sink);
+        fill(streamed,
+             [&] { QCOMPARE(sink.lines.size(), streamed.rows() - 2); }); // the last two rows are held
+        QCOMPARE(streamed.finishRows(), FlexGrid::Finished::Whole);
+        QCOMPARE(sink.lines.size(), whole.rows());
+        for (int r = 0; r < whole.rows(); ++r) {
+            QCOMPARE(sink.lines[r], whole.rowLine(r));
+            QCOMPARE(sink.colours[r], whole.rowBackColor(r));
+            QCOMPARE(sink.summaries[r], whole.isSummaryRow(r));
+        }
+        QCOMPARE(whole.text(whole.rows() - 1, 1), "0.605");
+    }
+
+    // A fill that goes back to a row already handed on has made output that is not its grid:
+    // finishing says so, whatever it tried.
+    void reachingBackIsReported_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::newRow("change a row handed on") << 0;
+        QTest::newRow("read a row handed on") << 1;
+        QTest::newRow("sum a column not totalled") << 2;
+        QTest::newRow("sum from below the first data row") << 3;
+        QTest::newRow("colour a row handed on") << 4;
+    }
+    void reachingBackIsReported()
+    {
+        QFETCH(int, what);
+        struct Discard : GridRowSink
+        {
+            bool takeRow(const FlexGrid &, int) override { return true; }
+        } sink;
+        FlexGrid g(1, 3);
+        g.setColTotalled(1, true);
+        g.setRowSink(&sink);
+        for (int i = 0; i < 4; ++i)
+            g.addRow({"a", "1", "2"});
+        switch (what) {
+        case 0:
+            g.setText(1, 0, "b");
+            break;
+        case 1:
+            QCOMPARE(g.text(1, 0), QString());
+            break;
+        case 2:
+            g.sum(2, 1, g.rows() - 1);
+            break;
+        case 3:
+            g.sum(1, 2, g.rows() - 1);
+            break;
+        case 4:
+            g.setRowBackColor(1, GridColor(1, 2, 3));
+            break;
+        }
+        QCOMPARE(g.sum(1, 1, g.rows() - 1), 4.0); // the totalled column adds up all the same
+        QCOMPARE(g.finishRows(), FlexGrid::Finished::ReachedBack);
     }
 };
 

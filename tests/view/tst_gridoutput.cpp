@@ -48,16 +48,26 @@ private Q_SLOTS:
     }
     // The JSON is written as it goes, byte for byte as Qt's own writer lays the
     // same document out: quotes, backslashes and control characters escaped, row
-    // colours keyed in text order ("10" before "2"), empty lists.
+    // colours keyed in text order ("10" before "2"), empty lists. Past a million
+    // bytes of colours they are merged back from the spool's file.
+    void jsonAsQtWritesIt_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a few rows") << 9;
+        QTest::newRow("colours beyond the spool's memory") << 160000;
+    }
     void jsonAsQtWritesIt()
     {
+        QFETCH(int, rows);
         FlexGrid g = sample();
-        for (int r = 0; r < 9; ++r)
+        for (int r = 0; r < rows; ++r) {
             g.addRow({QString(),
                       QStringLiteral("a\"b\\c\x01"
                                      "d/é"),
                       QString()});
-        g.setRowBackColor(10, GridColor(255, 255, 218));
+            if (r % 9 != 4)
+                g.setRowBackColor(g.rows() - 1, GridColor(255, 255, r % 256));
+        }
         FlexGrid empty(1, 1);
         for (const FlexGrid &grid : {g, empty}) {
             const QJsonDocument parsed = QJsonDocument::fromJson(gridToJson(grid));
