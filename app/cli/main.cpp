@@ -21,7 +21,7 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
         执行查询，以 TSV 输出结果（第一行为字段名）
   call [--connection CS | --database FILE] PROCEDURE name=value ...
         调用存储过程，参数按名称给出，未给出的为空；以 TSV 输出结果
-  run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|csv|json|xlsx|pdf] [--output FILE]
+  run REPORT [--set CONTROL=VALUE ...] [--sql-only] [--format text|tsv|csv|json|jsonl|xlsx|pdf] [--output FILE]
              [--printer QUEUE]
         运行报表（名称同 clsReport 的方法，如 customerSaleDetail）；run --help 列出报表和控件
   template export|import|default 报表类型号 FILE [--connection CS | --database FILE]
