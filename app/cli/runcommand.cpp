@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -204,8 +205,10 @@ int runCommand(Args args)
                                                                          : GridFormat::Text;
         std::optional<DbStatus> ran;
         bool reachedBackRows = false;
+        QString spoolProblem;
         auto write = [&](QIODevice &device) {
             const auto writer = makeGridWriter(gridFormat, device, &header);
+            const auto noteProblem = qScopeGuard([&] { spoolProblem = writer->problem(); });
             FlexGrid grid;
             grid.setRowSink(writer.get());
             ran = report->run(session, grid);
@@ -220,6 +223,8 @@ int runCommand(Args args)
             return fail(runError(*ran));
         if (reachedBackRows)
             return fail(reachedBack(*report));
+        if (!spoolProblem.isEmpty())
+            return fail(spoolProblem);
         if (writeError)
             return fail(*writeError);
         return 0;

@@ -23,14 +23,21 @@ bool Spool::append(QByteArrayView bytes)
         return true;
     const bool ok = m_file->write(m_pending) == m_pending.size();
     m_pending.clear();
-    return ok;
+    return ok || failed();
+}
+
+bool Spool::failed()
+{
+    const QString name = m_file->fileName().isEmpty() ? m_file->fileTemplate() : m_file->fileName();
+    m_problem = QStringLiteral("无法写入临时文件 %1：%2").arg(name, m_file->errorString());
+    return false;
 }
 
 bool Spool::spill()
 {
     m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tallow-spool-XXXXXX"));
     if (!m_file->open() || m_file->write(m_memory) != m_memory.size())
-        return false;
+        return failed();
     m_memory = QByteArray();
     return true;
 }
@@ -59,6 +66,8 @@ bool Spool::Reader::fill(qint64 atLeast)
         QTemporaryFile &file = *m_spool.m_file;
         if (!file.flush()) {
             m_failed = true;
+            m_spool.m_problem =
+                QStringLiteral("无法写入临时文件 %1：%2").arg(file.fileName(), file.errorString());
             return false;
         }
         const qint64 inFile = file.size();
@@ -68,6 +77,8 @@ bool Spool::Reader::fill(qint64 atLeast)
             m_buffer.resize(had + n);
             if (!file.seek(m_at) || file.read(m_buffer.data() + had, n) != n) {
                 m_failed = true;
+                m_spool.m_problem =
+                    QStringLiteral("无法读回临时文件 %1：%2").arg(file.fileName(), file.errorString());
                 return false;
             }
             got = n;

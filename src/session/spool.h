@@ -23,6 +23,8 @@ public:
     // the first is read back.
     bool append(QByteArrayView bytes);
     qint64 size() const { return m_size; }
+    // Why the temporary file failed, naming it; empty while it has not.
+    QString problem() const { return m_problem; }
 
     // Reads the bytes in order from a place; several readers may read at once.
     class TALLOW_CORE_EXPORT Reader
@@ -47,7 +49,9 @@ public:
 
 private:
     bool spill();
+    bool failed();
     qsizetype m_limit;
+    mutable QString m_problem;
     qint64 m_size = 0;
     QByteArray m_memory;
     QByteArray m_pending; // bytes for the file not yet written

@@ -116,6 +116,7 @@ public:
         }
         return true;
     }
+    QString problem() const override { return m_spool.problem(); }
 
 private:
     QIODevice &m_device;
@@ -444,6 +445,7 @@ public:
         }
         return writeAll(m_device, "}\n");
     }
+    QString problem() const override { return m_lines.problem(); }
 
 private:
     QIODevice &m_device;

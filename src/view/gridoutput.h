@@ -34,6 +34,9 @@ public:
     // Writes what only the end can tell, after the last row; false when the device took less
     // than it was given.
     virtual bool finish(const FlexGrid &grid) = 0;
+    // Why a row could not be kept where the device is not to blame (the temporary file rows
+    // wait in), or empty.
+    virtual QString problem() const { return {}; }
 };
 
 enum class GridFormat
