@@ -113,8 +113,10 @@ void FlexGrid::handOn(size_t count)
     dropFront(m_rowBorder);
     m_base += int(count);
     const int base = m_base;
-    m_subtotals.removeIf([base](int row) { return row < base; });
-    for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
+    // Most grids colour no single cell and mark no subtotal: no walk (nor copy) of an empty set.
+    if (!m_subtotals.isEmpty())
+        m_subtotals.removeIf([base](int row) { return row < base; });
+    for (auto it = m_cellBack.isEmpty() ? m_cellBack.end() : m_cellBack.begin(); it != m_cellBack.end();) {
         if (int(it.key() >> 32) < base)
             it = m_cellBack.erase(it);
         else

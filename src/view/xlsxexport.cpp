@@ -16,11 +16,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <xlsxwriter.h>
+#include "libxlsx.h"
 
 namespace tallow {
 
 namespace {
+
+// The library's functions, once the writer has loaded it.
+const LibXlsx &xlsx()
+{
+    return *libXlsx(nullptr);
+}
 
 // libxlsxwriter writes "[ERROR] …" lines of its own on stderr; our message says
 // what failed instead. Standard error goes to /dev/null while it works.
@@ -55,7 +61,7 @@ private:
 // The library's words, and the system's reason where a write of the zip failed (a full disk).
 DbError writeError(const QString &path, lxw_error error, int systemError = 0)
 {
-    QString why = QString::fromUtf8(lxw_strerror(error));
+    QString why = QString::fromUtf8(xlsx().lxw_strerror(error));
     if (systemError != 0)
         why = QStringLiteral("%1（%2）").arg(QString::fromLocal8Bit(strerror(systemError)), why);
     return DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, why), QString()};
@@ -90,9 +96,9 @@ private:
     {
         lxw_format *&f = m_made[numFormat];
         if (!f) {
-            f = workbook_add_format(m_workbook);
+            f = xlsx().workbook_add_format(m_workbook);
             if (f)
-                format_set_num_format(f, numFormat.constData());
+                xlsx().format_set_num_format(f, numFormat.constData());
         }
         return f;
     }
@@ -111,16 +117,16 @@ lxw_error writeValue(lxw_worksheet *sheet, lxw_row_t r, lxw_col_t c, const QStri
         bool ok = false;
         const double value = stored.toDouble(&ok);
         if (ok && std::isfinite(value))
-            return worksheet_write_number(sheet, r, c, value, formats.number(shown));
+            return xlsx().worksheet_write_number(sheet, r, c, value, formats.number(shown));
     } else if (kind == ColumnKind::Date) {
         const QDate d = QDate::fromString(stored.left(10), Qt::ISODate);
         if (d.isValid()) {
             lxw_datetime when = {d.year(), d.month(), d.day(), 0, 0, 0.0};
-            return worksheet_write_datetime(sheet, r, c, &when, formats.date());
+            return xlsx().worksheet_write_datetime(sheet, r, c, &when, formats.date());
         }
     }
     const QByteArray text = cellText(shown);
-    return worksheet_write_string(sheet, r, c, text.constData(), formats.text());
+    return xlsx().worksheet_write_string(sheet, r, c, text.constData(), formats.text());
 }
 
 // The grid's widths (twips; a character of the default font is about 105) and hidden columns.
@@ -130,8 +136,8 @@ lxw_error setColumns(lxw_worksheet *sheet, const FlexGrid &grid)
         lxw_row_col_options hidden = {};
         hidden.hidden = grid.colHidden(col) ? LXW_TRUE : LXW_FALSE;
         const int twips = grid.colWidth(col) > 0 ? grid.colWidth(col) : FlexGrid::defaultColWidth;
-        if (const lxw_error e = worksheet_set_column_opt(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1),
-                                                         twips / 105.0, nullptr, &hidden);
+        if (const lxw_error e = xlsx().worksheet_set_column_opt(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1),
+                                                                twips / 105.0, nullptr, &hidden);
             e != LXW_NO_ERROR)
             return e;
     }
@@ -155,7 +161,7 @@ struct XlsxWriter::Sheets
 
     lxw_error addSheet(const FlexGrid &grid)
     {
-        sheet = workbook_add_worksheet(workbook, nullptr);
+        sheet = xlsx().workbook_add_worksheet(workbook, nullptr);
         if (!sheet)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
         sheetRow = 0;
@@ -163,7 +169,7 @@ struct XlsxWriter::Sheets
         if (cells == XlsxCells::Values) {
             if (const lxw_error e = setColumns(sheet, grid); e != LXW_NO_ERROR)
                 return e;
-            worksheet_freeze_panes(sheet, lxw_row_t(std::min(grid.fixedRows(), grid.rows())), 0);
+            xlsx().worksheet_freeze_panes(sheet, lxw_row_t(std::min(grid.fixedRows(), grid.rows())), 0);
         }
         for (const QStringList &heading : std::as_const(headings))
             if (const lxw_error e = writeRow(grid, heading.size(), [&](int col) { return heading[col]; });
@@ -189,7 +195,7 @@ struct XlsxWriter::Sheets
                                              grid.text(dataRow, col).trimmed(), formats);
             } else {
                 const QByteArray text = cellText(shown(col));
-                e = worksheet_write_string(sheet, r, c, text.constData(), asText);
+                e = xlsx().worksheet_write_string(sheet, r, c, text.constData(), asText);
             }
             if (e != LXW_NO_ERROR)
                 return e;
@@ -216,6 +222,10 @@ struct XlsxWriter::Sheets
 XlsxWriter::XlsxWriter(const QString &path, XlsxCells cells, int rowsPerSheet)
     : m_path(path)
 {
+    if (QString why; !libXlsx(&why)) {
+        m_error = DbError{QStringLiteral("无法写入 Excel 文件 %1：%2").arg(path, why), QString()};
+        return;
+    }
     // The workbook is written beside the name and takes its place only when whole:
     // a failed export never destroys the file that was there. Only a file is replaced.
     if (const QFileInfo info(path); info.exists() && !info.isFile()) {
@@ -246,7 +256,7 @@ XlsxWriter::XlsxWriter(const QString &path, XlsxCells cells, int rowsPerSheet)
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE; // rows go out in order: memory stays flat for big grids
     options.tmpdir = const_cast<char *>(tmp.constData());
-    lxw_workbook *workbook = workbook_new_opt(m_file.constData(), &options);
+    lxw_workbook *workbook = xlsx().workbook_new_opt(m_file.constData(), &options);
     if (!workbook) {
         m_error = DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
         return;
@@ -259,7 +269,7 @@ XlsxWriter::~XlsxWriter()
 {
     if (m_sheets) { // never finished: the workbook goes, unnamed or removed with its temporary file
         const QuietStderr quiet;
-        workbook_close(m_sheets->workbook);
+        xlsx().workbook_close(m_sheets->workbook);
     }
     if (m_unnamed >= 0)
         ::close(m_unnamed);
@@ -284,7 +294,7 @@ DbStatus XlsxWriter::finish(const FlexGrid &grid)
     {
         const QuietStderr quiet;
         errno = 0;
-        closed = workbook_close(m_sheets->workbook);
+        closed = xlsx().workbook_close(m_sheets->workbook);
         closeErrno = errno;
         m_sheets.reset();
     }
