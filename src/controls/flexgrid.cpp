@@ -95,11 +95,11 @@ void FlexGrid::handOn(size_t count)
         const int row = m_base + int(i);
         if (!m_sinkFailed && !m_sink->takeRow(*this, row))
             m_sinkFailed = true;
-        if (row < m_fixedRows || isSummaryRow(row) || m_colTotalled.isEmpty())
+        if (row < m_fixedRows || isSummaryRow(row) || m_colTotalled.empty())
             continue;
         if (m_handedSums.size() < size_t(m_cols))
             m_handedSums.resize(size_t(m_cols));
-        for (int col : std::as_const(m_colTotalled))
+        for (int col : m_colTotalled)
             if (col >= 0 && col < m_cols)
                 m_handedSums[size_t(col)].add(cellBytes(row, col));
     }

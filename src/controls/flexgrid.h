@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace tallow {
@@ -188,13 +189,15 @@ public:
     void clearRows(int keep);
 
     // A column whose figures a total row adds up: a grid that hands its rows on keeps their sum.
-    bool colTotalled(int col) const { return m_colTotalled.contains(col); }
+    bool colTotalled(int col) const
+    {
+        return std::find(m_colTotalled.begin(), m_colTotalled.end(), col) != m_colTotalled.end();
+    }
     void setColTotalled(int col, bool totalled)
     {
+        std::erase(m_colTotalled, col);
         if (totalled)
-            m_colTotalled.insert(col);
-        else
-            m_colTotalled.remove(col);
+            m_colTotalled.push_back(col);
     }
 
     // From here on, a row is handed to the sink and dropped once two rows follow it, so a grid of
@@ -254,7 +257,7 @@ private:
     GridRowSink *m_sink = nullptr;
     bool m_sinkFailed = false;
     mutable int m_reachedBack = 0;
-    QSet<int> m_colTotalled;
+    std::vector<int> m_colTotalled;       // a few columns, walked for every row handed on
     std::vector<RunningSum> m_handedSums; // by column, over the data rows handed on
     QHash<int, int> m_colWidth;
     QHash<int, bool> m_colHidden;

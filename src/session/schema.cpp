@@ -186,8 +186,11 @@ bool hasMonthEndBalances(Connection &connection)
     for (const auto &[part, mark] : monthEndParts)
         if (!hasTable(connection, QString::fromLatin1(mark)))
             return false;
+    // SQLite's views are compared with the script's text, which has the base quantity: only the
+    // server's, checked for their newest change alone, are asked for the column.
     return hasNewestTrigger(connection) &&
-           hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty")) &&
+           (connection.dialect().backend() == Backend::Sqlite ||
+            hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty"))) &&
            hasCurrentViews(connection);
 }
 

@@ -73,9 +73,9 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
         return fields ? nameFields.error() : fields.error();
     const QList<int> &f = fields.value();
     const double scale = std::pow(10.0, std::max(0, n));
-    auto rounded = [&](int col) { return numberToText(std::round(rs->number(f[col]) * scale) / scale); };
     Outcome out;
     GridRow cells;
+    QByteArray model;
     while (rs->next()) {
         // Out of range at either level, both bounds included; a null compares false.
         const bool known = !rs->isNull(f[Quantity]);
@@ -85,10 +85,15 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
         if (!low && !high && c.limitsOnly)
             continue;
         table.read(*rs, f, cells);
-        const QString name = rs->text(nameFields->at(0)), model = rs->text(nameFields->at(1));
-        cells.set(ItemName, model.isEmpty() ? name : name + u'(' + model + u')');
+        QByteArray &name = cells.cell(ItemName); // 名称(规格)
+        name.truncate(0);
+        rs->appendText(nameFields->at(0), name);
+        model.truncate(0);
+        rs->appendText(nameFields->at(1), model);
+        if (!model.isEmpty())
+            name += '(' + model + ')';
         for (int col : {MinQty, MaxQty, Quantity})
-            cells.set(col, rounded(col));
+            cells.setNumber(col, std::round(rs->number(f[col]) * scale) / scale);
         grid.addRow(cells);
         if (low || high)
             grid.setRowForeColor(grid.rows() - 1, GridColor(255, 0, 0));
