@@ -69,10 +69,26 @@ void ColumnTable::read(const Recordset &rs, const QList<int> &indexes, GridRow &
     }
 }
 
+namespace {
+// A figure with a digit other than 0 ahead of any exponent is not zero: most cells are told so
+// without reading the number.
+bool mayBeZero(QByteArrayView cell)
+{
+    for (const char c : cell) {
+        if (c >= '1' && c <= '9')
+            return false;
+        if (c == 'e' || c == 'E')
+            break;
+    }
+    return true;
+}
+} // namespace
+
 void ColumnTable::blankZeros(GridRow &row) const
 {
     for (int c = 0; c < std::min(size(), row.size()); ++c)
-        if (m_columns[c].blankZero && isNumericText(row.bytes(c)) && textToNumber(row.bytes(c)) == 0)
+        if (m_columns[c].blankZero && !row.isEmpty(c) && mayBeZero(row.bytes(c)) &&
+            isNumericText(row.bytes(c)) && textToNumber(row.bytes(c)) == 0)
             row.set(c, QByteArrayView());
 }
 

@@ -197,8 +197,10 @@ private Q_SLOTS:
                               << "无";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("a negative figure") << "-9.5"
+                                           << "-9.5";
     }
-    // Only the blankZero columns, only the rows asked for.
+    // Only the blankZero columns, only the rows asked for; a row on its way into the grid the same.
     void blankZeros()
     {
         QFETCH(QString, cell);
@@ -210,6 +212,11 @@ private Q_SLOTS:
         table().blankZeros(grid, 1, 1);
         QCOMPARE(grid.rowTexts(1), QStringList({"0", shown, "0"}));
         QCOMPARE(grid.text(2, 1), cell);
+        GridRow row(3);
+        for (int c = 0; c < 3; ++c)
+            row.set(c, c == 1 ? cell : QStringLiteral("0"));
+        table().blankZeros(row);
+        QCOMPARE(QStringList({row.text(0), row.text(1), row.text(2)}), QStringList({"0", shown, "0"}));
     }
 };
 
