@@ -91,6 +91,7 @@ void FlexGrid::split(const QByteArray &line, std::vector<QByteArrayView> &out, i
 
 void FlexGrid::handOn(size_t count)
 {
+    std::vector<QByteArrayView> &cells = m_handedCells;
     for (size_t i = 0; i < count; ++i) {
         const int row = m_base + int(i);
         if (!m_sinkFailed && !m_sink->takeRow(*this, row))
@@ -99,9 +100,12 @@ void FlexGrid::handOn(size_t count)
             continue;
         if (m_handedSums.size() < size_t(m_cols))
             m_handedSums.resize(size_t(m_cols));
+        const int lastCol =
+            std::min(m_cols - 1, *std::max_element(m_colTotalled.begin(), m_colTotalled.end()));
+        split(m_lines[i], cells, lastCol); // the row's cells up to the last column summed, in one pass
         for (int col : m_colTotalled)
-            if (col >= 0 && col < m_cols)
-                m_handedSums[size_t(col)].add(cellBytes(row, col));
+            if (col >= 0 && col <= lastCol)
+                m_handedSums[size_t(col)].add(cells[size_t(col)]);
     }
     const auto dropFront = [count](auto &styles) {
         styles.erase(styles.begin(), styles.begin() + std::ptrdiff_t(std::min(count, styles.size())));

@@ -257,8 +257,9 @@ private:
     GridRowSink *m_sink = nullptr;
     bool m_sinkFailed = false;
     mutable int m_reachedBack = 0;
-    std::vector<int> m_colTotalled;       // a few columns, walked for every row handed on
-    std::vector<RunningSum> m_handedSums; // by column, over the data rows handed on
+    std::vector<int> m_colTotalled;            // a few columns, walked for every row handed on
+    std::vector<RunningSum> m_handedSums;      // by column, over the data rows handed on
+    std::vector<QByteArrayView> m_handedCells; // the cells of the row being handed on
     QHash<int, int> m_colWidth;
     QHash<int, bool> m_colHidden;
     QHash<int, CellAlignment> m_colAlignment;

@@ -201,6 +201,21 @@ void appendNumberText(QByteArray &utf8, double value)
             std::count_if(std::find_if(digits, result.ptr, [](char c) { return c >= '1' && c <= '9'; }),
                           result.ptr, [](char c) { return c >= '0' && c <= '9'; }) <= 15)
             return void(utf8.append(digits, result.ptr - digits));
+        // Longer ones in the magnitudes both ways write without an exponent: rounded to 15 digits
+        // as printf does, unless the 16th digit of the value is a 5, where an exact tie may stand
+        // (and takes Qt's way below).
+        if (std::abs(value) >= 1e-3 && std::abs(value) < 1e14) {
+            char sixteen[40];
+            const auto sci =
+                std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15);
+            const char *e = std::find(sixteen, sci.ptr, 'e');
+            if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5') {
+                const auto fifteen =
+                    std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
+                if (fifteen.ec == std::errc() && std::find(digits, fifteen.ptr, 'e') == fifteen.ptr)
+                    return void(utf8.append(digits, fifteen.ptr - digits));
+            }
+        }
     }
     for (const QChar c : numberToText(value))
         utf8.append(char(c.unicode()));

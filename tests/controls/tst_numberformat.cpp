@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <random>
+
 using namespace tallow;
 
 class tst_NumberFormat : public QObject
@@ -37,6 +39,19 @@ private Q_SLOTS:
         QByteArray utf8("x");
         appendNumberText(utf8, value);
         QCOMPARE(utf8, "x" + text.toUtf8());
+    }
+
+    // Computed prices and margins, written straight into a cell, read as numberToText writes them.
+    void appendNumberTextAgreesWithNumberToText()
+    {
+        std::mt19937_64 random(20261214);
+        std::uniform_int_distribution<qint64> cents(-100000000, 100000000), quantities(1, 9999);
+        for (int i = 0; i < 200000; ++i) {
+            const double value = double(cents(random)) / 100 / double(quantities(random));
+            QByteArray utf8;
+            appendNumberText(utf8, value);
+            QCOMPARE(utf8, tallow::numberToText(value).toUtf8());
+        }
     }
 
     void formatNumber_data()
