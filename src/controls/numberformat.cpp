@@ -137,6 +137,39 @@ QString roundedText(double value, int decimals)
     return text;
 }
 
+namespace {
+
+// The text numberToText gives, written into digits without Qt where that is sure to be the same;
+// nullptr where Qt's way must decide.
+const char *quickNumberText(double value, char (&digits)[40])
+{
+    // A value whose shortest form has at most 15 significant digits and no exponent is written as
+    // it is: rounding it to 15 digits gives those digits.
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    if (result.ec == std::errc() && std::find(digits, result.ptr, 'e') == result.ptr &&
+        std::count_if(std::find_if(digits, result.ptr, [](char c) { return c >= '1' && c <= '9'; }),
+                      result.ptr, [](char c) { return c >= '0' && c <= '9'; }) <= 15)
+        return result.ptr;
+    // Longer ones in the magnitudes both ways write without an exponent: rounded to 15 digits as
+    // printf does, unless the 16th digit of the value is a 5, where an exact tie may stand: Qt
+    // rounds a tie (0.2841339111328125) up, printf to the even digit.
+    if (std::abs(value) >= 1e-3 && std::abs(value) < 1e14) {
+        char sixteen[40];
+        const auto sci =
+            std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15);
+        const char *e = std::find(sixteen, sci.ptr, 'e');
+        if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5') {
+            const auto fifteen =
+                std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
+            if (fifteen.ec == std::errc() && std::find(digits, fifteen.ptr, 'e') == fifteen.ptr)
+                return fifteen.ptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString numberToText(double value)
 {
     if (!std::isfinite(value))
@@ -146,6 +179,9 @@ QString numberToText(double value)
     // Whole numbers and the usual magnitudes take the short ways.
     if (std::abs(value) < 1e15 && value == std::trunc(value))
         return QString::number(qint64(value));
+    char digits[40];
+    if (const char *end = quickNumberText(value, digits))
+        return QString::fromLatin1(digits, end - digits);
     QString shortest = QString::number(value, 'g', 15);
     if (!shortest.contains(u'e'))
         return shortest;
@@ -190,33 +226,10 @@ void appendNumberText(QByteArray &utf8, double value)
 {
     if (std::abs(value) < 1e15 && value == std::trunc(value)) // whole, and not NaN: no digits to round
         return appendNumberText(utf8, qint64(value));
-    // A value whose shortest form has at most 15 significant digits and no exponent is written as
-    // it is, without a QString between: rounding it to 15 digits gives those digits. Longer ones
-    // take numberToText's way, whose rounding of an exact tie (0.2841339111328125) is Qt's, up, where
-    // printf's is to the even digit.
-    if (std::isfinite(value)) {
-        char digits[32];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        if (result.ec == std::errc() && std::find(digits, result.ptr, 'e') == result.ptr &&
-            std::count_if(std::find_if(digits, result.ptr, [](char c) { return c >= '1' && c <= '9'; }),
-                          result.ptr, [](char c) { return c >= '0' && c <= '9'; }) <= 15)
-            return void(utf8.append(digits, result.ptr - digits));
-        // Longer ones in the magnitudes both ways write without an exponent: rounded to 15 digits
-        // as printf does, unless the 16th digit of the value is a 5, where an exact tie may stand
-        // (and takes Qt's way below).
-        if (std::abs(value) >= 1e-3 && std::abs(value) < 1e14) {
-            char sixteen[40];
-            const auto sci =
-                std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15);
-            const char *e = std::find(sixteen, sci.ptr, 'e');
-            if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5') {
-                const auto fifteen =
-                    std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
-                if (fifteen.ec == std::errc() && std::find(digits, fifteen.ptr, 'e') == fifteen.ptr)
-                    return void(utf8.append(digits, fifteen.ptr - digits));
-            }
-        }
-    }
+    char digits[40];
+    if (std::isfinite(value))
+        if (const char *end = quickNumberText(value, digits))
+            return void(utf8.append(digits, end - digits));
     for (const QChar c : numberToText(value))
         utf8.append(char(c.unicode()));
 }

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <random>
 
 using namespace tallow;
@@ -41,16 +42,21 @@ private Q_SLOTS:
         QCOMPARE(utf8, "x" + text.toUtf8());
     }
 
-    // Computed prices and margins, written straight into a cell, read as numberToText writes them.
-    void appendNumberTextAgreesWithNumberToText()
+    // Computed prices and margins have 15 significant digits as Qt rounds them (an exact tie up),
+    // in a cell's text and in numberToText's, which both take a shorter way.
+    void computedFiguresRoundAsQtDoes()
     {
         std::mt19937_64 random(20261214);
         std::uniform_int_distribution<qint64> cents(-100000000, 100000000), quantities(1, 9999);
         for (int i = 0; i < 200000; ++i) {
             const double value = double(cents(random)) / 100 / double(quantities(random));
+            if (std::abs(value) < 1e-3 || value == std::trunc(value))
+                continue; // Qt writes those with an exponent or as whole numbers
+            const QString qt = QString::number(value, 'g', 15);
+            QCOMPARE(tallow::numberToText(value), qt);
             QByteArray utf8;
             appendNumberText(utf8, value);
-            QCOMPARE(utf8, tallow::numberToText(value).toUtf8());
+            QCOMPARE(utf8, qt.toUtf8());
         }
     }
 
