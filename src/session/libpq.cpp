@@ -1,6 +1,6 @@
 #include "libpq.h"
 
-#include <QLibrary>
+#include "librarytable.h"
 
 namespace tallow {
 
@@ -15,54 +15,46 @@ struct Loaded
 Loaded load()
 {
     Loaded loaded;
-    // Kept open for the life of the process, as a linked library would be.
-    static QLibrary library(QStringLiteral("pq"), 5);
-    if (!library.load()) {
-        loaded.error = QStringLiteral("无法载入 PostgreSQL 客户端库 libpq.so.5（请安装 libpq5）：%1")
-                           .arg(library.errorString());
-        return loaded;
-    }
+    static LibraryTable library(
+        QStringLiteral("pq"), 5,
+        QStringLiteral("无法载入 PostgreSQL 客户端库 libpq.so.5（请安装 libpq5）：%1"),
+        QStringLiteral("PostgreSQL 客户端库 libpq.so.5 中没有 %1：版本太旧。"));
     LibPq &api = loaded.api;
-    auto resolve = [&](auto &function, const char *name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-        if (!function && loaded.error.isEmpty())
-            loaded.error = QStringLiteral("PostgreSQL 客户端库 libpq.so.5 中没有 %1：版本太旧。")
-                               .arg(QString::fromLatin1(name));
-    };
-    resolve(api.PQcancel, "PQcancel");
-    resolve(api.PQclear, "PQclear");
-    resolve(api.PQcmdTuples, "PQcmdTuples");
-    resolve(api.PQconnectdbParams, "PQconnectdbParams");
-    resolve(api.PQconsumeInput, "PQconsumeInput");
-    resolve(api.PQerrorMessage, "PQerrorMessage");
-    resolve(api.PQexec, "PQexec");
-    resolve(api.PQfinish, "PQfinish");
-    resolve(api.PQfname, "PQfname");
-    resolve(api.PQfreeCancel, "PQfreeCancel");
-    resolve(api.PQfreemem, "PQfreemem");
-    resolve(api.PQftype, "PQftype");
-    resolve(api.PQgetCancel, "PQgetCancel");
-    resolve(api.PQgetResult, "PQgetResult");
-    resolve(api.PQgetisnull, "PQgetisnull");
-    resolve(api.PQgetlength, "PQgetlength");
-    resolve(api.PQgetvalue, "PQgetvalue");
-    resolve(api.PQisBusy, "PQisBusy");
-    resolve(api.PQnfields, "PQnfields");
-    resolve(api.PQntuples, "PQntuples");
-    resolve(api.PQparameterStatus, "PQparameterStatus");
-    resolve(api.PQputCopyData, "PQputCopyData");
-    resolve(api.PQputCopyEnd, "PQputCopyEnd");
-    resolve(api.PQreset, "PQreset");
-    resolve(api.PQresultErrorField, "PQresultErrorField");
-    resolve(api.PQresultErrorMessage, "PQresultErrorMessage");
-    resolve(api.PQresultStatus, "PQresultStatus");
-    resolve(api.PQsendQuery, "PQsendQuery");
-    resolve(api.PQsendQueryParams, "PQsendQueryParams");
-    resolve(api.PQsetSingleRowMode, "PQsetSingleRowMode");
-    resolve(api.PQsocket, "PQsocket");
-    resolve(api.PQstatus, "PQstatus");
-    resolve(api.PQtransactionStatus, "PQtransactionStatus");
-    resolve(api.PQunescapeBytea, "PQunescapeBytea");
+    library.resolve(api.PQcancel, "PQcancel");
+    library.resolve(api.PQclear, "PQclear");
+    library.resolve(api.PQcmdTuples, "PQcmdTuples");
+    library.resolve(api.PQconnectdbParams, "PQconnectdbParams");
+    library.resolve(api.PQconsumeInput, "PQconsumeInput");
+    library.resolve(api.PQerrorMessage, "PQerrorMessage");
+    library.resolve(api.PQexec, "PQexec");
+    library.resolve(api.PQfinish, "PQfinish");
+    library.resolve(api.PQfname, "PQfname");
+    library.resolve(api.PQfreeCancel, "PQfreeCancel");
+    library.resolve(api.PQfreemem, "PQfreemem");
+    library.resolve(api.PQftype, "PQftype");
+    library.resolve(api.PQgetCancel, "PQgetCancel");
+    library.resolve(api.PQgetResult, "PQgetResult");
+    library.resolve(api.PQgetisnull, "PQgetisnull");
+    library.resolve(api.PQgetlength, "PQgetlength");
+    library.resolve(api.PQgetvalue, "PQgetvalue");
+    library.resolve(api.PQisBusy, "PQisBusy");
+    library.resolve(api.PQnfields, "PQnfields");
+    library.resolve(api.PQntuples, "PQntuples");
+    library.resolve(api.PQparameterStatus, "PQparameterStatus");
+    library.resolve(api.PQputCopyData, "PQputCopyData");
+    library.resolve(api.PQputCopyEnd, "PQputCopyEnd");
+    library.resolve(api.PQreset, "PQreset");
+    library.resolve(api.PQresultErrorField, "PQresultErrorField");
+    library.resolve(api.PQresultErrorMessage, "PQresultErrorMessage");
+    library.resolve(api.PQresultStatus, "PQresultStatus");
+    library.resolve(api.PQsendQuery, "PQsendQuery");
+    library.resolve(api.PQsendQueryParams, "PQsendQueryParams");
+    library.resolve(api.PQsetSingleRowMode, "PQsetSingleRowMode");
+    library.resolve(api.PQsocket, "PQsocket");
+    library.resolve(api.PQstatus, "PQstatus");
+    library.resolve(api.PQtransactionStatus, "PQtransactionStatus");
+    library.resolve(api.PQunescapeBytea, "PQunescapeBytea");
+    loaded.error = library.error();
     return loaded;
 }
 
