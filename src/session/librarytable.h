@@ -38,6 +38,28 @@ public:
     // Why the library or one of its functions cannot be had; empty when all are there.
     const QString &error() const { return m_error; }
 
+    // The table fill makes (answering what error() says), made once by whichever thread asks
+    // first; nullptr, and the reason in *error, when the library or a function cannot be had.
+    template <typename Api, typename Fill> static const Api *table(QString *error, Fill fill)
+    {
+        struct Loaded
+        {
+            Api api{};
+            QString error;
+        };
+        static const Loaded loaded = [&] {
+            Loaded made;
+            made.error = fill(made.api);
+            return made;
+        }();
+        if (!loaded.error.isEmpty()) {
+            if (error)
+                *error = loaded.error;
+            return nullptr;
+        }
+        return &loaded.api;
+    }
+
 private:
     QLibrary m_library;
     QString m_missing;
