@@ -157,7 +157,7 @@ struct XlsxWriter::Sheets
     lxw_worksheet *sheet = nullptr;
     int sheetRow = 0;
     int dataRows = 0; // on this worksheet
-    QList<QStringList> headings;
+    QList<QStringList> headings = {};
 
     lxw_error addSheet(const FlexGrid &grid)
     {
