@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tallow {
 
@@ -139,9 +140,55 @@ QString roundedText(double value, int decimals)
 
 namespace {
 
+// The 16 significant digits of "[-]d.ddddddddddddddde±x" (ending at e, the 16th not a 5)
+// rounded to 15 and laid out without an exponent and without trailing zeros, as printf's
+// "%.15g" writes a value of that exponent (-3 to 13); the end of what was written to out.
+char *fifteenDigits(const char *sci, const char *e, int exponent, char (&out)[40])
+{
+    char *o = out;
+    if (*sci == '-')
+        *o++ = *sci++;
+    char d[16];
+    int n = 0;
+    for (const char *p = sci; p != e && n < 16; ++p)
+        if (*p != '.')
+            d[n++] = *p;
+    if (d[15] > '5') { // away from the 16th digit; a carry out of the first makes it 1000…
+        int i = 14;
+        while (i >= 0 && d[i] == '9')
+            d[i--] = '0';
+        if (i >= 0) {
+            ++d[i];
+        } else {
+            d[0] = '1';
+            ++exponent;
+        }
+    }
+    int last = 14; // the last digit that is not a trailing zero
+    while (last > 0 && d[last] == '0')
+        --last;
+    if (exponent >= 0) {
+        for (int i = 0; i <= exponent; ++i)
+            *o++ = i <= last ? d[i] : '0';
+        if (last > exponent) {
+            *o++ = '.';
+            for (int i = exponent + 1; i <= last; ++i)
+                *o++ = d[i];
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = exponent + 1; i < 0; ++i)
+            *o++ = '0';
+        for (int i = 0; i <= last; ++i)
+            *o++ = d[i];
+    }
+    return o;
+}
+
 // The text numberToText gives, written into digits without Qt where that is sure to be the same;
 // nullptr where Qt's way must decide.
-const char *quickNumberText(double value, char (&digits)[40])
+char *quickNumberText(double value, char (&digits)[40])
 {
     // A value whose shortest form has at most 15 significant digits and no exponent is written as
     // it is: rounding it to 15 digits gives those digits.
@@ -158,12 +205,8 @@ const char *quickNumberText(double value, char (&digits)[40])
         const auto sci =
             std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15);
         const char *e = std::find(sixteen, sci.ptr, 'e');
-        if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5') {
-            const auto fifteen =
-                std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
-            if (fifteen.ec == std::errc() && std::find(digits, fifteen.ptr, 'e') == fifteen.ptr)
-                return fifteen.ptr;
-        }
+        if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5')
+            return fifteenDigits(sixteen, e, int(std::strtol(e + 1, nullptr, 10)), digits);
     }
     return nullptr;
 }

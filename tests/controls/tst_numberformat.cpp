@@ -30,6 +30,11 @@ private Q_SLOTS:
         QTest::newRow("margin") << 26.666666666666668 << "26.6666666666667";
         QTest::newRow("a tie at the 15th digit rounds up") << 0.2841339111328125 << "0.284133911132813";
         QTest::newRow("trailing zeros of a short form") << 1234.50 << "1234.5";
+        QTest::newRow("nines carried into a whole number") << 0.9999999999999999 << "1";
+        QTest::newRow("nines carried into a new digit") << 99999999999999.99 << "100000000000000";
+        QTest::newRow("sixteen digits down to fifteen") << 12345678901.234567 << "12345678901.2346";
+        QTest::newRow("a small negative of seventeen digits")
+            << -0.0012345678901234567 << "-0.00123456789012346";
     }
     // The grid's cells take the same text straight into UTF-8.
     void numberToText()
