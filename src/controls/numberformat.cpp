@@ -6,7 +6,6 @@
 #include <optional>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace tallow {
 
@@ -205,8 +204,10 @@ char *quickNumberText(double value, char (&digits)[40])
         const auto sci =
             std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15);
         const char *e = std::find(sixteen, sci.ptr, 'e');
-        if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5')
-            return fifteenDigits(sixteen, e, int(std::strtol(e + 1, nullptr, 10)), digits);
+        int exponent = 0; // to_chars writes no terminator: the exponent is read up to its end
+        if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5' &&
+            std::from_chars(e[1] == '+' ? e + 2 : e + 1, sci.ptr, exponent).ec == std::errc())
+            return fifteenDigits(sixteen, e, exponent, digits);
     }
     return nullptr;
 }
