@@ -77,7 +77,7 @@ void FlexGrid::setCols(int cols)
     m_cols = cols;
 }
 
-void FlexGrid::split(const QByteArray &line, std::vector<QByteArrayView> &out, int last)
+void FlexGrid::split(QByteArrayView line, std::vector<QByteArrayView> &out, int last)
 {
     out.clear();
     const char *begin = line.constData(), *end = begin + line.size();

@@ -185,6 +185,10 @@ public:
     // The same for several columns, read in one pass over the rows.
     QList<double> sums(const QList<int> &cols, int from, int to, const QSet<int> &skip = {}) const;
 
+    // A stored line's (rowLine) cells into out; the line's cells into out, up to cell last (all when last is
+    // negative); a cell the line lacks is empty. out is sized to the cells read.
+    static void split(QByteArrayView line, std::vector<QByteArrayView> &out, int last = -1);
+
     // Clears rows, styles and borders but keeps the column set-up.
     void clearRows(int keep);
 
@@ -241,9 +245,6 @@ private:
             handOn(m_lines.size() - 1);
     }
 
-    // The line's cells into out, up to cell last (all when last is negative); a
-    // cell the line lacks is empty. out is sized to the cells read.
-    static void split(const QByteArray &line, std::vector<QByteArrayView> &out, int last = -1);
     static QByteArray storedCell(const QString &text);
     // Tabs and line breaks from position from on become blanks (a CR LF one blank).
     static void makeStorable(QByteArray &bytes, qsizetype from);

@@ -44,20 +44,6 @@ QByteArray collected(const FlexGrid &grid, bool (*write)(const FlexGrid &, QIODe
     return out;
 }
 
-// The cells of one stored line, each a view into it; a cell the line lacks is empty.
-void splitLine(QByteArrayView line, int cols, std::vector<QByteArrayView> &out)
-{
-    out.assign(size_t(cols), QByteArrayView());
-    qsizetype from = 0;
-    for (int c = 0; c < cols && from <= line.size(); ++c) {
-        qsizetype tab = line.indexOf('\t', from);
-        if (tab < 0)
-            tab = line.size();
-        out[size_t(c)] = line.sliced(from, tab - from);
-        from = tab + 1;
-    }
-}
-
 QList<int> visibleCols(const FlexGrid &grid)
 {
     QList<int> cols;
@@ -101,7 +87,7 @@ public:
         for (int r = 0; r < m_rows; ++r) {
             if (!reader.nextLine(stored))
                 return false;
-            splitLine(stored, int(m_cols.size()), cells);
+            FlexGrid::split(stored, cells, int(m_cols.size()) - 1);
             QStringList padded;
             for (qsizetype i = 0; i < m_cols.size(); ++i) {
                 const bool right =
@@ -398,7 +384,7 @@ public:
                 const bool written = writeJsonArray(d, 1, m_rows, [&](QByteArray &out, qsizetype r) {
                     QByteArrayView line;
                     read = read && reader.nextLine(line);
-                    splitLine(line, grid.cols(), stored);
+                    FlexGrid::split(line, stored, grid.cols() - 1);
                     const QByteArray inner(4 * 3, ' ');
                     out += "[\n";
                     for (int c = 0; c < grid.cols(); ++c) {
