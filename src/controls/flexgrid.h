@@ -185,8 +185,8 @@ public:
     // The same for several columns, read in one pass over the rows.
     QList<double> sums(const QList<int> &cols, int from, int to, const QSet<int> &skip = {}) const;
 
-    // A stored line's (rowLine) cells into out; the line's cells into out, up to cell last (all when last is
-    // negative); a cell the line lacks is empty. out is sized to the cells read.
+    // A stored line's (rowLine) cells into out, up to cell last (all when last is negative);
+    // a cell the line lacks is empty. out is sized to the cells read.
     static void split(QByteArrayView line, std::vector<QByteArrayView> &out, int last = -1);
 
     // Clears rows, styles and borders but keeps the column set-up.
