@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The period summaries on the million-line demo book, each run by the runner
 # (fill and TSV output included) side by side with its bare SQL in the sqlite3
-# shell, in one hyperfine run. The bare SQL is the procedure text with the same
+# shell, in interleaved rounds (bench/pairs.py). The bare SQL is the procedure text with the same
 # values put in, or the text the runner prints with --sql-only.
 #   bench/period_summaries.sh [DB]   (made with: tallow-report demo create DB --scale 65 --until 2026-12-12)
 set -euo pipefail
@@ -26,14 +26,9 @@ PY
 "$cli" run goodsInOutSum --set 'txt(0)=2026' --set 'txt(1)=11' --set 'txt(2)=2026' --set 'txt(3)=11' --sql-only >"$work/goodsInOutSum.sql"
 "$cli" run notice --set Check2=1 --sql-only >"$work/notice.sql"
 run="--format tsv --output /dev/null"
-hyperfine -N --warmup 1 --runs 7 --style basic \
-  -n "sqlite3 inOutSum" "sqlite3 $db -init $work/inOutSum.sql .quit" \
-  -n "runner inOutSum" "$cli run inOutSum --set DTPicker1=2026-11-15 $run" \
-  -n "sqlite3 inOutDaily" "sqlite3 $db -init $work/inOutDaily.sql .quit" \
-  -n "runner inOutDaily" "$cli run inOutDaily --set DTPicker1=2026-11-15 $run" \
-  -n "sqlite3 goodsInOutSum" "sqlite3 $db -init $work/goodsInOutSum.sql .quit" \
-  -n "runner goodsInOutSum" "$cli run goodsInOutSum --set txt(0)=2026 --set txt(1)=11 --set txt(2)=2026 --set txt(3)=11 $run" \
-  -n "sqlite3 timeStock per batch" "sqlite3 $db -init $work/timeStock.sql .quit" \
-  -n "runner timeStock per batch" "$cli run timeStock --set chkBatch=1 $run" \
-  -n "sqlite3 notice per batch" "sqlite3 $db -init $work/notice.sql .quit" \
-  -n "runner notice per batch" "$cli run notice --set Check2=1 $run"
+python3 bench/pairs.py "${RUNS:-15}" \
+  "inOutSum" "sqlite3 $db -init $work/inOutSum.sql .quit" "$cli run inOutSum --set DTPicker1=2026-11-15 $run" \
+  "inOutDaily" "sqlite3 $db -init $work/inOutDaily.sql .quit" "$cli run inOutDaily --set DTPicker1=2026-11-15 $run" \
+  "goodsInOutSum" "sqlite3 $db -init $work/goodsInOutSum.sql .quit" "$cli run goodsInOutSum --set txt(0)=2026 --set txt(1)=11 --set txt(2)=2026 --set txt(3)=11 $run" \
+  "timeStock per batch" "sqlite3 $db -init $work/timeStock.sql .quit" "$cli run timeStock --set chkBatch=1 $run" \
+  "notice per batch" "sqlite3 $db -init $work/notice.sql .quit" "$cli run notice --set Check2=1 $run"

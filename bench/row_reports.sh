@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The reports that list hundreds of thousands of rows, each run by the runner
 # (fill and TSV output included) side by side with its bare SQL in the sqlite3
-# shell, in one hyperfine run: what the machinery around the SQL costs.
+# shell, in interleaved rounds (bench/pairs.py): what the machinery around the SQL costs.
 #   bench/row_reports.sh [DB]   (made with: tallow-report demo create DB --scale 65 --until 2026-12-12)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,12 +20,8 @@ PY
 "$cli" run goodsSaleGets --set Option1=1 --set "dtp(0)=$y1" --set "dtp(1)=$y2" --sql-only >"$work/goodsSaleGets.sql"
 for f in goodsInOutDetail goodsSaleGets; do echo ';' >>"$work/$f.sql"; done
 run="--format tsv --output /dev/null"
-hyperfine -N --warmup 1 --runs ${RUNS:-5} --style basic \
-  -n "sqlite3 goodsInOutDetail" "sqlite3 $db -init $work/goodsInOutDetail.sql .quit" \
-  -n "runner goodsInOutDetail" "$cli run goodsInOutDetail --set dtp1(0)=$y1 --set dtp1(1)=$y2 $run" \
-  -n "sqlite3 goodsSaleGets" "sqlite3 $db -init $work/goodsSaleGets.sql .quit" \
-  -n "runner goodsSaleGets" "$cli run goodsSaleGets --set Option1=1 --set dtp(0)=$y1 --set dtp(1)=$y2 $run" \
-  -n "sqlite3 customerSaleDetail" "sqlite3 $db -init $work/sp_GS_saleDetailByCustomer.sql .quit" \
-  -n "runner customerSaleDetail" "$cli run customerSaleDetail --set DTPicker1=$y1 --set DTPicker2=$y2 $run" \
-  -n "sqlite3 customerSaleSum" "sqlite3 $db -init $work/sp_GS_saleSumByCustomer.sql .quit" \
-  -n "runner customerSaleSum" "$cli run customerSaleSum --set DTPicker1=$y1 --set DTPicker2=$y2 $run"
+python3 bench/pairs.py "${RUNS:-15}" \
+  "goodsInOutDetail" "sqlite3 $db -init $work/goodsInOutDetail.sql .quit" "$cli run goodsInOutDetail --set dtp1(0)=$y1 --set dtp1(1)=$y2 $run" \
+  "goodsSaleGets" "sqlite3 $db -init $work/goodsSaleGets.sql .quit" "$cli run goodsSaleGets --set Option1=1 --set dtp(0)=$y1 --set dtp(1)=$y2 $run" \
+  "customerSaleDetail" "sqlite3 $db -init $work/sp_GS_saleDetailByCustomer.sql .quit" "$cli run customerSaleDetail --set DTPicker1=$y1 --set DTPicker2=$y2 $run" \
+  "customerSaleSum" "sqlite3 $db -init $work/sp_GS_saleSumByCustomer.sql .quit" "$cli run customerSaleSum --set DTPicker1=$y1 --set DTPicker2=$y2 $run"

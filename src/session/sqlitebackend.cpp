@@ -17,6 +17,18 @@ namespace {
 // TALLOW_TRACE_SQL: 0 no trace, 1 each statement's first 300 bytes, 2 whole statements.
 const int traceLevel = qEnvironmentVariableIntValue("TALLOW_TRACE_SQL");
 
+// Nothing here asks SQLite how much memory it holds, and counting it takes a lock around every
+// allocation the engine makes: a tenth of a large sort's time. Set before the first connection opens.
+void configureEngineOnce()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(configured)
+}
+
+// A sort keeps this much in memory before it spills to temporary files (SQLite's default is 2 MiB,
+// where a year's sales detail spills several times over); the page cache may grow as far.
+constexpr const char *cacheSize = "pragma cache_size=-8192;";
+
 int traceStatement(unsigned, void *, void *statement, void *nanoseconds)
 {
     char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
@@ -220,6 +232,7 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
     if (mode == OpenMode::ExistingOnly && file.isFile() && file.size() == 0)
         return DbError{QStringLiteral("%1 是空文件（0 字节），不是 SQLite 数据库。").arg(path), QString()};
     const bool creating = !file.exists() || file.size() == 0;
+    configureEngineOnce();
     sqlite3 *db = nullptr;
     // A file the user may only read is opened read-only: reports work, and a write says the database is
     // read-only.
@@ -250,9 +263,10 @@ DbResult<std::unique_ptr<DbBackend>> SqliteBackend::open(const QString &path, Op
         // mode is chosen when the database is made and kept in the file: an existing
         // file is not rewritten only because it was opened.
         char *message = nullptr;
-        const char *check = creating ? "select count(*) from sqlite_master; pragma journal_mode=wal;"
-                                     : "select count(*) from sqlite_master;";
-        if (const int checked = sqlite3_exec(db, check, nullptr, nullptr, &message); checked != SQLITE_OK) {
+        const QByteArray check = QByteArray("select count(*) from sqlite_master;") + cacheSize +
+                                 (creating ? "pragma journal_mode=wal;" : "");
+        if (const int checked = sqlite3_exec(db, check.constData(), nullptr, nullptr, &message);
+            checked != SQLITE_OK) {
             // Only a file that is not a database is called one; a full disk or an unreadable file says so.
             const bool notADatabase = checked == SQLITE_NOTADB || checked == SQLITE_CORRUPT;
             DbError err{(notADatabase ? QStringLiteral("%1 不是可用的 SQLite 数据库：%2")
