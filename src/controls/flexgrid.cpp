@@ -250,15 +250,32 @@ void FlexGrid::addRow(const GridRow &row)
     qsizetype length = m_cols - 1;
     for (int c = 0; c < given; ++c)
         length += row.bytes(c).size();
-    QByteArray line;
-    line.reserve(length);
+    // The cells copied in one go behind their tabs; a break inside a cell (rare) makes it over.
+    QByteArray line(length, Qt::Uninitialized);
+    char *out = line.data();
+    bool breaks = false;
     for (int c = 0; c < m_cols; ++c) {
         if (c > 0)
-            line.append('\t');
+            *out++ = '\t';
         if (c < given) {
-            const qsizetype from = line.size();
-            line.append(row.bytes(c));
-            makeStorable(line, from);
+            const QByteArrayView cell = row.bytes(c);
+            breaks =
+                breaks || std::any_of(cell.begin(), cell.end(), [](char ch) {
+                    return static_cast<unsigned char>(ch) <= '\r' && (ch == '\t' || ch == '\n' || ch == '\r');
+                });
+            out = std::copy(cell.begin(), cell.end(), out);
+        }
+    }
+    if (breaks) {
+        line.clear();
+        for (int c = 0; c < m_cols; ++c) {
+            if (c > 0)
+                line.append('\t');
+            if (c < given) {
+                const qsizetype from = line.size();
+                line.append(row.bytes(c));
+                makeStorable(line, from);
+            }
         }
     }
     m_lines.push_back(std::move(line));

@@ -105,22 +105,65 @@ QString group(const QString &digits)
     return out;
 }
 
-} // namespace
-
-QString roundedText(double value, int decimals)
+// Rounded as decimal digits from the value as its 15 significant digits
+// show it, so that binary noise does not decide: a float sum of cents that
+// comes to 7905.4999999999991 is 7905.50 and rounds up to 7906, as the
+// exact sum does, and 2.675 rounds to 2.68 as a clerk expects. Away from a
+// half the binary rounding gives the same, without any text: the value in
+// units of the last decimal kept (at most 9 digits), or nothing near a half.
+std::optional<qint64> roundedUnits(double value, int places)
 {
-    // Rounded as decimal digits from the value as its 15 significant digits
-    // show it, so that binary noise does not decide: a float sum of cents that
-    // comes to 7905.4999999999991 is 7905.50 and rounds up to 7906, as the
-    // exact sum does, and 2.675 rounds to 2.68 as a clerk expects. Away from a
-    // half the binary rounding gives the same, without any text.
-    const int places = std::max(0, decimals);
     static constexpr double powersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (places <= 9 && std::isfinite(value)) {
         const double scaled = value * powersOfTen[places];
         const double fraction = std::abs(scaled - std::trunc(scaled));
         if (std::abs(scaled) < 1e9 && std::abs(fraction - 0.5) > 1e-5)
-            return numberToText(std::round(scaled) / powersOfTen[places]);
+            return qint64(std::round(scaled));
+    }
+    return std::nullopt;
+}
+
+// The text of units of the places-th decimal: its digits with the point set in, trailing zeros
+// dropped ("0" for none, as numberToText writes the same value); the end of what was written.
+char *unitsText(qint64 units, int places, char (&out)[32])
+{
+    char *o = out;
+    if (units == 0) {
+        *o++ = '0';
+        return o;
+    }
+    if (units < 0)
+        *o++ = '-';
+    char digits[20];
+    int n = int(std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr - digits);
+    int fraction = places;
+    while (fraction > 0 && digits[n - 1] == '0') {
+        --n;
+        --fraction;
+    }
+    const int whole = n - fraction;
+    if (whole <= 0) {
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -whole, '0');
+        return std::copy(digits, digits + n, o);
+    }
+    o = std::copy(digits, digits + whole, o);
+    if (fraction > 0) {
+        *o++ = '.';
+        o = std::copy(digits + whole, digits + n, o);
+    }
+    return o;
+}
+
+} // namespace
+
+QString roundedText(double value, int decimals)
+{
+    const int places = std::max(0, decimals);
+    if (const std::optional<qint64> units = roundedUnits(value, places)) {
+        char text[32];
+        return QString::fromLatin1(text, unitsText(*units, places, text) - text);
     }
     const QString shown = numberToText(value);
     Decimal d;
@@ -139,20 +182,61 @@ QString roundedText(double value, int decimals)
 
 namespace {
 
-// The 16 significant digits of "[-]d.ddddddddddddddde±x" (ending at e, the 16th not a 5)
-// rounded to 15 and laid out without an exponent and without trailing zeros, as printf's
-// "%.15g" writes a value of that exponent (-3 to 13); the end of what was written to out.
-char *fifteenDigits(const char *sci, const char *e, int exponent, char (&out)[40])
+// The first 17 significant digits of a number as to_chars writes it (fixed or scientific), zeros
+// after the last it wrote, and the decimal exponent of the first.
+struct Digits
+{
+    bool negative = false;
+    char d[17];
+    int count = 0; // digits written, trailing zeros of the fixed form included
+    int exponent = 0;
+    bool scientific = false;
+};
+
+bool readDigits(const char *begin, const char *end, Digits &out)
+{
+    const char *e = std::find(begin, end, 'e');
+    out.scientific = e != end;
+    const char *p = begin;
+    out.negative = p != e && *p == '-';
+    if (out.negative)
+        ++p;
+    int intDigits = 0, leadingFractionZeros = 0;
+    bool point = false;
+    out.count = 0;
+    for (; p != e; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (out.count == 0 && *p == '0') {
+            leadingFractionZeros += point;
+        } else if (out.count < 17) {
+            out.d[out.count++] = *p;
+            intDigits += !point;
+        } else {
+            return false;
+        }
+    }
+    if (out.count == 0)
+        return false;
+    std::fill(out.d + out.count, out.d + 17, '0');
+    if (!out.scientific) {
+        out.exponent = intDigits > 0 ? intDigits - 1 : -leadingFractionZeros - 1;
+        return true;
+    }
+    return std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, out.exponent).ec == std::errc();
+}
+
+// The digits rounded to 15 (up from a 16th of 5) and laid out without an exponent and without
+// trailing zeros, as printf's "%.15g" writes a value of that exponent (-3 to 13); the end of what
+// was written to out.
+char *fifteenDigits(Digits &n, char (&out)[40])
 {
     char *o = out;
-    if (*sci == '-')
-        *o++ = *sci++;
-    char d[16];
-    int n = 0;
-    for (const char *p = sci; p != e && n < 16; ++p)
-        if (*p != '.')
-            d[n++] = *p;
-    if (d[15] > '5') { // away from the 16th digit; a carry out of the first makes it 1000…
+    if (n.negative)
+        *o++ = '-';
+    char *d = n.d;
+    int exponent = n.exponent;
+    if (d[15] >= '5') { // up; a carry out of the first digit makes it 1000…
         int i = 14;
         while (i >= 0 && d[i] == '9')
             d[i--] = '0';
@@ -185,31 +269,48 @@ char *fifteenDigits(const char *sci, const char *e, int exponent, char (&out)[40
     return o;
 }
 
+// How far the 16th and 17th digits lie from "50", the tie between two 15-digit texts, in units of
+// the 17th digit.
+int fromTheTie(const Digits &n)
+{
+    return std::abs((n.d[15] - '0') * 10 + (n.d[16] - '0') - 50);
+}
+
 // The text numberToText gives, written into digits without Qt where that is sure to be the same;
 // nullptr where Qt's way must decide.
 char *quickNumberText(double value, char (&digits)[40])
 {
     // A value whose shortest form has at most 15 significant digits and no exponent is written as
     // it is: rounding it to 15 digits gives those digits.
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    if (result.ec == std::errc() && std::find(digits, result.ptr, 'e') == result.ptr &&
-        std::count_if(std::find_if(digits, result.ptr, [](char c) { return c >= '1' && c <= '9'; }),
-                      result.ptr, [](char c) { return c >= '0' && c <= '9'; }) <= 15)
-        return result.ptr;
-    // Longer ones in the magnitudes both ways write without an exponent: rounded to 15 digits as
-    // printf does, unless the 16th digit of the value is a 5, where an exact tie may stand: Qt
-    // rounds a tie (0.2841339111328125) up, printf to the even digit.
-    if (std::abs(value) >= 1e-3 && std::abs(value) < 1e14) {
-        char sixteen[40];
-        const auto sci =
-            std::to_chars(sixteen, sixteen + sizeof sixteen, value, std::chars_format::scientific, 15);
-        const char *e = std::find(sixteen, sci.ptr, 'e');
-        int exponent = 0; // to_chars writes no terminator: the exponent is read up to its end
-        if (sci.ec == std::errc() && e != sci.ptr && e[-1] != '5' &&
-            std::from_chars(e[1] == '+' ? e + 2 : e + 1, sci.ptr, exponent).ec == std::errc())
-            return fifteenDigits(sixteen, e, exponent, digits);
-    }
-    return nullptr;
+    const auto shortest = std::to_chars(digits, digits + sizeof digits, value);
+    if (shortest.ec != std::errc())
+        return nullptr;
+    // Most are told by their length: a point and at most 15 digits.
+    const char *body = digits + (digits[0] == '-');
+    const char *end = shortest.ptr;
+    if (end - body <= 16 && std::find(body, end, 'e') == end && std::find(body, end, '.') != end)
+        return shortest.ptr;
+    Digits n;
+    if (!readDigits(digits, shortest.ptr, n))
+        return nullptr;
+    if (n.count <= 15 && !n.scientific)
+        return shortest.ptr;
+    // Longer ones in the magnitudes both ways write without an exponent, rounded to 15 digits as
+    // printf does, unless they may lie on a tie, which Qt rounds up (0.2841339111328125) and printf
+    // to the even digit.
+    if (std::abs(value) < 1e-3 || std::abs(value) >= 1e14)
+        return nullptr;
+    // The shortest form lies within half a unit in the last place of the value, which is less than
+    // 11.2 units of the 17th digit: at 12 units or more from the tie, both lie on the same side.
+    if (fromTheTie(n) >= 12)
+        return fifteenDigits(n, digits);
+    // Nearer, 17 digits rounded from the exact value tell the side, unless they are "50" themselves.
+    char seventeen[40];
+    const auto sci =
+        std::to_chars(seventeen, seventeen + sizeof seventeen, value, std::chars_format::scientific, 16);
+    if (sci.ec != std::errc() || !readDigits(seventeen, sci.ptr, n) || fromTheTie(n) == 0)
+        return nullptr;
+    return fifteenDigits(n, digits);
 }
 
 } // namespace
@@ -275,6 +376,17 @@ void appendNumberText(QByteArray &utf8, double value)
         if (const char *end = quickNumberText(value, digits))
             return void(utf8.append(digits, end - digits));
     for (const QChar c : numberToText(value))
+        utf8.append(char(c.unicode()));
+}
+
+void appendRoundedText(QByteArray &utf8, double value, int decimals)
+{
+    const int places = std::max(0, decimals);
+    if (const std::optional<qint64> units = roundedUnits(value, places)) {
+        char text[32];
+        return void(utf8.append(text, unitsText(*units, places, text) - text));
+    }
+    for (const QChar c : roundedText(value, decimals))
         utf8.append(char(c.unicode()));
 }
 

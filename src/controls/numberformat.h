@@ -20,6 +20,8 @@ TALLOW_CORE_EXPORT void appendNumberText(QByteArray &utf8, qint64 value);
 
 // Text of a double rounded to that many decimals, half away from zero.
 TALLOW_CORE_EXPORT QString roundedText(double value, int decimals);
+// The same text appended to UTF-8.
+TALLOW_CORE_EXPORT void appendRoundedText(QByteArray &utf8, double value, int decimals);
 
 // True when the trimmed text is a plain decimal number ("-12", "3.50", ".5", "1e3" is not).
 TALLOW_CORE_EXPORT bool isNumericText(QStringView text);

@@ -63,7 +63,7 @@ void ColumnTable::read(const Recordset &rs, const QList<int> &indexes, GridRow &
         if (index < 0)
             continue;
         if (const int decimals = m_columns[c].decimals; decimals >= 0 && !rs.isNull(index))
-            row.set(c, roundedText(rs.number(index), decimals));
+            appendRoundedText(row.cell(c), rs.number(index), decimals);
         else
             rs.appendText(index, row.cell(c));
     }

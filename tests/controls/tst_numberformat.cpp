@@ -32,6 +32,9 @@ private Q_SLOTS:
         QTest::newRow("trailing zeros of a short form") << 1234.50 << "1234.5";
         QTest::newRow("nines carried into a whole number") << 0.9999999999999999 << "1";
         QTest::newRow("nines carried into a new digit") << 99999999999999.99 << "100000000000000";
+        QTest::newRow("a sixteenth digit of 5 above the tie") << 800.7987173774666 << "800.798717377467";
+        QTest::newRow("a shortest form on the tie, the value below it")
+            << 9833.570242244685 << "9833.57024224468";
         QTest::newRow("sixteen digits down to fifteen") << 12345678901.234567 << "12345678901.2346";
         QTest::newRow("a small negative of seventeen digits")
             << -0.0012345678901234567 << "-0.00123456789012346";
@@ -144,6 +147,9 @@ private Q_SLOTS:
         QFETCH(int, decimals);
         QFETCH(QString, shown);
         QCOMPARE(tallow::roundedText(value, decimals), shown);
+        QByteArray utf8("x");
+        appendRoundedText(utf8, value, decimals);
+        QCOMPARE(utf8, "x" + shown.toUtf8());
     }
 
     // Cell texts read as numbers: the plain decimal form only, blanks around allowed.
