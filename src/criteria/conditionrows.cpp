@@ -5,7 +5,6 @@
 #include "controldecl.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 namespace tallow {
 
@@ -93,9 +92,8 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
             return "<='" + e + "'";
     } else if (type == QStringLiteral("3")) {
         // Exactly a date, nothing before or after it; written through the literal helper like any value.
-        static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
         const QDate date = QDate::fromString(v.trimmed(), QStringLiteral("yyyy-MM-dd"));
-        if (!dateOnly.match(v.trimmed()).hasMatch() || !date.isValid()) {
+        if (!isIsoDate(v.trimmed()) || !date.isValid()) {
             *error =
                 QStringLiteral("第 %1 行“%2”的值“%3”不是日期（yyyy-MM-dd）。").arg(line).arg(r.col[2], v);
             return std::nullopt;

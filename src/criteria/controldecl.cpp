@@ -1,7 +1,5 @@
 #include "controldecl.h"
 
-#include <QRegularExpression>
-
 namespace tallow {
 
 namespace {
@@ -43,7 +41,49 @@ QString takes(const ControlDecl &control)
     return QString();
 }
 
+// A grid cell's name as the runner takes it: "grid(row,column)", the name of ASCII letters, digits
+// and underscores.
+struct CellName
+{
+    QString grid;
+    int row = 0;
+    int column = 0;
+};
+
+std::optional<CellName> readCellName(QStringView name)
+{
+    const auto ascii = [](QChar c, bool word) {
+        return (c >= u'0' && c <= u'9') ||
+               (word && ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'));
+    };
+    const qsizetype open = name.indexOf(u'(');
+    if (open <= 0 || !name.endsWith(u')') ||
+        !std::all_of(name.begin(), name.begin() + open, [&](QChar c) { return ascii(c, true); }))
+        return std::nullopt;
+    const QStringView inside = name.sliced(open + 1, name.size() - open - 2);
+    const qsizetype comma = inside.indexOf(u',');
+    const QStringView row = inside.first(std::max<qsizetype>(comma, 0)), column = inside.sliced(comma + 1);
+    const auto number = [&](QStringView digits) {
+        return !digits.isEmpty() &&
+               std::all_of(digits.begin(), digits.end(), [&](QChar c) { return ascii(c, false); });
+    };
+    if (comma < 0 || !number(row) || !number(column))
+        return std::nullopt;
+    return CellName{name.first(open).toString(), row.toInt(), column.toInt()};
+}
+
 } // namespace
+
+bool isIsoDate(QStringView text)
+{
+    static constexpr char shape[] = "dddd-dd-dd";
+    if (text.size() != 10)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (shape[i] == 'd' ? !(text[i] >= u'0' && text[i] <= u'9') : text[i] != u'-')
+            return false;
+    return true;
+}
 
 std::optional<QVariant> parseControlValue(const ControlDecl &control, const QString &value, QString *error)
 {
@@ -72,9 +112,8 @@ std::optional<QVariant> parseControlValue(const ControlDecl &control, const QStr
         return QVariant(value);
     case ControlType::Date: {
         // Exactly yyyy-MM-dd: nothing before or after it, no other separators, no time.
-        static const QRegularExpression dateOnly(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
         const QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
-        if (!dateOnly.match(v).hasMatch() || !d.isValid())
+        if (!isIsoDate(v) || !d.isValid())
             return refuse(QStringLiteral("日期请写成 yyyy-MM-dd。"));
         return QVariant(d);
     }
@@ -149,13 +188,12 @@ ControlDecl choiceControl(const QString &name, const QString &caption, const QLi
 std::optional<QString> ControlSet::set(const QString &report, const QString &name, const QString &value) const
 {
     const QString wanted = normalName(name);
-    static const QRegularExpression cell(QStringLiteral("^(\\w+)\\((\\d+),(\\d+)\\)$"));
-    const auto cellMatch = cell.match(wanted);
+    const std::optional<CellName> cellName = readCellName(wanted);
     for (const ControlDecl &control : m_controls) {
         if (control.type == ControlType::GridCell) {
-            if (!cellMatch.hasMatch() || cellMatch.captured(1) != normalName(control.name))
+            if (!cellName || cellName->grid != normalName(control.name))
                 continue;
-            const int row = cellMatch.captured(2).toInt(), column = cellMatch.captured(3).toInt();
+            const int row = cellName->row, column = cellName->column;
             if (row < 1 || row > control.rows || column < 1 || column > control.columns)
                 return QStringLiteral("%1 不在条件表格中：行 1-%2，列 1-%3。")
                     .arg(name)

@@ -49,6 +49,9 @@ struct TALLOW_CORE_EXPORT ControlDecl
     std::function<void(const QVariant &)> apply = {};
 };
 
+// Exactly yyyy-MM-dd in ASCII digits: nothing before or after it, no other separators, no time.
+bool isIsoDate(QStringView text);
+
 // The value as the control's type takes it, or an error text that names the
 // control and says what it takes.
 TALLOW_CORE_EXPORT std::optional<QVariant> parseControlValue(const ControlDecl &control, const QString &value,

@@ -1,6 +1,6 @@
 #include "sessionsettings.h"
 
-#include <QRegularExpression>
+#include "../controls/numberformat.h"
 
 #include <cmath>
 
@@ -17,8 +17,7 @@ const QString systemLogin = QStringLiteral("SystemLogin");
 std::optional<qint16> toInt16(const QString &text)
 {
     const QString t = text.trimmed();
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!plain.match(t).hasMatch())
+    if (!isNumericText(t)) // a plain decimal: sign, digits and at most one point
         return std::nullopt;
     const double v = std::nearbyint(t.toDouble()); // the default rounding mode rounds half to even
     if (v < -32768 || v > 32767)

@@ -56,9 +56,19 @@ QString Dialect::rewrite(const QString &sql) const
             patternNext = false;
             return;
         }
+        // Most statements have neither word: no pattern is run on them.
+        const bool isnull = segment.contains(QLatin1String("isnull"), Qt::CaseInsensitive);
+        const bool like =
+            m_backend == Backend::PostgreSql && segment.contains(QLatin1String("like"), Qt::CaseInsensitive);
+        if (!isnull && !like) {
+            out += segment;
+            patternNext = false;
+            return;
+        }
         QString piece = segment.toString();
-        piece.replace(isnullCall(), QStringLiteral("coalesce("));
-        if (m_backend == Backend::PostgreSql) {
+        if (isnull)
+            piece.replace(isnullCall(), QStringLiteral("coalesce("));
+        if (like) {
             piece.replace(likeKeyword(), QStringLiteral("ilike"));
             patternNext = endsWithLike().match(piece).hasMatch();
         }
