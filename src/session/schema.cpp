@@ -162,10 +162,12 @@ bool hasTable(Connection &connection, const QString &table)
 {
     const bool server = connection.dialect().backend() == Backend::PostgreSql;
     auto rs = connection.query(
-        server ? QStringLiteral("select count(*) from pg_tables "
-                                "where schemaname = current_schema() and tablename = lower(?)")
-               : QStringLiteral("select count(*) from sqlite_master "
-                                "where type = 'table' and name = ?"),
+        server
+            ? QStringLiteral("select count(*) from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                             "where n.nspname = current_schema() and c.relkind in ('r', 'p') "
+                             "and c.relname = lower(?)")
+            : QStringLiteral("select count(*) from sqlite_master "
+                             "where type = 'table' and name = ?"),
         {table});
     return rs && rs->next() && rs->integer(0) > 0;
 }
@@ -174,8 +176,11 @@ bool hasColumn(Connection &connection, const QString &table, const QString &colu
 {
     const bool server = connection.dialect().backend() == Backend::PostgreSql;
     auto rs = connection.query(
-        server ? QStringLiteral("select count(*) from information_schema.columns where table_schema = "
-                                "current_schema() and table_name = lower(?) and column_name = lower(?)")
+        // The catalogue itself: information_schema's views take a fresh server process milliseconds
+        // to plan.
+        server ? QStringLiteral("select count(*) from pg_attribute where attrelid = "
+                                "to_regclass(quote_ident(current_schema()) || '.' || lower(?)) "
+                                "and attname = lower(?) and attnum > 0 and not attisdropped")
                : QStringLiteral("select count(*) from pragma_table_info(?) where name = ? collate nocase"),
         {table, column});
     return rs && rs->next() && rs->integer(0) > 0;
