@@ -39,14 +39,39 @@ QString serverSchema(const QString &sql)
            serverTypes(sql);
 }
 
+// Each "create view name" that starts a line of the views script, in its order: the name, and the
+// statement from "create view" to the first semicolon after it, when that semicolon ends its line
+// (empty otherwise).
+template <typename Take> void forEachView(QStringView views, Take take)
+{
+    static constexpr QStringView opening = u"create view ";
+    auto isWord = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    for (qsizetype line = 0; line < views.size();) {
+        const qsizetype next = views.indexOf(u'\n', line);
+        const qsizetype lineEnd = next < 0 ? views.size() : next;
+        if (views.sliced(line, lineEnd - line).startsWith(opening)) {
+            qsizetype nameEnd = line + opening.size();
+            while (nameEnd < views.size() && isWord(views[nameEnd]))
+                ++nameEnd;
+            if (nameEnd > line + opening.size()) {
+                const qsizetype semicolon = views.indexOf(u';', nameEnd);
+                const bool endsLine =
+                    semicolon >= 0 && (semicolon + 1 == views.size() || views[semicolon + 1] == u'\n');
+                take(views.sliced(line + opening.size(), nameEnd - line - opening.size()),
+                     endsLine ? views.sliced(line, semicolon + 1 - line) : QStringView());
+            }
+        }
+        line = lineEnd + 1;
+    }
+}
+
 // The names the views script creates, in its order.
 QStringList viewNames(const QString &views)
 {
     QStringList names;
-    static const QRegularExpression create(QStringLiteral("^create view (\\w+)"),
-                                           QRegularExpression::MultilineOption);
-    for (auto it = create.globalMatch(views); it.hasNext();)
-        names << it.next().captured(1);
+    forEachView(views, [&](QStringView name, QStringView) { names << name.toString(); });
     return names;
 }
 
@@ -56,13 +81,11 @@ QStringList viewNames(const QString &views)
 QHash<QString, QString> viewStatements(const QString &views)
 {
     QHash<QString, QString> statements;
-    static const QRegularExpression create(QStringLiteral("^create view (\\w+)[^;]*;$"),
-                                           QRegularExpression::MultilineOption);
-    for (auto it = create.globalMatch(views); it.hasNext();) {
-        const auto match = it.next();
-        statements.insert(match.captured(1),
-                          QStringLiteral("CREATE VIEW") + match.captured(0).chopped(1).mid(11));
-    }
+    forEachView(views, [&](QStringView name, QStringView statement) {
+        if (!statement.isEmpty())
+            statements.insert(name.toString(),
+                              QStringLiteral("CREATE VIEW") + statement.chopped(1).mid(11).toString());
+    });
     return statements;
 }
 

@@ -4,11 +4,41 @@
 
 #include <QDate>
 #include <QFile>
-#include <QRegularExpression>
+#include <optional>
 
 namespace tallow {
 
 namespace {
+
+bool isWordChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+// The first "{{" prefix word "}}" at or after from (the word of ASCII letters, digits and
+// underscores): where it starts and ends, and the word.
+struct Marker
+{
+    qsizetype start = -1;
+    qsizetype end = -1;
+    QStringView word;
+};
+
+std::optional<Marker> findMarker(QStringView text, qsizetype from, QStringView prefix = {})
+{
+    for (qsizetype at = text.indexOf(u"{{", from); at >= 0; at = text.indexOf(u"{{", at + 1)) {
+        qsizetype p = at + 2;
+        if (!text.sliced(p).startsWith(prefix))
+            continue;
+        p += prefix.size();
+        const qsizetype wordStart = p;
+        while (p < text.size() && isWordChar(text[p]))
+            ++p;
+        if (p > wordStart && text.sliced(p).startsWith(u"}}"))
+            return Marker{at, p + 2, text.sliced(wordStart, p - wordStart)};
+    }
+    return std::nullopt;
+}
 
 struct ProcedureDef
 {
@@ -54,11 +84,8 @@ QString readResource(const QString &name)
 
 QString withIncludes(QString sql)
 {
-    static const QRegularExpression include(QStringLiteral("\\{\\{include (\\w+)\\}\\}"));
-    QRegularExpressionMatch m;
-    while ((m = include.match(sql)).hasMatch())
-        sql.replace(m.capturedStart(), m.capturedLength(),
-                    readResource(m.captured(1) + QStringLiteral(".inc")));
+    while (const std::optional<Marker> m = findMarker(sql, 0, u"include "))
+        sql.replace(m->start, m->end - m->start, readResource(m->word.toString() + QStringLiteral(".inc")));
     return sql;
 }
 
@@ -128,8 +155,20 @@ SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &pa
     };
 
     QStringList used;
-    // Bound parameters: :name outside string literals becomes ?.
-    static const QRegularExpression bound(QStringLiteral("(?<![:\\w]):([A-Za-z_]\\w*)"));
+    // Bound parameters: :name outside string literals becomes ?; not ::type, nor a colon after a word.
+    auto nextParameter = [](QStringView piece, qsizetype from) -> std::optional<Marker> {
+        for (qsizetype at = piece.indexOf(u':', from); at >= 0; at = piece.indexOf(u':', at + 1)) {
+            if (at > 0 && (piece[at - 1] == u':' || isWordChar(piece[at - 1])))
+                continue;
+            qsizetype end = at + 1;
+            if (end == piece.size() || !isWordChar(piece[end]) || (piece[end] >= u'0' && piece[end] <= u'9'))
+                continue;
+            while (end < piece.size() && isWordChar(piece[end]))
+                ++end;
+            return Marker{at, end, piece.sliced(at + 1, end - at - 1)};
+        }
+        return std::nullopt;
+    };
     ProcedureStatement out;
     QString rebuilt;
     std::optional<DbError> missing;
@@ -138,23 +177,22 @@ SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &pa
             rebuilt += segment;
             return;
         }
-        const QString piece = segment.toString();
+        const QStringView piece = segment;
         qsizetype last = 0;
-        auto it = bound.globalMatch(piece);
-        while (it.hasNext()) {
-            const auto match = it.next();
-            const ProcedureParameter *p = findParam(match.captured(1));
+        for (auto match = nextParameter(piece, 0); match; match = nextParameter(piece, match->end)) {
+            const QString parameter = match->word.toString();
+            const ProcedureParameter *p = findParam(parameter);
             if (!p) {
                 if (!missing)
-                    missing = DbError{QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。")
-                                          .arg(name, match.captured(1)),
-                                      call};
+                    missing = DbError{
+                        QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, parameter),
+                        call};
                 continue;
             }
             used << p->name.toLower();
-            rebuilt += piece.mid(last, match.capturedStart() - last);
+            rebuilt += piece.mid(last, match->start - last);
             rebuilt += u'?';
-            last = match.capturedEnd();
+            last = match->end;
             QVariant value = p->value;
             if (p->type == ParamType::DateTime)
                 value = value.toDate().toString(Qt::ISODate);
@@ -172,20 +210,18 @@ SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &pa
     // Text parameters spliced into the statement (the caller's condition), after
     // the binding so that nothing in them is taken for a parameter, and in one
     // pass over the procedure's own text: what was inserted is never read again.
-    static const QRegularExpression spliced(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
     QString expanded;
     qsizetype from = 0;
-    auto pieces = spliced.globalMatch(rebuilt);
-    while (pieces.hasNext()) {
-        const auto m = pieces.next();
-        const ProcedureParameter *p = findParam(m.captured(1));
+    for (auto m = findMarker(rebuilt, 0); m; m = findMarker(rebuilt, m->end)) {
+        const QString parameter = m->word.toString();
+        const ProcedureParameter *p = findParam(parameter);
         if (!p)
-            return DbError{
-                QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, m.captured(1)), call};
+            return DbError{QStringLiteral("过程“%1”需要参数“%2”，但调用中没有提供。").arg(name, parameter),
+                           call};
         used << p->name.toLower();
-        expanded += QStringView(rebuilt).mid(from, m.capturedStart() - from);
+        expanded += QStringView(rebuilt).mid(from, m->start - from);
         expanded += p->value.toString();
-        from = m.capturedEnd();
+        from = m->end;
     }
     expanded += QStringView(rebuilt).mid(from);
     rebuilt = expanded;
