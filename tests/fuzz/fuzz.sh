@@ -11,7 +11,7 @@ seconds=${2:-300}
 out=$(mktemp -d /tmp/tallow-fuzz.XXXXXX)
 case "$name" in
   template) sources=(src/print/template.cpp src/print/pagesetup.cpp src/session/filewrite.cpp) ;;
-  conditiontext) sources=(src/criteria/conditionrows.cpp src/session/sqltext.cpp src/controls/numberformat.cpp) ;;
+  conditiontext) sources=(src/criteria/conditionrows.cpp src/criteria/controldecl.cpp src/session/sqltext.cpp src/controls/numberformat.cpp) ;;
   connectionstring) sources=(src/session/connectionstring.cpp) ;;
   numberformat) sources=(src/controls/numberformat.cpp) ;;
   inifile) sources=(src/session/inifile.cpp src/session/filewrite.cpp) ;;
