@@ -157,14 +157,26 @@ public:
     explicit TsvWriter(QIODevice &device)
         : m_device(device)
     {}
+    // Rows gather here and go to the device in large pieces: two writes a row through the device
+    // cost more than the row. The last piece, however small, goes at the end.
     bool takeRow(const FlexGrid &grid, int row) override
     {
-        return writeAll(m_device, grid.rowLine(row)) && writeAll(m_device, "\n");
+        m_pending += grid.rowLine(row);
+        m_pending += '\n';
+        return m_pending.size() < pieceSize || writePending();
     }
-    bool finish(const FlexGrid &) override { return true; }
+    bool finish(const FlexGrid &) override { return writePending(); }
 
 private:
+    static constexpr qsizetype pieceSize = 64 * 1024;
+    bool writePending()
+    {
+        const bool written = writeAll(m_device, m_pending);
+        m_pending.truncate(0);
+        return written;
+    }
     QIODevice &m_device;
+    QByteArray m_pending;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "view/gridoutput.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,10 +32,30 @@ private Q_SLOTS:
     {
         QCOMPARE(gridToText(sample()), QStringLiteral("名称  金额\n螺栓  1,234.50\n合计  1,234.50\n"));
     }
+    // Rows reach the device in pieces: a few rows in one piece at the end, many in several.
+    void tsv_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a few rows") << 0;
+        QTest::newRow("several pieces") << 20000;
+    }
     void tsv()
     {
-        QCOMPARE(gridToTsv(sample()),
-                 QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n").toUtf8());
+        QFETCH(int, rows);
+        FlexGrid g = sample();
+        QByteArray expected = QStringLiteral("id\t名称\t金额\n7\t螺栓\t1234.5\n\t合计\t1234.5\n").toUtf8();
+        for (int r = 0; r < rows; ++r) {
+            g.addItem(QStringLiteral("%1\t螺母\t0.5").arg(r));
+            expected += QByteArray::number(r) + "\t螺母\t0.5\n";
+        }
+        QCOMPARE(gridToTsv(g), expected);
+    }
+    // A device that takes nothing fails the write, though the rows never filled a piece.
+    void tsvToADeviceThatRefuses()
+    {
+        QBuffer readOnly;
+        readOnly.open(QIODevice::ReadOnly);
+        QVERIFY(!writeGridTsv(sample(), readOnly));
     }
     void json()
     {
