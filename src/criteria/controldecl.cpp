@@ -1,5 +1,7 @@
 #include "controldecl.h"
 
+#include "../session/sqltext.h"
+
 namespace tallow {
 
 namespace {
@@ -52,20 +54,15 @@ struct CellName
 
 std::optional<CellName> readCellName(QStringView name)
 {
-    const auto ascii = [](QChar c, bool word) {
-        return (c >= u'0' && c <= u'9') ||
-               (word && ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'));
-    };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const qsizetype open = name.indexOf(u'(');
-    if (open <= 0 || !name.endsWith(u')') ||
-        !std::all_of(name.begin(), name.begin() + open, [&](QChar c) { return ascii(c, true); }))
+    if (open <= 0 || !name.endsWith(u')') || !std::all_of(name.begin(), name.begin() + open, isAsciiWordChar))
         return std::nullopt;
     const QStringView inside = name.sliced(open + 1, name.size() - open - 2);
     const qsizetype comma = inside.indexOf(u',');
     const QStringView row = inside.first(std::max<qsizetype>(comma, 0)), column = inside.sliced(comma + 1);
     const auto number = [&](QStringView digits) {
-        return !digits.isEmpty() &&
-               std::all_of(digits.begin(), digits.end(), [&](QChar c) { return ascii(c, false); });
+        return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isDigit);
     };
     if (comma < 0 || !number(row) || !number(column))
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include "sqltext.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -45,15 +47,12 @@ QString serverSchema(const QString &sql)
 template <typename Take> void forEachView(QStringView views, Take take)
 {
     static constexpr QStringView opening = u"create view ";
-    auto isWord = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
-    };
     for (qsizetype line = 0; line < views.size();) {
         const qsizetype next = views.indexOf(u'\n', line);
         const qsizetype lineEnd = next < 0 ? views.size() : next;
         if (views.sliced(line, lineEnd - line).startsWith(opening)) {
             qsizetype nameEnd = line + opening.size();
-            while (nameEnd < views.size() && isWord(views[nameEnd]))
+            while (nameEnd < views.size() && isAsciiWordChar(views[nameEnd]))
                 ++nameEnd;
             if (nameEnd > line + opening.size()) {
                 const qsizetype semicolon = views.indexOf(u';', nameEnd);

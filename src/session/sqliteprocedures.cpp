@@ -10,11 +10,6 @@ namespace tallow {
 
 namespace {
 
-bool isWordChar(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
-}
-
 // The first "{{" prefix word "}}" at or after from (the word of ASCII letters, digits and
 // underscores): where it starts and ends, and the word.
 struct Marker
@@ -32,7 +27,7 @@ std::optional<Marker> findMarker(QStringView text, qsizetype from, QStringView p
             continue;
         p += prefix.size();
         const qsizetype wordStart = p;
-        while (p < text.size() && isWordChar(text[p]))
+        while (p < text.size() && isAsciiWordChar(text[p]))
             ++p;
         if (p > wordStart && text.sliced(p).startsWith(u"}}"))
             return Marker{at, p + 2, text.sliced(wordStart, p - wordStart)};
@@ -158,12 +153,13 @@ SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &pa
     // Bound parameters: :name outside string literals becomes ?; not ::type, nor a colon after a word.
     auto nextParameter = [](QStringView piece, qsizetype from) -> std::optional<Marker> {
         for (qsizetype at = piece.indexOf(u':', from); at >= 0; at = piece.indexOf(u':', at + 1)) {
-            if (at > 0 && (piece[at - 1] == u':' || isWordChar(piece[at - 1])))
+            if (at > 0 && (piece[at - 1] == u':' || isAsciiWordChar(piece[at - 1])))
                 continue;
             qsizetype end = at + 1;
-            if (end == piece.size() || !isWordChar(piece[end]) || (piece[end] >= u'0' && piece[end] <= u'9'))
+            if (end == piece.size() || !isAsciiWordChar(piece[end]) ||
+                (piece[end] >= u'0' && piece[end] <= u'9'))
                 continue;
-            while (end < piece.size() && isWordChar(piece[end]))
+            while (end < piece.size() && isAsciiWordChar(piece[end]))
                 ++end;
             return Marker{at, end, piece.sliced(at + 1, end - at - 1)};
         }

@@ -16,6 +16,13 @@ TALLOW_CORE_EXPORT QString sqlEscape(QStringView value);
 // The value as a quoted SQL string literal: 'it''s'.
 TALLOW_CORE_EXPORT QString sqlLiteral(QStringView value);
 
+// A character of a plain name or marker as the scripts and the runner write them: an ASCII letter,
+// digit or underscore.
+inline bool isAsciiWordChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
 // Calls fn(segment, leaveAlone) for the pieces of a statement in order: the
 // pieces to leave alone are single-quoted string literals (a doubled quote
 // stays inside), double-quoted identifiers, -- comments up to the line's end
