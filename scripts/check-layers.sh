@@ -4,7 +4,7 @@
 # would compile. Lists every such include in the core's sources and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-core=$(sed -n '/^add_library(tallowreport_core/,/^)/p' src/CMakeLists.txt | grep -oE '[A-Za-z0-9_/.{}$]+\.cpp' |
+core=$(sed -n '/^add_library(tallowreport_core_objects OBJECT/,/^)/p' src/CMakeLists.txt | grep -oE '[A-Za-z0-9_/.{}$]+\.cpp' |
   sed -e 's|^\${PROJECT_SOURCE_DIR}/||' -e 's|^\([a-z]*/\)|src/\1|' -e 's|^src/db/|db/|')
 files=()
 for f in $core; do
