@@ -1,5 +1,6 @@
 #include "gridrow.h"
 
+#include "bytes.h"
 #include "numberformat.h"
 
 namespace tallow {
@@ -21,7 +22,7 @@ void GridRow::set(int col, QByteArrayView utf8)
 {
     QByteArray &cell = m_cells[size_t(col)];
     cell.truncate(0);
-    cell.append(utf8);
+    appendBytes(cell, utf8.data(), utf8.size());
 }
 
 void GridRow::setNumber(int col, double value)

@@ -1,6 +1,8 @@
 // Decimal formatting done on digit strings, so 1.005 rounds to 1.01 as a clerk expects.
 #include "numberformat.h"
 
+#include "bytes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -276,10 +278,48 @@ int fromTheTie(const Digits &n)
     return std::abs((n.d[15] - '0') * 10 + (n.d[16] - '0') - 50);
 }
 
+// A value of one to four decimals, as quantities, prices and amounts are, written from the whole
+// number of its tenths, hundredths, thousandths or ten-thousandths: where that number over its
+// power of ten rounds back to the value, those digits are the value's shortest form (fewer
+// decimals would have come back first), and they have at most 14 significant digits, so rounding
+// to 15 keeps them. nullptr for any other value.
+char *fewDecimals(double value, char (&out)[40])
+{
+    static constexpr double powers[] = {10, 100, 1000, 10000};
+    const double magnitude = std::abs(value);
+    if (!(magnitude >= 1e-3 && magnitude < 1e10))
+        return nullptr;
+    for (int decimals = 1; decimals <= 4; ++decimals) {
+        const double power = powers[decimals - 1];
+        const double units = std::nearbyint(magnitude * power);
+        if (units / power != magnitude)
+            continue;
+        char digits[24];
+        const char *whole = digits;
+        const char *end = std::to_chars(digits, digits + sizeof digits, qint64(units)).ptr;
+        const int length = int(end - whole);
+        char *o = out;
+        if (value < 0)
+            *o++ = '-';
+        if (length <= decimals) {
+            *o++ = '0';
+            *o++ = '.';
+            o = std::fill_n(o, decimals - length, '0');
+            return std::copy(whole, end, o);
+        }
+        o = std::copy(whole, end - decimals, o);
+        *o++ = '.';
+        return std::copy(end - decimals, end, o);
+    }
+    return nullptr;
+}
+
 // The text numberToText gives, written into digits without Qt where that is sure to be the same;
 // nullptr where Qt's way must decide.
 char *quickNumberText(double value, char (&digits)[40])
 {
+    if (char *end = fewDecimals(value, digits))
+        return end;
     // A value whose shortest form has at most 15 significant digits and no exponent is written as
     // it is: rounding it to 15 digits gives those digits.
     const auto shortest = std::to_chars(digits, digits + sizeof digits, value);
@@ -364,7 +404,7 @@ void appendNumberText(QByteArray &utf8, qint64 value)
 {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    utf8.append(digits, result.ptr - digits);
+    appendBytes(utf8, digits, result.ptr - digits);
 }
 
 void appendNumberText(QByteArray &utf8, double value)
@@ -374,7 +414,7 @@ void appendNumberText(QByteArray &utf8, double value)
     char digits[40];
     if (std::isfinite(value))
         if (const char *end = quickNumberText(value, digits))
-            return void(utf8.append(digits, end - digits));
+            return appendBytes(utf8, digits, end - digits);
     for (const QChar c : numberToText(value))
         utf8.append(char(c.unicode()));
 }
@@ -384,7 +424,7 @@ void appendRoundedText(QByteArray &utf8, double value, int decimals)
     const int places = std::max(0, decimals);
     if (const std::optional<qint64> units = roundedUnits(value, places)) {
         char text[32];
-        return void(utf8.append(text, unitsText(*units, places, text) - text));
+        return appendBytes(utf8, text, unitsText(*units, places, text) - text);
     }
     for (const QChar c : roundedText(value, decimals))
         utf8.append(char(c.unicode()));

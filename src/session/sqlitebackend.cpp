@@ -1,5 +1,6 @@
 #include "sqlitebackend.h"
 
+#include "../controls/bytes.h"
 #include "../controls/numberformat.h"
 #include "sqliteprocedures.h"
 
@@ -135,7 +136,7 @@ public:
         case SQLITE_FLOAT:
             return appendNumberText(utf8, sqlite3_column_double(m_stmt, column));
         default:
-            utf8.append(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+            appendBytes(utf8, reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
                         sqlite3_column_bytes(m_stmt, column));
         }
     }

@@ -38,6 +38,10 @@ private Q_SLOTS:
         QTest::newRow("sixteen digits down to fifteen") << 12345678901.234567 << "12345678901.2346";
         QTest::newRow("a small negative of seventeen digits")
             << -0.0012345678901234567 << "-0.00123456789012346";
+        QTest::newRow("a thousandth") << 0.001 << "0.001";
+        QTest::newRow("four decimals below one") << -0.0015 << "-0.0015";
+        QTest::newRow("ten digits and four decimals") << 9999999999.9999 << "9999999999.9999";
+        QTest::newRow("five decimals") << 1.23456 << "1.23456";
     }
     // The grid's cells take the same text straight into UTF-8.
     void numberToText()
@@ -65,6 +69,28 @@ private Q_SLOTS:
             QByteArray utf8;
             appendNumberText(utf8, value);
             QCOMPARE(utf8, qt.toUtf8());
+        }
+    }
+
+    // Stored quantities and amounts have a few decimals; they, and the doubles either side of
+    // them, come out as Qt writes them.
+    void storedFiguresAsQtWritesThem()
+    {
+        std::mt19937_64 random(20261215);
+        std::uniform_int_distribution<qint64> units(1, 99999999999999);
+        std::uniform_int_distribution<int> decimals(1, 5), shorter(0, 13);
+        for (int i = 0; i < 100000; ++i) {
+            const double exact = double(units(random) / qint64(std::pow(10, shorter(random)))) /
+                                 std::pow(10.0, decimals(random));
+            for (const double value :
+                 {exact, -exact, std::nextafter(exact, 0.0), std::nextafter(exact, 1e300)}) {
+                if (std::abs(value) < 1e-3 || value == std::trunc(value))
+                    continue;
+                const QString qt = QString::number(value, 'g', 15);
+                QByteArray utf8;
+                appendNumberText(utf8, value);
+                QCOMPARE(utf8, qt.toUtf8());
+            }
         }
     }
 

@@ -91,7 +91,7 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
         model.truncate(0);
         rs->appendText(nameFields->at(1), model);
         if (!model.isEmpty())
-            name += '(' + model + ')';
+            name.append('(').append(model).append(')');
         for (int col : {MinQty, MaxQty, Quantity})
             cells.setNumber(col, std::round(rs->number(f[col]) * scale) / scale);
         grid.addRow(cells);
