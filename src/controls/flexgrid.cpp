@@ -458,7 +458,15 @@ void FlexGrid::RunningSum::add(QByteArrayView cell)
 {
     // Neumaier's compensated sum: the error stays near one unit of the total's
     // last place however many rows, so the rounding below lands on the cent.
-    if (const qsizetype dot = cell.indexOf('.'); dot >= 0 && !cell.contains('e') && !cell.contains('E'))
+    // The decimals after the first point, unless the text has an exponent: one pass over the cell.
+    qsizetype dot = -1;
+    bool exponent = false;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '.' && dot < 0)
+            dot = i;
+        exponent = exponent || (cell[i] | 0x20) == 'e';
+    }
+    if (dot >= 0 && !exponent)
         decimals = std::max(decimals, cell.size() - dot - 1);
     const double x = textToNumber(cell);
     const double next = total + x;
