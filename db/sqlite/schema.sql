@@ -87,6 +87,9 @@ create table tblCustomer (
     fxyed        real not null default 0,    -- credit limit
     fempid       integer
 );
+-- The gross profit by customer groups the year's sales lines by the customer's name: read in the
+-- names' order, the lines come grouped, where SQLite would otherwise sort them all.
+create index ixCustomerName on tblCustomer(fname);
 
 create table tblSupplier (
     fitemid integer primary key,
