@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The period summaries and row reports on a server book, each run by the runner (fill and TSV
+# The period summaries, row reports and money statements on a server book, each run by the runner (fill and TSV
 # output included) side by side with its bare SQL through psql (unaligned, to /dev/null), in
 # interleaved rounds (bench/pairs.py). The bare SQL is the text the runner prints with --sql-only,
 # or, for the reports the server answers with a procedure, the procedure's call and a fetch of its
@@ -13,7 +13,7 @@ cli=$PWD/build/app/cli/tallow-report
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TALLOW_CONNECTION="Driver=PostgreSQL;Server=$host;Port=$port;Database=$database;User ID=postgres"
-y1=2026-01-01 y2=2026-12-31 day=2026-11-15
+y1=2026-01-01 y2=2026-12-31 day=2026-11-15 cut=2026-11-30
 procedure() { # name, call: the call and a fetch of the cursor it opens
   printf 'begin;\nselect %s as c \\gset\nfetch all from :"c";\ncommit;\n' "$2" >"$work/$1.sql"
 }
@@ -22,6 +22,10 @@ procedure inOutDaily "sp_GS_DailyInOutReport('$day'::date, ',1,2,7,', ',3,4,8,',
 procedure timeStock "sp_GS_timeStock(' order by fItemNumber,fstockname,fDefaultUnitName,fStockPlaceNumber,fbatchno', 1)"
 procedure customerSaleDetail "sp_GS_saleDetailByCustomer(' and a.fdate>=''$y1'' and a.fdate<=''$y2'' ')"
 procedure customerSaleSum "sp_GS_saleSumByCustomer(' and a.fdate>=''$y1'' and a.fdate<=''$y2'' ')"
+procedure custMoneyInfo "sp_GS_MoneyReport1('$cut'::date, '')"
+procedure suppMoneyInfo "sp_GS_MoneyReportA1('$cut'::date, '')"
+procedure moneyAge "sp_GS_MoneyAge('$cut'::date, '')"
+procedure suppMoneyAge "sp_GS_MoneyAgeA1('$cut'::date, '')"
 "$cli" run goodsInOutSum --set 'txt(0)=2026' --set 'txt(1)=11' --set 'txt(2)=2026' --set 'txt(3)=11' --sql-only >"$work/goodsInOutSum.sql"
 "$cli" run notice --set Check2=1 --sql-only >"$work/notice.sql"
 "$cli" run goodsInOutDetail --set "dtp1(0)=$y1" --set "dtp1(1)=$y2" --sql-only >"$work/goodsInOutDetail.sql"
@@ -38,4 +42,8 @@ python3 bench/pairs.py "${RUNS:-11}" \
   "goodsInOutDetail" "$psql $work/goodsInOutDetail.sql" "$cli run goodsInOutDetail --set dtp1(0)=$y1 --set dtp1(1)=$y2 $run" \
   "goodsSaleGets" "$psql $work/goodsSaleGets.sql" "$cli run goodsSaleGets --set Option1=1 --set dtp(0)=$y1 --set dtp(1)=$y2 $run" \
   "customerSaleDetail" "$psql $work/customerSaleDetail.sql" "$cli run customerSaleDetail --set DTPicker1=$y1 --set DTPicker2=$y2 $run" \
-  "customerSaleSum" "$psql $work/customerSaleSum.sql" "$cli run customerSaleSum --set DTPicker1=$y1 --set DTPicker2=$y2 $run"
+  "customerSaleSum" "$psql $work/customerSaleSum.sql" "$cli run customerSaleSum --set DTPicker1=$y1 --set DTPicker2=$y2 $run" \
+  "custMoneyInfo" "$psql $work/custMoneyInfo.sql" "$cli run custMoneyInfo --set DTPicker1=$cut $run" \
+  "suppMoneyInfo" "$psql $work/suppMoneyInfo.sql" "$cli run suppMoneyInfo --set DTPicker1=$cut $run" \
+  "moneyAge" "$psql $work/moneyAge.sql" "$cli run moneyAge --set DTPicker1=$cut $run" \
+  "suppMoneyAge" "$psql $work/suppMoneyAge.sql" "$cli run suppMoneyAge --set DTPicker1=$cut $run"
