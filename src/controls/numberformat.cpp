@@ -126,8 +126,9 @@ std::optional<qint64> roundedUnits(double value, int places)
 }
 
 // The text of units of the places-th decimal: its digits with the point set in, trailing zeros
-// dropped ("0" for none, as numberToText writes the same value); the end of what was written.
-char *unitsText(qint64 units, int places, char (&out)[32])
+// dropped ("0" for none, as numberToText writes the same value), into out (32 bytes at least);
+// the end of what was written.
+char *unitsText(qint64 units, int places, char *out)
 {
     char *o = out;
     if (units == 0) {
@@ -294,22 +295,8 @@ char *fewDecimals(double value, char (&out)[40])
         const double units = std::nearbyint(magnitude * power);
         if (units / power != magnitude)
             continue;
-        char digits[24];
-        const char *whole = digits;
-        const char *end = std::to_chars(digits, digits + sizeof digits, qint64(units)).ptr;
-        const int length = int(end - whole);
-        char *o = out;
-        if (value < 0)
-            *o++ = '-';
-        if (length <= decimals) {
-            *o++ = '0';
-            *o++ = '.';
-            o = std::fill_n(o, decimals - length, '0');
-            return std::copy(whole, end, o);
-        }
-        o = std::copy(whole, end - decimals, o);
-        *o++ = '.';
-        return std::copy(end - decimals, end, o);
+        // The last digit is not 0 (fewer decimals would have come back), so none is dropped.
+        return unitsText(qint64(value < 0 ? -units : units), decimals, out);
     }
     return nullptr;
 }
@@ -415,8 +402,7 @@ void appendNumberText(QByteArray &utf8, double value)
     if (std::isfinite(value))
         if (const char *end = quickNumberText(value, digits))
             return appendBytes(utf8, digits, end - digits);
-    for (const QChar c : numberToText(value))
-        utf8.append(char(c.unicode()));
+    utf8 += numberToText(value).toLatin1(); // ASCII
 }
 
 void appendRoundedText(QByteArray &utf8, double value, int decimals)
@@ -426,8 +412,7 @@ void appendRoundedText(QByteArray &utf8, double value, int decimals)
         char text[32];
         return appendBytes(utf8, text, unitsText(*units, places, text) - text);
     }
-    for (const QChar c : roundedText(value, decimals))
-        utf8.append(char(c.unicode()));
+    utf8 += roundedText(value, decimals).toLatin1(); // ASCII
 }
 
 namespace {
