@@ -79,8 +79,10 @@ public:
         if (v.isUndefined())
             return fallback;
         const double d = v.toDouble(-1);
-        if (!v.isDouble() || d < 0 || d > maxTwips || d != std::floor(d))
+        if (!v.isDouble() || d < 0 || d > maxTwips || d != std::floor(d)) {
             fail(where, QStringLiteral("“%1”应为 0 到 %2 之间的整数（缇）").arg(key).arg(maxTwips));
+            return fallback; // the template is refused; a value out of int's range is never converted
+        }
         return int(d);
     }
     CellAlignment alignment(const QJsonObject &o, const QString &where)

@@ -20,7 +20,7 @@ case "$name" in
 esac
 # Every harness links the result type's out-of-line part.
 sources+=(src/session/result.cpp)
-clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -Isrc \
+clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc -Iinclude \
   "tests/fuzz/fuzz_$name.cpp" "${sources[@]}" $(pkg-config --cflags --libs Qt6Gui) -o "$out/fuzz_$name"
 mkdir -p "$out/corpus"
 dict=()

@@ -120,6 +120,14 @@ private Q_SLOTS:
             columns[0] = c;
             o["columns"] = columns;
         }) << "width";
+        // Refused without being converted to int first (undefined behaviour under the sanitizers).
+        QTest::newRow("width beyond any int") << edited([](QJsonObject &o) {
+            QJsonArray columns = o["columns"].toArray();
+            QJsonObject c = columns[0].toObject();
+            c["width"] = 3.9e121;
+            columns[0] = c;
+            o["columns"] = columns;
+        }) << "width";
         QTest::newRow("50 MB") << QByteArray(50 * 1024 * 1024, ' ') + "{}"
                                << "上限";
     }
