@@ -31,6 +31,11 @@ bool Args::flag(const QString &name)
     return m_args.removeOne(QStringLiteral("--") + name);
 }
 
+bool Args::takeWord(const QString &word)
+{
+    return m_args.removeOne(word);
+}
+
 std::optional<QString> Args::unknownOption() const
 {
     for (const QString &a : m_args)
@@ -136,7 +141,23 @@ int fail(const QString &message)
 {
     err() << message << '\n';
     err().flush();
-    return 1;
+    return ExitFailure;
+}
+
+int usageError(const QString &message, const QString &command)
+{
+    const QString help = command.isEmpty() ? QStringLiteral("tallow-report --help")
+                                           : QStringLiteral("tallow-report %1 --help").arg(command);
+    err() << QStringLiteral("tallow-report：") << message << '\n'
+          << QStringLiteral("用“%1”查看用法。").arg(help) << '\n';
+    err().flush();
+    return ExitUsage;
+}
+
+bool wantsHelp(Args &args)
+{
+    const bool longForm = args.flag(QStringLiteral("help"));
+    return args.takeWord(QStringLiteral("-h")) || longForm;
 }
 
 } // namespace tallow::cli

@@ -30,13 +30,37 @@ int reportError(const DbError &e)
 
 } // namespace
 
+QString queryUsage()
+{
+    return QStringLiteral("用法：tallow-report query [--connection CS | --database FILE] \"SQL\"\n"
+                          "  执行查询，以 TSV 输出结果（第一行为字段名）。\n");
+}
+
+QString callUsage()
+{
+    QStringList names;
+    for (const auto &p : procedureSignatures())
+        names << p.name;
+    return QStringLiteral(
+               "用法：tallow-report call [--connection CS | --database FILE] PROCEDURE name=value ...\n"
+               "  调用存储过程，参数按名称给出，未给出的为空（数字为 0）；以 TSV 输出结果。\n"
+               "  存储过程：%1\n")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+QString schemaUsage()
+{
+    return QStringLiteral("用法：tallow-report schema [--backend sqlite|postgresql]\n"
+                          "  输出数据库的表、视图和初始数据脚本（默认 sqlite）。\n");
+}
+
 int queryCommand(Args args)
 {
     auto db = openFrom(args);
     if (auto unknown = args.unknownOption())
-        return fail(QStringLiteral("未知选项 %1").arg(*unknown));
+        return usageError(QStringLiteral("未知选项 %1").arg(*unknown), QStringLiteral("query"));
     if (args.rest().size() != 1)
-        return fail(QStringLiteral("用法：tallow-report query --connection CS \"SQL\""));
+        return usageError(QStringLiteral("需要一条 SQL 语句（一个参数）。"), QStringLiteral("query"));
     if (!db)
         return reportError(db.error());
     auto rs = db.value()->query(args.rest().first());
@@ -48,19 +72,15 @@ int queryCommand(Args args)
 int callCommand(Args args)
 {
     auto db = openFrom(args);
+    const auto usage = [](const QString &message) { return usageError(message, QStringLiteral("call")); };
     if (auto unknown = args.unknownOption())
-        return fail(QStringLiteral("未知选项 %1").arg(*unknown));
+        return usage(QStringLiteral("未知选项 %1").arg(*unknown));
     if (args.rest().isEmpty())
-        return fail(QStringLiteral("用法：tallow-report call --connection CS PROCEDURE name=value ..."));
+        return usage(QStringLiteral("缺少存储过程的名称。"));
     const QString name = args.rest().first();
     const ProcedureSignature *sig = findProcedure(name);
     if (!sig)
-        return fail(QStringLiteral("没有名为“%1”的存储过程。可用的有：%2").arg(name, [] {
-            QStringList names;
-            for (const auto &p : procedureSignatures())
-                names << p.name;
-            return names.join(QStringLiteral(", "));
-        }()));
+        return usage(QStringLiteral("没有名为“%1”的存储过程。").arg(name));
     // Every declared parameter is passed; one not given on the command line is empty (0 for numbers).
     QList<ProcedureParameter> params;
     for (const ParameterDecl &d : sig->parameters)
@@ -69,13 +89,13 @@ int callCommand(Args args)
     for (const QString &arg : args.rest().mid(1)) {
         const qsizetype eq = arg.indexOf(u'=');
         if (eq <= 0)
-            return fail(QStringLiteral("参数“%1”不是 name=value 的形式。").arg(arg));
+            return usage(QStringLiteral("参数“%1”不是 name=value 的形式。").arg(arg));
         const QString pname = arg.left(eq);
         auto it = std::find_if(params.begin(), params.end(), [&](const ProcedureParameter &p) {
             return p.name.compare(pname, Qt::CaseInsensitive) == 0;
         });
         if (it == params.end())
-            return fail(QStringLiteral("过程 %1 没有参数“%2”。").arg(sig->name, pname));
+            return usage(QStringLiteral("过程 %1 没有参数“%2”。").arg(sig->name, pname));
         it->value = arg.mid(eq + 1);
     }
     if (!db)
@@ -89,13 +109,19 @@ int callCommand(Args args)
 int schemaCommand(Args args)
 {
     const QString backend = args.option(QStringLiteral("backend")).value_or(QStringLiteral("sqlite"));
+    if (auto unknown = args.unknownOption())
+        return usageError(QStringLiteral("未知选项 %1").arg(*unknown), QStringLiteral("schema"));
+    if (!args.rest().isEmpty())
+        return usageError(QStringLiteral("多出了参数“%1”。").arg(args.rest().join(u' ')),
+                          QStringLiteral("schema"));
     Backend kind;
     if (backend == QLatin1String("sqlite")) {
         kind = Backend::Sqlite;
     } else if (backend == QLatin1String("postgresql")) {
         kind = Backend::PostgreSql;
     } else {
-        return fail(QStringLiteral("--backend 只能是 sqlite 或 postgresql，而不是“%1”。").arg(backend));
+        return usageError(QStringLiteral("--backend 只能是 sqlite 或 postgresql，而不是“%1”。").arg(backend),
+                          QStringLiteral("schema"));
     }
     for (const QString &part : schemaParts(kind))
         out() << schemaResource(kind, part) << '\n';

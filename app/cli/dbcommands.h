@@ -1,4 +1,4 @@
-// Developer access to the database: query, call, schema.
+// The runner's commands, each with its --help text.
 #pragma once
 
 #include "clicommon.h"
@@ -11,5 +11,12 @@ int schemaCommand(Args args);
 int demoCommand(Args args);
 int runCommand(Args args);
 int templateCommand(Args args);
+
+// What each command takes, for its --help.
+QString queryUsage();
+QString callUsage();
+QString schemaUsage();
+QString demoUsage();
+QString runUsage();
 
 } // namespace tallow::cli

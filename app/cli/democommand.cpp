@@ -7,45 +7,59 @@
 
 namespace tallow::cli {
 
+QString demoUsage()
+{
+    return QStringLiteral(
+        "用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--years N] "
+        "[--quiet]\n"
+        "      tallow-report demo create --database FILE ...\n"
+        "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）\n"
+        "  新建演示数据库：规模 1 每年约 1.5 万条库存单据分录，65 约 100 万条；默认一年，截至今天；\n"
+        "  --years 1 到 20 年；--quiet 不在标准错误上报告进度。\n");
+}
+
 int demoCommand(Args args)
 {
+    const auto usage = [](const QString &message) { return usageError(message, QStringLiteral("demo")); };
     DemoOptions options;
     if (auto s = args.option(QStringLiteral("scale"))) {
         bool ok = false;
         options.scale = s->toInt(&ok);
         if (!ok)
-            return fail(QStringLiteral("--scale 需要一个整数，而不是“%1”。").arg(*s));
+            return usage(QStringLiteral("--scale 需要一个整数，而不是“%1”。").arg(*s));
     }
     if (auto s = args.option(QStringLiteral("seed"))) {
         bool ok = false;
         options.seed = s->toULongLong(&ok);
         if (!ok)
-            return fail(QStringLiteral("--seed 需要一个非负整数，而不是“%1”。").arg(*s));
+            return usage(QStringLiteral("--seed 需要一个非负整数，而不是“%1”。").arg(*s));
     }
     if (auto s = args.option(QStringLiteral("until"))) {
         options.until = QDate::fromString(*s, Qt::ISODate);
         if (!options.until.isValid())
-            return fail(QStringLiteral("--until 需要 yyyy-MM-dd 形式的日期，而不是“%1”。").arg(*s));
+            return usage(QStringLiteral("--until 需要 yyyy-MM-dd 形式的日期，而不是“%1”。").arg(*s));
     }
     if (auto s = args.option(QStringLiteral("years"))) {
         bool ok = false;
         options.years = s->toInt(&ok);
         if (!ok || options.years < 1 || options.years > 20)
-            return fail(QStringLiteral("--years 需要 1 到 20 之间的整数，而不是“%1”。").arg(*s));
+            return usage(QStringLiteral("--years 需要 1 到 20 之间的整数，而不是“%1”。").arg(*s));
     }
     const bool quiet = args.flag(QStringLiteral("quiet"));
     const auto server = args.option(QStringLiteral("connection"));
     // The file as every other command takes it (--database FILE), or after create.
     const auto database = args.option(QStringLiteral("database"));
     if (auto unknown = args.unknownOption())
-        return fail(QStringLiteral("未知选项 %1").arg(*unknown));
+        return usage(QStringLiteral("未知选项 %1").arg(*unknown));
     const int wanted = server || database ? 1 : 2;
-    if (args.rest().size() != wanted || args.rest().first() != QLatin1String("create") ||
-        (server && database))
-        return fail(QStringLiteral(
-            "用法：tallow-report demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--years N]\n"
-            "      tallow-report demo create --database FILE ...\n"
-            "      tallow-report demo create --connection CS ...（一个空的 PostgreSQL 数据库）"));
+    if (args.rest().value(0) != QLatin1String("create"))
+        return usage(QStringLiteral("demo 只有 create 一个子命令。"));
+    if (server && database)
+        return usage(QStringLiteral("--connection 与 --database 只能给一个。"));
+    if (args.rest().size() != wanted)
+        return usage(wanted == 2 ? QStringLiteral(
+                                       "demo create 需要一个文件名（或 --database FILE、--connection CS）。")
+                                 : QStringLiteral("多出了参数“%1”。").arg(args.rest().mid(1).join(u' ')));
     QElapsedTimer timer;
     timer.start();
     auto progress = [&](const QString &line) {

@@ -1,7 +1,10 @@
-// tallow-report: runs the component headless. Developer commands for now:
-// creating a demo database, running SQL and stored procedures.
+// tallow-report: runs the component headless: reports, demo books, SQL and
+// stored procedures, print templates, the schema. Exit status 0 on success, 1
+// on a failure, 2 on a usage error.
 #include "dbcommands.h"
 #include "pages.h"
+
+#include <tallowreport/version.h>
 
 #include <QCoreApplication>
 
@@ -12,6 +15,8 @@ using namespace tallow::cli;
 namespace {
 
 const char *usage = R"(用法：tallow-report COMMAND [选项]
+      tallow-report COMMAND --help     该命令的用法
+      tallow-report --version          版本
 
   demo create FILE [--scale N] [--seed S] [--until yyyy-MM-dd] [--years N] [--quiet]
         新建演示数据库（规模 1 每年约 1.5 万条库存单据分录，65 约 100 万条；默认一年）
@@ -32,7 +37,34 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
 连接字符串也可以来自环境变量 TALLOW_CONNECTION，例如
   Driver=SQLite;Database=/path/demo.db
   Driver=PostgreSQL;Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=...
+不写 Password 时用 ~/.pgpass（或 PGPASSFILE 指定的文件）中的口令。
+
+退出状态：
+  0  成功
+  1  失败：数据库、文件或报表的错误，原因写在标准错误上
+  2  用法错误：未知的命令、选项、报表或控件，参数不全或不对
 )";
+
+struct Command
+{
+    const char *name;
+    int (*run)(Args);
+    QString (*usage)(); // nullptr: the command answers --help itself
+};
+
+const Command commands[] = {
+    {"demo", demoCommand, demoUsage},
+    {"query", queryCommand, queryUsage},
+    {"call", callCommand, callUsage},
+    {"run", runCommand, runUsage},
+    {"template",
+     [](Args args) {
+         const Pages *templates = pages();
+         return templates ? templates->templateCommand(std::move(args)) : int(ExitFailure);
+     },
+     nullptr},
+    {"schema", schemaCommand, schemaUsage},
+};
 
 } // namespace
 
@@ -46,31 +78,30 @@ int main(int argc, char *argv[])
               qstrcmp(argv[i], "--printer") == 0 || qstrncmp(argv[i], "--printer=", 10) == 0;
     const Pages *printing = pdf ? pages() : nullptr;
     if (pdf && !printing)
-        return 1;
+        return ExitFailure;
     std::unique_ptr<QCoreApplication> app =
         printing ? printing->application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    if (args.isEmpty())
+        return usageError(QStringLiteral("缺少命令。"), QString());
+    if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         out() << QString::fromUtf8(usage);
-        const int written = finishOut();
-        return args.isEmpty() ? 2 : written;
+        return finishOut();
     }
-    const QString command = args.takeFirst();
-    if (command == QLatin1String("demo"))
-        return demoCommand(Args(args));
-    if (command == QLatin1String("query"))
-        return queryCommand(Args(args));
-    if (command == QLatin1String("call"))
-        return callCommand(Args(args));
-    if (command == QLatin1String("run"))
-        return runCommand(Args(args));
-    if (command == QLatin1String("template")) {
-        const Pages *templates = pages();
-        return templates ? templates->templateCommand(Args(args)) : 1;
+    if (args.first() == QLatin1String("--version")) {
+        out() << "tallow-report " TALLOWREPORT_VERSION_STRING "\n";
+        return finishOut();
     }
-    if (command == QLatin1String("schema"))
-        return schemaCommand(Args(args));
-    err() << QStringLiteral("未知命令“%1”。\n\n").arg(command) << QString::fromUtf8(usage);
-    err().flush();
-    return 2;
+    const QString name = args.takeFirst();
+    for (const Command &command : commands) {
+        if (name != QLatin1String(command.name))
+            continue;
+        Args rest(args);
+        if (command.usage && wantsHelp(rest)) {
+            out() << command.usage();
+            return finishOut();
+        }
+        return command.run(std::move(rest));
+    }
+    return usageError(QStringLiteral("未知命令“%1”。").arg(name), QString());
 }

@@ -3,19 +3,17 @@
 #include "pages.h"
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
+#include "reports/reportstream.h"
 #include "session/filewrite.h"
 #include "view/gridoutput.h"
 #include "view/xlsxexport.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <cstdio>
 
 namespace tallow::cli {
-
-namespace {
 
 QString runUsage()
 {
@@ -33,6 +31,7 @@ QString runUsage()
         "  --xlsx-values 工作簿中数字列写成数值、日期列写成日期（默认全部写成文本）；\n"
         "  --page-setup 以缇给出页边距（1440 缇 = 1 英寸），方向 0 纵向、1 横向，缩放到页宽 0 或 "
         "1，只用于本次，不保存。\n"
+        "  run --list 每行列出一个报表名称；run REPORT --list-controls 每行列出该报表的一个控件名称。\n"
         "报表名称与控件：\n");
     for (const QString &name : headlessReportNames()) {
         text += QStringLiteral("  %1\n").arg(name);
@@ -42,6 +41,8 @@ QString runUsage()
     text += QStringLiteral("未设置的控件取对话框打开时的默认值（日期为今天，列表为“全部”）。\n");
     return text;
 }
+
+namespace {
 
 const QStringList formats = {QStringLiteral("text"), QStringLiteral("tsv"),   QStringLiteral("csv"),
                              QStringLiteral("json"), QStringLiteral("jsonl"), QStringLiteral("xlsx"),
@@ -76,27 +77,24 @@ std::optional<QString> writeStdout(const QByteArray &bytes)
     return writeStdout([&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
-// The report's error, with the statement that failed where there is one.
-QString runError(const DbStatus &status)
-{
-    QString message = status.error().description();
-    if (!status.error().statement.isEmpty())
-        message += QStringLiteral("\n语句：") + status.error().statement;
-    return message;
-}
-
-// A fill that went back to rows already written out: a fault of the program, not of the data.
-QString reachedBack(const HeadlessReport &report)
-{
-    return QStringLiteral("内部错误：报表 %1 改动了已经输出的行，结果没有写出。").arg(report.name());
-}
-
 } // namespace
 
 int runCommand(Args args)
 {
-    if (args.flag(QStringLiteral("help"))) {
-        out() << runUsage();
+    const auto usage = [](const QString &message) { return usageError(message, QStringLiteral("run")); };
+    if (args.flag(QStringLiteral("list"))) {
+        if (!args.rest().isEmpty() || args.unknownOption())
+            return usage(QStringLiteral("--list 不带其它参数。"));
+        for (const QString &name : headlessReportNames())
+            out() << name << '\n';
+        return finishOut();
+    }
+    if (args.flag(QStringLiteral("list-controls"))) {
+        const auto listed = args.rest().size() == 1 ? makeHeadlessReport(args.rest().first()) : nullptr;
+        if (!listed)
+            return usage(QStringLiteral("--list-controls 需要一个报表名称。"));
+        for (const ControlDecl &control : listed->declarations())
+            out() << control.name << '\n';
         return finishOut();
     }
     QStringList sets;
@@ -113,48 +111,50 @@ int runCommand(Args args)
     const auto condition = args.option(QStringLiteral("condition"));
     const auto connection = connectionString(args);
     if (auto unknown = args.unknownOption())
-        return fail(QStringLiteral("未知选项 %1\n\n").arg(*unknown) + runUsage());
+        return usage(QStringLiteral("未知选项 %1").arg(*unknown));
+    if (args.rest().isEmpty())
+        return usage(QStringLiteral("缺少报表名称（run --list 列出报表）。"));
     if (args.rest().size() != 1)
-        return fail(runUsage());
+        return usage(QStringLiteral("只能给一个报表名称，多出了“%1”。").arg(args.rest().mid(1).join(u' ')));
     if (!formats.contains(format))
-        return fail(QStringLiteral("--format 只能是 %1，而不是“%2”。").arg(formats.join(u'、'), format));
+        return usage(QStringLiteral("--format 只能是 %1，而不是“%2”。").arg(formats.join(u'、'), format));
     if (printer && (output || format != QLatin1String("text") || sqlOnly))
-        return fail(
+        return usage(
             QStringLiteral("--printer 把报表送到打印机，不能与 --output、--format 或 --sql-only 同用。"));
     if ((format == QLatin1String("xlsx") || format == QLatin1String("pdf")) && !output)
-        return fail(QStringLiteral("--format %1 需要 --output FILE。").arg(format));
+        return usage(QStringLiteral("--format %1 需要 --output FILE。").arg(format));
     std::optional<PageSetup> pageSetup;
     if (pageSetupText) {
         QString why;
         pageSetup = PageSetup::fromText(*pageSetupText, &why);
         if (!pageSetup)
-            return fail(why);
+            return usage(why);
         const Pages *printing = pages();
         if (!printing)
             return 1;
         if (auto problem = printing->pageSetupProblem(*pageSetup))
-            return fail(*problem);
+            return usage(*problem);
     }
 
     auto report = makeHeadlessReport(args.rest().first());
     if (!report)
-        return fail(QStringLiteral("没有报表“%1”。可用的报表：%2")
-                        .arg(args.rest().first(), headlessReportNames().join(u'、')));
+        return usage(QStringLiteral("没有报表“%1”。可用的报表：%2")
+                         .arg(args.rest().first(), headlessReportNames().join(u'、')));
     if (scheme)
         if (auto error = report->setOption(QStringLiteral("scheme"), *scheme))
-            return fail(*error);
+            return usage(*error);
     if (condition)
         if (auto error = report->setOption(QStringLiteral("condition"), *condition))
-            return fail(*error);
+            return usage(*error);
     Criteria criteria;
     for (const QString &s : sets) {
         const qsizetype eq = s.indexOf(u'=');
         if (eq <= 0)
-            return fail(QStringLiteral("--set 需要 CONTROL=VALUE 的形式，而不是“%1”。").arg(s));
+            return usage(QStringLiteral("--set 需要 CONTROL=VALUE 的形式，而不是“%1”。").arg(s));
         criteria.set(s.left(eq), s.mid(eq + 1));
     }
     if (auto error = report->setCriteria(criteria))
-        return fail(*error);
+        return usage(*error);
 
     QString error;
     const auto opened = openSession(connection, user, &error);
@@ -177,7 +177,7 @@ int runCommand(Args args)
         // Pages are laid out from the whole grid.
         FlexGrid grid;
         if (DbStatus st = report->run(session, grid); !st)
-            return fail(runError(st));
+            return fail(reportRunError(st));
         const Pages *printing = pages();
         if (!printing)
             return 1;
@@ -185,15 +185,9 @@ int runCommand(Args args)
                                           printer ? PageTarget{.pdf = QString(), .queue = *printer}
                                                   : PageTarget{.pdf = *output, .queue = QString()});
     } else if (format == QLatin1String("xlsx")) {
-        XlsxWriter workbook(*output, xlsxValues ? XlsxCells::Values : XlsxCells::Texts);
-        FlexGrid grid;
-        grid.setRowSink(&workbook);
-        if (DbStatus st = report->run(session, grid); !st)
-            return fail(runError(st));
-        if (grid.finishRows() == FlexGrid::Finished::ReachedBack)
-            return fail(reachedBack(*report));
-        if (DbStatus st = workbook.finish(grid); !st)
-            return fail(st.error().description());
+        if (auto failure = writeReportWorkbook(*report, session, *output,
+                                               xlsxValues ? XlsxCells::Values : XlsxCells::Texts))
+            return fail(*failure);
         return 0;
     } else {
         // Rows go to the file or the pipe as the report makes them: the grid holds two.
@@ -203,28 +197,13 @@ int runCommand(Args args)
                                       : format == QLatin1String("csv")   ? GridFormat::Csv
                                       : format == QLatin1String("tsv")   ? GridFormat::Tsv
                                                                          : GridFormat::Text;
-        std::optional<DbStatus> ran;
-        bool reachedBackRows = false;
-        QString spoolProblem;
+        StreamedRun streamed;
         auto write = [&](QIODevice &device) {
-            const auto writer = makeGridWriter(gridFormat, device, &header);
-            const auto noteProblem = qScopeGuard([&] { spoolProblem = writer->problem(); });
-            FlexGrid grid;
-            grid.setRowSink(writer.get());
-            ran = report->run(session, grid);
-            if (!*ran)
-                return false;
-            const FlexGrid::Finished finished = grid.finishRows();
-            reachedBackRows = finished == FlexGrid::Finished::ReachedBack;
-            return finished == FlexGrid::Finished::Whole && writer->finish(grid);
+            return streamReport(*report, session, gridFormat, device, header, streamed);
         };
         const auto writeError = output ? writeFile(*output, write) : writeStdout(write);
-        if (ran && !*ran)
-            return fail(runError(*ran));
-        if (reachedBackRows)
-            return fail(reachedBack(*report));
-        if (!spoolProblem.isEmpty())
-            return fail(spoolProblem);
+        if (auto failure = streamed.failure(*report))
+            return fail(*failure);
         if (writeError)
             return fail(*writeError);
         return 0;

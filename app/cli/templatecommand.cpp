@@ -53,17 +53,26 @@ DbResult<FlexGrid> gridOf(Session &session, qint16 id)
 
 int templateCommand(Args args)
 {
+    if (wantsHelp(args)) {
+        out() << usage();
+        return finishOut();
+    }
+    const auto wrong = [](const QString &message) { return usageError(message, QStringLiteral("template")); };
     const auto connection = connectionString(args);
     if (auto unknown = args.unknownOption())
-        return fail(QStringLiteral("未知选项 %1\n").arg(*unknown) + usage());
+        return wrong(QStringLiteral("未知选项 %1").arg(*unknown));
     const QStringList rest = args.rest();
+    if (!QStringList{"export", "import", "default"}.contains(rest.value(0)))
+        return wrong(QStringLiteral("需要 export、import 或 default。"));
+    if (rest.size() != 3)
+        return wrong(QStringLiteral("%1 需要报表类型号和文件名两个参数。").arg(rest[0]));
     bool idOk = false;
-    const qint16 id = rest.size() == 3 ? rest[1].toShort(&idOk) : 0;
-    if (rest.size() != 3 || !idOk || !QStringList{"export", "import", "default"}.contains(rest[0]))
-        return fail(usage());
+    const qint16 id = rest[1].toShort(&idOk);
+    if (!idOk)
+        return wrong(QStringLiteral("报表类型号是一个整数，而不是“%1”。").arg(rest[1]));
     const QString &verb = rest[0], &file = rest[2];
     if (!TemplatePrint::report(id))
-        return fail(QStringLiteral("报表类型号 %1 没有打印模板。").arg(id));
+        return wrong(QStringLiteral("报表类型号 %1 没有打印模板。").arg(id));
 
     QString error;
     const auto session = openSession(connection, std::nullopt, &error);

@@ -1,6 +1,8 @@
 #include "hostwindow.h"
 
 #include "reports/reportregistry.h"
+#include "service/reportkey.h"
+#include "service/session.h"
 #include "session/connectionstring.h"
 
 #include "settingsdialog.h"

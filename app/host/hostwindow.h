@@ -2,7 +2,7 @@
 // clsReport, and 系统设置 for the session settings.
 #pragma once
 
-#include "api/clsreport.h"
+#include <tallowreport/clsreport.h>
 
 #include <QMainWindow>
 

@@ -3,7 +3,9 @@
 // data folder and stores its connection string in the settings store.
 #include "db/demo/demogenerator.h"
 #include "hostwindow.h"
-#include "view/chinesetexts.h"
+#include "service/sessionsettings.h"
+
+#include <tallowreport/version.h>
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 using namespace tallow;
 
@@ -65,6 +69,22 @@ bool ensureDatabase(IniSettingsStore &store, QString *message)
 
 int main(int argc, char *argv[])
 {
+    // Answered before the application starts, so that they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            std::fputs("tallow-host " TALLOWREPORT_VERSION_STRING "\n", stdout);
+            return 0;
+        }
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            std::fputs("用法：tallow-host [Qt 的选项]\n"
+                       "  打开报表菜单。首次启动且设置中没有连接字符串时，在 ~/.local/share/TallowStock/ 中\n"
+                       "  新建演示数据库，并把连接写入设置文件 ~/.config/TallowStock/TallowStock.ini\n"
+                       "  （环境变量 TALLOW_SETTINGS 可指定别的文件）。\n"
+                       "  --version  版本\n",
+                       stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TallowStock"));
     installChineseTexts(); // before the first widget: OK/Cancel, file dialogs and calendars in Chinese

@@ -2,7 +2,7 @@
 // from a seed so the same options always give the same database.
 #pragma once
 
-#include "../../src/tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../src/session/dbresult.h"
 

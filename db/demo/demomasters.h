@@ -1,7 +1,7 @@
 // The demo's master data vocabulary: item categories, regions, names.
 #pragma once
 
-#include "../../src/tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QList>
 #include <QString>

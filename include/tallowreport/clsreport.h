@@ -1,31 +1,47 @@
-// clsReport: the one class the host creates. Creating it loads the session
-// settings; each method opens one report's criteria dialog modally and
-// returns when the dialog is hidden or unloaded. Every method returns false,
-// as the host does not read a meaning into the result.
+// clsReport: the one class a host creates. Creating it loads the session
+// settings from the host's settings store; each report method opens that
+// report's criteria dialog modally and returns when the dialog is hidden or
+// unloaded, while the result window it opened stays up. Every method returns
+// false, as the host does not read a meaning into the result.
+//
+// The component leaves the host's process alone: it changes neither the
+// application's default locale nor its translators. Its own windows are
+// Chinese; a host that wants Qt's own texts (OK/Cancel, file dialogs,
+// calendars) in Chinese too calls installChineseTexts() itself.
 #pragma once
 
-#include "../tallowreport_global.h"
-
-#include "../reports/inventory/goodsdetailfind.h"
-#include "../reports/inventory/goodssumfind.h"
-#include "../reports/inventory/inoutsumfind.h"
-#include "../reports/inventory/noticefind.h"
-#include "../reports/inventory/timestockfind.h"
-#include "../reports/money/moneyagefind.h"
-#include "../reports/money/moneyinfofind.h"
-#include "../reports/sales/customersalefind.h"
-#include "../reports/sales/salegetsfind.h"
-#include "../service/reportcontext.h"
-#include "../service/reportkey.h"
-#include "../service/settingsstore.h"
+#include "global.h"
+#include "settingsstore.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QString>
 
-#include <map>
 #include <memory>
 
 namespace tallow {
+
+class CriteriaDialog;
+class Criteria;
+class FlexGrid;
+class Messenger;
+class PickerFactory;
+class Session;
+struct ReportContext;
+enum class ReportKey;
+class CustomerSaleFind;
+class GoodsDetailFind;
+class GoodsSumFind;
+class InOutSumFind;
+class MoneyAgeFind;
+class MoneyInfoFind;
+class NoticeFind;
+class SaleGetsFind;
+class TimeStockFind;
+
+// Installs Qt's Chinese texts and the Chinese locale as the application's defaults, once per
+// process; later calls do nothing. The stand-in host calls it before its first widget. False when
+// Qt's translation file could not be found (Qt's texts then stay English).
+TALLOW_WIDGETS_EXPORT bool installChineseTexts();
 
 class TALLOW_WIDGETS_EXPORT clsReport : public QObject
 {
@@ -39,19 +55,26 @@ public:
                                              std::shared_ptr<PickerFactory> pickers = nullptr);
     ~clsReport() override;
 
-    Session &session() { return *m_session; }
     // Reads the host's settings again into the running session; the open dialogs
     // and windows stay open. False (the reason in *error) when they cannot be read.
     bool reloadSettings(const SettingsStore &store, QString *error);
-    ReportContext &context() { return *m_context; }
+
+    // What the windows leave in the session, for the host to read after a run: the report type
+    // id of the report last printed or laid out, the embedded call mode (2 once timeStock2 ran),
+    // the condition set of the stock dialog, and the money reports' cut-off date and code range texts.
+    qint16 reportTypeId() const;
+    qint16 embeddedCallMode() const;
+    qint16 conditionSetId() const;
+    QString cutoffDateText() const;
+    QString codeRangeText() const;
+    // The settings read at creation (or the last reload): the message title, the user's id.
+    QString messageTitle() const;
+    QString loginUserId() const;
 
     // Runs stock on hand with the host's condition text and no dialog, in a
     // window of its own shown modally, with the condition as its criteria line
     // and without its preview and print buttons.
     bool timeStock2(QString &strSql, qint16 &IntType);
-
-    // Opens the report's dialog as its method does.
-    bool open(ReportKey report);
 
 public Q_SLOTS:
     // The methods a host calls, each by the name the report registry gives it.
@@ -74,46 +97,35 @@ public Q_SLOTS:
     bool suppMoneyAge();
 
 public:
+    // The component's own side, for its windows, the stand-in host and the tests; the
+    // types are declared by the library's internal headers, which are not installed.
+    Session &session();
+    ReportContext &context();
+    // Opens the report's dialog as its method does.
+    bool open(ReportKey report);
     // The report's loaded dialog, or a new one loaded (not shown); nothing when its load failed (a
     // message said why) or the report has no dialog.
     CriteriaDialog *ensureDialog(ReportKey report);
     // The dialog of a report, while it exists.
-    CriteriaDialog *dialogOf(ReportKey report) const
-    {
-        const auto it = m_dialogs.find(report);
-        return it == m_dialogs.end() ? nullptr : it->second.data();
-    }
+    CriteriaDialog *dialogOf(ReportKey report) const;
     // The dialogs of the reports, while they exist.
-    CustomerSaleFind *customerSaleDetailFind() const
-    {
-        return dialog<CustomerSaleFind>(ReportKey::CustomerSaleDetail);
-    }
-    CustomerSaleFind *customerSaleSumFind() const
-    {
-        return dialog<CustomerSaleFind>(ReportKey::CustomerSaleSum);
-    }
-    TimeStockFind *frmTimeStockFind() const { return dialog<TimeStockFind>(ReportKey::TimeStock); }
-    InOutSumFind *frmInOutSumReportFind() const { return dialog<InOutSumFind>(ReportKey::InOutSum); }
-    InOutSumFind *frmInOutDailyReportFind() const { return dialog<InOutSumFind>(ReportKey::InOutDaily); }
-    NoticeFind *frmNoticeFind() const { return dialog<NoticeFind>(ReportKey::StockNotice); }
-    GoodsDetailFind *frmGoodsInOutDetailFind() const
-    {
-        return dialog<GoodsDetailFind>(ReportKey::GoodsInOutDetail);
-    }
-    GoodsSumFind *frmGoodsSumFind() const { return dialog<GoodsSumFind>(ReportKey::GoodsInOutSum); }
-    SaleGetsFind *frmSaleGetsFind() const { return dialog<SaleGetsFind>(ReportKey::GoodsSaleGets); }
-    MoneyInfoFind *frmCustMoneyInfoFind() const { return dialog<MoneyInfoFind>(ReportKey::CustMoneyInfo); }
-    MoneyAgeFind *frmMoneyAgeFind() const { return dialog<MoneyAgeFind>(ReportKey::MoneyAge); }
-    MoneyAgeFind *frmSuppMoneyAgeFind() const { return dialog<MoneyAgeFind>(ReportKey::SuppMoneyAge); }
-    MoneyInfoFind *frmSuppMoneyInfoFind() const { return dialog<MoneyInfoFind>(ReportKey::SuppMoneyInfo); }
+    CustomerSaleFind *customerSaleDetailFind() const;
+    CustomerSaleFind *customerSaleSumFind() const;
+    TimeStockFind *frmTimeStockFind() const;
+    InOutSumFind *frmInOutSumReportFind() const;
+    InOutSumFind *frmInOutDailyReportFind() const;
+    NoticeFind *frmNoticeFind() const;
+    GoodsDetailFind *frmGoodsInOutDetailFind() const;
+    GoodsSumFind *frmGoodsSumFind() const;
+    SaleGetsFind *frmSaleGetsFind() const;
+    MoneyInfoFind *frmCustMoneyInfoFind() const;
+    MoneyAgeFind *frmMoneyAgeFind() const;
+    MoneyAgeFind *frmSuppMoneyAgeFind() const;
+    MoneyInfoFind *frmSuppMoneyInfoFind() const;
 
 private:
-    clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
-              std::shared_ptr<PickerFactory> pickers);
-    template <class Dialog> Dialog *dialog(ReportKey report) const
-    {
-        return static_cast<Dialog *>(dialogOf(report));
-    }
+    struct Private;
+    explicit clsReport(std::unique_ptr<Private> d);
     // A new dialog of the report, loaded; nothing when its load failed (a message said why).
     CriteriaDialog *makeDialog(ReportKey report);
     // Shows a report's dialog modally, or brings it to the front when it is already up.
@@ -123,11 +135,7 @@ private:
     // to that value and confirms as its OK does, without being shown.
     void openRowDetail(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith);
 
-    std::unique_ptr<Session> m_session;
-    std::shared_ptr<Messenger> m_messenger;
-    std::shared_ptr<PickerFactory> m_pickers;
-    std::unique_ptr<ReportContext> m_context;
-    std::map<ReportKey, QPointer<CriteriaDialog>> m_dialogs;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace tallow

@@ -1,9 +1,11 @@
 // The host's per-user settings store, read by application name, section, key
 // and default. The default store is an INI file per application:
-// $XDG_CONFIG_HOME/<app>/<app>.ini, or the file named by TALLOW_SETTINGS.
+// $XDG_CONFIG_HOME/<app>/<app>.ini, or the file named by TALLOW_SETTINGS. It is written for its
+// owner alone (0600), as its connection string may hold a database password; a password left out
+// of it is looked up in ~/.pgpass, as libpq does.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include "global.h"
 
 #include <QDateTime>
 #include <QString>

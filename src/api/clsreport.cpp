@@ -1,18 +1,46 @@
-#include "clsreport.h"
+#include <tallowreport/clsreport.h>
 
 #include "../criteria/hostpicker.h"
 #include "../reports/drilldown.h"
 #include "../reports/headlessreport.h"
+#include "../reports/inventory/goodsdetailfind.h"
+#include "../reports/inventory/goodssumfind.h"
+#include "../reports/inventory/inoutsumfind.h"
+#include "../reports/inventory/noticefind.h"
+#include "../reports/inventory/timestockfind.h"
 #include "../reports/inventory/timestockresult.h"
+#include "../reports/money/moneyagefind.h"
+#include "../reports/money/moneyinfofind.h"
 #include "../reports/reportregistry.h"
 #include "../reports/sales/customersalefind.h"
+#include "../reports/sales/salegetsfind.h"
+#include "../service/reportcontext.h"
+#include "../service/reportkey.h"
 #include "../session/sharedconnection.h"
-#include "../view/chinesetexts.h"
 #include "../view/widgetmessenger.h"
 
+#include <QPointer>
 #include <QPushButton>
 
+#include <map>
+
 namespace tallow {
+
+struct clsReport::Private
+{
+    Private(SessionSettings settings, std::shared_ptr<Messenger> talk, std::shared_ptr<PickerFactory> pick)
+        : session(std::make_unique<Session>(std::move(settings)))
+        , messenger(std::move(talk))
+        , pickers(std::move(pick))
+        , context(ReportContext{*session, *messenger, *pickers, {}, {}, {}})
+    {}
+
+    std::unique_ptr<Session> session;
+    std::shared_ptr<Messenger> messenger;
+    std::shared_ptr<PickerFactory> pickers;
+    ReportContext context;
+    std::map<ReportKey, QPointer<CriteriaDialog>> dialogs;
+};
 
 std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString *error,
                                              std::shared_ptr<Messenger> messenger,
@@ -24,24 +52,18 @@ std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString
             *error = settings.error();
         return nullptr;
     }
-    installChineseTexts(); // a host that has not done so still gets Chinese buttons and calendars
     if (!messenger)
         messenger = std::make_shared<WidgetMessenger>();
     if (!pickers)
         pickers = std::make_shared<HostPickerFactory>();
-    return std::unique_ptr<clsReport>(
-        new clsReport(std::move(*settings), std::move(messenger), std::move(pickers)));
+    return std::unique_ptr<clsReport>(new clsReport(
+        std::make_unique<Private>(std::move(*settings), std::move(messenger), std::move(pickers))));
 }
 
-clsReport::clsReport(SessionSettings settings, std::shared_ptr<Messenger> messenger,
-                     std::shared_ptr<PickerFactory> pickers)
-    : m_session(std::make_unique<Session>(std::move(settings)))
-    , m_messenger(std::move(messenger))
-    , m_pickers(std::move(pickers))
-    , m_context(
-          std::make_unique<ReportContext>(ReportContext{*m_session, *m_messenger, *m_pickers, {}, {}, {}}))
+clsReport::clsReport(std::unique_ptr<Private> own)
+    : d(std::move(own))
 {
-    m_context->openRowDetail = [this](const QString &form, const FlexGrid &grid, int row,
+    d->context.openRowDetail = [this](const QString &form, const FlexGrid &grid, int row,
                                       const Criteria &filledWith) {
         openRowDetail(form, grid, row, filledWith);
     };
@@ -51,19 +73,19 @@ clsReport::~clsReport()
 {
     // Windows still open belong to this instance's session: they close as if
     // the user closed them (widths stored, dialogs unloaded), then go with it.
-    for (const auto &[key, d] : m_dialogs) {
-        if (!d)
+    for (const auto &[key, dialog] : d->dialogs) {
+        if (!dialog)
             continue;
-        QPointer<QWidget> window = d->resultWindow();
+        QPointer<QWidget> window = dialog->resultWindow();
         if (window && window->isVisible())
             window->close();
-        else if (!d->isUnloaded())
-            d->unload();
+        else if (!dialog->isUnloaded())
+            dialog->unload();
         delete window.data();
-        delete d.data();
+        delete dialog.data();
     }
     // The print windows close as the user would close them (a page setup stored), then go too.
-    for (QPointer<QObject> print : {m_context->reportPrintWindow, m_context->templatePrintWindow}) {
+    for (QPointer<QObject> print : {d->context.reportPrintWindow, d->context.templatePrintWindow}) {
         if (auto *w = qobject_cast<QWidget *>(print.data()); w && w->isVisible())
             w->close();
         delete print.data();
@@ -78,7 +100,7 @@ bool clsReport::reloadSettings(const SettingsStore &store, QString *error)
             *error = settings.error();
         return false;
     }
-    m_session->replaceSettings(std::move(*settings));
+    d->session->replaceSettings(std::move(*settings));
     return true;
 }
 
@@ -134,12 +156,88 @@ const DialogEntry dialogTable[] = {
 
 } // namespace
 
+Session &clsReport::session()
+{
+    return *d->session;
+}
+
+ReportContext &clsReport::context()
+{
+    return d->context;
+}
+
+qint16 clsReport::reportTypeId() const
+{
+    return d->session->reportTypeId;
+}
+
+qint16 clsReport::embeddedCallMode() const
+{
+    return d->session->embeddedCallMode;
+}
+
+qint16 clsReport::conditionSetId() const
+{
+    return d->session->conditionSetId;
+}
+
+QString clsReport::cutoffDateText() const
+{
+    return d->session->cutoffDateText;
+}
+
+QString clsReport::codeRangeText() const
+{
+    return d->session->codeRangeText;
+}
+
+QString clsReport::messageTitle() const
+{
+    return d->session->settings().msgTitle;
+}
+
+QString clsReport::loginUserId() const
+{
+    return d->session->settings().gLoginUserId;
+}
+
+CriteriaDialog *clsReport::dialogOf(ReportKey report) const
+{
+    const auto it = d->dialogs.find(report);
+    return it == d->dialogs.end() ? nullptr : it->second.data();
+}
+
+namespace {
+
+template <class Dialog> Dialog *as(CriteriaDialog *dialog)
+{
+    return static_cast<Dialog *>(dialog);
+}
+
+} // namespace
+
+// clang-format off
+CustomerSaleFind *clsReport::customerSaleDetailFind() const { return as<CustomerSaleFind>(dialogOf(ReportKey::CustomerSaleDetail)); }
+CustomerSaleFind *clsReport::customerSaleSumFind() const { return as<CustomerSaleFind>(dialogOf(ReportKey::CustomerSaleSum)); }
+TimeStockFind *clsReport::frmTimeStockFind() const { return as<TimeStockFind>(dialogOf(ReportKey::TimeStock)); }
+InOutSumFind *clsReport::frmInOutSumReportFind() const { return as<InOutSumFind>(dialogOf(ReportKey::InOutSum)); }
+InOutSumFind *clsReport::frmInOutDailyReportFind() const { return as<InOutSumFind>(dialogOf(ReportKey::InOutDaily)); }
+NoticeFind *clsReport::frmNoticeFind() const { return as<NoticeFind>(dialogOf(ReportKey::StockNotice)); }
+GoodsDetailFind *clsReport::frmGoodsInOutDetailFind() const { return as<GoodsDetailFind>(dialogOf(ReportKey::GoodsInOutDetail)); }
+GoodsSumFind *clsReport::frmGoodsSumFind() const { return as<GoodsSumFind>(dialogOf(ReportKey::GoodsInOutSum)); }
+SaleGetsFind *clsReport::frmSaleGetsFind() const { return as<SaleGetsFind>(dialogOf(ReportKey::GoodsSaleGets)); }
+MoneyInfoFind *clsReport::frmCustMoneyInfoFind() const { return as<MoneyInfoFind>(dialogOf(ReportKey::CustMoneyInfo)); }
+MoneyAgeFind *clsReport::frmMoneyAgeFind() const { return as<MoneyAgeFind>(dialogOf(ReportKey::MoneyAge)); }
+MoneyAgeFind *clsReport::frmSuppMoneyAgeFind() const { return as<MoneyAgeFind>(dialogOf(ReportKey::SuppMoneyAge)); }
+MoneyInfoFind *clsReport::frmSuppMoneyInfoFind() const { return as<MoneyInfoFind>(dialogOf(ReportKey::SuppMoneyInfo)); }
+// clang-format on
+
 CriteriaDialog *clsReport::makeDialog(ReportKey report)
 {
     for (const DialogEntry &entry : dialogTable) {
         if (entry.report != report)
             continue;
-        CriteriaDialog *dialog = entry.make(*m_context);
+        CriteriaDialog *dialog = entry.make(d->context);
         if (dialog)
             dialog->bindControls(makeHeadlessReport(reportDescriptor(report).name)->declarations());
         return dialog;
@@ -149,7 +247,7 @@ CriteriaDialog *clsReport::makeDialog(ReportKey report)
 
 CriteriaDialog *clsReport::ensureDialog(ReportKey report)
 {
-    QPointer<CriteriaDialog> &dialog = m_dialogs[report];
+    QPointer<CriteriaDialog> &dialog = d->dialogs[report];
     if (!dialog || dialog->isUnloaded())
         dialog = makeDialog(report); // an unloaded dialog deletes itself; a new one takes its place
     return dialog;
@@ -158,7 +256,7 @@ CriteriaDialog *clsReport::ensureDialog(ReportKey report)
 bool clsReport::open(ReportKey report)
 {
     if (report == ReportKey::TimeStock)
-        m_session->embeddedCallMode = 0; // a call of its own, even after timeStock2
+        d->session->embeddedCallMode = 0; // a call of its own, even after timeStock2
     return show(report);
 }
 
@@ -180,9 +278,9 @@ bool clsReport::show(ReportKey report)
 void clsReport::openRowDetail(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith)
 {
     const auto target = withConnection(
-        m_session->db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, filledWith); });
+        d->session->db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, filledWith); });
     if (!target) {
-        m_context->report(target.error(), MessageIcon::Critical);
+        d->context.report(target.error(), MessageIcon::Critical);
         return;
     }
     if (!target.value())
@@ -206,7 +304,7 @@ void clsReport::openRowDetail(const QString &form, const FlexGrid &grid, int row
     for (const auto &[control, value] : target.value()->keys.entries())
         criteria.set(control, value);
     if (const auto error = dialog->setCriteria(criteria)) {
-        m_context->messenger.message(*error, MessageIcon::Critical, m_context->title());
+        d->context.messenger.message(*error, MessageIcon::Critical, d->context.title());
         return;
     }
     dialog->cmdXPOK->click();
@@ -237,12 +335,12 @@ bool clsReport::suppMoneyAge() { return open(ReportKey::SuppMoneyAge); }
 bool clsReport::timeStock2(QString &strSql, qint16 &IntType)
 {
     Q_UNUSED(IntType); // the batch switch comes from the dialog's tick, as for every stock run
-    m_session->embeddedCallMode = 2;
+    d->session->embeddedCallMode = 2;
     auto *dialog = static_cast<TimeStockFind *>(ensureDialog(ReportKey::TimeStock));
     if (!dialog)
         return false;
     // A window of its own: whatever else is open keeps its rows and criteria.
-    QPointer<TimeStockResult> window = new TimeStockResult(*m_context, true);
+    QPointer<TimeStockResult> window = new TimeStockResult(d->context, true);
     window->setFilterDialog(dialog);
     if (dialog->fillWindow(window, strSql)) {
         window->setCriteriaLine(QStringLiteral("条件：") + strSql.trimmed());

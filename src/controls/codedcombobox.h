@@ -2,7 +2,7 @@
 // the selected row is read as a 16-bit integer.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "codeditem.h"
 

@@ -6,7 +6,7 @@
 // the date back as it was.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QDateEdit>
 #include <QPointer>

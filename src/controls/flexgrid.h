@@ -5,7 +5,7 @@
 // to the output as it goes and holds two.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "gridcolor.h"
 #include "gridrow.h"

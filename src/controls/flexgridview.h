@@ -6,7 +6,7 @@
 // rows scroll as easily as ten.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "flexgrid.h"
 

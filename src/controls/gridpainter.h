@@ -2,7 +2,7 @@
 // the same code, so what is printed is what was shown.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "flexgrid.h"
 

@@ -4,7 +4,7 @@
 // record's text goes into the grid without being decoded.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -3,7 +3,7 @@
 // x runs over columns and y over rows.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "flexgrid.h"
 

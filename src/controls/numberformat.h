@@ -2,7 +2,7 @@
 // column format ("#,###0.##", "#,##0.00", "#,###.##%") is applied to cell text.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QByteArray>
 #include <QByteArrayView>

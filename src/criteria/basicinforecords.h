@@ -1,7 +1,7 @@
 // The host's records of one item class, as the stand-in picker lists them.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 

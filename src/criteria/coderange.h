@@ -3,7 +3,7 @@
 // ordinary codes give exactly the report's text, a quote cannot change it.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 

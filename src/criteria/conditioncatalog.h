@@ -2,7 +2,7 @@
 // condition set, with the picker class and component of each coded field.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 #include "conditionrows.h"

@@ -6,7 +6,7 @@
 // cursor cannot move down past an incomplete row.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "conditioncatalog.h"
 

@@ -3,7 +3,7 @@
 // name, item type) and the condition text buildSeekSQL makes of them.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // parses values with the same parsers.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/codeditem.h"
 

@@ -6,7 +6,7 @@
 // was filled with.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // double-click picks, Esc cancels.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "basicinfopicker.h"
 #include "basicinforecords.h"

@@ -4,7 +4,7 @@
 // once: two users saving at the same moment never share an id.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 #include "conditionrows.h"

@@ -3,7 +3,7 @@
 // when it was written whole.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/dbresult.h"
 #include "paginator.h"

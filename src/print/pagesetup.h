@@ -4,7 +4,7 @@
 // printing code: this value needs Qt Core only.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QMarginsF>
 #include <QSizeF>

@@ -12,7 +12,7 @@
 // name the row (FlexGrid::colRepeat). A page holds only the text it shows.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "pagesetup.h"

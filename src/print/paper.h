@@ -2,7 +2,7 @@
 // module knows the papers, so this is printing's part of the page setup.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "pagesetup.h"
 

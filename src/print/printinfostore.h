@@ -2,7 +2,7 @@
 // type id: read before every layout, stored when the preview window closes.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 #include "pagesetup.h"

@@ -5,7 +5,7 @@
 // .grf files; the loader refuses what it does not understand with a message.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"

@@ -3,7 +3,7 @@
 // appended to its header and footer controls, and the grid's rows as records.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 #include "templatereport.h"

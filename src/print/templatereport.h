@@ -5,7 +5,7 @@
 // on the first page, its report footer after the last row and its page text.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "paginator.h"
 #include "template.h"

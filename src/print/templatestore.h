@@ -2,7 +2,7 @@
 // template a grid gets when none is stored.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 #include "templatereport.h"

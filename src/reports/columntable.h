@@ -8,7 +8,7 @@
 // fill says ItemCode, not 2.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"

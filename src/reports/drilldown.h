@@ -3,7 +3,7 @@
 // own criteria. One table says which summary opens which detail and how.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../criteria/criteria.h"

@@ -1,7 +1,7 @@
 // Pieces every report fill shares: the total row and the stock and money grids' look.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../session/recordset.h"

@@ -3,7 +3,7 @@
 // templates and are not listed.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // the window. The command-line runner and the tests use this.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/codeditem.h"
 #include "../controls/flexgrid.h"

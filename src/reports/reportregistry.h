@@ -5,7 +5,7 @@
 // adding a report adds one line here.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../service/reportkey.h"
 

@@ -2,7 +2,7 @@
 // payables statements and agings), by report type id, from the report registry.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../print/templateprint.h"
 #include "../service/reportkey.h"

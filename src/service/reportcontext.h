@@ -5,8 +5,8 @@
 #include "../controls/flexgrid.h"
 #include "../criteria/basicinfopicker.h"
 #include "../criteria/criteria.h"
-#include "messenger.h"
 #include "session.h"
+#include <tallowreport/messenger.h>
 
 #include <QPointer>
 

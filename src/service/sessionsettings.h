@@ -2,10 +2,10 @@
 // the report component is created and read-only afterwards.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/result.h"
-#include "settingsstore.h"
+#include <tallowreport/settingsstore.h>
 
 #include <QString>
 

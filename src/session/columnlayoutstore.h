@@ -2,7 +2,7 @@
 // layout kind 1 is the user's, 0 the window's own default layout.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "connection.h"

@@ -3,7 +3,7 @@
 // never touch the SQL text.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connectionstring.h"
 #include "dbresult.h"

@@ -3,7 +3,7 @@
 // before a statement is prepared.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Column formats built from the session's decimal counts.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 

@@ -3,12 +3,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
 namespace tallow {
 
-DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write, FileAccess access)
 {
     // A device or a pipe (/dev/stdout, a FIFO) is written as it is: it must never be replaced by a file.
     if (const QFileInfo info(path); info.exists() && !info.isFile()) {
@@ -18,8 +20,13 @@ DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice 
         return DbError{QStringLiteral("无法写入 %1：%2").arg(path, device.errorString()), QString()};
     }
     QSaveFile file(path);
+    // The temporary file is made owner-only before a byte goes in, so that no one else can read it
+    // (or the file it becomes) even for a moment.
+    const auto restricted = [&] {
+        return access == FileAccess::AsBefore || ::fchmod(file.handle(), 0600) == 0;
+    };
     // QSaveFile renames even after a failed flush in some Qt versions: every step is checked first.
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() &&
+    if (file.open(QIODevice::WriteOnly) && restricted() && write(file) && file.flush() &&
         file.error() == QFileDevice::NoError && file.commit())
         return DbStatus::success();
     // Qt says "Unknown error" where a step failed without recording its reason: the system's then.
@@ -31,9 +38,10 @@ DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice 
     return DbError{QStringLiteral("无法写入 %1：%2").arg(path, why), QString()};
 }
 
-DbStatus writeWholeFile(const QString &path, const QByteArray &bytes)
+DbStatus writeWholeFile(const QString &path, const QByteArray &bytes, FileAccess access)
 {
-    return writeWholeFile(path, [&](QIODevice &device) { return device.write(bytes) == bytes.size(); });
+    return writeWholeFile(
+        path, [&](QIODevice &device) { return device.write(bytes) == bytes.size(); }, access);
 }
 
 } // namespace tallow

@@ -2,7 +2,7 @@
 // name, which replaces the name only when every byte reached the disk.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "dbresult.h"
 
@@ -13,10 +13,19 @@
 
 namespace tallow {
 
+// Who may read a file once written: as the file it replaces allowed (a new one as the umask
+// allows), or its owner alone (0600, whatever the file had).
+enum class FileAccess
+{
+    AsBefore,
+    OwnerOnly
+};
+
 // An error names the file and the system's reason; the old file is then as it was.
-TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path, const QByteArray &bytes);
+TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path, const QByteArray &bytes,
+                                           FileAccess access = FileAccess::AsBefore);
 // The same for bytes a writer produces bit by bit; it answers false when a write fell short.
-TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path,
-                                           const std::function<bool(QIODevice &)> &write);
+TALLOW_CORE_EXPORT DbStatus writeWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write,
+                                           FileAccess access = FileAccess::AsBefore);
 
 } // namespace tallow

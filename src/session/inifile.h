@@ -3,7 +3,7 @@
 // line of the file, and a missing file or section is created on write.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +15,17 @@ namespace tallow {
 class TALLOW_CORE_EXPORT IniFile
 {
 public:
-    explicit IniFile(QString path)
+    // Who may read the file once written: everyone (SetupInfo.ini), or its owner alone (the
+    // settings file, which may hold a database password).
+    enum class Access
+    {
+        Shared,
+        OwnerOnly
+    };
+
+    explicit IniFile(QString path, Access access = Access::Shared)
         : m_path(std::move(path))
+        , m_access(access)
     {}
 
     const QString &path() const { return m_path; }
@@ -31,6 +40,7 @@ public:
 
 private:
     QString m_path;
+    Access m_access;
 };
 
 } // namespace tallow

@@ -4,7 +4,7 @@
 // and what each customer and supplier owes (t_GS_moneyBalance).
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 

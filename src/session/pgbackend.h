@@ -3,7 +3,7 @@
 // returns a cursor, read in batches.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 #include "connectionstring.h"

@@ -2,7 +2,7 @@
 // report declares them (name, type, size, in order).
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 

@@ -3,7 +3,7 @@
 // writes the default into the file and returns it.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // false stops the statement: it fails, and cancelled() says why.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QElapsedTimer>
 #include <QString>

@@ -2,7 +2,7 @@
 // first to last. Fields are found by name without regard to case.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "dbresult.h"
 #include "queryprogress.h"

@@ -7,7 +7,7 @@
 // with a default value instead of reading freed or unset memory.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Creating the host's tables, views and starting rows in an empty database.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 

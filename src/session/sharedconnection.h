@@ -3,7 +3,7 @@
 // error), so no connection stays open while a window waits for the user.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 

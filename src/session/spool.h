@@ -3,7 +3,7 @@
 // (the text form's widths, the JSON form's counts) does not hold ten million rows.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QByteArray>
 #include <QTemporaryFile>

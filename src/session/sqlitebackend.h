@@ -2,7 +2,7 @@
 // once, values bound, rows stepped without a per-value cache.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 

@@ -4,7 +4,7 @@
 // splice it into their own query.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "connection.h"
 

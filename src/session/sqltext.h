@@ -3,7 +3,7 @@
 // break nor change the statement.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QString>
 #include <QStringView>

@@ -3,7 +3,7 @@
 // gross-profit rows with the highest margins, and stock against its levels.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 

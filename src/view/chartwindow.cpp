@@ -1,5 +1,7 @@
 #include "chartwindow.h"
 
+#include "componentlocale.h"
+
 #include "../session/filewrite.h"
 
 #include "../print/printinfostore.h"
@@ -89,6 +91,7 @@ ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid
     , m_caption(caption)
     , m_criteriaLine(criteriaLine)
 {
+    useComponentLocale(*this);
     setObjectName(QStringLiteral("frmChart"));
     setWindowTitle(caption + QStringLiteral(" - 图表"));
     setAttribute(Qt::WA_DeleteOnClose);

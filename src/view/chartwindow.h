@@ -3,7 +3,7 @@
 // set-up. The charts are drawn from the grid the window holds.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../service/reportcontext.h"

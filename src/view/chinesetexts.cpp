@@ -1,4 +1,4 @@
-#include "chinesetexts.h"
+#include <tallowreport/clsreport.h>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

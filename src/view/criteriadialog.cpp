@@ -1,5 +1,7 @@
 #include "criteriadialog.h"
 
+#include "componentlocale.h"
+
 #include "../criteria/controldecl.h"
 #include "../session/procedurecatalog.h"
 #include "../session/sharedconnection.h"
@@ -46,6 +48,7 @@ CriteriaDialog::CriteriaDialog(ReportContext &context, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
 {
+    useComponentLocale(*this);
     cmdXPOK = new QPushButton(QStringLiteral("确定(&Q)"), this);
     cmdXPOK->setObjectName(QStringLiteral("cmdXPOK"));
     cmdXPClose = new QPushButton(QStringLiteral("取消(&E)"), this);

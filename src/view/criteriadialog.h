@@ -4,7 +4,7 @@
 // flow (hide while the result window is visible, otherwise unload).
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../criteria/controldecl.h"
 #include "../criteria/criteria.h"

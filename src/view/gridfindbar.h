@@ -3,7 +3,7 @@
 // round, and Esc closes the bar.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // CSV of the same, TSV of everything stored, or JSON with texts, layout and row colours.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 

@@ -4,7 +4,7 @@
 // opens at once and scrolls as easily as one of three.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../print/paginator.h"
 

@@ -1,5 +1,7 @@
 #include "reportprint.h"
 
+#include "componentlocale.h"
+
 #include "../print/pageoutput.h"
 #include "../print/printinfostore.h"
 #include "../print/templatereport.h"
@@ -62,6 +64,7 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
 {
+    useComponentLocale(*this);
     if (parent)
         setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("frmReportPrint"));

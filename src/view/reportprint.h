@@ -7,7 +7,7 @@
 // and page setup here lasts for this preview only.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../print/paginator.h"
 #include "../print/paper.h"

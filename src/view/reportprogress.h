@@ -4,7 +4,7 @@
 // 取消 stops the statement; the caller then keeps what it showed before.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../session/connection.h"
 

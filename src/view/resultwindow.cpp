@@ -1,5 +1,7 @@
 #include "resultwindow.h"
 
+#include "componentlocale.h"
+
 #include "../controls/flexgridview.h"
 #include "../controls/gridselection.h"
 #include "../session/columnlayoutstore.h"
@@ -25,6 +27,7 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     , m_context(context)
     , m_config(std::move(config))
 {
+    useComponentLocale(*this);
     setObjectName(m_config.formName);
     setWindowTitle(m_config.caption);
     setAttribute(Qt::WA_DeleteOnClose);

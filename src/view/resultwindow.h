@@ -5,7 +5,7 @@
 // first, then the widths are stored.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../print/templateprint.h"

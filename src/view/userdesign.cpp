@@ -1,5 +1,7 @@
 #include "userdesign.h"
 
+#include "componentlocale.h"
+
 #include "../print/paper.h"
 #include "../print/templatestore.h"
 #include "reportprint.h"
@@ -165,6 +167,7 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     , m_undo(new QUndoStack(this))
     , m_scene(new QGraphicsScene(this))
 {
+    useComponentLocale(*this);
     setObjectName(QStringLiteral("frmUserDesign"));
     setWindowTitle(QStringLiteral("单据打印模板设计器"));
     setModal(true);

@@ -6,7 +6,7 @@
 // undo stack. 保存 stores the template for the report type id.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../print/templatereport.h"
 #include "../service/reportcontext.h"

@@ -7,9 +7,12 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
 
+// The boxes' buttons carry their Chinese captions themselves: the component does not install Qt's
+// translations into the host's application (installChineseTexts is the host's choice).
 namespace tallow {
 
 namespace {
@@ -47,6 +50,7 @@ void WidgetMessenger::message(const QString &text, MessageIcon icon, const QStri
     }
     QMessageBox box(qtIcon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     QMessageBox::Ok, owner());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     fitTitle(box);
     box.exec();
 }
@@ -55,17 +59,22 @@ bool WidgetMessenger::question(const QString &text, const QString &title)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, owner());
     box.setDefaultButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
     fitTitle(box);
     return box.exec() == QMessageBox::Ok;
 }
 
 std::optional<QString> WidgetMessenger::input(const QString &prompt, const QString &title)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, QString(), &ok);
-    if (!ok)
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 namespace {

@@ -1,9 +1,9 @@
 // The Messenger of the user interface: message boxes and input boxes.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
-#include "../service/messenger.h"
+#include <tallowreport/messenger.h>
 
 #include <QPointer>
 #include <QWidget>

@@ -8,7 +8,7 @@
 // worksheet cell and column 1 is column A.
 #pragma once
 
-#include "../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
 #include "../session/dbresult.h"

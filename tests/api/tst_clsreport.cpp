@@ -3,7 +3,6 @@
 #include "fixturereport.h"
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
-#include "view/chinesetexts.h"
 #include "view/resultwindow.h"
 
 #include <QDateEdit>
@@ -64,7 +63,23 @@ private Q_SLOTS:
         QVERIFY(!findReport(QStringLiteral("stock")));
     }
 
-    // Qt's own texts and the calendar are Chinese whatever LANG says.
+    // Creating the component changes neither the host's default locale nor its translators; the
+    // component's own windows carry the Chinese locale themselves. (Before standardTextsAreChinese,
+    // which installs both for the whole process.)
+    void hostLocaleLeftAlone()
+    {
+        const QLocale before;
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        QCOMPARE(QLocale(), before);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey::InOutSum);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->locale().language(), QLocale::Chinese);
+        QCOMPARE(dialog->findChild<QDateEdit *>()->locale().dayName(1), QStringLiteral("星期一"));
+    }
+
+    // With installChineseTexts, Qt's own texts and the calendar are Chinese whatever LANG says.
     void standardTextsAreChinese()
     {
         FixtureReport fixture(QStringLiteral("sample"));

@@ -2,6 +2,8 @@
 #include "fixturedb.h"
 #include "pdfpages.h"
 
+#include <tallowreport/version.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -210,28 +212,44 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
     }
 
+    // A failure exits 1 with its reason; a command line that is wrong exits 2, with a hint that
+    // names the command's --help.
     void failures_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("named");
-        QTest::newRow("bad SQL") << QStringList{"query", "select fnope from tblStock"} << "fnope";
-        QTest::newRow("unknown procedure") << QStringList{"call", "sp_nothing"} << "sp_nothing";
-        QTest::newRow("unknown parameter") << QStringList{"call", "sp_GS_MoneyAge", "fwhat=1"} << "fwhat";
+        QTest::addColumn<int>("status");
+        QTest::newRow("bad SQL") << QStringList{"query", "select fnope from tblStock"} << "fnope" << 1;
+        QTest::newRow("unknown procedure") << QStringList{"call", "sp_nothing"} << "sp_nothing" << 2;
+        QTest::newRow("unknown parameter")
+            << QStringList{"call", "sp_GS_MoneyAge", "fwhat=1"} << "fwhat" << 2;
         QTest::newRow("overlong condition")
             << QStringList{"call", "sp_GS_MoneyAge", "fdate=2026-11-30", "strSql=" + QString(301, 'x')}
-            << "301";
+            << "301" << 1;
         QTest::newRow("missing database")
-            << QStringList{"query", "--database", "/nonexistent/x.db", "select 1"} << "/nonexistent/x.db";
-        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "frobnicate";
+            << QStringList{"query", "--database", "/nonexistent/x.db", "select 1"} << "/nonexistent/x.db"
+            << 1;
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "frobnicate" << 2;
         QTest::newRow("a second statement") << QStringList{"query", "select 1; delete from tblStock"}
-                                            << QStringLiteral("一次只能执行一条语句");
-        QTest::newRow("template from a device")
-            << QStringList{"template", "import", "92", "/dev/zero"} << QStringLiteral("不是一个普通文件");
+                                            << QStringLiteral("一次只能执行一条语句") << 1;
+        QTest::newRow("template from a device") << QStringList{"template", "import", "92", "/dev/zero"}
+                                                << QStringLiteral("不是一个普通文件") << 1;
+        QTest::newRow("template without a file") << QStringList{"template", "export", "92"}
+                                                 << QStringLiteral("tallow-report template --help") << 2;
         // A full disk: an error, and the device stays a device (never replaced by a file).
         QTest::newRow("output to a full device")
-            << QStringList{"run", "customerSaleSum", "--output", "/dev/full"} << "/dev/full";
+            << QStringList{"run", "customerSaleSum", "--output", "/dev/full"} << "/dev/full" << 1;
+        QTest::newRow("unknown report") << QStringList{"run", "stock"} << "tallow-report run --help" << 2;
+        QTest::newRow("unknown option") << QStringList{"run", "inOutSum", "--colour"} << "--colour" << 2;
+        QTest::newRow("bad control value")
+            << QStringList{"run", "inOutSum", "--set", "DTPicker1=2026-02-30"} << "DTPicker1" << 2;
+        QTest::newRow("bad scale") << QStringList{"demo", "create", "x.db", "--scale", "many"} << "--scale"
+                                   << 2;
+        QTest::newRow("schema of no backend")
+            << QStringList{"schema", "--backend", "oracle"} << "oracle" << 2;
     }
-    // Standard output that cannot be written (a full disk) fails the command, whatever it prints.
+    // Standard output that cannot be written    // Standard output that cannot be written (a full disk) fails
+    // the command, whatever it prints.
     void fullStandardOutput_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -278,17 +296,48 @@ private Q_SLOTS:
         QFETCH(QString, named);
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        if (!args.contains("--database"))
+        const bool readsABook = QStringList{"query", "call", "run", "template"}.contains(args.first());
+        if (readsABook && !args.contains("--database"))
             args.insert(1, "--database"), args.insert(2, db.path());
-        if (args.first() == "frobnicate")
-            args = QStringList{"frobnicate"};
         if (args.contains("/dev/full") && QFileInfo("/dev/full").isFile())
             QSKIP("/dev/full is not a device here");
+        QFETCH(int, status);
         const Run r = run(args);
-        QVERIFY(r.exitCode != 0);
+        QCOMPARE(r.exitCode, status);
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.out, QString());
         QVERIFY(!QFileInfo("/dev/full").isFile());
+    }
+
+    // Every command answers -h and --help with its usage on standard output, and the runner its
+    // version; the lists that bash completion reads have a name a line.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("--version") << QStringList{"--version"}
+                                   << "tallow-report " TALLOWREPORT_VERSION_STRING "\n";
+        QTest::newRow("--help") << QStringList{"--help"} << QStringLiteral("退出状态");
+        QTest::newRow("-h") << QStringList{"-h"} << QStringLiteral("退出状态");
+        for (const char *command : {"demo", "query", "call", "run", "template", "schema"}) {
+            QTest::addRow("%s --help", command)
+                << QStringList{command, "--help"} << QStringLiteral("用法：tallow-report %1").arg(command);
+            QTest::addRow("%s -h", command)
+                << QStringList{command, "-h"} << QStringLiteral("用法：tallow-report %1").arg(command);
+        }
+        QTest::newRow("run --list") << QStringList{"run", "--list"} << "\ninOutSum\ninOutDaily\n";
+        QTest::newRow("--list-controls")
+            << QStringList{"run", "inOutSum", "--list-controls"} << "DTPicker1\nTe(0)\n";
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, shown);
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains(shown), qPrintable(r.out));
+        QVERIFY2(!r.out.contains("create table"), "schema --help printed the schema");
+        QCOMPARE(r.err, QString());
     }
 
     // Paper a clerk can file, on two months of the demo book: every page of the sales detail

@@ -1,5 +1,6 @@
 #include "memorysettingsstore.h"
 #include "service/sessionsettings.h"
+#include "session/inifile.h"
 #include "verifyok.h"
 
 #include <QDir>
@@ -88,6 +89,29 @@ private Q_SLOTS:
         QCOMPARE(back->gLoginUserName, s.gLoginUserName);
         QCOMPARE(back->gCurrentYear, qint16(2026));
         QCOMPARE(back->intPriceNumber, qint16(4));
+    }
+
+    // The settings file may hold the database password: it is written for its owner alone, a new
+    // one and one that was readable by everyone before alike; SetupInfo.ini keeps what it had.
+    void settingsFileIsOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("TallowStock.ini");
+        const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        IniSettingsStore store(path);
+        QVERIFY(store.setValue("TallowStock", "DBOperation", "DBConnectionString", "Password=geheim"));
+        QCOMPARE(QFile::permissions(path), owner);
+
+        QVERIFY(QFile::setPermissions(path, owner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(store.setValue("TallowStock", "SystemSetup", "msgTitle", "进销存"));
+        QCOMPARE(QFile::permissions(path), owner);
+        QCOMPARE(store.value("TallowStock", "DBOperation", "DBConnectionString"), QString("Password=geheim"));
+
+        const QString setup = dir.filePath("SetupInfo.ini");
+        QVERIFY(IniFile(setup).write("TimeStock", "fbatchno", "0"));
+        QVERIFY(QFile::setPermissions(setup, owner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(IniFile(setup).write("TimeStock", "fbatchno", "1"));
+        QCOMPARE(QFile::permissions(setup), owner | QFile::ReadGroup | QFile::ReadOther);
     }
 
     // A settings file that cannot be used is named before the defaults are used; a good one, an

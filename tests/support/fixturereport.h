@@ -2,11 +2,26 @@
 // recording messenger and a scripted picker factory.
 #pragma once
 
-#include "api/clsreport.h"
 #include "fixturedb.h"
 #include "memorysettingsstore.h"
 #include "recordingmessenger.h"
 #include "scriptedpicker.h"
+
+// The component's class and what its accessors hand out: the session, the context and the dialogs.
+#include "reports/inventory/goodsdetailfind.h"
+#include "reports/inventory/goodssumfind.h"
+#include "reports/inventory/inoutsumfind.h"
+#include "reports/inventory/noticefind.h"
+#include "reports/inventory/timestockfind.h"
+#include "reports/money/moneyagefind.h"
+#include "reports/money/moneyinfofind.h"
+#include "reports/sales/customersalefind.h"
+#include "reports/sales/salegetsfind.h"
+#include "service/reportcontext.h"
+#include "service/reportkey.h"
+#include "service/session.h"
+
+#include <tallowreport/clsreport.h>
 
 #include <functional>
 

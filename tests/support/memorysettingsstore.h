@@ -1,7 +1,7 @@
 // A settings store held in memory, for tests of session loading.
 #pragma once
 
-#include "service/settingsstore.h"
+#include <tallowreport/settingsstore.h>
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 // A Messenger that records every message and answers from a script.
 #pragma once
 
-#include "service/messenger.h"
+#include <tallowreport/messenger.h>
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,7 @@
 // The standard dialogs behind the component's messages, driven as a user would.
-#include "view/chinesetexts.h"
 #include "view/widgetmessenger.h"
+
+#include <tallowreport/clsreport.h>
 
 #include <QCheckBox>
 #include <QFile>

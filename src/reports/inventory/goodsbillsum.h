@@ -3,7 +3,7 @@
 // and issues in the base unit, the average unit price of each, and a total row.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "goodssum.h"
 

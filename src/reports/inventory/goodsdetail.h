@@ -3,7 +3,7 @@
 // transfer on both), with a total of quantities and amounts.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

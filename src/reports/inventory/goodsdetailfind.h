@@ -1,7 +1,7 @@
 // frmGoodsInOutDetailFind (存货收发明细表): dates, kinds of bill, item and warehouse ranges, bill status.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 #include "goodsdetail.h"

@@ -3,7 +3,7 @@
 // the fill with rounded figures, unit prices and closing balances.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

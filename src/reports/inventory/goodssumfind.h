@@ -1,7 +1,7 @@
 // frmGoodsSumFind (存货收发汇总表): a range of periods and of item codes.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 #include "goodssum.h"

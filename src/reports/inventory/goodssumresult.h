@@ -3,7 +3,7 @@
 // codes and rights the window was last filled with.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 #include "goodssum.h"

@@ -1,7 +1,7 @@
 // The goods receive/issue summary, or its bill summary, run from control values.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../headlessreport.h"
 #include "goodssum.h"

@@ -1,7 +1,7 @@
 // The receive/issue/balance summary run from control values.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../headlessreport.h"
 #include "inoutsum.h"

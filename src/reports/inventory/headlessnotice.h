@@ -1,7 +1,7 @@
 // The stock level comparison run from control values.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../headlessreport.h"
 #include "notice.h"

@@ -3,7 +3,7 @@
 // options; timeStock2 takes the host's condition text instead.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../criteria/conditionrows.h"
 #include "../headlessreport.h"

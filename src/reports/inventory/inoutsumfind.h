@@ -2,7 +2,7 @@
 // the date, item and warehouse ranges and the options of the two reports.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 #include "inoutsum.h"

@@ -2,7 +2,7 @@
 // dialog modally, Refresh has no effect, the heading row keeps its height on every resize.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 #include "inoutsum.h"

@@ -3,7 +3,7 @@
 // limit in red, a total of the quantities, and the count and time line.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

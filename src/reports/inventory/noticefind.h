@@ -1,7 +1,7 @@
 // frmNoticeFind (存货存量比较表): an item range, per batch, and only the items at or beyond a limit.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 #include "notice.h"

@@ -3,7 +3,7 @@
 // zero blanking, borders, colours and the total row.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../criteria/conditionrows.h"

@@ -2,7 +2,7 @@
 // schemes, the batch tick remembered in SetupInfo.ini and the order options.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../criteria/queryschemes.h"
 #include "../../view/criteriadialog.h"

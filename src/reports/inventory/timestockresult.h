@@ -4,7 +4,7 @@
 // buttons; its Filter borrows the stock dialog, whose OK then fills it.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 

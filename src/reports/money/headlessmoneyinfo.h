@@ -3,7 +3,7 @@
 // take the same controls, a code range and a cut-off date.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../headlessreport.h"
 #include "moneyage.h"

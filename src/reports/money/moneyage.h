@@ -3,7 +3,7 @@
 // sp_GS_MoneyAgeA1 with the total and percentage rows, and the blanking.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

@@ -1,7 +1,7 @@
 // frmMoneyAgeFind / frmSuppMoneyAgeFind: the aging of receivables or payables at a cut-off date.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "moneyage.h"
 #include "moneyfindbase.h"

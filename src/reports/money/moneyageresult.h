@@ -2,7 +2,7 @@
 // rows; Refresh runs the dialog's find again, Filter shows it modally.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 #include "moneyage.h"

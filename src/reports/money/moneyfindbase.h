@@ -3,7 +3,7 @@
 // load to unload, and the criteria texts they leave in the session.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 

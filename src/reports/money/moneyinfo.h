@@ -3,7 +3,7 @@
 // and the fill from sp_GS_MoneyReport1 / sp_GS_MoneyReportA1.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

@@ -2,7 +2,7 @@
 // date for the receivables or payables statement.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "moneyfindbase.h"
 #include "moneyinfo.h"

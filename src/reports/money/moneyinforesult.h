@@ -2,7 +2,7 @@
 // criteria line; Refresh lays the grid out again and reruns the dialog's find.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 #include "moneyinfo.h"

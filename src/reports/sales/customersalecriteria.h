@@ -3,7 +3,7 @@
 // customer, d item, f salesperson).
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/codeditem.h"
 #include "../../session/connection.h"

@@ -2,7 +2,7 @@
 // total, from sp_GS_saleDetailByCustomer.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

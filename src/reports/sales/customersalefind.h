@@ -2,7 +2,7 @@
 // (with the salesperson range and 分级汇总) and customerSaleSumFind.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 #include "customersalecriteria.h"

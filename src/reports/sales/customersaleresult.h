@@ -3,7 +3,7 @@
 // widths are stored under "R" and the window's name.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 

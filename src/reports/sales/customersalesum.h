@@ -1,7 +1,7 @@
 // Customer sales summary: sales per customer and item with a total, from sp_GS_saleSumByCustomer.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

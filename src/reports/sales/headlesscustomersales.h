@@ -1,7 +1,7 @@
 // The two customer sales reports run from control values.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../headlessreport.h"
 #include "customersalecriteria.h"

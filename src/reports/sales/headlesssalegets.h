@@ -1,7 +1,7 @@
 // Sales gross profit run from control values.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../headlessreport.h"
 #include "salegets.h"

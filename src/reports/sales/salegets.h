@@ -2,7 +2,7 @@
 // vSaleSum, and the fill with unit prices, the total row, profit and margin.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../controls/flexgrid.h"
 #include "../../session/connection.h"

@@ -3,7 +3,7 @@
 // kept as "1", "2" or "3" in the hidden box txt1, where the window reads it.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/criteriadialog.h"
 #include "salegets.h"

@@ -2,7 +2,7 @@
 // under the window's name followed by the layout digit of the dialog's txt1.
 #pragma once
 
-#include "../../tallowreport_global.h"
+#include <tallowreport/global.h>
 
 #include "../../view/resultwindow.h"
 

@@ -1,8 +1,8 @@
 // The stock dialog and window driven as a user drives them: conditions,
 // schemes, the remembered batch tick, and the embedded call.
-#include "api/clsreport.h"
 #include "criteria/conditiongrid.h"
 #include "fixturedb.h"
+#include "fixturereport.h"
 #include "memorysettingsstore.h"
 #include "recordingmessenger.h"
 #include "reports/inventory/timestockresult.h"
