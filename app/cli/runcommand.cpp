@@ -4,6 +4,7 @@
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
 #include "reports/reportstream.h"
+#include "session/bookfiles.h"
 #include "session/filewrite.h"
 #include "view/gridoutput.h"
 #include "view/xlsxexport.h"
@@ -161,6 +162,9 @@ int runCommand(Args args)
     if (!opened)
         return fail(error);
     Session &session = *opened;
+    if (output)
+        if (auto why = outputOverBook(session.settings().DBConnectionString, *output))
+            return usage(*why);
     // One opening of the book for the whole run: the criteria, the fill and the page setup each
     // ask for the connection, and would otherwise open and read the schema again.
     ConnectionScope wholeRun(session.db);

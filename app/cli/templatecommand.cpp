@@ -6,6 +6,7 @@
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
 #include "reports/templateprintreports.h"
+#include "session/bookfiles.h"
 #include "session/filewrite.h"
 
 namespace tallow::cli {
@@ -78,6 +79,9 @@ int templateCommand(Args args)
     const auto session = openSession(connection, std::nullopt, &error);
     if (!session)
         return fail(error);
+    if (verb != QLatin1String("import"))
+        if (auto why = outputOverBook(session->settings().DBConnectionString, file))
+            return wrong(*why);
     if (verb == QLatin1String("default")) {
         auto grid = gridOf(*session, id);
         if (!grid)

@@ -18,6 +18,10 @@
 #include "sales/headlesssalegets.h"
 #include "sales/salegets.h"
 
+#include <QHash>
+
+#include <set>
+
 namespace tallow {
 
 namespace {
@@ -179,9 +183,47 @@ QList<ReportDescriptor> makeRegistry()
 
 } // namespace
 
+QStringList registryProblems(const QList<ReportDescriptor> &list)
+{
+    QStringList problems;
+    QHash<QString, QString> names;               // lower-case name or alias: the report that has it
+    QHash<qint16, const ReportDescriptor *> ids; // report type id: the report printing under it
+    std::set<ReportKey> keys;
+    for (const ReportDescriptor &d : list) {
+        if (keys.count(d.key))
+            problems << QStringLiteral("报表 %1 的键已由另一个报表使用").arg(d.name);
+        keys.insert(d.key);
+        for (const QString &name : QStringList{d.name} + d.aliases) {
+            if (const QString other = names.value(name.toLower()); !other.isNull())
+                problems << QStringLiteral("名称“%1”同时属于报表 %2 和 %3").arg(name, other, d.name);
+            names.insert(name.toLower(), d.name);
+        }
+        QList<qint16> own;
+        if (d.gridPrintId != 0)
+            own << d.gridPrintId;
+        for (const TemplatePrinting &t : d.templates)
+            own << t.id;
+        // One report's two entries (stock on hand with its dialog and with the host's condition)
+        // print alike, under one title and page setup; two reports never share an id.
+        for (qint16 id : std::as_const(own)) {
+            if (const ReportDescriptor *other = ids.value(id); other && other->title != d.title)
+                problems
+                    << QStringLiteral("报表类型号 %1 同时属于报表 %2 和 %3").arg(id).arg(other->name, d.name);
+            ids.insert(id, &d);
+        }
+    }
+    return problems;
+}
+
 const QList<ReportDescriptor> &reportRegistry()
 {
-    static const QList<ReportDescriptor> list = makeRegistry();
+    static const QList<ReportDescriptor> list = [] {
+        QList<ReportDescriptor> made = makeRegistry();
+        // A name or report type id taken twice would run or print one report as another.
+        if (const QStringList problems = registryProblems(made); !problems.isEmpty())
+            qFatal("%s", qPrintable(problems.join(u'\n')));
+        return made;
+    }();
     return list;
 }
 

@@ -42,8 +42,11 @@ struct TALLOW_CORE_EXPORT ReportDescriptor
     std::function<std::unique_ptr<HeadlessReport>()> makeHeadless;
 };
 
-// The reports in the order of the component's methods.
+// The reports in the order of the component's methods. A registry that gives a key, a name (or
+// alias, any case) or a report type id to two reports stops the program at its first use.
 TALLOW_CORE_EXPORT const QList<ReportDescriptor> &reportRegistry();
+// What such a list repeats, one text each; empty for a sound one.
+TALLOW_CORE_EXPORT QStringList registryProblems(const QList<ReportDescriptor> &list);
 TALLOW_CORE_EXPORT const ReportDescriptor &reportDescriptor(ReportKey key);
 // By name or alias, any case; nullptr for none.
 TALLOW_CORE_EXPORT const ReportDescriptor *findReport(const QString &name);

@@ -5,6 +5,7 @@
 #include "../controls/flexgrid.h"
 #include "../criteria/basicinfopicker.h"
 #include "../criteria/criteria.h"
+#include "../session/bookfiles.h"
 #include "session.h"
 #include <tallowreport/messenger.h>
 
@@ -33,6 +34,15 @@ struct ReportContext
     void report(const DbError &error, MessageIcon icon) const
     {
         messenger.message(error.userText(), icon, title());
+    }
+    // True, after a message saying why, when a file the user chose to write is the book being read
+    // (or one of its companion files): writing it would destroy the book.
+    bool refusedOverBook(const QString &path) const
+    {
+        const auto why = outputOverBook(session.settings().DBConnectionString, path);
+        if (why)
+            messenger.message(*why, MessageIcon::Exclamation, title());
+        return why.has_value();
     }
 };
 

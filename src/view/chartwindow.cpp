@@ -184,7 +184,7 @@ void ChartWindow::exportClicked()
 {
     const auto name = m_context.messenger.saveFileName(QStringLiteral("导出图片"),
                                                        QStringLiteral("PNG 图片(*.png)"), QString());
-    if (name && !name->isEmpty() && exportPng(*name))
+    if (name && !name->isEmpty() && !m_context.refusedOverBook(*name) && exportPng(*name))
         m_context.messenger.message(QStringLiteral("导出成功!"), MessageIcon::Information, m_context.title());
 }
 
@@ -205,7 +205,7 @@ void ChartWindow::printClicked()
     printer.setPageMargins(QMarginsF(mm(page.left), mm(page.top), mm(page.right), mm(page.bottom)),
                            QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || m_context.refusedOverBook(printer.outputFileName()))
         return;
     auto *view = qobject_cast<QChartView *>(tabs->currentWidget());
     QPainter painter;

@@ -140,11 +140,36 @@ private:
         m_started = true;
         return writeAll(m_device, "\xEF\xBB\xBF");
     }
-    static QString field(const QString &text)
+    static QString field(const QString &shown)
     {
+        const QString text = guarded(shown);
         if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
             return text;
         return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    }
+    // A spreadsheet that opens the file runs a cell beginning with =, +, -, @, a tab or a carriage
+    // return as a formula (an item named =HYPERLINK(…) would arrive as a live link): such a text
+    // gets a leading apostrophe, which shows it as text. A figure ("-1,234.57", "-12.5%") is left as
+    // it is.
+    static QString guarded(const QString &text)
+    {
+        if (text.isEmpty())
+            return text;
+        const QChar first = text.front();
+        const bool formulaStart = first == u'=' || first == u'+' || first == u'-' || first == u'@' ||
+                                  first == u'\t' || first == u'\r';
+        if (!formulaStart || isFigure(text))
+            return text;
+        return u'\'' + text;
+    }
+    static bool isFigure(QString text)
+    {
+        text.remove(u',');
+        if (text.endsWith(u'%'))
+            text.chop(1);
+        bool ok = false;
+        text.toDouble(&ok);
+        return ok && !text.contains(u'e', Qt::CaseInsensitive) && !text.contains(u'n', Qt::CaseInsensitive);
     }
     QIODevice &m_device;
     bool m_started = false;

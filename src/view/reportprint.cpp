@@ -271,7 +271,7 @@ void ReportPrint::MenuPrint_Click()
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("打印"));
     dialog.setMinMax(1, m_pages->pageCount());
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || m_context.refusedOverBook(printer.outputFileName()))
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
     const int from = range ? printer.fromPage() - 1 : 0, to = range ? printer.toPage() - 1 : -1;

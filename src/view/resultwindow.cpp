@@ -333,6 +333,8 @@ bool ResultWindow::exportToExcel()
         path += u'x'; // a workbook is written as .xlsx, not as x.xls.xlsx
     else if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         path += QStringLiteral(".xlsx");
+    if (m_context.refusedOverBook(path))
+        return false;
     if (DbStatus st = exportToXlsx(m_grid, path, values ? XlsxCells::Values : XlsxCells::Texts); !st) {
         m_context.report(st.error(), MessageIcon::Critical);
         return false;

@@ -650,7 +650,7 @@ void UserDesign::MenuFileSaveAS_Click()
 {
     const auto name = m_context.messenger.saveFileName(QStringLiteral("另存为文件"),
                                                        QStringLiteral("打印模板文件(*.grf)"), QString());
-    if (!name || name->isEmpty())
+    if (!name || name->isEmpty() || m_context.refusedOverBook(*name))
         return;
     if (DbStatus st = m_layout.saveFile(*name); !st) {
         m_context.report(st.error(), MessageIcon::Exclamation);

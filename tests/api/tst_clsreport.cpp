@@ -56,6 +56,50 @@ private Q_SLOTS:
                                     [](const ControlDecl &c) { return c.type != ControlType::GridCell; })));
     }
 
+    // A report that took another's name, alias or report type id would run or print as that one:
+    // the registry names the repeat (and stops the program at its first use).
+    void registryRefusesRepeats_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("name") << 0 << QStringLiteral("“STOCKNOTICE”");
+        QTest::newRow("alias") << 1 << QStringLiteral("“notice”");
+        QTest::newRow("grid print id") << 2 << QStringLiteral("报表类型号 102");
+        QTest::newRow("template id") << 3 << QStringLiteral("报表类型号 90");
+        QTest::newRow("key") << 4 << QStringLiteral("键");
+    }
+    void registryRefusesRepeats()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, named);
+        QCOMPARE(registryProblems(reportRegistry()), QStringList());
+        QList<ReportDescriptor> list = reportRegistry();
+        ReportDescriptor added{
+            ReportKey::GoodsBillSum, "warehouseStock", {}, "仓库存货数量表", {}, 0, 0, {}, {}};
+        list.removeIf([](const ReportDescriptor &d) { return d.key == ReportKey::GoodsBillSum; });
+        switch (field) {
+        case 0:
+            added.name = "STOCKNOTICE";
+            break;
+        case 1:
+            added.aliases = {"notice"};
+            break;
+        case 2:
+            added.gridPrintId = reportDescriptor(ReportKey::StockNotice).gridPrintId;
+            break;
+        case 3:
+            added.templates = {{90, 1, true}};
+            break;
+        case 4:
+            added.key = ReportKey::StockNotice;
+            break;
+        }
+        list << added;
+        const QStringList problems = registryProblems(list);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(named), qPrintable(problems.first()));
+    }
+
     void oldRunnerNamesStillWork()
     {
         QCOMPARE(findReport(QStringLiteral("notice")), &reportDescriptor(ReportKey::StockNotice));

@@ -4,6 +4,8 @@
 
 #include <tallowreport/version.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -307,6 +309,41 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.out, QString());
         QVERIFY(!QFileInfo("/dev/full").isFile());
+    }
+
+    // An output that names the book being read, or a file SQLite keeps beside it, is refused (by
+    // file identity: a link or another spelling of the path too), and the book is as it was.
+    void outputNeverOverTheBook_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output");
+        const QStringList csv{"run", "stockNotice", "--format", "csv", "--output"};
+        QTest::newRow("the book") << csv << "BOOK";
+        QTest::newRow("its write-ahead log") << csv << "BOOK-wal";
+        QTest::newRow("its journal") << csv << "BOOK-journal";
+        QTest::newRow("another spelling") << csv << "DIR/./sub/../book.db";
+        QTest::newRow("a link to it") << csv << "DIR/link.db";
+        QTest::newRow("xlsx") << QStringList{"run", "stockNotice", "--format", "xlsx", "--output"} << "BOOK";
+        QTest::newRow("pdf") << QStringList{"run", "stockNotice", "--format", "pdf", "--output"} << "BOOK";
+        QTest::newRow("default template") << QStringList{"template", "default", "92"} << "BOOK";
+    }
+    void outputNeverOverTheBook()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.db");
+        QVERIFY(db.connection().executeScript("vacuum into '" + book + "'"));
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        QVERIFY(QFile::link(book, dir.filePath("link.db")));
+        output.replace("BOOK", book).replace("DIR", dir.path());
+        const Run r = run(args + QStringList{output, "--database", book});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("正在读的账套")), qPrintable(r.err));
+        const Run after = run({"query", "--database", book, "select count(*) as n from tblStock"});
+        QCOMPARE(after.out, QStringLiteral("n\n2\n"));
     }
 
     // Every command answers -h and --help with its usage on standard output, and the runner its

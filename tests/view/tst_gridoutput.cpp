@@ -32,6 +32,39 @@ private Q_SLOTS:
     {
         QCOMPARE(gridToText(sample()), QStringLiteral("名称  金额\n螺栓  1,234.50\n合计  1,234.50\n"));
     }
+    // A text that a spreadsheet would run as a formula arrives as text; figures and other texts as
+    // they are shown, and TSV keeps what is stored.
+    void csvGuardsFormulas_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("hyperlink") << "=HYPERLINK(\"http://x\",\"点此\")"
+                                   << "1"
+                                   << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"点此\"\")\",1.00");
+        QTest::newRow("plus") << "+cmd|' /C calc'!A0"
+                              << "1" << QByteArray("'+cmd|' /C calc'!A0,1.00");
+        QTest::newRow("minus text") << "-2+3"
+                                    << "1" << QByteArray("'-2+3,1.00");
+        QTest::newRow("at") << "@SUM(1)"
+                            << "1" << QByteArray("'@SUM(1),1.00");
+        QTest::newRow("negative figure") << "螺栓"
+                                         << "-1234.567" << QByteArray("螺栓,\"-1,234.57\"");
+        QTest::newRow("plain") << "螺栓 =2"
+                               << "0" << QByteArray("螺栓 =2,0.00");
+    }
+    void csvGuardsFormulas()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, amount);
+        QFETCH(QByteArray, line);
+        FlexGrid g(1, 2);
+        g.setColFormat(1, "#,##0.00");
+        g.addRow({name, amount});
+        const QByteArray csv = gridToCsv(g);
+        QCOMPARE(csv.split('\n').value(1).chopped(1), line);
+        QVERIFY(gridToTsv(g).contains(name.toUtf8()));
+    }
     // Rows reach the device in pieces: a few rows in one piece at the end, many in several.
     void tsv_data()
     {
