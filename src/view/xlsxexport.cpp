@@ -1,5 +1,7 @@
 #include "xlsxexport.h"
 
+#include "xlsxcheck.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -302,6 +304,13 @@ DbStatus XlsxWriter::finish(const FlexGrid &grid)
         return writeError(m_path, lxw_error(m_written));
     if (closed != LXW_NO_ERROR)
         return writeError(m_path, closed, closeErrno);
+    // A write to libxlsxwriter's temporary files that failed (the folder full) went unnoticed: the
+    // workbook is read back, and one cut short never takes the name.
+    if (auto damage = xlsxDamage(QFile::decodeName(m_file)))
+        return DbError{QStringLiteral("无法写入 Excel 文件 %1：工作簿不完整（%2）。Excel 写入库的临时文件"
+                                      "写入失败，临时文件夹 %3 可能已满。")
+                           .arg(m_path, *damage, QDir::tempPath()),
+                       QString()};
     QByteArray file = m_file;
     if (m_unnamed >= 0) {
         // A name beside the target for the instant between linking and renaming.

@@ -103,6 +103,48 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), old);
         QCOMPARE(QDir(m_disk).entryList(QDir::Files), (QStringList{"filler", file}));
     }
+
+    // libxlsxwriter keeps a worksheet's rows in the temporary folder and does not notice when a
+    // write there fails: a workbook cut short is refused, and nothing takes the output's name.
+    void workbookWithAFullTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("texts") << QString();
+        QTest::newRow("values") << QStringLiteral("--xlsx-values");
+    }
+    void workbookWithAFullTemporaryFolder()
+    {
+        QFETCH(QString, cells);
+        const QString book = m_dir.filePath("demo.db"), output = m_dir.filePath("out.xlsx");
+        const QString cli = qEnvironmentVariable("TALLOW_CLI");
+        if (!QFile::exists(book))
+            QCOMPARE(QProcess::execute(cli, {"demo", "create", book, "--until", "2026-01-31", "--quiet"}), 0);
+        QStringList args{"run",        "goodsInOutDetail",
+                         "--set",      "dtp1(0)=2026-01-01",
+                         "--set",      "dtp1(1)=2026-01-31",
+                         "--database", book,
+                         "--format",   "xlsx",
+                         "--output",   output};
+        if (!cells.isEmpty())
+            args << cells;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", m_disk); // 256 KiB, less than the month's worksheet
+        p.setProcessEnvironment(env);
+        p.start(cli, args);
+        QVERIFY(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("工作簿不完整")) && err.contains(m_disk), qPrintable(err));
+        QVERIFY(!QFile::exists(output));
+        // The same run with room writes the whole workbook.
+        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        p.start(cli, args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QFileInfo(output).size() > 256 * 1024 / 4);
+        QFile::remove(output);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_FullDisk)
