@@ -45,6 +45,30 @@ QString utf8(const char *text)
     return QString::fromUtf8(text ? text : "");
 }
 
+// A text as like compares it: each code point lower-cased on its own, as the server folds (İ is i,
+// where a whole-string lower-casing makes it i and a combining dot), and a NUL, which would end the
+// C string SQLite's matcher reads, as a code point no text holds.
+QByteArray likeFolded(const char *text, int bytes)
+{
+    QList<uint> points = QString::fromUtf8(text, bytes).toUcs4();
+    for (uint &point : points) {
+        if (point == 0) {
+            point = 0x10FFFFu;
+            continue;
+        }
+        const char32_t lower = QChar::toLower(char32_t(point));
+        if (lower != point || point < 0x80) {
+            point = lower;
+            continue;
+        }
+        // A letter whose lower case is more than one code point (İ: i and a combining dot), which
+        // QChar leaves as it is: its first, as the server's one-to-one folding gives.
+        const char32_t one = char32_t(point);
+        point = QString::fromUcs4(&one, 1).toLower().toUcs4().value(0, point);
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), points.size()).toUtf8();
+}
+
 // like(pattern, text[, escape]) as the server compares: case folded in every script
 // (SQLite's own folds ASCII only, so 'δ3MM' would not match 'Δ3mm'), and with no
 // limit on the pattern's length (SQLite's own refuses 50,000 characters as too complex).
@@ -70,7 +94,7 @@ void unicodeLike(sqlite3_context *context, int argc, sqlite3_value **argv)
     }
     const auto ascii = [](const char *s, int n) {
         for (int i = 0; i < n; ++i)
-            if (static_cast<unsigned char>(s[i]) >= 0x80)
+            if (static_cast<unsigned char>(s[i]) >= 0x80 || s[i] == 0)
                 return false;
         return true;
     };
@@ -78,8 +102,8 @@ void unicodeLike(sqlite3_context *context, int argc, sqlite3_value **argv)
         sqlite3_result_int(context, sqlite3_strlike(pattern, text, escape) == 0);
         return;
     }
-    const QByteArray foldedPattern = QString::fromUtf8(pattern, patternBytes).toLower().toUtf8();
-    const QByteArray foldedText = QString::fromUtf8(text, textBytes).toLower().toUtf8();
+    const QByteArray foldedPattern = likeFolded(pattern, patternBytes);
+    const QByteArray foldedText = likeFolded(text, textBytes);
     sqlite3_result_int(context,
                        sqlite3_strlike(foldedPattern.constData(), foldedText.constData(), escape) == 0);
 }

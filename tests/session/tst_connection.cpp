@@ -126,6 +126,33 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(rs.value()), QStringList{"5|isnull("});
     }
 
+    // like folds code point by code point as the server does (İ is i), and reads past a NUL.
+    void likeFoldsAsTheServer_data()
+    {
+        QTest::addColumn<QString>("comparison");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("dotted capital I") << "'İSTANBUL' like '%istanbul%'"
+                                          << "1";
+        QTest::newRow("Greek") << "'Δ3MM' like 'δ3mm'"
+                               << "1";
+        QTest::newRow("past a NUL") << "('ab' || char(0) || 'cd') like '%cd'"
+                                    << "1";
+        QTest::newRow("NUL is no wildcard") << "('ab' || char(0) || 'cd') like 'abxcd'"
+                                            << "0";
+        QTest::newRow("ASCII") << "'M8 bolt' like 'm8%'"
+                               << "1";
+    }
+    void likeFoldsAsTheServer()
+    {
+        QFETCH(QString, comparison);
+        QFETCH(QString, result);
+        FixtureDb db;
+        QVERIFY(db.ok());
+        auto rs = db.connection().query("select " + comparison);
+        TALLOW_VERIFY_OK(rs);
+        QCOMPARE(rowsOf(rs.value()), QStringList{result});
+    }
+
     void boundValuesNeverTouchTheText()
     {
         FixtureDb db;

@@ -124,6 +124,8 @@ private Q_SLOTS:
                                            << "m8" << QStringList{"A01"};
         QTest::newRow("percent is a wildcard") << "物料名称"
                                                << "M8%螺" << QStringList{"A01"};
+        QTest::newRow("dotted capital I") << "物料名称"
+                                          << "istanbul" << QStringList{"A01"};
     }
     void containsAgreesOnBothBackends()
     {
@@ -132,7 +134,7 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
-        QVERIFY(db.connection().execute("update icitem set fname='M8\\M10螺栓' where fnumber='A01'"));
+        QVERIFY(db.connection().execute("update icitem set fname='M8\\M10螺栓İSTANBUL' where fnumber='A01'"));
         ConditionRow row;
         const QStringList cols{"", "与", field, "", "", "包含", "", value};
         for (int i = 1; i < cols.size(); ++i)
