@@ -111,3 +111,43 @@ end;
 create trigger trInitMoneyDelete after delete on tblInitMoney begin
     update t_GS_moneyBalanceDirty set fdate = min(fdate, old.fdate);
 end;
+
+-- The other dated tables refuse such dates as the bills do: the sales bills (which the sales and
+-- gross profit reports place by their date), the opening receivables and payables, the periods
+-- and a batch's production date (which may be left empty).
+create trigger trSaleBillDate before insert on tblSaleBill
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '销售单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
+end;
+create trigger trSaleBillDateUpdate before update of fdate on tblSaleBill
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '销售单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
+end;
+create trigger trInitMoneyDate before insert on tblInitMoney
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '期初往来的日期不是 yyyy-MM-dd 形式的有效日期，没有保存。');
+end;
+create trigger trInitMoneyDateUpdate before update of fdate on tblInitMoney
+when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fdate begin
+    select raise(abort, '期初往来的日期不是 yyyy-MM-dd 形式的有效日期，没有保存。');
+end;
+create trigger trPeriodDate before insert on tblPeriod
+when date(new.fstartdate, '+0 days') is null or date(new.fstartdate, '+0 days') <> new.fstartdate
+  or date(new.fenddate, '+0 days') is null or date(new.fenddate, '+0 days') <> new.fenddate begin
+    select raise(abort, '会计期间的起止日期不是 yyyy-MM-dd 形式的有效日期，没有保存。');
+end;
+create trigger trPeriodDateUpdate before update of fstartdate, fenddate on tblPeriod
+when date(new.fstartdate, '+0 days') is null or date(new.fstartdate, '+0 days') <> new.fstartdate
+  or date(new.fenddate, '+0 days') is null or date(new.fenddate, '+0 days') <> new.fenddate begin
+    select raise(abort, '会计期间的起止日期不是 yyyy-MM-dd 形式的有效日期，没有保存。');
+end;
+create trigger trBatchDate before insert on tblBatch
+when new.fproddate is not null and new.fproddate <> ''
+  and (date(new.fproddate, '+0 days') is null or date(new.fproddate, '+0 days') <> new.fproddate) begin
+    select raise(abort, '批次的生产日期不是 yyyy-MM-dd 形式的有效日期，没有保存。');
+end;
+create trigger trBatchDateUpdate before update of fproddate on tblBatch
+when new.fproddate is not null and new.fproddate <> ''
+  and (date(new.fproddate, '+0 days') is null or date(new.fproddate, '+0 days') <> new.fproddate) begin
+    select raise(abort, '批次的生产日期不是 yyyy-MM-dd 形式的有效日期，没有保存。');
+end;

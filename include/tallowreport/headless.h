@@ -43,7 +43,8 @@ struct ReportRow
     {
         Row,
         Subtotal,
-        Total
+        Total,
+        Percent // each column's share of the total above it (the agings)
     };
     Kind kind = Kind::Row;
     QStringList cells;

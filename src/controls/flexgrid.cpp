@@ -45,6 +45,7 @@ void FlexGrid::trimStyles()
         m_summary.resize(n);
     const int end = rows();
     m_subtotals.removeIf([end](int row) { return row >= end; });
+    m_percents.removeIf([end](int row) { return row >= end; });
     for (auto it = m_cellBack.begin(); it != m_cellBack.end();) {
         if (int(it.key() >> 32) >= end)
             it = m_cellBack.erase(it);
@@ -120,6 +121,8 @@ void FlexGrid::handOn(size_t count)
     // Most grids colour no single cell and mark no subtotal: no walk (nor copy) of an empty set.
     if (!m_subtotals.isEmpty())
         m_subtotals.removeIf([base](int row) { return row < base; });
+    if (!m_percents.isEmpty())
+        m_percents.removeIf([base](int row) { return row < base; });
     for (auto it = m_cellBack.isEmpty() ? m_cellBack.end() : m_cellBack.begin(); it != m_cellBack.end();) {
         if (int(it.key() >> 32) < base)
             it = m_cellBack.erase(it);
@@ -327,6 +330,7 @@ void FlexGrid::setSummaryRow(int row, bool subtotal)
         m_subtotals.insert(row);
     else
         m_subtotals.remove(row);
+    m_percents.remove(row);
 }
 
 int FlexGrid::dataRowCount() const

@@ -169,6 +169,13 @@ public:
     // Marks a subtotal or total row (a percentage row under a total counts as a total).
     void setSummaryRow(int row, bool subtotal = false);
     bool isSubtotalRow(int row) const { return isSummaryRow(row) && m_subtotals.contains(row); }
+    // A percentage row under a total (each column's share of it): a summary row of its own kind.
+    void setPercentRow(int row)
+    {
+        setSummaryRow(row);
+        m_percents.insert(row);
+    }
+    bool isPercentRow(int row) const { return isSummaryRow(row) && m_percents.contains(row); }
     bool isSummaryRow(int row) const
     {
         const qsizetype i = held(row);
@@ -278,6 +285,7 @@ private:
     QHash<quint64, GridColor> m_cellBack; // by row and column
     std::vector<bool> m_summary;
     QSet<int> m_subtotals;
+    QSet<int> m_percents;
     std::vector<qint32> m_rowBorder; // index into m_borders, -1 none
     std::vector<RowBorder> m_borders;
 };

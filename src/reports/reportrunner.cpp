@@ -82,6 +82,7 @@ public:
         }
         ReportRow out;
         out.kind = grid.isSubtotalRow(row)  ? ReportRow::Kind::Subtotal
+                   : grid.isPercentRow(row) ? ReportRow::Kind::Percent
                    : grid.isSummaryRow(row) ? ReportRow::Kind::Total
                                             : ReportRow::Kind::Row;
         for (int c = 0; c < grid.cols(); ++c)

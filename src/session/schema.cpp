@@ -146,7 +146,7 @@ bool hasNewestTrigger(Connection &connection)
         connection.query(server ? QStringLiteral("select count(*) from pg_trigger "
                                                  "where tgname = 'trmoneybilltruncate'")
                                 : QStringLiteral("select count(*) from sqlite_master "
-                                                 "where type = 'trigger' and name = 'trMoneyBillReplace'"));
+                                                 "where type = 'trigger' and name = 'trBatchDateUpdate'"));
     return rs && rs->next() && rs->integer(0) > 0;
 }
 

@@ -1,5 +1,6 @@
 #include "gridoutput.h"
 
+#include "../controls/calendardate.h"
 #include "../session/spool.h"
 
 #include <QBuffer>
@@ -538,8 +539,10 @@ public:
         if (!m_started && !start(grid))
             return false;
         QJsonObject record{{"kind", grid.isSubtotalRow(row)  ? QStringLiteral("subtotal")
+                                    : grid.isPercentRow(row) ? QStringLiteral("percent")
                                     : grid.isSummaryRow(row) ? QStringLiteral("total")
                                                              : QStringLiteral("row")}};
+        QStringList labels; // texts in date columns that are no date (合计, a malformed stored date)
         for (int c = 0; c < grid.cols(); ++c) {
             const QString stored = grid.text(row, c).trimmed();
             QJsonValue value = QJsonValue::Null;
@@ -548,12 +551,17 @@ public:
                 const double number = stored.toDouble(&ok);
                 value = ok && std::isfinite(number) ? QJsonValue(number) : QJsonValue(grid.shownText(row, c));
             } else if (grid.colKind(c) == ColumnKind::Date && !stored.isEmpty()) {
-                value = stored.left(10);
+                if (isCalendarDate(stored))
+                    value = stored;
+                else
+                    labels << grid.shownText(row, c);
             } else if (const QString shown = grid.shownText(row, c); !shown.isEmpty()) {
                 value = shown;
             }
             record.insert(m_keys[c], value);
         }
+        if (!labels.isEmpty())
+            record.insert(QStringLiteral("label"), labels.join(u' '));
         return writeLine(record);
     }
     bool finish(const FlexGrid &grid) override { return m_started || start(grid); }

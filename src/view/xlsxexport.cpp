@@ -2,6 +2,8 @@
 
 #include "xlsxcheck.h"
 
+#include "../controls/calendardate.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -121,8 +123,8 @@ lxw_error writeValue(lxw_worksheet *sheet, lxw_row_t r, lxw_col_t c, const QStri
         if (ok && std::isfinite(value))
             return xlsx().worksheet_write_number(sheet, r, c, value, formats.number(shown));
     } else if (kind == ColumnKind::Date) {
-        const QDate d = QDate::fromString(stored.left(10), Qt::ISODate);
-        if (d.isValid()) {
+        const QDate d = QDate::fromString(stored.trimmed(), Qt::ISODate);
+        if (isCalendarDate(stored.trimmed())) {
             lxw_datetime when = {d.year(), d.month(), d.day(), 0, 0, 0.0};
             return xlsx().worksheet_write_datetime(sheet, r, c, &when, formats.date());
         }

@@ -26,6 +26,14 @@ def shown_as(value, number_format):
     return text + ('%' if percent else '')
 
 
+def calendar_date(text):
+    """Exactly yyyy-MM-dd, and a day of the calendar."""
+    try:
+        return len(text) == 10 and datetime.date.fromisoformat(text).isoformat() == text
+    except ValueError:
+        return False
+
+
 def main():
     grid_path, book_path, records_path, name = sys.argv[1:5]
     grid = json.load(open(grid_path, encoding='utf-8'))
@@ -67,13 +75,29 @@ def main():
             if r >= fixed:
                 record = records[r - fixed]
                 value = record.get(keys[c])
+                kind = header['columns'][c]['type']
                 if isinstance(value, (int, float)) and not isinstance(value, bool):
                     if abs(value - float(stored)) > 1e-9 * max(1, abs(float(stored))):
                         faults.append(f'record {r - fixed} {keys[c]}: {value!r}, stored {stored!r}')
-                elif value is None and shown != '' and header['columns'][c]['type'] != 'number':
+                elif kind == 'date':
+                    # A date-typed value is a calendar date, the one the window shows, or null; a text
+                    # that is no date (合计, a malformed stored date) stands under "label".
+                    if value is not None and (not isinstance(value, str) or not calendar_date(value)
+                                              or value != shown):
+                        faults.append(f'record {r - fixed} {keys[c]}: {value!r}, the window shows {shown!r}')
+                    if value is None and shown != '' and shown not in record.get('label', '').split(' '):
+                        faults.append(f'record {r - fixed} {keys[c]}: null and no label, the window shows {shown!r}')
+                elif isinstance(value, str) and value != shown:
+                    faults.append(f'record {r - fixed} {keys[c]}: {value!r}, the window shows {shown!r}')
+                elif value is None and shown != '' and kind != 'number':
                     faults.append(f'record {r - fixed} {keys[c]}: null, the window shows {shown!r}')
     # Where the report adds its rows up, its total is their sum, in the workbook and in the records.
     totals = [i for i, rec in enumerate(records) if rec['kind'] == 'total']
+    if len(totals) > 1:
+        faults.append(f'records: {len(totals)} total records')
+    for i, rec in enumerate(records):
+        if rec['kind'] not in ('row', 'subtotal', 'total', 'percent'):
+            faults.append(f'record {i}: kind {rec["kind"]!r}')
     if totals:
         total = records[totals[0]]
         body = [rec for rec in records[:totals[0]] if rec['kind'] == 'row']

@@ -120,8 +120,12 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QProcess probe;
         probe.start(QStringLiteral("/usr/bin/python3"), {"-c", "import openpyxl"});
-        if (!probe.waitForFinished() || probe.exitCode() != 0)
+        if (!probe.waitForFinished() || probe.exitCode() != 0) {
+            // CI installs it with setup.sh: there a missing reader is a fault, never a silent skip.
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("python3-openpyxl is not installed, though scripts/setup.sh installs it.");
             QSKIP("python3-openpyxl is not installed (scripts/setup.sh installs it).");
+        }
         const QString grid = m_dir.filePath(name + ".json"), book = m_dir.filePath(name + ".xlsx"),
                       records = m_dir.filePath(name + ".jsonl");
         for (const QStringList &format : {QStringList{"--format", "json", "--output", grid},

@@ -10,6 +10,7 @@
 #include "session/schema.h"
 #include "verifyok.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
@@ -198,6 +199,9 @@ private Q_SLOTS:
         QTest::newRow("no such day") << "2026-02-30";
         QTest::newRow("month 13") << "2026-13-01";
         QTest::newRow("empty") << "";
+        QTest::newRow("a digit too many") << "2026-03-031";
+        QTest::newRow("a letter after it") << "2026-03-03x";
+        QTest::newRow("a time after it") << "2026-03-03 23:59";
     }
     void anUnplaceableDateIsRefused()
     {
@@ -213,6 +217,29 @@ private Q_SLOTS:
         QCOMPARE(m_db->scalar("select count(*) from tblStockBill where finterid = 20"), QStringLiteral("0"));
         QVERIFY(!m_db->connection().execute(
             QStringLiteral("update tblMoneyBill set fdate = ? where finterid = 1"), {date}));
+        // Every other dated table likewise (on the server a time after the date is read as that day:
+        // what it keeps is a date all the same).
+        const bool server = m_db->connection().dialect().backend() == Backend::PostgreSql;
+        if (server && date.size() > 10 && QDate::fromString(date.left(10), Qt::ISODate).isValid())
+            return;
+        for (const QString &sql : {
+                 QStringLiteral("insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid) values (90, "
+                                "'XS090', ?, 1)"),
+                 QStringLiteral("update tblSaleBill set fdate = ?"),
+                 QStringLiteral(
+                     "insert into tblInitMoney (fcusttype, fcustid, fdate, famount) values (1, 1, ?, 5)"),
+                 QStringLiteral("insert into tblPeriod (fyear, fperiod, fstartdate, fenddate) values (2031, "
+                                "1, ?, '2031-01-31')"),
+                 QStringLiteral("update tblPeriod set fenddate = ?"),
+             }) {
+            const auto st = m_db->connection().execute(sql, {date});
+            QVERIFY2(!st, qPrintable(sql));
+        }
+        if (!date.isEmpty())
+            QVERIFY(!m_db->connection().execute(
+                QStringLiteral("insert into tblBatch (fitemid, fbatchno, fproddate) "
+                               "select min(fitemid), 'B-DATE', ? from icitem"),
+                {date}));
     }
 
     // A report never waits for a clerk's open transaction: the refresh leaves the month ends for a

@@ -65,6 +65,52 @@ private Q_SLOTS:
         QCOMPARE(csv.split('\n').value(1).chopped(1), line);
         QVERIFY(gridToTsv(g).contains(name.toUtf8()));
     }
+    // A record's date-typed value is a calendar date or null: a label (合计) or a stored text that is
+    // no date stands under "label", never turned into the date it begins with; a percentage row
+    // has a kind of its own, so that a program finds one total.
+    void recordsKeepDatesAndLabelsApart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("date"); // empty: null
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a date") << "2026-03-03"
+                                << "2026-03-03" << QString();
+        QTest::newRow("a label") << "合计" << QString() << "合计";
+        QTest::newRow("a digit too many") << "2026-03-031" << QString() << "2026-03-031";
+        QTest::newRow("a letter after it") << "2026-03-03x" << QString() << "2026-03-03x";
+        QTest::newRow("a time after it") << "2026-03-03 23:59" << QString() << "2026-03-03 23:59";
+        QTest::newRow("no such day") << "2026-02-30" << QString() << "2026-02-30";
+    }
+    void recordsKeepDatesAndLabelsApart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, date);
+        QFETCH(QString, label);
+        FlexGrid g(1, 3);
+        g.setColKey(1, "fdate");
+        g.setColKind(1, ColumnKind::Date);
+        g.setColKey(2, "famount");
+        g.setColKind(2, ColumnKind::Number);
+        g.addRow({QString(), stored, "100"});
+        g.addRow({QString(), "合计", "100"});
+        g.setSummaryRow(2);
+        g.addRow({QString(), QString(), "100"});
+        g.setPercentRow(3);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(writeGridJsonl(g, RecordsHeader{"r", "t", {}}, out));
+        const QList<QByteArray> lines = out.data().trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        const QJsonObject row = QJsonDocument::fromJson(lines[1]).object();
+        QCOMPARE(row["fdate"].toVariant(), date.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(date));
+        QCOMPARE(row["label"].toString(), label);
+        QCOMPARE(row.contains("label"), !label.isEmpty());
+        const QJsonObject total = QJsonDocument::fromJson(lines[2]).object();
+        QCOMPARE(total["kind"].toString(), QStringLiteral("total"));
+        QVERIFY(total["fdate"].isNull());
+        QCOMPARE(total["label"].toString(), QStringLiteral("合计"));
+        QCOMPARE(QJsonDocument::fromJson(lines[3]).object()["kind"].toString(), QStringLiteral("percent"));
+    }
     // Rows reach the device in pieces: a few rows in one piece at the end, many in several.
     void tsv_data()
     {

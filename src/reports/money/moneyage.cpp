@@ -152,7 +152,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
         const int percent = grid.rows() - 1;
         GridLook::heading(grid, percent, percent);
         grid.setRowBackColor(percent, GridLook::totalBack);
-        grid.setSummaryRow(percent);
+        grid.setPercentRow(percent);
         for (int c = FirstBucket; c < grid.cols(); ++c)
             grid.setText(percent, c,
                          balance == 0 ? QStringLiteral("0")
