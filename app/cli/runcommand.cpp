@@ -119,6 +119,8 @@ int runCommand(Args args)
         return usage(QStringLiteral("只能给一个报表名称，多出了“%1”。").arg(args.rest().mid(1).join(u' ')));
     if (!formats.contains(format))
         return usage(QStringLiteral("--format 只能是 %1，而不是“%2”。").arg(formats.join(u'、'), format));
+    if (printer && printer->trimmed().isEmpty())
+        return usage(QStringLiteral("--printer 需要打印机的名称（lpstat -p 列出）。"));
     if (printer && (output || format != QLatin1String("text") || sqlOnly))
         return usage(
             QStringLiteral("--printer 把报表送到打印机，不能与 --output、--format 或 --sql-only 同用。"));

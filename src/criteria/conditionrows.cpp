@@ -50,11 +50,11 @@ std::optional<QString> comparison(const ConditionRow &r, int line, QString *erro
     const QString &type = r.col[4];
     const QString &op = r.col[5];
     const QString v = r.col[7];
-    if (v.size() > maxConditionValueLength) {
+    if (characterCount(v) > maxConditionValueLength) {
         *error = QStringLiteral("第 %1 行“%2”的值有 %3 个字符，最多 %4 个。")
                      .arg(line)
                      .arg(r.col[2])
-                     .arg(v.size())
+                     .arg(characterCount(v))
                      .arg(maxConditionValueLength);
         return std::nullopt;
     }

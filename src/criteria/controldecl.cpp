@@ -93,17 +93,17 @@ std::optional<QVariant> parseControlValue(const ControlDecl &control, const QStr
     };
     switch (control.type) {
     case ControlType::Code:
-        if (v.size() > maxCodeLength)
+        if (characterCount(v) > maxCodeLength)
             return refuse(QStringLiteral("%1最多 %2 个字符，这里有 %3 个。")
                               .arg(control.caption)
                               .arg(maxCodeLength)
-                              .arg(v.size()));
+                              .arg(characterCount(v)));
         return QVariant(value);
     case ControlType::GridCell:
-        if (value.size() > maxConditionValueLength)
+        if (characterCount(value) > maxConditionValueLength)
             return refuse(QStringLiteral("条件的值最多 %1 个字符，这里有 %2 个。")
                               .arg(maxConditionValueLength)
-                              .arg(value.size()));
+                              .arg(characterCount(value)));
         return QVariant(value);
     case ControlType::Text:
         return QVariant(value);

@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 namespace tallow {
 
@@ -63,7 +66,12 @@ DbStatus writePdf(const Paginator &layout, const QString &path, int from, int to
     } // the writer finishes the file here
     // QSaveFile renames even after a failed flush in some Qt versions: check first.
     if (!painted || file.error() != QFileDevice::NoError || !file.flush()) {
-        const QString why = painted ? file.errorString() : painted.error().description();
+        const int systemError = errno;
+        QString why = painted ? file.errorString() : painted.error().description();
+        // Qt says "Unknown error" where the PDF engine's write failed without a reason (a full disk):
+        // the system's then.
+        if (painted && (why.isEmpty() || why == QLatin1String("Unknown error")) && systemError != 0)
+            why = QString::fromLocal8Bit(strerror(systemError));
         file.cancelWriting();
         return DbError{QStringLiteral("无法写入 PDF 文件 %1：%2").arg(path, why), QString()};
     }
@@ -101,7 +109,9 @@ DbStatus printOnQueue(const Paginator &layout, const QueueJob &job)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         QString why = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         if (why.isEmpty())
-            why = QStringLiteral("lp 以代码 %1 结束。").arg(process.exitCode());
+            why = process.exitStatus() == QProcess::CrashExit
+                      ? QStringLiteral("lp 被信号 %1 终止。").arg(process.exitCode()) // Qt gives the signal
+                      : QStringLiteral("lp 以代码 %1 结束。").arg(process.exitCode());
         return DbError{failed.arg(why), QString()};
     }
     return DbStatus::success();

@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "sqltext.h"
+
 #include "pgbackend.h"
 #include "sqlitebackend.h"
 
@@ -103,7 +105,7 @@ std::optional<DbError> checkParameter(const QString &procedure, const ProcedureP
     const QString call = QStringLiteral("exec %1 @%2").arg(procedure, p.name);
     switch (p.type) {
     case ParamType::VarChar: {
-        const qsizetype length = p.value.toString().size();
+        const qsizetype length = characterCount(p.value.toString());
         if (p.size > 0 && length > p.size)
             return DbError{QStringLiteral("参数“%1”的值有 %2 个字符，超出了声明的长度 %3，"
                                           "数据将被截断，语句已终止。")

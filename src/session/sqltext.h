@@ -16,6 +16,17 @@ TALLOW_CORE_EXPORT QString sqlEscape(QStringView value);
 // The value as a quoted SQL string literal: 'it''s'.
 TALLOW_CORE_EXPORT QString sqlLiteral(QStringView value);
 
+// The characters of a text as a limit counts them and the server's varchar(n) does: code points,
+// so that an emoji (two UTF-16 units) is one.
+inline qsizetype characterCount(QStringView text)
+{
+    qsizetype n = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
+            --n;
+    return n;
+}
+
 // A character of a plain name or marker as the scripts and the runner write them: an ASCII letter,
 // digit or underscore.
 inline bool isAsciiWordChar(QChar c)

@@ -247,6 +247,8 @@ private Q_SLOTS:
             << QStringList{"run", "inOutSum", "--set", "DTPicker1=2026-02-30"} << "DTPicker1" << 2;
         QTest::newRow("bad scale") << QStringList{"demo", "create", "x.db", "--scale", "many"} << "--scale"
                                    << 2;
+        QTest::newRow("printer of no name")
+            << QStringList{"run", "customerSaleSum", "--printer", ""} << QStringLiteral("打印机的名称") << 2;
         QTest::newRow("schema of no backend")
             << QStringList{"schema", "--backend", "oracle"} << "oracle" << 2;
     }

@@ -4,6 +4,7 @@
 // scripts/cups-for-tests.sh sets the queues up; without them the test skips.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,6 +110,27 @@ private Q_SLOTS:
             run(QStringList{"run", "customerSaleSum"} + m_database + QStringList{"--printer", queue});
         QVERIFY(job.exitCode != 0);
         QVERIFY2(job.err.contains(queue), qPrintable(job.err));
+    }
+
+    // An lp that a signal ends is reported as such, not as an exit code.
+    void lpKilledBySignal()
+    {
+        QTemporaryDir bin;
+        QFile lp(bin.filePath(QStringLiteral("lp")));
+        QVERIFY(lp.open(QIODevice::WriteOnly));
+        lp.write("#!/bin/sh\nkill -9 $$\n");
+        lp.close();
+        QVERIFY(lp.setPermissions(lp.permissions() | QFile::ExeOwner));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin.path() + u':' + env.value(QStringLiteral("PATH")));
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("TALLOW_CLI"),
+                QStringList{"run", "customerSaleSum"} + m_database + QStringList{"--printer", "Office"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("lp 被信号 9 终止")), qPrintable(err));
     }
 };
 

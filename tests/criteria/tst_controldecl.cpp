@@ -109,6 +109,11 @@ private Q_SLOTS:
                                            << "A01"
                                            << "行 1-10"
                                            << "";
+        // Limits count characters as the server does: an emoji (two UTF-16 units) is one.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xA6"); // 📦
+        QTest::newRow("a code of 40 emoji") << "Te(0)" << emoji.repeated(40) << "" << emoji.repeated(40);
+        QTest::newRow("a code of 41 emoji") << "Te(0)" << emoji.repeated(41) << "这里有 41 个"
+                                            << "";
         QTest::newRow("unknown control") << "Te(9)"
                                          << "x"
                                          << "没有控件 Te(9)"
