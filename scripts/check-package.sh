@@ -57,7 +57,7 @@ check_programs() {
 # The runpath of an installed file, which must lead from $ORIGIN.
 check_runpath() {
   local file=$1
-  readelf -d "$file" | grep -q 'RUNPATH.*\$ORIGIN' || fail "$file has no RUNPATH from \$ORIGIN"
+  grep -q 'RUNPATH.*\$ORIGIN' <<<"$(readelf -d "$file")" || fail "$file has no RUNPATH from \$ORIGIN"
 }
 
 # Builds and runs both examples against an installed tree, the report's CSV compared with the runner's.
@@ -99,12 +99,12 @@ done
 
 check_examples "$usr" "$root/examples" "$book"
 # pkg-config finds the prefix from where its file lies.
-PKG_CONFIG_PATH="$usr/lib/$multiarch/pkgconfig" pkg-config --modversion tallowreport | grep -qx "$version" ||
+[ "$(PKG_CONFIG_PATH="$usr/lib/$multiarch/pkgconfig" pkg-config --modversion tallowreport)" = "$version" ] ||
   fail "pkg-config tallowreport"
 g++ -std=c++20 -fPIC examples/headless/main.cpp -o "$root/headless-pc" \
   $(PKG_CONFIG_PATH="$usr/lib/$multiarch/pkgconfig" pkg-config --cflags --libs tallowreport-core) \
   -Wl,-rpath,"$usr/lib/$multiarch" || fail "the headless example does not build with pkg-config"
-"$root/headless-pc" "$book" inOutSum DTPicker1=2026-11-30 | cmp -s - "$root/examples/cli.csv" ||
+"$root/headless-pc" "$book" inOutSum DTPicker1=2026-11-30 >"$root/pc.csv" && cmp -s "$root/pc.csv" "$root/examples/cli.csv" ||
   fail "the pkg-config build's CSV differs"
 echo "package: installed under a prefix: the programs start, $(echo "$expected" | wc -l) public headers," \
   "the examples build (CMake, pkg-config) and run without LD_LIBRARY_PATH"
@@ -128,10 +128,10 @@ done
 extracted="$root/deb"
 for deb in "${debs[@]}"; do
   dpkg-deb -x "$deb" "$extracted"
-  dpkg-deb -c "$deb" | grep -q "usr/share/doc/$(dpkg-deb -f "$deb" Package)/copyright" || fail "$deb has no copyright"
+  grep -q "usr/share/doc/$(dpkg-deb -f "$deb" Package)/copyright" <<<"$(dpkg-deb -c "$deb")" || fail "$deb has no copyright"
 done
 for lib in "$extracted/usr/lib/$multiarch"/libtallowreport*.so.*.*; do
-  readelf -S "$lib" | grep -q '\.debug_info' && fail "$lib is not stripped"
+  grep -q '\.debug_info' <<<"$(readelf -S "$lib")" && fail "$lib is not stripped"
   check_runpath "$lib"
 done
 [ -f "$extracted/usr/share/man/man1/tallow-report.1.gz" ] || fail "no manual page"

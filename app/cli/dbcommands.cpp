@@ -54,6 +54,42 @@ QString schemaUsage()
                           "  输出数据库的表、视图和初始数据脚本（默认 sqlite）。\n");
 }
 
+QString upgradeUsage()
+{
+    return QStringLiteral(
+        "用法：tallow-report upgrade [--check] [--connection CS | --database FILE]\n"
+        "  说出账套的结构版本与本程序的版本（schema N, current M），并把落后的账套升级到本程序的版本：\n"
+        "  依次执行尚未执行的迁移，再重建本组件的视图、触发器和服务器上的函数，全部在一个事务中。\n"
+        "  --check 只检查：账套是当前版本时退出状态为 0，落后时为 1。\n"
+        "  比本程序新的账套不改动，退出状态为 1。\n");
+}
+
+int upgradeCommand(Args args)
+{
+    const bool check = args.flag(QStringLiteral("check"));
+    auto db = openFrom(args);
+    if (auto unknown = args.unknownOption())
+        return usageError(QStringLiteral("未知选项 %1").arg(*unknown), QStringLiteral("upgrade"));
+    if (!args.rest().isEmpty())
+        return usageError(QStringLiteral("多出了参数“%1”。").arg(args.rest().join(u' ')),
+                          QStringLiteral("upgrade"));
+    if (!db)
+        return reportError(db.error());
+    const auto version = schemaVersion(*db.value());
+    if (!version)
+        return reportError(version.error());
+    const int current = currentSchemaVersion();
+    out() << QStringLiteral("schema %1, current %2").arg(*version).arg(current) << '\n';
+    if (int written = finishOut(); written != 0 || *version == current)
+        return written;
+    if (check)
+        return ExitFailure;
+    if (DbStatus st = upgradeSchema(*db.value()); !st)
+        return reportError(st.error());
+    out() << QStringLiteral("已升级到 schema %1。").arg(current) << '\n';
+    return finishOut();
+}
+
 int queryCommand(Args args)
 {
     auto db = openFrom(args);

@@ -11,6 +11,7 @@ int schemaCommand(Args args);
 int demoCommand(Args args);
 int runCommand(Args args);
 int templateCommand(Args args);
+int upgradeCommand(Args args);
 
 // What each command takes, for its --help.
 QString queryUsage();
@@ -18,5 +19,6 @@ QString callUsage();
 QString schemaUsage();
 QString demoUsage();
 QString runUsage();
+QString upgradeUsage();
 
 } // namespace tallow::cli

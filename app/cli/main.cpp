@@ -33,6 +33,8 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
         打印模板（.grf）与数据库之间的导出、导入，或写出报表的默认模板
   schema [--backend sqlite|postgresql]
         输出数据库的表、视图和初始数据脚本
+  upgrade [--check] [--connection CS | --database FILE]
+        说出账套的结构版本（schema N, current M），把落后的账套升级；--check 只检查（落后时退出状态为 1）
 
 连接字符串也可以来自环境变量 TALLOW_CONNECTION，例如
   Driver=SQLite;Database=/path/demo.db
@@ -41,7 +43,7 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
 
 退出状态：
   0  成功
-  1  失败：数据库、文件或报表的错误，原因写在标准错误上
+  1  失败：数据库、文件或报表的错误，原因写在标准错误上（upgrade --check：账套落后）
   2  用法错误：未知的命令、选项、报表或控件，参数不全或不对
 )";
 
@@ -64,6 +66,7 @@ const Command commands[] = {
      },
      nullptr},
     {"schema", schemaCommand, schemaUsage},
+    {"upgrade", upgradeCommand, upgradeUsage},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "schema.h"
 #include "sqltext.h"
 
 #include "pgbackend.h"
@@ -9,6 +10,19 @@
 #include <QDateTime>
 
 namespace tallow {
+
+namespace {
+
+// A book made by a newer release is refused before anything reads or writes it.
+DbResult<std::unique_ptr<Connection>> refusingNewer(std::unique_ptr<Connection> connection)
+{
+    const auto version = schemaVersion(*connection);
+    if (version && *version > currentSchemaVersion())
+        return DbError{newerBookText(*version), QString()};
+    return connection;
+}
+
+} // namespace
 
 DbResult<std::unique_ptr<Connection>> Connection::open(const QString &connectionString, OpenMode mode)
 {
@@ -20,13 +34,15 @@ DbResult<std::unique_ptr<Connection>> Connection::open(const QString &connection
         auto backend = SqliteBackend::open(cs->value(QStringLiteral("database")), mode);
         if (!backend)
             return backend.error();
-        return std::unique_ptr<Connection>(new Connection(std::move(backend.value()), Backend::Sqlite));
+        return refusingNewer(
+            std::unique_ptr<Connection>(new Connection(std::move(backend.value()), Backend::Sqlite)));
     }
     case Backend::PostgreSql: {
         auto backend = PgBackend::open(*cs);
         if (!backend)
             return backend.error();
-        return std::unique_ptr<Connection>(new Connection(std::move(backend.value()), Backend::PostgreSql));
+        return refusingNewer(
+            std::unique_ptr<Connection>(new Connection(std::move(backend.value()), Backend::PostgreSql)));
     }
     }
     return DbError{QStringLiteral("不支持的数据库驱动。"), QString()};

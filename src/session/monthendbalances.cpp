@@ -160,6 +160,18 @@ DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, con
 // session at a time makes them (an advisory lock), and the mark is raised only if its row's
 // version (xmin), which every writer's trigger changes even when it leaves the date as it was,
 // is the one read at the start; a writer still holding that row makes it wait 200 ms at most.
+std::function<void()> &beforePublishing()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void publishing()
+{
+    if (beforePublishing())
+        beforePublishing()();
+}
+
 DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
 {
     if (!db.beginTransaction(TransactionStart::NoWait))
@@ -198,6 +210,7 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
         return fail(st.error());
     if (DbStatus st = makeMonthEnds(db, ledger, state.value(), balances); !st)
         return fail(st.error());
+    publishing();
     auto raised = db.execute(
         QStringLiteral("update %1 set fdate = %2 where xmin::text = ?").arg(QLatin1String(ledger.mark), date),
         {QDate(9999, 12, 31), version});
@@ -244,6 +257,7 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
         return computed.error();
     if (state->current)
         return Outcome::Done;
+    publishing();
     if (!db.beginTransaction(TransactionStart::NoWait))
         return Outcome::Skipped; // a writer holds the lock
     auto fail = [&db](const DbError &error) -> DbResult<Outcome> {
@@ -276,9 +290,9 @@ DbStatus refresh(Connection &db, const Ledger &ledger)
 {
     if (!canRefresh(db, ledger))
         return DbStatus::success(); // the readers' path, with every figure right
-    if (!hasMonthEndBalances(db))
-        if (DbStatus st = addMonthEndBalances(db); !st)
-            return st;
+    // A book made by an earlier release gets what this one needs first.
+    if (DbStatus st = upgradeSchema(db); !st)
+        return st;
     auto seen = readState(db, ledger);
     if (!seen)
         return seen.error();
@@ -385,6 +399,11 @@ void prepareStockBalances(Connection &connection)
 void prepareMoneyBalances(Connection &connection)
 {
     prepare(connection, moneyLedger());
+}
+
+void setBeforePublishing(std::function<void()> hook)
+{
+    beforePublishing() = std::move(hook);
 }
 
 } // namespace tallow

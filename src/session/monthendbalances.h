@@ -8,6 +8,8 @@
 
 #include "connection.h"
 
+#include <functional>
+
 namespace tallow {
 
 // Makes the balances of every month end before the month of the latest stock
@@ -25,5 +27,10 @@ TALLOW_CORE_EXPORT DbStatus refreshMoneyBalances(Connection &connection);
 // and the report goes on.
 TALLOW_CORE_EXPORT void prepareStockBalances(Connection &connection);
 TALLOW_CORE_EXPORT void prepareMoneyBalances(Connection &connection);
+
+// For tests: called when a refresh has made the month ends and is about to publish them, the moment
+// where another connection's commit makes them stale (the guards must then keep them unpublished).
+// Empty: nothing is called.
+TALLOW_CORE_EXPORT void setBeforePublishing(std::function<void()> hook);
 
 } // namespace tallow

@@ -2,6 +2,7 @@
 
 #include "sqltext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -74,20 +75,6 @@ QStringList viewNames(const QString &views)
     return names;
 }
 
-// Each view's create statement in the views script, by name, as SQLite keeps it
-// in its catalogue: from "create view" (which it writes in capitals) to the
-// semicolon that ends the line.
-QHash<QString, QString> viewStatements(const QString &views)
-{
-    QHash<QString, QString> statements;
-    forEachView(views, [&](QStringView name, QStringView statement) {
-        if (!statement.isEmpty())
-            statements.insert(name.toString(),
-                              QStringLiteral("CREATE VIEW") + statement.chopped(1).mid(11).toString());
-    });
-    return statements;
-}
-
 } // namespace
 
 QStringList schemaParts(Backend backend)
@@ -126,6 +113,10 @@ DbStatus createSchema(Connection &connection)
             return st;
         }
     }
+    if (DbStatus st = setSchemaVersion(connection, currentSchemaVersion()); !st) {
+        (void)connection.rollback();
+        return st;
+    }
     return connection.commit();
 }
 
@@ -136,45 +127,6 @@ const std::pair<const char *, const char *> monthEndParts[] = {
     {"stockbalances", "t_GS_stockBalanceDirty"},
     {"moneybalances", "t_GS_moneyBalanceDirty"},
 };
-
-// The newest of the month ends' triggers: a book without it was made before them and gets
-// the whole set again (with the views and, on the server, the procedures).
-bool hasNewestTrigger(Connection &connection)
-{
-    const bool server = connection.dialect().backend() == Backend::PostgreSql;
-    auto rs =
-        connection.query(server ? QStringLiteral("select count(*) from pg_trigger "
-                                                 "where tgname = 'trmoneybilltruncate'")
-                                : QStringLiteral("select count(*) from sqlite_master "
-                                                 "where type = 'trigger' and name = 'trBatchDateUpdate'"));
-    return rs && rs->next() && rs->integer(0) > 0;
-}
-
-// Whether every view is the one the views script makes now: a book keeps the
-// views it was made with (an older goods summary looked its month ends up in a
-// way that read the whole index, an older goods detail joined every line of
-// every year). On SQLite each view's text is compared; the server's catalogue
-// keeps its own form of a view, so there the newest change is looked for.
-bool hasCurrentViews(Connection &connection)
-{
-    if (connection.dialect().backend() == Backend::PostgreSql) {
-        auto rs = connection.query(
-            QStringLiteral("select case when position('NOT MATERIALIZED' in "
-                           "pg_get_viewdef('vgoodsinoutdetail'::regclass)) > 0 then 1 else 0 end"));
-        return !rs || !rs->next() || rs->integer(0) != 0;
-    }
-    auto rs = connection.query(QStringLiteral("select name, sql from sqlite_master where type = 'view'"));
-    if (!rs)
-        return true; // nothing to compare with: the statements that use the views will say what is wrong
-    QHash<QString, QString> stored;
-    while (rs->next())
-        stored.insert(rs->text(0), rs->text(1));
-    static const auto wanted = viewStatements(schemaResource(Backend::Sqlite, QStringLiteral("views")));
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-        if (stored.value(it.key()) != it.value())
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -208,62 +160,178 @@ bool hasColumn(Connection &connection, const QString &table, const QString &colu
     return rs && rs->next() && rs->integer(0) > 0;
 }
 
-bool hasMonthEndBalances(Connection &connection)
+namespace {
+
+// The book's version where the server keeps it.
+constexpr const char *versionTable = "t_GS_schemaVersion";
+
+QString folderOf(Backend backend)
 {
-    for (const auto &[part, mark] : monthEndParts)
-        if (!hasTable(connection, QString::fromLatin1(mark)))
-            return false;
-    // SQLite's views are compared with the script's text, which has the base quantity: only the
-    // server's, checked for their newest change alone, are asked for the column.
-    return hasNewestTrigger(connection) &&
-           (connection.dialect().backend() == Backend::Sqlite ||
-            hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty"))) &&
-           hasCurrentViews(connection);
+    return backend == Backend::PostgreSql ? QStringLiteral("postgresql") : QStringLiteral("sqlite");
 }
 
-DbStatus addMonthEndBalances(Connection &connection)
+// The backend's numbered migrations, in order: the resources migrations/NNN-what.sql.
+QStringList migrationNames(Backend backend)
+{
+    return QDir(QStringLiteral(":/tallow/%1/migrations").arg(folderOf(backend)))
+        .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+}
+
+// A view of the host's (or anyone's) that reads one of the component's views on the server: making
+// ours again would have to drop it. The first such, with the view of ours it reads; nothing when none.
+DbResult<std::optional<std::pair<QString, QString>>> foreignViewOnOurs(Connection &connection,
+                                                                       const QStringList &ours)
+{
+    QStringList lower;
+    for (const QString &name : ours)
+        lower << name.toLower();
+    auto rs = connection.query(
+        QStringLiteral("select v.relname, s.relname from pg_depend d "
+                       "join pg_rewrite r on r.oid = d.objid "
+                       "join pg_class v on v.oid = r.ev_class "
+                       "join pg_class s on s.oid = d.refobjid "
+                       "where d.classid = 'pg_rewrite'::regclass and d.refclassid = 'pg_class'::regclass "
+                       "and s.relnamespace = current_schema()::regnamespace and v.oid <> s.oid "
+                       "and s.relname = any(string_to_array(?, ',')) "
+                       "and not (v.relname = any(string_to_array(?, ','))) "
+                       "order by 1, 2 limit 1"),
+        {lower.join(u','), lower.join(u',')});
+    if (!rs)
+        return rs.error();
+    if (rs->next())
+        return std::optional<std::pair<QString, QString>>(std::pair{rs->text(0), rs->text(1)});
+    if (rs->failed())
+        return rs->error();
+    return std::optional<std::pair<QString, QString>>();
+}
+
+// The component's own objects made again from this program's scripts: the month ends' tables where
+// they are missing, every trigger, every view, and on the server every function. Nothing of the
+// host's data is touched. Runs inside the upgrade's transaction.
+DbStatus remakeComponentObjects(Connection &connection)
 {
     const Backend backend = connection.dialect().backend();
     const bool server = backend == Backend::PostgreSql;
     const QString views = schemaResource(backend, QStringLiteral("views"));
-    return inTransaction(connection, [&]() -> DbStatus {
-        // The views are the component's own: made again, as the stock ones now read the balances.
-        const QStringList names = viewNames(views);
-        for (auto name = names.crbegin(); name != names.crend(); ++name)
-            if (DbStatus st = connection.executeScript(
-                    QStringLiteral("drop view if exists %1%2")
-                        .arg(*name, server ? QStringLiteral(" cascade") : QString()));
-                !st)
+    // Each view goes before the ones it reads (the reverse of the script's order); on the server
+    // without cascade, so that nothing but our own views can go with them.
+    const QStringList names = viewNames(views);
+    for (auto name = names.crbegin(); name != names.crend(); ++name)
+        if (DbStatus st = connection.executeScript(QStringLiteral("drop view if exists %1").arg(*name)); !st)
+            return st;
+    // Triggers left from a half-made attempt go first, so the script makes them all.
+    QString triggers = schemaResource(backend, QStringLiteral("triggers"));
+    static const QRegularExpression trigger(QStringLiteral("create trigger (\\w+)\\b.*?\\bon (\\w+)\\b"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = trigger.globalMatch(triggers); it.hasNext();) {
+        const auto match = it.next();
+        const QString drop =
+            server
+                ? QStringLiteral("drop trigger if exists %1 on %2").arg(match.captured(1), match.captured(2))
+                : QStringLiteral("drop trigger if exists %1").arg(match.captured(1));
+        if (DbStatus st = connection.executeScript(drop); !st)
+            return st;
+    }
+    triggers.replace(QStringLiteral("create function "), QStringLiteral("create or replace function "));
+    for (const auto &[part, mark] : monthEndParts)
+        if (!hasTable(connection, QString::fromLatin1(mark)))
+            if (DbStatus st = connection.executeScript(schemaResource(backend, QLatin1String(part))); !st)
                 return st;
-        // Triggers left from a half-made attempt go first, so the script makes them all.
-        QString triggers = schemaResource(backend, QStringLiteral("triggers"));
-        static const QRegularExpression trigger(QStringLiteral("create trigger (\\w+)\\b.*?\\bon (\\w+)\\b"),
-                                                QRegularExpression::DotMatchesEverythingOption);
-        for (auto it = trigger.globalMatch(triggers); it.hasNext();) {
-            const auto match = it.next();
-            const QString drop = server ? QStringLiteral("drop trigger if exists %1 on %2")
-                                              .arg(match.captured(1), match.captured(2))
-                                        : QStringLiteral("drop trigger if exists %1").arg(match.captured(1));
-            if (DbStatus st = connection.executeScript(drop); !st)
+    if (DbStatus st = connection.executeScript(triggers); !st)
+        return st;
+    if (DbStatus st = connection.executeScript(views); !st)
+        return st;
+    if (!server)
+        return DbStatus::success();
+    // The server's procedures again, in place; the catalogue's id counter stays where it is.
+    QString procedures = schemaResource(backend, QStringLiteral("procedures"));
+    procedures.remove(
+        QRegularExpression(QStringLiteral("^select setval\\([^;]*;"), QRegularExpression::MultilineOption));
+    procedures.replace(QStringLiteral("create function "), QStringLiteral("create or replace function "));
+    return connection.executeScript(procedures);
+}
+
+} // namespace
+
+int currentSchemaVersion()
+{
+    return int(migrationNames(Backend::Sqlite).size());
+}
+
+DbResult<int> schemaVersion(Connection &connection)
+{
+    const bool server = connection.dialect().backend() == Backend::PostgreSql;
+    if (server && !hasTable(connection, QString::fromLatin1(versionTable)))
+        return 0;
+    auto rs = connection.query(server ? QStringLiteral("select max(fversion) from t_GS_schemaVersion")
+                                      : QStringLiteral("pragma user_version"));
+    if (!rs)
+        return rs.error();
+    const int version = rs->next() ? int(rs->integer(0)) : 0;
+    if (rs->failed())
+        return rs->error();
+    return version;
+}
+
+DbStatus setSchemaVersion(Connection &connection, int version)
+{
+    if (connection.dialect().backend() == Backend::Sqlite)
+        return connection.executeScript(QStringLiteral("pragma user_version = %1").arg(version));
+    if (!hasTable(connection, QString::fromLatin1(versionTable)))
+        if (DbStatus st = connection.executeScript(
+                QStringLiteral("create table t_GS_schemaVersion (fversion integer not null)"));
+            !st)
+            return st;
+    if (auto st = connection.execute(QStringLiteral("delete from t_GS_schemaVersion")); !st)
+        return st.error();
+    if (auto st = connection.execute(QStringLiteral("insert into t_GS_schemaVersion (fversion) values (?)"),
+                                     {version});
+        !st)
+        return st.error();
+    return DbStatus::success();
+}
+
+QString newerBookText(int version)
+{
+    return QStringLiteral(
+               "账套的结构版本是 %1，比本程序的 %2 新：本程序不读也不改这个账套，请使用新版本的程序。")
+        .arg(version)
+        .arg(currentSchemaVersion());
+}
+
+DbStatus upgradeSchema(Connection &connection)
+{
+    const auto version = schemaVersion(connection);
+    if (!version)
+        return version.error();
+    const int current = currentSchemaVersion();
+    if (*version > current)
+        return DbError{newerBookText(*version), QString()};
+    if (*version == current)
+        return DbStatus::success();
+    const Backend backend = connection.dialect().backend();
+    if (backend == Backend::PostgreSql) {
+        auto foreign =
+            foreignViewOnOurs(connection, viewNames(schemaResource(backend, QStringLiteral("views"))));
+        if (!foreign)
+            return foreign.error();
+        if (*foreign)
+            return DbError{QStringLiteral("视图 %1 读取本组件的视图 %2：升级要重建 %2，会连带删除 %1。"
+                                          "请先删除视图 %1，升级后再建它。账套没有改动。")
+                               .arg((*foreign)->first, (*foreign)->second),
+                           QString()};
+    }
+    const QStringList migrations = migrationNames(backend);
+    return inTransaction(connection, [&]() -> DbStatus {
+        for (qsizetype i = *version; i < migrations.size(); ++i) {
+            const QString sql =
+                resource(folderOf(backend) + QStringLiteral("/migrations"), migrations[i].chopped(4));
+            if (DbStatus st = connection.executeScript(sql); !st)
                 return st;
         }
-        triggers.replace(QStringLiteral("create function "), QStringLiteral("create or replace function "));
-        for (const auto &[part, mark] : monthEndParts)
-            if (!hasTable(connection, QString::fromLatin1(mark)))
-                if (DbStatus st = connection.executeScript(schemaResource(backend, QLatin1String(part))); !st)
-                    return st;
-        if (DbStatus st = connection.executeScript(triggers); !st)
+        if (DbStatus st = remakeComponentObjects(connection); !st)
             return st;
-        if (DbStatus st = connection.executeScript(views); !st)
-            return st;
-        if (!server)
-            return DbStatus::success();
-        // The server's procedures again, in place; the catalogue's id counter stays where it is.
-        QString procedures = schemaResource(backend, QStringLiteral("procedures"));
-        procedures.remove(QRegularExpression(QStringLiteral("^select setval\\([^;]*;"),
-                                             QRegularExpression::MultilineOption));
-        procedures.replace(QStringLiteral("create function "), QStringLiteral("create or replace function "));
-        return connection.executeScript(procedures);
+        return setSchemaVersion(connection, current);
     });
 }
 

@@ -358,7 +358,7 @@ private Q_SLOTS:
                                    << "tallow-report " TALLOWREPORT_VERSION_STRING "\n";
         QTest::newRow("--help") << QStringList{"--help"} << QStringLiteral("退出状态");
         QTest::newRow("-h") << QStringList{"-h"} << QStringLiteral("退出状态");
-        for (const char *command : {"demo", "query", "call", "run", "template", "schema"}) {
+        for (const char *command : {"demo", "query", "call", "run", "template", "schema", "upgrade"}) {
             QTest::addRow("%s --help", command)
                 << QStringList{command, "--help"} << QStringLiteral("用法：tallow-report %1").arg(command);
             QTest::addRow("%s -h", command)

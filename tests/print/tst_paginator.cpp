@@ -141,19 +141,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("keyWidth");
         QTest::addColumn<bool>("repeat");
+        QTest::addColumn<QList<int>>("widths"); // of the columns after the key
         QTest::addColumn<QList<QList<int>>>("bands");
+        const QList<int> five{3000, 3000, 3000, 3000, 3000};
         // 11240 wide: 2000 + 3 × 3000 on the first band; then the key and what fits beside it.
-        QTest::newRow("key repeated") << 2000 << true << QList<QList<int>>{{1, 2, 3, 4}, {1, 5, 6}};
-        QTest::newRow("no key") << 2000 << false << QList<QList<int>>{{1, 2, 3, 4}, {5, 6}};
+        QTest::newRow("key repeated") << 2000 << true << five << QList<QList<int>>{{1, 2, 3, 4}, {1, 5, 6}};
+        QTest::newRow("no key") << 2000 << false << five << QList<QList<int>>{{1, 2, 3, 4}, {5, 6}};
         QTest::newRow("key wider than half the page")
-            << 5700 << true << QList<QList<int>>{{1, 2}, {3, 4, 5}, {6}};
+            << 5700 << true << five << QList<QList<int>>{{1, 2}, {3, 4, 5}, {6}};
+        // The repeated key takes its room on every later band: 2000 + 3 × 2500 fit, a fourth does not.
+        QTest::newRow("key's room on later bands")
+            << 2000 << true << QList<int>(8, 2500)
+            << QList<QList<int>>{{1, 2, 3, 4}, {1, 5, 6, 7}, {1, 8, 9}};
     }
     void laterBandsRepeatTheRowKeys()
     {
         QFETCH(int, keyWidth);
         QFETCH(bool, repeat);
+        QFETCH(QList<int>, widths);
         QFETCH(QList<QList<int>>, bands);
-        auto g = grid(60, {keyWidth, 3000, 3000, 3000, 3000, 3000});
+        auto g = grid(60, QList<int>{keyWidth} + widths);
         g->setColRepeat(1, repeat);
         const Paginator p = layout(g);
         QCOMPARE(p.colBandCount(), bands.size());

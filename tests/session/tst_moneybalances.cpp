@@ -210,10 +210,11 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(m_db->connection().executeScript(
             server ? QStringLiteral("drop table t_GS_moneyBalance, t_GS_moneyBalanceDirty cascade")
                    : QStringLiteral("drop table t_GS_moneyBalance; drop table t_GS_moneyBalanceDirty")));
-        QVERIFY(!hasMonthEndBalances(m_db->connection()));
+        // What a book made by an earlier release is: of version 0.
+        TALLOW_VERIFY_OK(setSchemaVersion(m_db->connection(), 0));
 
         TALLOW_VERIFY_OK(refreshMoneyBalances(m_db->connection()));
-        QVERIFY(hasMonthEndBalances(m_db->connection()));
+        QCOMPARE(schemaVersion(m_db->connection()).value(), currentSchemaVersion());
         QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), monthEnds);
         QCOMPARE(statement(), QStringLiteral("279.1|300|0|579.1"));
         execute({"insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype, famount) "

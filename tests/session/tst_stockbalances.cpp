@@ -271,6 +271,37 @@ private Q_SLOTS:
         QCOMPARE(stockOf(*m_db, 1), QStringLiteral("108"));
     }
 
+    // A bill committed by another connection while a refresh makes the month ends: they are not
+    // published (SQLite's data_version, the server's xmin see the commit), and the figures count it.
+    void aCommitWhileTheMonthEndsAreMadeKeepsThemUnpublished()
+    {
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
+        TALLOW_VERIFY_OK(m_db->connection().execute(QStringLiteral(
+            "update tblStockBillEntry set fbaseqty = 40, famount = 40 where finterid = 2"))); // marks
+                                                                                              // November
+        auto writer = Connection::open(m_db->connectionString());
+        TALLOW_VERIFY_OK(writer);
+        bool committed = false;
+        setBeforePublishing([&] {
+            committed =
+                writer.value()->execute(QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, "
+                                                       "ftrantype) values (20, 'QT020', '2026-11-15', 7)")) &&
+                writer.value()->execute(QStringLiteral(
+                    "insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, fstockplaceid, "
+                    "fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (20, 1, 1, 1, 1, '', 1, 5, "
+                    "5, 1, 5)"));
+        });
+        const DbStatus refreshed = refreshStockBalances(m_db->connection());
+        setBeforePublishing({});
+        TALLOW_VERIFY_OK(refreshed);
+        QVERIFY(committed);
+        QVERIFY2(mark() != QStringLiteral("9999-12-31"), qPrintable(mark()));
+        QCOMPARE(stockOf(*m_db, 1), QStringLiteral("113"));
+        TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection())); // nothing in the way now
+        QCOMPARE(mark(), QStringLiteral("9999-12-31"));
+        QCOMPARE(stockOf(*m_db, 1), QStringLiteral("113"));
+    }
+
     // A database made before the month ends, without their tables, triggers or
     // the views that read them, gets them from the next refresh, and every stock
     // figure is then right.
@@ -289,10 +320,11 @@ private Q_SLOTS:
                    : QStringLiteral("drop view vGoodsSum; drop view vGNotice; drop view vGNotice1; "
                                     "drop view vStockNow; drop table t_GS_stockBalance; "
                                     "drop table t_GS_stockBalanceDirty")));
-        QVERIFY(!hasMonthEndBalances(m_db->connection()));
+        // What a book made by an earlier release is: of version 0.
+        TALLOW_VERIFY_OK(setSchemaVersion(m_db->connection(), 0));
 
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
-        QVERIFY(hasMonthEndBalances(m_db->connection()));
+        QCOMPARE(schemaVersion(m_db->connection()).value(), currentSchemaVersion());
         QCOMPARE(m_db->rows(QString::fromLatin1(balancesSql)), novemberEnd);
         QCOMPARE(m_db->scalar(QStringLiteral("select fQty from vGNotice where fItemNumber = 'A01'")),
                  QStringLiteral("118"));
@@ -316,9 +348,10 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(m_db->connection().executeScript(
             QStringLiteral("drop view vGoodsInOutDetail; ") +
             QString(today).replace(QStringLiteral("as not materialized ("), QStringLiteral("as ("))));
-        QVERIFY(!hasMonthEndBalances(m_db->connection()));
+        // What a book made by an earlier release is: of version 0.
+        TALLOW_VERIFY_OK(setSchemaVersion(m_db->connection(), 0));
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
-        QVERIFY(hasMonthEndBalances(m_db->connection()));
+        QCOMPARE(schemaVersion(m_db->connection()).value(), currentSchemaVersion());
         QCOMPARE(m_db->scalar(
                      QStringLiteral("select count(*) from vGoodsInOutDetail where fdate >= '2026-11-01'")),
                  m_db->scalar(

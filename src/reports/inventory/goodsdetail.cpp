@@ -112,10 +112,9 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
     // A book made before the lines carried their base quantities, or before the lines were read
     // by date, gets the component's views again. One that may not be changed (a read-only file,
     // a standby) still answers through a view that reads by date more slowly.
-    if (!hasMonthEndBalances(connection))
-        if (DbStatus st = addMonthEndBalances(connection);
-            !st && !hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty")))
-            return st;
+    if (DbStatus st = upgradeSchema(connection);
+        !st && !hasColumn(connection, QStringLiteral("vGoodsInOutDetail"), QStringLiteral("fbaseqty")))
+        return st;
     auto rs = connection.query(sql(c, rights.value()));
     if (!rs)
         return rs.error();
