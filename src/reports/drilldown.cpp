@@ -69,18 +69,21 @@ DbResult<std::pair<QDate, QDate>> periodDates(Connection &connection, const QStr
                           QDate::fromString(rs->text(1).left(10), Qt::ISODate));
 }
 
-// Item and, when the row has a warehouse by name, the warehouse code ranges of the goods detail.
-DbResult<Controls> itemAndWarehouse(Connection &connection, const FlexGrid &grid, int row,
-                                    const QString &itemKey, const QString &warehouseKey)
+// Item and, when the rows are by warehouse, the warehouse code ranges of the goods detail: the
+// codes the row carries, never its shown names (a name may be taken twice; a deleted warehouse
+// has a label and no code, and opens nothing rather than every warehouse's lines).
+DbResult<Controls> itemAndWarehouse(const FlexGrid &grid, int row, const QString &itemKey,
+                                    const QString &warehouseKey)
 {
     const QString item = grid.text(row, column(grid, itemKey));
     Controls out{{"txt(0)", item}, {"txt(1)", item}};
     if (const int w = column(grid, warehouseKey); w >= 0 && !grid.text(row, w).isEmpty()) {
-        auto code = scalar(connection, QStringLiteral("select min(fnumber) from tblStock where fname=?"),
-                           {grid.text(row, w)});
-        if (!code)
-            return code.error();
-        out << std::pair{QStringLiteral("txt(2)"), *code} << std::pair{QStringLiteral("txt(3)"), *code};
+        const QString code = grid.text(row, column(grid, QStringLiteral("fStockNumber")));
+        if (code.isEmpty())
+            return DbError{
+                QStringLiteral("“%1”已没有仓库代码，无法打开这一行的明细。").arg(grid.text(row, w)),
+                QString()};
+        out << std::pair{QStringLiteral("txt(2)"), code} << std::pair{QStringLiteral("txt(3)"), code};
     }
     return out;
 }
@@ -114,7 +117,7 @@ const QList<Rule> &rules()
                  periodAround(c, QDate::fromString(v.value(QStringLiteral("DTPicker1")), Qt::ISODate));
              if (!period)
                  return period.error();
-             auto codes = itemAndWarehouse(c, g, row, "fItemNumber", "fStockname");
+             auto codes = itemAndWarehouse(g, row, "fItemNumber", "fStockname");
              if (!codes)
                  return codes.error();
              return Controls{{"dtp1(0)", period->first.toString(Qt::ISODate)},
@@ -124,7 +127,7 @@ const QList<Rule> &rules()
         {"frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString day = g.text(row, column(g, "fdate"));
-             auto codes = itemAndWarehouse(c, g, row, "fItemNumber", "fStockname");
+             auto codes = itemAndWarehouse(g, row, "fItemNumber", "fStockname");
              if (!codes)
                  return codes.error();
              return Controls{{"dtp1(0)", day}, {"dtp1(1)", day}} + *codes + billKindsOf(v);
@@ -134,7 +137,7 @@ const QList<Rule> &rules()
              auto dates = periodDates(c, g.text(row, column(g, "fyear")), g.text(row, column(g, "fPeriod")));
              if (!dates)
                  return dates.error();
-             auto codes = itemAndWarehouse(c, g, row, "fItemNumber", "fstockName");
+             auto codes = itemAndWarehouse(g, row, "fItemNumber", "fstockName");
              if (!codes)
                  return codes.error();
              return Controls{{"dtp1(0)", dates->first.toString(Qt::ISODate)},

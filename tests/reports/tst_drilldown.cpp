@@ -2,12 +2,14 @@
 // figures add up to the row's.
 #include "controls/flexgridview.h"
 #include "fixturereport.h"
+#include "reports/drilldown.h"
 #include "reports/headlessreport.h"
 #include "reports/inventory/goodsdetail.h"
 #include "reports/inventory/goodsdetailfind.h"
 #include "reports/inventory/inoutsumresult.h"
 #include "reports/reportregistry.h"
 #include "reports/sales/customersalefind.h"
+#include "verifyok.h"
 #include "view/resultwindow.h"
 
 #include <QCheckBox>
@@ -211,6 +213,54 @@ private Q_SLOTS:
         QVERIFY(fixture.messenger->messages.isEmpty());
         bills->close();
         sum->close();
+    }
+
+    // A row carries its warehouse by code, never by its shown name: two warehouses of one name open
+    // each its own lines, and a deleted warehouse's row (a label, no code) opens nothing rather than
+    // every warehouse's lines.
+    void theWarehouseGoesByItsCode_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("code"); // empty: refused
+        QTest::newRow("two warehouses of one name") << "update tblStock set fname = '原料仓'"
+                                                    << "02";
+        QTest::newRow("a deleted warehouse") << "delete from tblStock where fnumber = '02'" << QString();
+    }
+    void theWarehouseGoesByItsCode()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, code);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QVERIFY(db.connection().execute(change));
+        Criteria criteria;
+        criteria.set("DTPicker1", "2026-11-30");
+        criteria.set("Check1", "1"); // by warehouse
+        auto summary = makeHeadlessReport("inOutSum");
+        QVERIFY(!summary->setCriteria(criteria));
+        SessionSettings settings;
+        settings.DBConnectionString = db.connectionString();
+        Session run(settings);
+        FlexGrid grid;
+        QVERIFY(summary->run(run, grid));
+        int row = -1; // warehouse 02's row of A01
+        for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+            if (grid.text(r, grid.colOfKey(u"fItemNumber")) == "A01" &&
+                grid.text(r, grid.colOfKey(u"fStockNumber")) != "01" && !grid.text(r, 2).isEmpty())
+                row = r;
+        QVERIFY(row > 0);
+        const auto target =
+            DrillDown::target(db.connection(), "frmInOutSumReportResult", grid, row, criteria);
+        if (code.isEmpty()) {
+            QVERIFY(!target);
+            QVERIFY2(target.error().description().contains(QStringLiteral("已删除的仓库")),
+                     qPrintable(target.error().description()));
+            return;
+        }
+        TALLOW_VERIFY_OK(target);
+        QVERIFY(target.value());
+        QCOMPARE(target.value()->keys.value("txt(2)"), code);
+        QCOMPARE(target.value()->keys.value("txt(3)"), code);
     }
 };
 

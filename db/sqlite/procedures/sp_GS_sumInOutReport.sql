@@ -46,7 +46,8 @@ select p.fqj, case when :intType1 = 1 then s.fStockname end as fStockname,
        b.fnumber as fItemNumber, b.fname as fitemName, b.fmodel,
        round(s.fqty1, 6) as fqty1, round(s.fqty2, 6) as fqty2, round(s.fqty3, 6) as fqty3,
        round(s.fqty4, 6) as fqty4,
-       u.fname as fMeasureUnitName, b.fMinQty, b.fMaxQty, b.fislock
+       u.fname as fMeasureUnitName, b.fMinQty, b.fMaxQty, b.fislock,
+       case when :intType1 = 1 then c.fnumber end as fStockNumber
 from sums s
 join icitem b on b.fitemid = s.fitemid
 join tblMeasureUnit u on u.fitemid = b.fUnitid

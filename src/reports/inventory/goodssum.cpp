@@ -47,6 +47,8 @@ ColumnTable columns(int quantityDecimals)
         table.append(numberColumn("单价", "", "Price", 1100));
         table.append(numberColumn("金额", g.amountField, "Amount", 1600)); // amounts need the room
     }
+    // The warehouse by its code, for a row's drill-down: hidden, last, so that no other column moves.
+    table.append({.heading = "仓库代码", .field = "fStockNumber", .width = 1000, .hidden = true});
     return table;
 }
 
@@ -71,6 +73,8 @@ QString movements(const Criteria &c)
         // A warehouse deleted while it still holds stock is listed by what happened to it.
         QStringLiteral(
             "coalesce(e.fname,'（已删除的仓库 '||cast(a.fstockid1 as varchar(20))||'）') as fStockName  ") +
+        // The warehouse's code too, which a row's drill-down carries: a name may be taken twice.
+        QStringLiteral(",e.fnumber as fStockNumber") +
         QStringLiteral(",g.fname as fUnitName,(a.fqty*g.fxs/d.fxs) as fQty ") + QStringLiteral("  from (((") +
         // Summed per item, unit, warehouse and kind before the names are joined, so that the
         // grouping by names below meets a row per item and warehouse, not one per movement.
@@ -103,10 +107,11 @@ QString sql(const Criteria &c, const QString &rights)
            QStringLiteral(" sum(case when ftype=2 then c.famount else 0 end ) as fInAmount") +
            QStringLiteral(",sum(case when ftype=3 then c.fqty else 0 end ) as fOutQty,") +
            QStringLiteral(" sum(case when ftype=3 then c.famount else 0 end ) as fOutAmount,") +
-           QStringLiteral("c.fItemNumber,c.fItemname,c.fModel,c.fUnitname from ") + movements(c) +
-           movementFilter(c, rights) +
+           QStringLiteral("c.fItemNumber,c.fItemname,c.fModel,c.fUnitname,c.fStockNumber from ") +
+           movements(c) + movementFilter(c, rights) +
            QStringLiteral(
-               " group by c.fyear,c.fperiod,c.fItemNumber,c.fItemName,c.fmodel,c.fUnitName,c.fStockname ") +
+               " group by c.fyear,c.fperiod,c.fItemNumber,c.fItemName,c.fmodel,c.fUnitName,c.fStockname,"
+               "c.fStockNumber ") +
            QStringLiteral(" order by fyear,fperiod");
 }
 

@@ -123,6 +123,10 @@ ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals)
           quantity(QStringLiteral("最低库存"), "fMinQty", 1200, !kind.daily),
           quantity(QStringLiteral("最高库存"), "fMaxQty", 1200, !kind.daily)})
         table.append(c);
+    // The warehouse by its code, which a row's drill-down carries (a name may be taken twice, and a
+    // deleted warehouse has none): hidden, last, so that no other column moves.
+    if (byWarehouse)
+        table.append({.heading = "仓库代码", .field = "fStockNumber", .width = 1000, .hidden = true});
     return table;
 }
 

@@ -63,10 +63,10 @@ private Q_SLOTS:
         rows.sort();
         // A01 came in 5 boxes of 10 (50 pieces); the transfer counts out of one warehouse and into the other.
         // A02 has neither an opening balance nor a movement in November: no row.
-        QCOMPARE(rows,
-                 (QStringList{"2026|11|A01|螺栓|M8|原料仓|个|100|1|100|50|1|50|50|1|50|100|1|100",
-                              "2026|11|A01|螺栓|M8|成品仓|个||||20|1|20||||20|1|20",
-                              "2026|11|B01|钢板|δ3mm|原料仓|千克|200|5|1000|105|5.95|625||||305|5.33|1625"}));
+        QCOMPARE(rows, (QStringList{
+                           "2026|11|A01|螺栓|M8|原料仓|个|100|1|100|50|1|50|50|1|50|100|1|100|01",
+                           "2026|11|A01|螺栓|M8|成品仓|个||||20|1|20||||20|1|20|02",
+                           "2026|11|B01|钢板|δ3mm|原料仓|千克|200|5|1000|105|5.95|625||||305|5.33|1625|01"}));
         QVERIFY(g.mergeRow(0) && g.mergeCol(7) && !g.mergeCol(8));
     }
 };

@@ -130,7 +130,7 @@ private Q_SLOTS:
         o.hideZeroBalance = zeroBalance;
         FlexGrid g;
         InOutSum::setupGrid(g, InOutSum::summary(), byWarehouse, 0);
-        QCOMPARE(g.cols(), byWarehouse ? 13 : 12);
+        QCOMPARE(g.cols(), byWarehouse ? 14 : 12); // by warehouse: its name, and its code hidden
         QVERIFY(InOutSum::fill(db.connection(), g, InOutSum::summary(), QDate(2026, 12, 10), o, QString()));
         QStringList got;
         for (int r = 1; r < g.rows(); ++r)

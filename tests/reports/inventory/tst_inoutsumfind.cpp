@@ -42,7 +42,7 @@ private Q_SLOTS:
         report->inOutSum();
         InOutSumResult *w = report->frmInOutSumReportFind()->result();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->grid().cols(), 13);
+        QCOMPARE(w->grid().cols(), 14);
         QCOMPARE(w->grid().rows(), 4); // 成品仓 A01 and A02, and the total
         QCOMPARE(w->grid().text(1, 2), QStringLiteral("成品仓"));
         QCOMPARE(report->frmInOutSumReportFind()->IntType, 1);
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
         okWith(true);
         w->button("Filter")->trigger();
-        QCOMPARE(w->grid().cols(), 13);
+        QCOMPARE(w->grid().cols(), 14);
         QCOMPARE(w->grid().colWidth(5), 3333);
 
         okWith(false);
