@@ -41,7 +41,7 @@ std::optional<QString> outputOverBook(const QString &connectionString, const QSt
     const QString target = resolvedPath(path);
     const QString bookPath =
         resolvedPath(QFileInfo(book).exists() ? QFileInfo(book).canonicalFilePath() : book);
-    for (const QString suffix :
+    for (const QString &suffix :
          {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         if (target == bookPath + suffix || sameFile(path, book + suffix))
             return QStringLiteral("不能写到 %1：它是正在读的账套%2。请另选一个文件名。")
