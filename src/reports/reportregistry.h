@@ -31,15 +31,15 @@ struct TALLOW_CORE_EXPORT TemplatePrinting
 
 struct TALLOW_CORE_EXPORT ReportDescriptor
 {
-    ReportKey key;
-    QString name;                      // the clsReport method and the runner's name
-    QStringList aliases;               // older runner names that are still taken
-    QString title;                     // the result window's title, printed above the rows
-    QString menuCaption;               // the stand-in host's menu entry; empty: not on the menu
-    int menuGroup = 0;                 // entries of one group stand together between separators
-    qint16 gridPrintId = 0;            // printed from its grid under this report type id; 0: not
-    QList<TemplatePrinting> templates; // printed through these templates instead
-    std::function<std::unique_ptr<HeadlessReport>()> makeHeadless;
+    ReportKey key = {};
+    QString name = {};                      // the clsReport method and the runner's name
+    QStringList aliases = {};               // older runner names that are still taken
+    QString title = {};                     // the result window's title, printed above the rows
+    QString menuCaption = {};               // the stand-in host's menu entry; empty: not on the menu
+    int menuGroup = 0;                      // entries of one group stand together between separators
+    qint16 gridPrintId = 0;                 // printed from its grid under this report type id; 0: not
+    QList<TemplatePrinting> templates = {}; // printed through these templates instead
+    std::function<std::unique_ptr<HeadlessReport>()> makeHeadless = {};
 };
 
 // The reports in the order of the component's methods. A registry that gives a key, a name (or

@@ -88,7 +88,7 @@ private Q_SLOTS:
             added.gridPrintId = reportDescriptor(ReportKey::StockNotice).gridPrintId;
             break;
         case 3:
-            added.templates = {{90, 1, true}};
+            added.templates = {{.id = 90, .moneyTexts = true}};
             break;
         case 4:
             added.key = ReportKey::StockNotice;
