@@ -368,6 +368,13 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
         selectAll();
         return;
     }
+    // Enter on the current row opens it as a double-click does (a summary's drill-down): the keyboard
+    // alone reaches the detail.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_row >= m_grid->fixedRows() &&
+        m_row < m_grid->rows()) {
+        Q_EMIT cellDoubleClicked(m_row, m_col < 0 ? 1 : m_col);
+        return;
+    }
     int row = m_row < 0 ? m_grid->fixedRows() : m_row;
     int col = m_col < 0 ? 1 : m_col;
     auto nextVisible = [&](int from, int step) {

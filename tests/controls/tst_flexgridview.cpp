@@ -136,6 +136,27 @@ private Q_SLOTS:
         QCOMPARE(opened.at(0).at(1).toInt(), 0);
     }
 
+    // Enter opens the current row as a double-click does; without a current data row it opens nothing.
+    void enterOpensTheCurrentRow()
+    {
+        FlexGrid grid(1, 3);
+        grid.addRow({"", "A01", "螺栓"});
+        grid.addRow({"", "A02", "螺母"});
+        FlexGridView view;
+        showOn(view, grid, QSize(600, 300));
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy opened(&view, &FlexGridView::cellDoubleClicked);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(opened.count(), 0);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Enter);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toInt(), 2);
+        QCOMPARE(opened.at(0).at(1).toInt(), 1);
+    }
+
     // A merged heading whose start is scrolled off keeps its caption in view.
     void mergedHeadingStaysReadable()
     {
