@@ -388,7 +388,8 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
         --row;
         break;
     case Qt::Key_Down:
-        ++row;
+        if (m_row >= 0) // without a current row the first Down lands on the first data row
+            ++row;
         break;
     case Qt::Key_PageUp:
         row -= visibleDataRows();

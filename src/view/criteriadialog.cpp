@@ -2,6 +2,7 @@
 
 #include "componentlocale.h"
 
+#include "../controls/flexgridview.h"
 #include "../criteria/controldecl.h"
 #include "../session/procedurecatalog.h"
 #include "../session/sharedconnection.h"
@@ -151,6 +152,8 @@ void CriteriaDialog::confirm(const std::function<bool()> &find)
         m_result->show();
         m_result->raise();
         m_result->activateWindow();
+        if (auto *window = qobject_cast<ResultWindow *>(m_result.data()))
+            window->vsf1->setFocus(); // the keys move through the rows at once, Enter opens one
     }
 }
 

@@ -34,7 +34,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QTest::keyClick(&view, Qt::Key_Down);
-        QCOMPARE(view.currentRow(), 2); // from the first data row on, one down
+        QCOMPARE(view.currentRow(), 1); // without a current row, onto the first data row
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(view.currentRow(), 2);
         QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(view.currentRow(), grid.rows() - 1);
         QCOMPARE(view.currentCol(), 3);

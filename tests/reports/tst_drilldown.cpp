@@ -198,7 +198,12 @@ private Q_SLOTS:
                 row = r;
         QVERIFY(row > 0);
 
-        Q_EMIT sum->vsf1->cellDoubleClicked(row, 3);
+        // The grid has the focus after the run: the keyboard alone reaches the row and opens it.
+        QTRY_VERIFY(sum->vsf1->hasFocus());
+        for (int r = sum->vsf1->currentRow(); r < row; r = sum->vsf1->currentRow())
+            QTest::keyClick(sum->vsf1, Qt::Key_Down);
+        QCOMPARE(sum->vsf1->currentRow(), row);
+        QTest::keyClick(sum->vsf1, Qt::Key_Return);
         GoodsDetailFind *detail = fixture.report->frmGoodsInOutDetailFind();
         QVERIFY(detail);
         auto *bills = qobject_cast<ResultWindow *>(detail->resultWindow());
