@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -320,9 +321,14 @@ bool ResultWindow::exportToExcel()
     const QString key = QStringLiteral("values%1").arg(settings.gLoginUserId);
     bool values =
         !profile.path().isEmpty() && profile.get(section, key, QStringLiteral("0")) == QLatin1String("1");
+    // The first time, the report's title and today's date as the name; then the name last chosen.
+    const QString suggested =
+        m_exportName.isEmpty()
+            ? QStringLiteral("%1 %2.xlsx").arg(windowTitle(), QDate::currentDate().toString(Qt::ISODate))
+            : m_exportName;
     const auto name =
         m_context.messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
-                                         m_exportName, &values, QStringLiteral("数值导出为数字"));
+                                         suggested, &values, QStringLiteral("数值导出为数字"));
     if (!name || name->isEmpty())
         return false;
     if (!profile.path().isEmpty())

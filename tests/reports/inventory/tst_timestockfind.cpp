@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -337,6 +338,10 @@ private Q_SLOTS:
         m_messenger->ticks = {true}; // 数值导出为数字, off until chosen
         w->MenuEditExcel_Click();
         QVERIFY(QFile::exists(path));
+        // The first time the report's title and today's date are offered as the name.
+        QCOMPARE(m_messenger->questions.last(),
+                 QStringLiteral("导出到Excel|%1 %2.xlsx")
+                     .arg(w->windowTitle(), QDate::currentDate().toString(Qt::ISODate)));
         QCOMPARE(m_messenger->ticksOffered, QList<bool>{false});
         QCOMPARE(m_messenger->messages.last().text, QStringLiteral("导出成功!"));
         QCOMPARE(m_messenger->messages.last().icon, MessageIcon::Information);
