@@ -96,7 +96,7 @@ public:
     // Runs the report with each row written to the device as it is made. Not for xlsx.
     bool write(const QString &report, const ReportCriteria &criteria, ReportFormat format, QIODevice &device,
                QString *error);
-    // Runs the report into a file, which appears whole or not at all.
+    // Runs the report into a file, which appears whole or not at all; never the book being read.
     bool writeFile(const QString &report, const ReportCriteria &criteria, ReportFormat format,
                    const QString &path, QString *error);
 

@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-
 #include <QTemporaryDir>
+
 #include <cerrno>
 #include <cstring>
 

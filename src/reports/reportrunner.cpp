@@ -2,6 +2,7 @@
 #include <tallowreport/headless.h>
 
 #include "../service/session.h"
+#include "../session/bookfiles.h"
 #include "../session/filewrite.h"
 #include "headlessreport.h"
 #include "reportregistry.h"
@@ -196,6 +197,12 @@ bool ReportRunner::write(const QString &report, const ReportCriteria &criteria, 
 bool ReportRunner::writeFile(const QString &report, const ReportCriteria &criteria, ReportFormat format,
                              const QString &path, QString *error)
 {
+    // Never over the book being read, nor a file SQLite keeps beside it.
+    if (auto why = outputOverBook(d->settings.DBConnectionString, path)) {
+        if (error)
+            *error = *why;
+        return false;
+    }
     if (format == ReportFormat::Xlsx) {
         auto prepared = prepare(d->settings, report, criteria, error);
         if (!prepared)

@@ -44,7 +44,7 @@ bool IniSettingsStore::setValue(const QString &app, const QString &section, cons
                                 const QString &value)
 {
     m_cachedPath.clear();
-    return IniFile(filePath(app), IniFile::Access::OwnerOnly).write(section, key, value);
+    return IniFile(filePath(app), FileAccess::OwnerOnly).write(section, key, value);
 }
 
 std::optional<QString> IniSettingsStore::problem(const QString &app) const

@@ -227,8 +227,7 @@ bool IniFile::write(const QString &section, const QString &key, const QString &v
     if (isGbk(bytes.mid(ini.bom.size())) != ini.gbk)
         return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return bool(writeWholeFile(m_path, bytes,
-                               m_access == Access::OwnerOnly ? FileAccess::OwnerOnly : FileAccess::AsBefore));
+    return bool(writeWholeFile(m_path, bytes, m_access));
 }
 
 } // namespace tallow

@@ -5,6 +5,8 @@
 
 #include <tallowreport/global.h>
 
+#include "filewrite.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,15 +17,9 @@ namespace tallow {
 class TALLOW_CORE_EXPORT IniFile
 {
 public:
-    // Who may read the file once written: everyone (SetupInfo.ini), or its owner alone (the
+    // Who may read the file once written: as before (SetupInfo.ini), or its owner alone (the
     // settings file, which may hold a database password).
-    enum class Access
-    {
-        Shared,
-        OwnerOnly
-    };
-
-    explicit IniFile(QString path, Access access = Access::Shared)
+    explicit IniFile(QString path, FileAccess access = FileAccess::AsBefore)
         : m_path(std::move(path))
         , m_access(access)
     {}
@@ -40,7 +36,7 @@ public:
 
 private:
     QString m_path;
-    Access m_access;
+    FileAccess m_access;
 };
 
 } // namespace tallow

@@ -156,10 +156,7 @@ DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, con
     }
 }
 
-// The server: writers never wait for the work (it writes only rows they do not touch), one
-// session at a time makes them (an advisory lock), and the mark is raised only if its row's
-// version (xmin), which every writer's trigger changes even when it leaves the date as it was,
-// is the one read at the start; a writer still holding that row makes it wait 200 ms at most.
+// What a test runs between making the month ends and publishing them (setBeforePublishing).
 std::function<void()> &beforePublishing()
 {
     static std::function<void()> hook;
@@ -172,6 +169,10 @@ void publishing()
         beforePublishing()();
 }
 
+// The server: writers never wait for the work (it writes only rows they do not touch), one
+// session at a time makes them (an advisory lock), and the mark is raised only if its row's
+// version (xmin), which every writer's trigger changes even when it leaves the date as it was,
+// is the one read at the start; a writer still holding that row makes it wait 200 ms at most.
 DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
 {
     if (!db.beginTransaction(TransactionStart::NoWait))

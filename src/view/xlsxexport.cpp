@@ -123,8 +123,9 @@ lxw_error writeValue(lxw_worksheet *sheet, lxw_row_t r, lxw_col_t c, const QStri
         if (ok && std::isfinite(value))
             return xlsx().worksheet_write_number(sheet, r, c, value, formats.number(shown));
     } else if (kind == ColumnKind::Date) {
-        const QDate d = QDate::fromString(stored.trimmed(), Qt::ISODate);
-        if (isCalendarDate(stored.trimmed())) {
+        const QString date = stored.trimmed();
+        if (isCalendarDate(date)) {
+            const QDate d = QDate::fromString(date, Qt::ISODate);
             lxw_datetime when = {d.year(), d.month(), d.day(), 0, 0, 0.0};
             return xlsx().worksheet_write_datetime(sheet, r, c, &when, formats.date());
         }
