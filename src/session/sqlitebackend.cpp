@@ -57,12 +57,13 @@ QByteArray likeFolded(const char *text, int bytes)
             continue;
         }
         const char32_t lower = QChar::toLower(char32_t(point));
-        if (lower != point || point < 0x80) {
+        if (lower != point || !QChar::isUpper(char32_t(point))) {
             point = lower;
             continue;
         }
-        // A letter whose lower case is more than one code point (İ: i and a combining dot), which
-        // QChar leaves as it is: its first, as the server's one-to-one folding gives.
+        // A capital whose lower case is more than one code point (İ: i and a combining dot), which
+        // QChar leaves as it is: its first, as the server's one-to-one folding gives. Only such
+        // capitals come here, not every Chinese character of the text.
         const char32_t one = char32_t(point);
         point = QString::fromUcs4(&one, 1).toLower().toUcs4().value(0, point);
     }

@@ -4,7 +4,7 @@
 
 #include <zlib.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace tallow {
 
