@@ -323,7 +323,14 @@ DbStatus upgradeSchema(Connection &connection)
     }
     const QStringList migrations = migrationNames(backend);
     return inTransaction(connection, [&]() -> DbStatus {
-        for (qsizetype i = *version; i < migrations.size(); ++i) {
+        // Read again under the writers' lock: another session may have upgraded the book meanwhile,
+        // and a migration runs once.
+        const auto locked = schemaVersion(connection);
+        if (!locked)
+            return locked.error();
+        if (*locked >= current)
+            return DbStatus::success();
+        for (qsizetype i = *locked; i < migrations.size(); ++i) {
             const QString sql =
                 resource(folderOf(backend) + QStringLiteral("/migrations"), migrations[i].chopped(4));
             if (DbStatus st = connection.executeScript(sql); !st)
