@@ -170,7 +170,9 @@ const QList<Rule> &rules()
          }},
         {"frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "fcustomeridNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
-             // Every sale of the customer up to the cutoff: the documents the balance is aged from.
+             // Every sale of the customer up to the cutoff: the documents the balance is aged from,
+             // and up to the last delivery an invoice of the cutoff bills ahead of time (the aging
+             // counts it as not yet due).
              const QString code = g.text(row, column(g, "fcustomeridNumber"));
              auto first =
                  scalar(c,
@@ -179,8 +181,19 @@ const QList<Rule> &rules()
                         {code});
              if (!first)
                  return first.error();
-             const QString to = v.value(QStringLiteral("DTPicker1"));
-             const QString from = first->isEmpty() ? to : first->left(10);
+             const QString cutoff = v.value(QStringLiteral("DTPicker1"));
+             auto billedAhead = scalar(c,
+                                       QStringLiteral("select max(s.fdate) from tblMoneyBill m"
+                                                      " join tblSaleBill s on s.finterid = m.fsourceid"
+                                                      " join tblCustomer c on c.fitemid = m.fcustid"
+                                                      " where m.fcusttype = 1 and m.ftype = 1 and m.fdate <= ?"
+                                                      " and c.fnumber = ?"),
+                                       {cutoff, code});
+             if (!billedAhead)
+                 return billedAhead.error();
+             const QString ahead = billedAhead->left(10);
+             const QString to = ahead > cutoff ? ahead : cutoff;
+             const QString from = first->isEmpty() ? cutoff : first->left(10);
              return Controls{{"DTPicker1", from}, {"DTPicker2", to}, {"txt(2)", code}, {"txt(3)", code}};
          }},
     };

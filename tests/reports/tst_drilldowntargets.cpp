@@ -27,35 +27,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<Controls>("expected");
+        QTest::addColumn<QString>("setup"); // a statement run on the book first
         QTest::newRow("收发存汇总表")
             << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutSumReportResult"
             << "goodsInOutDetail"
             << Controls{{"dtp1(0)", "2026-12-01"},
                         {"dtp1(1)", "2026-12-31"},
                         {"txt(0)", "A01"},
-                        {"txt(1)", "A01"}};
+                        {"txt(1)", "A01"}}
+            << QString();
         QTest::newRow("收发存日报表")
             << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutDailyReportResult"
-            << "goodsInOutDetail" << Controls{{"txt(0)", "A01"}};
+            << "goodsInOutDetail" << Controls{{"txt(0)", "A01"}} << QString();
         QTest::newRow("存货收发汇总表")
             << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"}
             << "frmGoodsSumResult"
             << "goodsInOutDetail"
             << Controls{
-                   {"dtp1(0)", "2026-11-01"}, {"dtp1(1)", "2026-11-30"}, {"txt(0)", "A01"}, {"txt(2)", "01"}};
+                   {"dtp1(0)", "2026-11-01"}, {"dtp1(1)", "2026-11-30"}, {"txt(0)", "A01"}, {"txt(2)", "01"}}
+            << QString();
         QTest::newRow("客户销售情况汇总表")
             << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"}
             << "customerSaleSumResult"
             << "customerSaleDetail"
-            << Controls{{"txt(2)", "01.01.001"}, {"txt(0)", "A01"}, {"DTPicker1", "2026-11-01"}};
+            << Controls{{"txt(2)", "01.01.001"}, {"txt(0)", "A01"}, {"DTPicker1", "2026-11-01"}} << QString();
         QTest::newRow("应收款明细表")
             << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"} << "frmCustMoneyInfoResult"
             << "customerSaleDetail"
-            << Controls{{"DTPicker1", "2026-12-01"}, {"DTPicker2", "2026-12-15"}, {"txt(2)", "01.01.001"}};
+            << Controls{{"DTPicker1", "2026-12-01"}, {"DTPicker2", "2026-12-15"}, {"txt(2)", "01.01.001"}}
+            << QString();
         QTest::newRow("应收款账龄分析表")
             << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult"
             << "customerSaleDetail"
-            << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-15"}, {"txt(3)", "01.01.001"}};
+            << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-15"}, {"txt(3)", "01.01.001"}}
+            << QString();
+        // An invoice of the cutoff that bills a later delivery: the aging counts it as not yet due, and
+        // the detail reaches that delivery.
+        QTest::newRow("应收款账龄分析表，提前开票")
+            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult"
+            << "customerSaleDetail"
+            << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-20"}, {"txt(3)", "01.01.001"}}
+            << QStringLiteral("insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid, fempid, fstatus,"
+                              " fhookinterid, fstyleid) values (4, 'XS004', '2026-12-20', 1, 1, 1, 0, 2);"
+                              "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype,"
+                              " famount, fsourceid) values (8, 'FP005', '2026-12-10', 1, 1, 1, 50, 4)");
     }
     void firstRowOpensItsDetail()
     {
@@ -64,8 +79,11 @@ private Q_SLOTS:
         QFETCH(QString, form);
         QFETCH(QString, detail);
         QFETCH(Controls, expected);
+        QFETCH(QString, setup);
         FixtureDb db(QStringLiteral("sample"));
         QVERIFY(db.ok());
+        for (const QString &statement : setup.split(u';', Qt::SkipEmptyParts))
+            TALLOW_VERIFY_OK(db.connection().execute(statement));
         const auto held = sessionOn(db);
         QVERIFY(held);
         Session &session = *held;
