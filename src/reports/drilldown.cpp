@@ -182,13 +182,14 @@ const QList<Rule> &rules()
              if (!first)
                  return first.error();
              const QString cutoff = v.value(QStringLiteral("DTPicker1"));
-             auto billedAhead = scalar(c,
-                                       QStringLiteral("select max(s.fdate) from tblMoneyBill m"
-                                                      " join tblSaleBill s on s.finterid = m.fsourceid"
-                                                      " join tblCustomer c on c.fitemid = m.fcustid"
-                                                      " where m.fcusttype = 1 and m.ftype = 1 and m.fdate <= ?"
-                                                      " and c.fnumber = ?"),
-                                       {cutoff, code});
+             auto billedAhead =
+                 scalar(c,
+                        QStringLiteral("select max(s.fdate) from tblMoneyBill m"
+                                       " join tblSaleBill s on s.finterid = m.fsourceid"
+                                       " join tblCustomer c on c.fitemid = m.fcustid"
+                                       " where m.fcusttype = 1 and m.ftype = 1 and m.fdate <= ?"
+                                       " and c.fnumber = ?"),
+                        {cutoff, code});
              if (!billedAhead)
                  return billedAhead.error();
              const QString ahead = billedAhead->left(10);

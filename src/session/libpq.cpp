@@ -40,6 +40,7 @@ const LibPq *libPq(QString *error)
         library.resolve(api.PQresultStatus, "PQresultStatus");
         library.resolve(api.PQsendQuery, "PQsendQuery");
         library.resolve(api.PQsendQueryParams, "PQsendQueryParams");
+        library.resolve(api.PQsetNoticeReceiver, "PQsetNoticeReceiver");
         library.resolve(api.PQsetSingleRowMode, "PQsetSingleRowMode");
         library.resolve(api.PQsocket, "PQsocket");
         library.resolve(api.PQstatus, "PQstatus");

@@ -42,6 +42,7 @@ struct LibPq
     decltype(&::PQresultStatus) PQresultStatus;
     decltype(&::PQsendQuery) PQsendQuery;
     decltype(&::PQsendQueryParams) PQsendQueryParams;
+    decltype(&::PQsetNoticeReceiver) PQsetNoticeReceiver;
     decltype(&::PQsetSingleRowMode) PQsetSingleRowMode;
     decltype(&::PQsocket) PQsocket;
     decltype(&::PQstatus) PQstatus;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include <cstdio>
 #include <poll.h>
 
 namespace tallow {
@@ -85,8 +86,9 @@ struct Params
 };
 
 // How long the client waits for a server that says nothing more than its own
-// statement time limit (the server would have cancelled by then): a stopped
-// server process cannot answer, nor be timed out by its own clock.
+// statement time limit, where the server limits the statement (it would have
+// cancelled by then): a stopped server process cannot answer, nor be timed out
+// by its own clock.
 constexpr qint64 clientMarginMs = 10000;
 // After a cancel request, how long an answer may still take before the connection is given up.
 constexpr qint64 cancelGraceMs = 3000;
@@ -427,13 +429,24 @@ PgBackend::PgBackend(pg_conn *conn, qint64 timeoutMs)
     , m_timeoutMs(timeoutMs)
 {}
 
+// The server's notices (a table that does not exist, skipping) are not for the clerk; its
+// warnings go to the standard error as libpq would print them.
+static void passWarnings(void *, const PGresult *res)
+{
+    if (qstrcmp(pq().PQresultErrorField(res, PG_DIAG_SEVERITY_NONLOCALIZED), "WARNING") == 0)
+        std::fputs(pq().PQresultErrorMessage(res), stderr);
+}
+
 std::optional<DbError> PgBackend::setUp()
 {
     // Every literal the component writes doubles its quotes and nothing else: a server
     // that reads backslashes in literals (standard_conforming_strings off) must not see it.
-    const QByteArray setup = "SET datestyle = ISO; SET client_min_messages = warning; "
-                             "SET standard_conforming_strings = on; SET statement_timeout = " +
-                             QByteArray::number(m_timeoutMs);
+    // Only settings a transaction-pooling pgbouncer keeps for each client are made for the
+    // session; the statement time limit is set in each transaction (beginStatement), and
+    // notices are left out here rather than by client_min_messages, which would stay on a
+    // server connection that the pool hands to another client next.
+    pq().PQsetNoticeReceiver(m_conn, passWarnings, nullptr);
+    const QByteArray setup = "SET datestyle = ISO; SET standard_conforming_strings = on";
     PGresult *res = pq().PQexec(m_conn, setup.constData());
     const bool ok = pq().PQresultStatus(res) == PGRES_COMMAND_OK;
     const QString why = resultError(res);
@@ -447,12 +460,27 @@ std::optional<DbError> PgBackend::setUp()
     return std::nullopt;
 }
 
+QByteArray PgBackend::beginStatement() const
+{
+    return "BEGIN; SET LOCAL statement_timeout = " + QByteArray::number(m_timeoutMs);
+}
+
+void PgBackend::noteSending()
+{
+    if (m_timeoutMs == 0)
+        m_clientLimitMs = -1;
+    else if (pq().PQtransactionStatus(m_conn) == PQTRANS_INTRANS)
+        m_clientLimitMs = m_timeoutMs + clientMarginMs;
+    else
+        m_clientLimitMs = m_timeoutMs; // outside a transaction the server has no limit of ours
+}
+
 bool PgBackend::awaitResult(QueryProgress *progress)
 {
     const bool listening = progress && progress->active();
-    if (!listening && m_timeoutMs == 0)
-        return true; // PQgetResult waits as usual
-    const qint64 limit = m_timeoutMs == 0 ? -1 : m_timeoutMs + clientMarginMs;
+    const qint64 limit = m_clientLimitMs;
+    if (!listening && limit < 0)
+        return true;      // PQgetResult waits as usual
     QElapsedTimer silent; // since the server last said something
     silent.start();
     qint64 cancelSentAt = -1;
@@ -478,7 +506,7 @@ bool PgBackend::awaitResult(QueryProgress *progress)
 
 DbError PgBackend::giveUp(const QString &statement)
 {
-    const qint64 waited = (m_timeoutMs + clientMarginMs + cancelGraceMs) / 1000;
+    const qint64 waited = (m_clientLimitMs + cancelGraceMs) / 1000;
     // The statement's replies may still be on their way: the connection is made anew.
     m_active = nullptr;
     ++m_generation;
@@ -512,6 +540,7 @@ PGresult *PgBackend::nextResult(QueryProgress *progress, std::optional<DbError> 
 PGresult *PgBackend::exec(QueryProgress *progress, std::optional<DbError> &lost, const QString &statement,
                           const std::function<int()> &send)
 {
+    noteSending();
     if (!send()) {
         lost = DbError{serverError(m_conn), statement};
         return nullptr;
@@ -564,6 +593,7 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::query(const QString &sql, const QVa
     endActive();
     const QByteArray text = numberPlaceholders(sql).toUtf8();
     Params p(params);
+    noteSending();
     if (!pq().PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, p.values.data(),
                                 p.lengths.data(), p.formats.data(), 0))
         return DbError{serverError(m_conn), sql};
@@ -682,11 +712,12 @@ DbStatus PgBackend::begin(TransactionStart start)
     // Writers queue on the counter table, as SQLite's writers queue on the file:
     // an id read inside a transaction cannot be read by another writer meanwhile.
     // NoWait takes no such lock, and any lock it needs later it waits for briefly or not at all.
-    const DbStatus st =
-        executeScript(start == TransactionStart::Writer
-                          ? QStringLiteral("BEGIN; DO $$ BEGIN IF to_regclass('tblmaxnum') IS NOT NULL THEN "
-                                           "LOCK TABLE tblMaxNum IN SHARE ROW EXCLUSIVE MODE; END IF; END $$")
-                          : QStringLiteral("BEGIN; SET LOCAL lock_timeout = '200ms'"));
+    const DbStatus st = executeScript(
+        QString::fromLatin1(beginStatement()) +
+        (start == TransactionStart::Writer
+             ? QStringLiteral("; DO $$ BEGIN IF to_regclass('tblmaxnum') IS NOT NULL THEN "
+                              "LOCK TABLE tblMaxNum IN SHARE ROW EXCLUSIVE MODE; END IF; END $$")
+             : QStringLiteral("; SET LOCAL lock_timeout = '200ms'")));
     // A failed lock (a server in recovery refuses LOCK TABLE) leaves no aborted transaction behind.
     if (!st && pq().PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         (void)executeScript(QStringLiteral("ROLLBACK"));
@@ -738,8 +769,10 @@ DbResult<std::unique_ptr<Cursor>> PgBackend::callProcedure(const QString &name,
     const QString shown = QStringLiteral("exec %1").arg(name);
     const bool ownsTransaction = pq().PQtransactionStatus(m_conn) == PQTRANS_IDLE;
     std::optional<DbError> lost;
-    if (ownsTransaction)
-        pq().PQclear(exec(nullptr, lost, shown, [&] { return pq().PQsendQuery(m_conn, "BEGIN"); }));
+    if (ownsTransaction) {
+        const QByteArray begin = beginStatement();
+        pq().PQclear(exec(nullptr, lost, shown, [&] { return pq().PQsendQuery(m_conn, begin.constData()); }));
+    }
     if (lost)
         return *lost;
     const QByteArray text = call.toUtf8();

@@ -45,11 +45,17 @@ private:
     void endActive();
     // The settings every connection runs with; a problem when the server refuses them.
     std::optional<DbError> setUp();
+    // What begins a transaction: BEGIN and the statement time limit for its statements.
+    QByteArray beginStatement() const;
+    // Notes, before a statement is sent, whether the server limits it (in a transaction begun here)
+    // or the client's own clock does (outside one).
+    void noteSending();
 
     // Waits until the next result is in, telling progress (when someone listens) how the
     // statement gets on and asking the server to cancel it when progress says stop. With a
     // statement time limit, the client keeps its own clock too: a server silent for longer
-    // than the limit and a margin is asked to cancel, and after a grace given up: false.
+    // than the limit (and a margin, where the server limits the statement itself) is asked
+    // to cancel, and after a grace given up: false.
     bool awaitResult(QueryProgress *progress);
     // The connection after a server that did not answer: made anew; the error says so.
     DbError giveUp(const QString &statement);
@@ -61,6 +67,7 @@ private:
 
     pg_conn *m_conn;
     qint64 m_timeoutMs;           // the statement time limit; 0: none
+    qint64 m_clientLimitMs = -1;  // how long the statement under way may stay silent; -1: no limit
     quint64 m_generation = 0;     // counts the times the connection was made anew
     PgCursor *m_active = nullptr; // the row set still streaming, if any
 };

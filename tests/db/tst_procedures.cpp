@@ -106,6 +106,28 @@ private Q_SLOTS:
         QVERIFY(!Connection::open(m_db->connectionString() + ";Statement Timeout=soon"));
     }
 
+    // Behind a pool that hands server connections from client to client at each transaction
+    // (pgbouncer), a setting made for the session would stay for the next client: the limit is
+    // the transaction's, and the session keeps the server's own settings.
+    void settingsStayInTheirTransaction()
+    {
+        if (!FixtureDb::serverWanted())
+            QSKIP("Session settings are the PostgreSQL server's.");
+        auto c = Connection::open(m_db->connectionString() + ";Statement Timeout=7");
+        QVERIFY(c);
+        auto setting = [&](const char *name) {
+            auto rs =
+                c.value()->query(QStringLiteral("select current_setting('%1')").arg(QLatin1String(name)));
+            return rs && rs->next() ? rs->text(0) : QStringLiteral("<error>");
+        };
+        QCOMPARE(setting("statement_timeout"), QStringLiteral("0"));
+        QCOMPARE(setting("client_min_messages"), QStringLiteral("notice"));
+        QVERIFY(c.value()->beginTransaction(TransactionStart::NoWait));
+        QCOMPARE(setting("statement_timeout"), QStringLiteral("7s"));
+        QVERIFY(c.value()->rollback());
+        QCOMPARE(setting("statement_timeout"), QStringLiteral("0"));
+    }
+
     void sumInOutReport_data()
     {
         QTest::addColumn<QVariantMap>("params");

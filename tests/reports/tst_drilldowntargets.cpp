@@ -43,8 +43,10 @@ private Q_SLOTS:
             << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"}
             << "frmGoodsSumResult"
             << "goodsInOutDetail"
-            << Controls{
-                   {"dtp1(0)", "2026-11-01"}, {"dtp1(1)", "2026-11-30"}, {"txt(0)", "A01"}, {"txt(2)", "01"}}
+            << Controls{{"dtp1(0)", "2026-11-01"},
+                        {"dtp1(1)", "2026-11-30"},
+                        {"txt(0)", "A01"},
+                        {"txt(2)", "01"}}
             << QString();
         QTest::newRow("客户销售情况汇总表")
             << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"}
@@ -67,10 +69,11 @@ private Q_SLOTS:
             << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult"
             << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-20"}, {"txt(3)", "01.01.001"}}
-            << QStringLiteral("insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid, fempid, fstatus,"
-                              " fhookinterid, fstyleid) values (4, 'XS004', '2026-12-20', 1, 1, 1, 0, 2);"
-                              "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype,"
-                              " famount, fsourceid) values (8, 'FP005', '2026-12-10', 1, 1, 1, 50, 4)");
+            << QStringLiteral(
+                   "insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid, fempid, fstatus,"
+                   " fhookinterid, fstyleid) values (4, 'XS004', '2026-12-20', 1, 1, 1, 0, 2);"
+                   "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype,"
+                   " famount, fsourceid) values (8, 'FP005', '2026-12-10', 1, 1, 1, 50, 4)");
     }
     void firstRowOpensItsDetail()
     {
