@@ -1,8 +1,10 @@
 #include "flexgridview.h"
 
+#include "flexgridaccessible.h"
 #include "gridpainter.h"
 #include "gridselection.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +17,11 @@ namespace tallow {
 FlexGridView::FlexGridView(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(FlexGridAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -58,6 +65,63 @@ void FlexGridView::gridChanged()
         m_row = m_grid->rows() - 1;
     updateScrollBars();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QRect FlexGridView::cellRect(int row, int col) const
+{
+    if (!m_grid || row < 0 || row >= m_grid->rows() || col < 0 || col >= m_grid->cols())
+        return QRect();
+    const GridPainter gp = painter();
+    int left = -horizontalScrollBar()->value();
+    for (int c = 0; c < col; ++c)
+        left += gp.colWidth(c);
+    int top = 0;
+    if (row < m_grid->fixedRows()) {
+        for (int r = 0; r < row; ++r)
+            top += gp.rowHeight(r);
+        return QRect(left, top, gp.colWidth(col), gp.rowHeight(row));
+    }
+    const int rowH = dataRowHeight();
+    top = fixedHeight() + (row - m_grid->fixedRows()) * rowH - verticalScrollBar()->value();
+    return QRect(left, top, gp.colWidth(col), rowH);
+}
+
+std::pair<int, int> FlexGridView::cellAt(QPoint point) const
+{
+    if (!m_grid || !viewport()->rect().contains(point))
+        return {-1, -1};
+    const int col = colAt(point.x());
+    if (point.y() < fixedHeight()) {
+        const GridPainter gp = painter();
+        int bottom = 0;
+        for (int r = 0; r < m_grid->fixedRows(); ++r)
+            if (point.y() < (bottom += gp.rowHeight(r)))
+                return {r, col};
+    }
+    const int row = rowAt(point.y());
+    return row < m_grid->rows() ? std::pair{row, col} : std::pair{-1, -1};
+}
+
+void FlexGridView::announceCurrentCell()
+{
+    if (!QAccessible::isActive() || !hasFocus() || m_row < 0)
+        return;
+    auto *table = dynamic_cast<FlexGridAccessible *>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface *cell =
+            table ? table->cell(m_row - m_grid->fixedRows(), table->tableColumn(m_col)) : nullptr) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void FlexGridView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    announceCurrentCell();
 }
 
 void FlexGridView::updateScrollBars()
@@ -329,6 +393,7 @@ void FlexGridView::setCurrentCell(int row, int col)
     m_col = col;
     ensureVisible(row, col);
     viewport()->update();
+    announceCurrentCell();
     Q_EMIT currentCellChanged(row, col);
     Q_EMIT selectionChanged();
 }

@@ -46,6 +46,10 @@ public:
     bool findNext(const QString &what);
     // The column as wide as its widest cell (the first 10,000 and the last 100 rows).
     void fitColumn(int col);
+    // Where a cell stands in the viewport (a heading row's at the top), and the cell at a point
+    // ({-1, -1} where there is none).
+    QRect cellRect(int row, int col) const;
+    std::pair<int, int> cellAt(QPoint point) const;
 
 Q_SIGNALS:
     void columnResized(int col, int twips);
@@ -62,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -75,6 +80,8 @@ private:
     int rowAt(int y) const;
     void updateScrollBars();
     void ensureVisible(int row, int col);
+    // Tells a screen reader which cell has the focus now.
+    void announceCurrentCell();
 
     FlexGrid *m_grid = nullptr;
     int m_row = -1, m_col = -1;

@@ -10,15 +10,20 @@
 #include "resultwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -339,11 +344,82 @@ bool CriteriaDialog::checkDateOrder(const QDateEdit *from, const QDateEdit *to)
     return false;
 }
 
+namespace {
+
+// What a screen reader says for a widget now: its own name, its label's or its text.
+QString spokenName(QWidget *w)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The widget that follows a label in the layout that holds it, or null.
+QWidget *followingWidget(QLayout *layout, const QWidget *label)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == label) {
+            for (int j = i + 1; j < layout->count(); ++j)
+                if (QWidget *w = layout->itemAt(j)->widget())
+                    return w;
+            return nullptr;
+        }
+        if (QLayout *inner = item->layout())
+            if (QWidget *w = followingWidget(inner, label))
+                return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CriteriaDialog::nameFields()
+{
+    // The caption the report declares for a control ("物料代码（从）").
+    for (const ControlDecl &d : std::as_const(m_declared)) {
+        QWidget *w = d.caption.isEmpty() ? nullptr : findChild<QWidget *>(d.name);
+        if (!w || !w->accessibleName().isEmpty())
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
+            continue; // a tick box says its own text
+        w->setAccessibleName(d.caption);
+    }
+    // A label names the field that follows it.
+    for (QLabel *label : findChildren<QLabel *>()) {
+        QWidget *holder = label->parentWidget();
+        QWidget *next = !label->buddy() && holder && holder->layout()
+                            ? followingWidget(holder->layout(), label)
+                            : nullptr;
+        if (next && (next->focusPolicy() & Qt::TabFocus) && !qobject_cast<QLabel *>(next) &&
+            spokenName(next).isEmpty())
+            label->setBuddy(next);
+    }
+    // What is still unnamed goes by its group's title, numbered where the group holds several.
+    QHash<QGroupBox *, int> unnamedIn;
+    for (QWidget *w : tabStopsAsShown()) {
+        if (!spokenName(w).isEmpty())
+            continue;
+        QGroupBox *group = nullptr;
+        for (QWidget *p = w->parentWidget(); p && p != this && !group; p = p->parentWidget())
+            group = qobject_cast<QGroupBox *>(p);
+        if (group) {
+            const int n = ++unnamedIn[group];
+            w->setAccessibleName(n == 1 ? group->title()
+                                        : QStringLiteral("%1 %2").arg(group->title()).arg(n));
+        }
+    }
+    // A code box's search button: "选择" and the box's name.
+    for (auto it = m_seeks.cbegin(); it != m_seeks.cend(); ++it)
+        if (QLineEdit *box = m_boxes.value(it.key()); box && it.value()->accessibleName().isEmpty())
+            it.value()->setAccessibleName(QStringLiteral("选择") + spokenName(box));
+}
+
 void CriteriaDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_tabsOrdered) {
         m_tabsOrdered = true;
+        nameFields();
         // Once the boxes have their places on the screen.
         QMetaObject::invokeMethod(this, &CriteriaDialog::orderTabsAsShown, Qt::QueuedConnection);
     }
@@ -400,6 +476,13 @@ void CriteriaDialog::orderTabsAsShown()
     const QList<QWidget *> stops = tabStopsAsShown();
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
+    // The cursor starts in the first field, not on a tab or a button: what is typed first lands there
+    // and Enter does not run the defaults unasked.
+    const auto field = std::find_if(stops.cbegin(), stops.cend(), [](QWidget *w) {
+        return !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QTabBar *>(w);
+    });
+    if (field != stops.cend())
+        (*field)->setFocus(Qt::OtherFocusReason);
     for (QWidget *w : std::as_const(stops)) {
         if (qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w)) {
             m_enterMovesOn.insert(w);

@@ -126,6 +126,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Gives every field a name a screen reader says: the declared caption, the label before it or
+    // its group's title; a search button "选择" and its box's name.
+    void nameFields();
     QList<QWidget *> tabStopsAsShown() const;
     void orderTabsAsShown();
     bool m_tabsOrdered = false;

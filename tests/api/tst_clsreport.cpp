@@ -5,11 +5,18 @@
 #include "reports/reportregistry.h"
 #include "view/resultwindow.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace tallow;
 using namespace tallow::test;
@@ -54,6 +61,33 @@ private Q_SLOTS:
             dialog->criteria().entries().size(),
             qsizetype(std::count_if(headless->declarations().begin(), headless->declarations().end(),
                                     [](const ControlDecl &c) { return c.type != ControlType::GridCell; })));
+
+        // A screen reader names every field the keys reach, and each search button; the cursor starts in a
+        // field, not on a tab or a button.
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        const auto spoken = [](QWidget *w) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            return face ? face->text(QAccessible::Name).trimmed() : QString();
+        };
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            bool inner = false; // a date box's or a list's own line edit
+            for (QWidget *p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
+                inner = inner || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p);
+            const bool reached = (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog) && !inner &&
+                                 !qobject_cast<QTabWidget *>(w) && !qobject_cast<QTabBar *>(w);
+            if (reached || qobject_cast<QToolButton *>(w))
+                QVERIFY2(!spoken(w).isEmpty(), qPrintable(w->objectName() + " has no name"));
+        }
+        for (int i = 0; i < 8; ++i)
+            if (QToolButton *seek = dialog->seekButton(i))
+                QCOMPARE(spoken(seek), QStringLiteral("选择") + spoken(dialog->codeBox(i)));
+        QWidget *first = dialog->focusWidget();
+        QVERIFY(first);
+        QVERIFY2(!qobject_cast<QAbstractButton *>(first) && !qobject_cast<QTabBar *>(first),
+                 qPrintable(first->objectName() + " has the cursor"));
+        dialog->unload();
     }
 
     // A report that took another's name, alias or report type id would run or print as that one:

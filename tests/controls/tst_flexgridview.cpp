@@ -1,5 +1,6 @@
 #include "controls/flexgridview.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -157,6 +158,71 @@ private Q_SLOTS:
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.at(0).at(0).toInt(), 2);
         QCOMPARE(opened.at(0).at(1).toInt(), 1);
+    }
+
+    // A screen reader reads a table: the shown columns under their headings, cells as shown, the total
+    // row marked, the current cell focused and the selected block selected.
+    void aScreenReaderReadsATable()
+    {
+        FlexGrid grid(2, 4);
+        grid.setFixedRows(2);
+        const QStringList headings[] = {{"", "物料", "收入", "收入"}, {"", "代码", "数量", "金额"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                grid.setText(r, c, headings[r][c]);
+        grid.setColHidden(0, true);
+        grid.setColKind(3, ColumnKind::Number);
+        grid.setColFormat(3, QStringLiteral("#,##0.00"));
+        grid.addRow({"7", "A01", "5", "1234.5"});
+        grid.addRow({"8", "A02", "2", "10"});
+        grid.addRow({"", "合计", "7", "1244.5"});
+        grid.setSummaryRow(4);
+        FlexGridView view;
+        showOn(view, grid, QSize(600, 300));
+        if (QTest::currentTestFailed())
+            return;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&view);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = face->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnCount(), 3); // the hidden key column is left out
+        QCOMPARE(table->columnDescription(0), QStringLiteral("物料/代码"));
+        QCOMPARE(table->columnDescription(2), QStringLiteral("收入/金额"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("A01"));
+        QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1,234.50"));
+        QCOMPARE(table->cellAt(0, 2)->role(), QAccessible::Cell);
+        QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Description), QStringLiteral("合计行"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Description), QString());
+        // The headings come first among the children, as column headers.
+        QCOMPARE(face->childCount(), 12);
+        QCOMPARE(face->child(1)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(face->child(1)->text(QAccessible::Name), QStringLiteral("收入/数量"));
+        QCOMPARE(face->indexOfChild(table->cellAt(1, 2)), 8);
+        QCOMPARE(face->child(8)->text(QAccessible::Name), QStringLiteral("10.00"));
+        QVERIFY(face->child(4)->rect().intersects(QRect(view.mapToGlobal(QPoint(0, 0)), view.size())));
+
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QAccessibleInterface *focused = face->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("A02"));
+        QVERIFY(focused->state().focused);
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(table->selectedCellCount(), 2);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QVERIFY(table->cellAt(1, 1)->tableCellInterface()->isSelected());
+        QVERIFY(!table->cellAt(0, 1)->tableCellInterface()->isSelected());
+
+        // Filled anew with fewer rows: no cell of the old rows is read.
+        grid.clearRows(2);
+        grid.addRow({"9", "B01", "1", "1"});
+        view.gridChanged();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("B01"));
+        QVERIFY(!table->cellAt(2, 0));
     }
 
     // A merged heading whose start is scrolled off keeps its caption in view.
