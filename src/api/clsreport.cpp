@@ -67,6 +67,7 @@ clsReport::clsReport(std::unique_ptr<Private> own)
                                       const Criteria &filledWith) {
         openRowDetail(form, grid, row, filledWith);
     };
+    d->context.hasRowDetail = [](const QString &form) { return DrillDown::hasDetail(form); };
 }
 
 clsReport::~clsReport()

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -431,6 +433,16 @@ void FlexGridView::keyPressEvent(QKeyEvent *event)
     }
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+        return;
+    }
+    // The Menu key and Shift+F10 open the grid's menu at the current cell, as the right button does.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const QRect cell = cellRect(m_row, m_col < 0 ? 1 : m_col).intersected(viewport()->rect());
+        const QPoint at = cell.isEmpty() ? QPoint(0, fixedHeight()) : cell.center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at),
+                               event->modifiers());
+        QCoreApplication::sendEvent(viewport(), &menu);
         return;
     }
     // Enter on the current row opens it as a double-click does (a summary's drill-down): the keyboard

@@ -28,6 +28,8 @@ struct ReportContext
     // opens the detail behind the row, where the form has one (a summary's drill-down).
     std::function<void(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith)>
         openRowDetail;
+    // Whether rows of the window of that form name open a detail.
+    std::function<bool(const QString &form)> hasRowDetail;
 
     const QString &title() const { return session.settings().msgTitle; }
     // An error in a message box titled with the session title.

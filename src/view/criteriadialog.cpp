@@ -90,6 +90,21 @@ QLineEdit *CriteriaDialog::addCodeBox(const QString &boxArray, int index, int it
     return box;
 }
 
+void CriteriaDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Enter on a button with the cursor presses it (确定 runs, 取消 cancels); elsewhere it never
+    // confirms the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool CriteriaDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && m_enterMovesOn.contains(watched)) {
@@ -478,10 +493,11 @@ void CriteriaDialog::orderTabsAsShown()
         QWidget::setTabOrder(stops[i - 1], stops[i]);
     // The cursor starts in the first field, not on a tab or a button: what is typed first lands there
     // and Enter does not run the defaults unasked.
-    const auto field = std::find_if(stops.cbegin(), stops.cend(), [](QWidget *w) {
-        return !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QTabBar *>(w);
-    });
-    if (field != stops.cend())
+    const auto isField = [](QWidget *w) {
+        return w && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QTabBar *>(w);
+    };
+    const auto field = std::find_if(stops.cbegin(), stops.cend(), isField);
+    if (field != stops.cend() && !isField(focusWidget())) // a field the cursor was put in keeps it
         (*field)->setFocus(Qt::OtherFocusReason);
     for (QWidget *w : std::as_const(stops)) {
         if (qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w)) {

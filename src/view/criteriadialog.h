@@ -114,6 +114,7 @@ protected:
     bool checkDateOrder(const QDateEdit *from, const QDateEdit *to);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // On the first showing: Tab and Enter follow the boxes as they stand, left to
     // right and top to bottom, ending on 确定, whatever order they were made in.
     void showEvent(QShowEvent *event) override;

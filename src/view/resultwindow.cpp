@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -57,8 +58,9 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
     if (m_config.templatePrinting) {
-        file->addAction(m_config.previewCaption, this, &ResultWindow::MenuPreview_Click)
-            ->setObjectName(QStringLiteral("MenuPreview"));
+        QAction *preview = file->addAction(m_config.previewCaption, this, &ResultWindow::MenuPreview_Click);
+        preview->setObjectName(QStringLiteral("MenuPreview"));
+        preview->setShortcut(previewKeys());
         QAction *print = file->addAction(QStringLiteral("打印"), this, &ResultWindow::MenuPrint_Click);
         print->setObjectName(QStringLiteral("MenuPrint"));
         print->setShortcut(QKeySequence::Print);
@@ -66,14 +68,28 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
             ->setObjectName(QStringLiteral("MenuPrintModle"));
         file->addSeparator();
     } else if (gridPrinting) {
-        file->addAction(QStringLiteral("打印预览"), this, [this] { printGrid(true); })
-            ->setObjectName(QStringLiteral("MenuPreview"));
+        QAction *preview = file->addAction(QStringLiteral("打印预览"), this, [this] { printGrid(true); });
+        preview->setObjectName(QStringLiteral("MenuPreview"));
+        preview->setShortcut(previewKeys());
         QAction *print = file->addAction(QStringLiteral("打印"), this, [this] { printGrid(false); });
         print->setObjectName(QStringLiteral("MenuPrint"));
         print->setShortcut(QKeySequence::Print);
         file->addSeparator();
     }
-    file->addAction(m_config.closeCaption, this, &QWidget::close);
+    file->addAction(m_config.closeCaption, this, &QWidget::close)->setShortcut(QKeySequence::Close);
+    // The toolbar's own actions with their keys, so that a menu shows them and the keys reach them.
+    QMenu *view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    view->setObjectName(QStringLiteral("MenuView"));
+    const std::pair<const char *, QKeySequence> keyed[] = {{"Refresh", QKeySequence(Qt::Key_F5)},
+                                                           {"Filter", QKeySequence(Qt::Key_F8)},
+                                                           {"Chart", QKeySequence(Qt::Key_F9)}};
+    for (const auto &[key, keys] : keyed) {
+        if (QAction *a = m_buttons.value(QLatin1String(key))) {
+            a->setShortcut(keys);
+            a->setToolTip(QStringLiteral("%1（%2）").arg(a->text(), keys.toString(QKeySequence::NativeText)));
+            view->addAction(a);
+        }
+    }
     QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
     if (m_config.restoreAndExport) {
@@ -125,6 +141,31 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         m_selection->setText(GridSelection::summaryText(GridSelection::summarize(m_grid, block), block));
     });
     connect(vsf1, &FlexGridView::cellDoubleClicked, this, [this](int row, int) { rowDoubleClicked(row); });
+    // The grid's menu (right button, the Menu key, Shift+F10): the row's detail, copy and export.
+    m_rowDetail = new QAction(QStringLiteral("打开明细"), this);
+    m_rowDetail->setObjectName(QStringLiteral("MenuRowDetail"));
+    m_rowDetail->setShortcut(QKeySequence(Qt::Key_Return));
+    m_rowDetail->setShortcutContext(Qt::WidgetShortcut); // the grid's own Enter does it; shown in the menu
+    connect(m_rowDetail, &QAction::triggered, this, [this] {
+        if (vsf1->currentRow() >= m_grid.fixedRows())
+            rowDoubleClicked(vsf1->currentRow());
+    });
+    vsf1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(vsf1, &QWidget::customContextMenuRequested, this, [this, copy, all](QPoint at) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("gridMenu"));
+        if (hasRowDetail()) {
+            m_rowDetail->setEnabled(vsf1->currentRow() >= m_grid.fixedRows() &&
+                                    !m_grid.isSummaryRow(vsf1->currentRow()));
+            menu.addAction(m_rowDetail);
+            menu.addSeparator();
+        }
+        menu.addAction(copy);
+        menu.addAction(all);
+        if (m_config.restoreAndExport)
+            menu.addAction(QStringLiteral("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
+        menu.exec(vsf1->viewport()->mapToGlobal(at));
+    });
     statusBar()->setObjectName(QStringLiteral("stb1"));
     m_rowCount = new QLabel(this);
     m_rowCount->setObjectName(QStringLiteral("rowCount"));
@@ -132,6 +173,11 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     m_selection = new QLabel(this);
     m_selection->setObjectName(QStringLiteral("selectionSum"));
     statusBar()->addPermanentWidget(m_selection);
+}
+
+QKeySequence ResultWindow::previewKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_F2);
 }
 
 void ResultWindow::addButton(const QString &key, const QString &caption, bool enabled)
@@ -215,6 +261,11 @@ void ResultWindow::refreshAsFilled()
         if (const auto error = m_dialog->setCriteria(m_run.criteria))
             m_context.messenger.message(*error, MessageIcon::Critical, m_context.title());
     refresh();
+}
+
+bool ResultWindow::hasRowDetail() const
+{
+    return m_context.openRowDetail && m_context.hasRowDetail && m_context.hasRowDetail(m_config.formName);
 }
 
 void ResultWindow::rowDoubleClicked(int row)

@@ -136,6 +136,8 @@ protected:
     void refreshAsFilled();
     // A double-click on a data row; summaries open the row's detail from here.
     virtual void rowDoubleClicked(int row);
+    // Whether a data row opens a detail (the grid's menu offers it).
+    virtual bool hasRowDetail() const;
     void Form_Activate();
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -145,6 +147,7 @@ protected:
 
 private:
     void addButton(const QString &key, const QString &caption, bool enabled);
+    static QKeySequence previewKeys();
     std::optional<TemplatePrint::Report> templateReport() const;
     TemplatePrint::Texts templateTexts() const;
     void applyStoredWidths(qint16 kind);
@@ -163,6 +166,7 @@ private:
     QPointer<CriteriaDialog> m_dialog;
     QPointer<QMainWindow> m_chart;
     QHash<QString, QAction *> m_buttons;
+    QAction *m_rowDetail = nullptr; // the grid menu's 打开明细
 };
 
 } // namespace tallow

@@ -7,13 +7,17 @@
 #include "view/resultwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tallow;
 using namespace tallow::test;
@@ -110,6 +114,60 @@ private Q_SLOTS:
                 dark += qGray(saved.pixel(x, y)) < 128;
         QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
         w.close();
+    }
+
+    // The keyboard alone: the dialog starts in its first field, Tab reaches 确定 and Enter runs, the
+    // grid has the cursor, Down and Enter open the row's detail; the toolbar's actions have keys shown in
+    // a menu, and Shift+F10 opens the grid's menu with the detail, copy and export.
+    void theKeyboardAlone()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey::InOutSum);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->setControl(QStringLiteral("DTPicker1"), QStringLiteral("2026-12-10")));
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCoreApplication::processEvents(); // the tab order and the first field are set once shown
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("DTPicker1"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != dialog->cmdXPOK; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *summary = qobject_cast<ResultWindow *>(dialog->resultWindow());
+        QVERIFY(summary && summary->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(summary));
+        QCOMPARE(QApplication::focusWidget(), summary->vsf1);
+
+        QAction *refresh = summary->button(QStringLiteral("Refresh"));
+        QCOMPARE(refresh->shortcut(), QKeySequence(Qt::Key_F5));
+        auto *view = summary->findChild<QMenu *>(QStringLiteral("MenuView"));
+        QVERIFY(view && view->actions().contains(refresh));
+        QCOMPARE(summary->findChild<QAction *>(QStringLiteral("MenuPreview"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_F2));
+
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            if (QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : menu->actions())
+                    if (!a->isSeparator())
+                        offered << a->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(summary->vsf1, Qt::Key_Down);
+        QTest::keyClick(summary->vsf1, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(offered, (QStringList{"打开明细", "复制", "全选", "导出到Excel"}));
+
+        QTest::keyClick(summary->vsf1, Qt::Key_Return);
+        CriteriaDialog *detailDialog = fixture.report->dialogOf(ReportKey::GoodsInOutDetail);
+        QVERIFY(detailDialog);
+        auto *detail = qobject_cast<ResultWindow *>(detailDialog->resultWindow());
+        QVERIFY(detail && detail->isVisible());
+        QCOMPARE(detailDialog->criteria().value(QStringLiteral("txt(0)")), QStringLiteral("A01"));
+        QVERIFY(fixture.messenger->messages.isEmpty());
+        detail->close();
+        summary->close();
     }
 };
 
