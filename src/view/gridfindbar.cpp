@@ -17,8 +17,10 @@ GridFindBar::GridFindBar(FlexGridView *view, QWidget *parent)
     setObjectName(QStringLiteral("findBar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("查找："), this));
+    auto *caption = new QLabel(QStringLiteral("查找："), this);
+    layout->addWidget(caption);
     findText = new QLineEdit(this);
+    caption->setBuddy(findText);
     findText->setObjectName(QStringLiteral("findText"));
     findText->setPlaceholderText(QStringLiteral("代码、名称或数字"));
     findText->setMaximumWidth(260);

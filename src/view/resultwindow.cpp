@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tallow {
@@ -39,6 +40,9 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The button that shows what a narrow window's toolbar cannot: a screen reader says what it is.
+    if (auto *more = Toolbar1->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("更多按钮"));
     addButton(QStringLiteral("Refresh"), QStringLiteral("刷新"), true);
     addButton(QStringLiteral("Filter"), QStringLiteral("过滤"), true);
     addButton(QStringLiteral("Check"), QStringLiteral("审核"), true);
