@@ -6,6 +6,7 @@
 #include "../criteria/controldecl.h"
 #include "../session/procedurecatalog.h"
 #include "../session/sharedconnection.h"
+#include "../session/sqltext.h"
 #include "reportprogress.h"
 #include "resultwindow.h"
 
@@ -68,7 +69,7 @@ QLineEdit *CriteriaDialog::addCodeBox(const QString &boxArray, int index, int it
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("%1(%2)").arg(boxArray).arg(index));
-    box->setMaxLength(maxCodeLength);
+    // A longer code is not cut silently: 确定 says how long a code may be (codesFit).
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] {
         if (!m_settingControl)
@@ -159,8 +160,29 @@ void CriteriaDialog::pickWithOwnPicker(int index)
         box->setText(picker->pickedNumber());
 }
 
+bool CriteriaDialog::codesFit()
+{
+    for (const ControlDecl &d : std::as_const(m_declared)) {
+        auto *box = d.type == ControlType::Code ? findChild<QLineEdit *>(d.name) : nullptr;
+        QString why;
+        if (box && !parseControlValue(d, box->text(), &why)) {
+            m_context.messenger.message(QStringLiteral("%1最多 %2 个字符，这里有 %3 个，请改短。")
+                                            .arg(d.caption)
+                                            .arg(maxCodeLength)
+                                            .arg(characterCount(box->text().trimmed())),
+                                        MessageIcon::Exclamation, m_context.title());
+            box->setFocus();
+            box->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
 void CriteriaDialog::confirm(const std::function<bool()> &find)
 {
+    if (!codesFit())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool filled = find();
     QApplication::restoreOverrideCursor();

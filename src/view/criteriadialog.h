@@ -130,6 +130,9 @@ private:
     // Gives every field a name a screen reader says: the declared caption, the label before it or
     // its group's title; a search button "选择" and its box's name.
     void nameFields();
+    // Whether every declared code box holds a code of a length the report takes; a message says
+    // which does not, and the cursor goes there.
+    bool codesFit();
     QList<QWidget *> tabStopsAsShown() const;
     void orderTabsAsShown();
     bool m_tabsOrdered = false;

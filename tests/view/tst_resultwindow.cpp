@@ -169,6 +169,30 @@ private Q_SLOTS:
         detail->close();
         summary->close();
     }
+
+    // A code longer than a report takes stays as typed, and 确定 says so instead of running.
+    void aLongCodeIsRefusedNotCut()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey::InOutSum);
+        QVERIFY(dialog);
+        dialog->show();
+        const QString code = QString(41, u'码');
+        dialog->codeBox(0)->insert(code); // as a paste: a box with a length limit would cut it
+        QCOMPARE(dialog->codeBox(0)->text(), code);
+        dialog->cmdXPOK->click();
+        QCOMPARE(fixture.messenger->messages.size(), 1);
+        QVERIFY2(fixture.messenger->messages.first().text.contains(
+                     QStringLiteral("物料代码（从）最多 40 个字符，这里有 41 个")),
+                 qPrintable(fixture.messenger->messages.first().text));
+        QVERIFY(!dialog->resultWindow() || !dialog->resultWindow()->isVisible());
+        dialog->codeBox(0)->setText(QString(40, u'码'));
+        dialog->cmdXPOK->click();
+        QCOMPARE(fixture.messenger->messages.size(), 1);
+        QVERIFY(dialog->resultWindow() && dialog->resultWindow()->isVisible());
+        dialog->resultWindow()->close();
+    }
 };
 
 QTEST_MAIN(tst_ResultWindow)
