@@ -1,5 +1,7 @@
 #include "reportstream.h"
 
+#include "reportregistry.h"
+
 #include <QScopeGuard>
 
 namespace tallow {
@@ -51,7 +53,10 @@ bool streamReport(HeadlessReport &report, Session &session, GridFormat format, Q
 std::optional<QString> writeReportWorkbook(HeadlessReport &report, Session &session, const QString &path,
                                            XlsxCells cells)
 {
-    XlsxWriter workbook(path, cells);
+    const ReportDescriptor *described = findReport(report.name());
+    XlsxWriter workbook(
+        path, cells, xlsxMaxRows,
+        {.title = described ? described->title : QString(), .criteria = report.criteriaLine()});
     FlexGrid grid;
     grid.setRowSink(&workbook);
     if (DbStatus st = report.run(session, grid); !st)

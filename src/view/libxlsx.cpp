@@ -17,6 +17,7 @@ const LibXlsx *libXlsx(QString *error)
         library.resolve(api.workbook_add_worksheet, "workbook_add_worksheet");
         library.resolve(api.workbook_close, "workbook_close");
         library.resolve(api.workbook_new_opt, "workbook_new_opt");
+        library.resolve(api.workbook_set_properties, "workbook_set_properties");
         library.resolve(api.worksheet_freeze_panes, "worksheet_freeze_panes");
         library.resolve(api.worksheet_set_column_opt, "worksheet_set_column_opt");
         library.resolve(api.worksheet_write_datetime, "worksheet_write_datetime");

@@ -19,6 +19,7 @@ struct LibXlsx
     decltype(&::workbook_add_worksheet) workbook_add_worksheet;
     decltype(&::workbook_close) workbook_close;
     decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_set_properties) workbook_set_properties;
     decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
     decltype(&::worksheet_set_column_opt) worksheet_set_column_opt;
     decltype(&::worksheet_write_datetime) worksheet_write_datetime;

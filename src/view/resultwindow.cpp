@@ -396,7 +396,10 @@ bool ResultWindow::exportToExcel()
         path += QStringLiteral(".xlsx");
     if (m_context.refusedOverBook(path))
         return false;
-    if (DbStatus st = exportToXlsx(m_grid, path, values ? XlsxCells::Values : XlsxCells::Texts); !st) {
+    const XlsxBook book{.title = m_config.caption, .criteria = criteriaLineText()};
+    if (DbStatus st =
+            exportToXlsx(m_grid, path, values ? XlsxCells::Values : XlsxCells::Texts, xlsxMaxRows, book);
+        !st) {
         m_context.report(st.error(), MessageIcon::Critical);
         return false;
     }

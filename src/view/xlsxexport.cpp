@@ -151,6 +151,21 @@ lxw_error setColumns(lxw_worksheet *sheet, const FlexGrid &grid)
 
 } // namespace
 
+QString worksheetName(const QString &title, int number)
+{
+    QString name;
+    for (QChar c : title.simplified())
+        name += QStringView(u"[]:*?/\\").contains(c) ? QChar(u' ') : c;
+    const QString suffix = number > 1 ? QStringLiteral(" %1").arg(number) : QString();
+    const auto codePoints = [](const QString &t) { return t.toUcs4().size(); };
+    while (!name.isEmpty() && codePoints(name + suffix) > 31)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    while (name.startsWith(u'\'') || name.endsWith(u'\''))
+        name = name.startsWith(u'\'') ? name.mid(1) : name.chopped(1);
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Sheet%1").arg(number) : name + suffix;
+}
+
 // Rows into worksheets of at most rowsPerSheet rows, the heading rows at the top of each: the
 // heading rows are kept to start each later worksheet with.
 struct XlsxWriter::Sheets
@@ -158,7 +173,9 @@ struct XlsxWriter::Sheets
     lxw_workbook *workbook;
     XlsxCells cells;
     int rowsPerSheet;
+    QString title;
     Formats formats{workbook};
+    int sheets = 0;
     lxw_worksheet *sheet = nullptr;
     int sheetRow = 0;
     int dataRows = 0; // on this worksheet
@@ -166,16 +183,18 @@ struct XlsxWriter::Sheets
 
     lxw_error addSheet(const FlexGrid &grid)
     {
-        sheet = xlsx().workbook_add_worksheet(workbook, nullptr);
+        ++sheets;
+        const QByteArray name = title.isEmpty() ? QByteArray() : worksheetName(title, sheets).toUtf8();
+        sheet = xlsx().workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
         if (!sheet)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
         sheetRow = 0;
         dataRows = 0;
-        if (cells == XlsxCells::Values) {
-            if (const lxw_error e = setColumns(sheet, grid); e != LXW_NO_ERROR)
-                return e;
+        // The window's widths, its hidden columns hidden, in either form.
+        if (const lxw_error e = setColumns(sheet, grid); e != LXW_NO_ERROR)
+            return e;
+        if (cells == XlsxCells::Values)
             xlsx().worksheet_freeze_panes(sheet, lxw_row_t(std::min(grid.fixedRows(), grid.rows())), 0);
-        }
         for (const QStringList &heading : std::as_const(headings))
             if (const lxw_error e = writeRow(grid, heading.size(), [&](int col) { return heading[col]; });
                 e != LXW_NO_ERROR)
@@ -224,7 +243,7 @@ struct XlsxWriter::Sheets
     }
 };
 
-XlsxWriter::XlsxWriter(const QString &path, XlsxCells cells, int rowsPerSheet)
+XlsxWriter::XlsxWriter(const QString &path, XlsxCells cells, int rowsPerSheet, const XlsxBook &book)
     : m_path(path)
 {
     if (QString why; !libXlsx(&why)) {
@@ -266,8 +285,15 @@ XlsxWriter::XlsxWriter(const QString &path, XlsxCells cells, int rowsPerSheet)
         m_error = DbError{QStringLiteral("无法创建 Excel 文件 %1。").arg(path), QString()};
         return;
     }
-    m_sheets =
-        std::make_unique<Sheets>(Sheets{.workbook = workbook, .cells = cells, .rowsPerSheet = rowsPerSheet});
+    if (!book.title.isEmpty() || !book.criteria.isEmpty()) {
+        QByteArray title = book.title.toUtf8(), subject = book.criteria.toUtf8();
+        lxw_doc_properties properties = {};
+        properties.title = title.data();
+        properties.subject = subject.data();
+        xlsx().workbook_set_properties(workbook, &properties); // copied by the library
+    }
+    m_sheets = std::make_unique<Sheets>(
+        Sheets{.workbook = workbook, .cells = cells, .rowsPerSheet = rowsPerSheet, .title = book.title});
 }
 
 XlsxWriter::~XlsxWriter()
@@ -354,9 +380,10 @@ QByteArray spreadsheetFormat(const QString &shown)
     return format;
 }
 
-DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, XlsxCells cells, int rowsPerSheet)
+DbStatus exportToXlsx(const FlexGrid &grid, const QString &path, XlsxCells cells, int rowsPerSheet,
+                      const XlsxBook &book)
 {
-    XlsxWriter writer(path, cells, rowsPerSheet);
+    XlsxWriter writer(path, cells, rowsPerSheet, book);
     for (int r = 0; r < grid.rows(); ++r)
         if (!writer.takeRow(grid, r))
             break;

@@ -26,13 +26,23 @@ enum class XlsxCells
     Values, // numbers and dates as such
 };
 
+// What a workbook says of the report it holds: the worksheets are named after the title (the
+// second "title 2" and so on; "Sheet1" without one), and the title and criteria are the workbook's
+// title and subject.
+struct XlsxBook
+{
+    QString title = {};
+    QString criteria = {};
+};
+
 // A worksheet holds at most 1,048,576 rows.
 inline constexpr int xlsxMaxRows = 1048576;
 // Writes the workbook; an error names the file and the writer's reason. Rows
 // beyond a worksheet's room continue on the next worksheet, which starts with
 // the heading rows again.
 TALLOW_CORE_EXPORT DbStatus exportToXlsx(const FlexGrid &grid, const QString &path,
-                                         XlsxCells cells = XlsxCells::Texts, int rowsPerSheet = xlsxMaxRows);
+                                         XlsxCells cells = XlsxCells::Texts, int rowsPerSheet = xlsxMaxRows,
+                                         const XlsxBook &book = {});
 // The same workbook written as the grid's rows come (FlexGrid::setRowSink), so that memory stays
 // flat however many rows: each row goes to the workbook as it is handed on, and finish puts the
 // workbook in the file's place. A writer never finished leaves the file as it was.
@@ -40,7 +50,7 @@ class TALLOW_CORE_EXPORT XlsxWriter : public GridRowSink
 {
 public:
     explicit XlsxWriter(const QString &path, XlsxCells cells = XlsxCells::Texts,
-                        int rowsPerSheet = xlsxMaxRows);
+                        int rowsPerSheet = xlsxMaxRows, const XlsxBook &book = {});
     ~XlsxWriter() override;
     XlsxWriter(const XlsxWriter &) = delete;
     XlsxWriter &operator=(const XlsxWriter &) = delete;
@@ -62,5 +72,7 @@ private:
 // The spreadsheet number format that shows a number as the grid's text does: its thousands
 // separators, its decimals, a percent sign ("1,234.50" -> "#,##0.00", "26.67%" -> "0.00%").
 TALLOW_CORE_EXPORT QByteArray spreadsheetFormat(const QString &shown);
+// A worksheet's name from a title: at most 31 characters, none of []:*?/\ and no quote at either end.
+TALLOW_CORE_EXPORT QString worksheetName(const QString &title, int number = 1);
 
 } // namespace tallow

@@ -93,6 +93,55 @@ private Q_SLOTS:
             third.contains(R"(<c r="A2" s="1" t="inlineStr"><is><t>7</t></is></c>)")); // the last row kept
     }
 
+    // A workbook names its worksheets after the report and carries its title and criteria; a column the
+    // window hides is hidden in the sheet too.
+    void namedAfterTheReport()
+    {
+        FlexGrid g(1, 4);
+        g.setText(0, 1, "存货代码");
+        g.setText(0, 2, "批次号");
+        g.setText(0, 3, "实存数量");
+        g.setColHidden(2, true);
+        for (int i = 1; i <= 3; ++i)
+            g.addRow({QString(), QStringLiteral("A0%1").arg(i), QString(), QString::number(i)});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.xlsx");
+        QVERIFY(exportToXlsx(
+            g, path, XlsxCells::Texts, 3,
+            {.title = QStringLiteral("存货存量比较表"), .criteria = QStringLiteral("物料：全部")}));
+        const QString book = part(path, "xl/workbook.xml");
+        QVERIFY2(book.contains(R"(<sheet name="存货存量比较表" sheetId="1")"), qPrintable(book));
+        QVERIFY(book.contains(R"(<sheet name="存货存量比较表 2" sheetId="2")"));
+        const QString core = part(path, "docProps/core.xml");
+        QVERIFY(core.contains("<dc:title>存货存量比较表</dc:title>"));
+        QVERIFY(core.contains("<dc:subject>物料：全部</dc:subject>"));
+        QVERIFY2(part(path, "xl/worksheets/sheet1.xml").contains(R"(<col min="2" max="2" width=)"),
+                 qPrintable(part(path, "xl/worksheets/sheet1.xml").left(600)));
+        QVERIFY(part(path, "xl/worksheets/sheet1.xml").contains(R"(hidden="1")"));
+    }
+
+    void worksheetNames_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as it is") << "应收款账龄分析表" << 1 << "应收款账龄分析表";
+        QTest::newRow("numbered") << "应收款账龄分析表" << 3 << "应收款账龄分析表 3";
+        QTest::newRow("forbidden characters") << "a/b:c[1]*?\\" << 1 << "a b c 1";
+        QTest::newRow("quotes at the ends") << "'x'" << 1 << "x";
+        QTest::newRow("cut to 31 with the number") << QString(40, u'表') << 2 << QString(29, u'表') + " 2";
+        QTest::newRow("emoji counted once") << QString(20, u'表') + QStringLiteral("😀😀😀😀😀😀😀😀😀😀😀😀") << 1
+                                            << QString(20, u'表') + QStringLiteral("😀😀😀😀😀😀😀😀😀😀😀");
+        QTest::newRow("nothing left") << "///" << 2 << "Sheet2";
+    }
+    void worksheetNames()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QCOMPARE(worksheetName(title, number), name);
+    }
+
     // A cell longer than a workbook takes is cut with a mark; the rest of the export goes on.
     void overlongCellIsCut()
     {
