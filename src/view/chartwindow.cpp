@@ -24,12 +24,20 @@
 #include <QToolBar>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace tallow {
 
 namespace {
 
-QChartView *barChart(const ChartData::Bars &bars, QAbstractBarSeries *series, bool horizontal)
+QChartView *barChart(ChartData::Bars bars, QAbstractBarSeries *series, bool horizontal)
 {
+    // Across the page the first category is drawn at the bottom: reversed, the first stands on top.
+    if (horizontal) {
+        std::reverse(bars.categories.begin(), bars.categories.end());
+        for (ChartData::Series &s : bars.series)
+            std::reverse(s.values.begin(), s.values.end());
+    }
     for (const ChartData::Series &s : bars.series) {
         auto *set = new QBarSet(s.name);
         for (double v : s.values)
@@ -45,8 +53,10 @@ QChartView *barChart(const ChartData::Bars &bars, QAbstractBarSeries *series, bo
     chart->setLocalizeNumbers(true);
     auto *categories = new QBarCategoryAxis;
     categories->append(bars.categories);
-    // Long names under many upright bars: slanted, whole, rather than cut to "电…".
-    if (!horizontal && bars.categories.size() > 6)
+    // Long names under upright bars ("code name"): slanted, whole, rather than cut to "电…" or "0…".
+    const bool longLabels = std::any_of(bars.categories.cbegin(), bars.categories.cend(),
+                                        [](const QString &label) { return label.size() > 6; });
+    if (!horizontal && (bars.categories.size() > 6 || longLabels))
         categories->setLabelsAngle(-45);
     auto *values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%.0f"));
@@ -143,22 +153,25 @@ QImage ChartWindow::picture() const
     titleFont.setBold(true);
     const QFontMetrics titleMetrics(titleFont), lineMetrics(font());
     const int pad = 8;
-    const int head =
-        pad + titleMetrics.height() + (m_criteriaLine.isEmpty() ? 0 : lineMetrics.height()) + pad;
+    const int width = qRound(chart.width() / chart.devicePixelRatio());
+    // The whole criteria line, wrapped over as many lines as it takes.
+    const QRect criteriaBox =
+        m_criteriaLine.isEmpty()
+            ? QRect()
+            : lineMetrics.boundingRect(QRect(0, 0, width - 2 * pad, 10000), Qt::TextWordWrap, m_criteriaLine);
+    const int head = pad + titleMetrics.height() + criteriaBox.height() + pad;
     QImage out(chart.width(), chart.height() + head, QImage::Format_ARGB32);
     out.setDevicePixelRatio(chart.devicePixelRatio());
     out.fill(Qt::white);
     QPainter p(&out);
     p.setPen(Qt::black);
-    const int width = qRound(chart.width() / chart.devicePixelRatio());
     p.setFont(titleFont);
     p.drawText(QRect(pad, pad, width - 2 * pad, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                titleMetrics.elidedText(m_caption, Qt::ElideRight, width - 2 * pad));
     if (!m_criteriaLine.isEmpty()) {
         p.setFont(font());
-        p.drawText(QRect(pad, pad + titleMetrics.height(), width - 2 * pad, lineMetrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   lineMetrics.elidedText(m_criteriaLine, Qt::ElideRight, width - 2 * pad));
+        p.drawText(QRect(pad, pad + titleMetrics.height(), width - 2 * pad, criteriaBox.height()),
+                   Qt::AlignLeft | Qt::TextWordWrap, m_criteriaLine);
     }
     p.drawImage(QPoint(0, head), chart);
     p.end();

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChartView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -114,6 +116,38 @@ private Q_SLOTS:
                 dark += qGray(saved.pixel(x, y)) < 128;
         QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
         w.close();
+    }
+
+    // The highest margin stands on top of its chart, and the picture carries the whole criteria line.
+    void marginsChartReadsFromTheTop()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        FlexGrid g(1, 5);
+        const char *keys[] = {"", "fItemNumber", "fItemName", "fAmount1", "margin"};
+        for (int c = 0; c < 5; ++c)
+            g.setColKey(c, QString::fromLatin1(keys[c]));
+        g.addRow({"", "A01", "螺栓", "100", "0.10"});
+        g.addRow({"", "A02", "螺母", "100", "0.30"});
+        g.addRow({"", "B01", "钢板", "100", "0.20"});
+        const auto open = [&](const QString &criteria) {
+            return new ChartWindow(fixture.report->context(), ChartWindow::Kind::Margins, g,
+                                   QStringLiteral("销售毛利润统计表"), 0, criteria);
+        };
+        std::unique_ptr<ChartWindow> chart(open(QStringLiteral("日期：2026-11-01 至 2026-11-30")));
+        auto *view = qobject_cast<QChartView *>(chart->tabs->currentWidget());
+        QVERIFY(view);
+        auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->categories().last(), QStringLiteral("A02 螺母")); // drawn at the top
+        QCOMPARE(axis->categories().first(), QStringLiteral("A01 螺栓"));
+
+        QString longCriteria = QStringLiteral("日期：2026-11-01 至 2026-11-30　");
+        for (int i = 0; i < 12; ++i)
+            longCriteria += QStringLiteral("客户：01.01.%1 至 02.%1　").arg(i, 3, 10, QChar(u'0'));
+        longCriteria += QStringLiteral("单据状态：已审核");
+        std::unique_ptr<ChartWindow> filtered(open(longCriteria));
+        QVERIFY2(filtered->picture().height() > chart->picture().height(), "the criteria line was cut");
     }
 
     // The keyboard alone: the dialog starts in its first field, Tab reaches 确定 and Enter runs, the
