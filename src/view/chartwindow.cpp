@@ -5,8 +5,10 @@
 #include "../session/filewrite.h"
 
 #include "../print/printinfostore.h"
+#include "../session/profile.h"
 #include "../session/sharedconnection.h"
 #include "chartdata.h"
+#include "windowplace.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
@@ -105,7 +107,8 @@ ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid
     setObjectName(QStringLiteral("frmChart"));
     setWindowTitle(caption + QStringLiteral(" - 图表"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(960, 620);
+    fitToScreen(*this, QSize(960, 620));
+    rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
     QToolBar *bar = addToolBar(QStringLiteral("图表"));
     bar->setMovable(false);
     bar->addAction(QStringLiteral("导出图片"), this, &ChartWindow::exportClicked)

@@ -5,7 +5,9 @@
 #include "../print/pageoutput.h"
 #include "../print/printinfostore.h"
 #include "../print/templatereport.h"
+#include "../session/profile.h"
 #include "pagepreview.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,7 +71,8 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
         setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("frmReportPrint"));
     setWindowTitle(QStringLiteral("报表打印"));
-    resize(900, 760);
+    fitToScreen(*this, QSize(900, 760));
+    rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
 
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));

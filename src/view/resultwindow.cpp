@@ -10,6 +10,7 @@
 #include "chartwindow.h"
 #include "criteriadialog.h"
 #include "gridfindbar.h"
+#include "windowplace.h"
 #include "xlsxexport.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     setObjectName(m_config.formName);
     setWindowTitle(m_config.caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1100, 640);
+    fitToScreen(*this, QSize(1100, 640));
+    rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
 
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));

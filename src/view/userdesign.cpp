@@ -4,7 +4,9 @@
 
 #include "../print/paper.h"
 #include "../print/templatestore.h"
+#include "../session/profile.h"
 #include "reportprint.h"
+#include "windowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,7 +173,8 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     setObjectName(QStringLiteral("frmUserDesign"));
     setWindowTitle(QStringLiteral("单据打印模板设计器"));
     setModal(true);
-    resize(1200, 780);
+    fitToScreen(*this, QSize(1200, 780));
+    rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
 
     auto *layoutBox = new QVBoxLayout(this);
     layoutBox->setContentsMargins(0, 0, 0, 0);

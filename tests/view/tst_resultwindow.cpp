@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,34 @@ private Q_SLOTS:
                 dark += qGray(saved.pixel(x, y)) < 128;
         QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
         w.close();
+    }
+
+    // A window opens no larger than its screen holds, and again at the size and place it was left.
+    void windowsFitTheScreenAndKeepTheirPlace()
+    {
+        QTemporaryDir folder;
+        FixtureReport fixture(QStringLiteral("sample"), [&](MemorySettingsStore &store) {
+            store.setValue("TallowStock", "SystemSetup", "gAppPath", folder.path());
+        });
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(room.width() < 1100 || room.height() < 640); // the offscreen screen is smaller than wanted
+        {
+            ResultWindow w(fixture.report->context(), ResultWindow::Config::named("placeTest", "测试"));
+            w.setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(w.width() <= room.width() && w.height() <= room.height());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.resize(500, 380);
+            w.move(30, 20);
+            w.close();
+        }
+        ResultWindow again(fixture.report->context(), ResultWindow::Config::named("placeTest", "测试"));
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(again.size(), QSize(500, 380));
+        ResultWindow other(fixture.report->context(), ResultWindow::Config::named("otherTest", "测试"));
+        other.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(other.size() != QSize(500, 380));
     }
 
     // The highest margin stands on top of its chart, and the picture carries the whole criteria line.

@@ -2,6 +2,7 @@
 
 #include "../../controls/flexgridview.h"
 #include "../../criteria/conditiongrid.h"
+#include "../../view/windowplace.h"
 #include "timestockresult.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ TimeStockFind::TimeStockFind(ReportContext &context, QWidget *parent)
 {
     setObjectName(TimeStock::findName);
     setWindowTitle(TimeStock::findCaption);
-    resize(900, 470);
+    fitToScreen(*this, QSize(900, 470));
 
     fps1 = new ConditionGrid(this);
     fps1->getBasicInfo = [this](int row, int col) { pickValue(row, col); };
