@@ -39,7 +39,20 @@ void FlexGridView::setGrid(FlexGrid *grid)
 
 GridPainter FlexGridView::painter() const
 {
-    return GridPainter(*m_grid, logicalDpiX(), logicalDpiY());
+    // On the screen the palette's colours, so that a dark desktop gets a dark grid; the headings keep
+    // the grid's own back colour only under a light palette.
+    GridPainter gp(*m_grid, logicalDpiX(), logicalDpiY());
+    const QPalette &pal = palette();
+    gp.baseColor = pal.color(QPalette::Base);
+    gp.textColor = pal.color(QPalette::Text);
+    if (qGray(gp.baseColor.rgb()) < 128) { // a dark palette
+        gp.selectionBack = pal.color(QPalette::Highlight);
+        gp.selectionText = pal.color(QPalette::HighlightedText);
+        gp.gridLineColor = pal.color(QPalette::Mid);
+        gp.headingBack = pal.color(QPalette::Button);
+        gp.headingText = pal.color(QPalette::ButtonText);
+    }
+    return gp;
 }
 
 int FlexGridView::fixedHeight() const

@@ -58,16 +58,25 @@ void GridPainter::paintCell(QPainter &p, const QRect &r, int row, int col, const
                             const QColor &fixedBack, QRect textRect) const
 {
     const bool fixed = row < m_grid.fixedRows();
-    QColor back = toQColor(m_grid.backColor(row, col));
+    const QColor own = toQColor(m_grid.backColor(row, col));
+    QColor back = own;
     if (!back.isValid())
-        back =
-            fixed ? (fixedBack.isValid() ? fixedBack : toQColor(m_grid.backColorFixed())) : QColor(Qt::white);
+        back = !fixed                  ? baseColor
+               : fixedBack.isValid()   ? fixedBack
+               : headingBack.isValid() ? headingBack
+                                       : toQColor(m_grid.backColorFixed());
     QColor fore = toQColor(m_grid.foreColor(row, col));
-    if (!fore.isValid())
-        fore = Qt::black;
+    if (!fore.isValid()) {
+        if (fixed && !own.isValid())
+            fore = headingText;
+        else if (own.isValid())
+            fore = qGray(own.rgb()) >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+        else
+            fore = textColor;
+    }
     if (!fixed && (row == selectedRow || selectedCells.contains(col, row))) {
         back = selectionBack;
-        fore = Qt::white;
+        fore = selectionText;
     }
     p.fillRect(r, back);
     p.setPen(gridLineColor);

@@ -43,6 +43,14 @@ public:
 
     QColor gridLineColor = QColor(192, 192, 192);
     QColor selectionBack = QColor(49, 106, 197);
+    QColor selectionText = Qt::white;
+    // A cell without colours of its own (the screen takes the palette's; paper stays black on white).
+    // A cell with its own back colour (a subtotal's mark) and no text colour is written in black or
+    // white, whichever reads on it.
+    QColor baseColor = Qt::white;
+    QColor textColor = Qt::black;
+    QColor headingBack; // invalid: the grid's fixed back colour
+    QColor headingText = Qt::black;
     int selectedRow = -1; // painted as selected (screen only)
     QRect selectedCells;  // x: columns, y: rows; painted as selected (screen only)
     // The part of the device the reader sees (the view's viewport, a page's column

@@ -225,6 +225,48 @@ private Q_SLOTS:
         QVERIFY(!table->cellAt(2, 0));
     }
 
+    // Under a dark palette the grid is dark too, and a row the report marks with a light colour of its
+    // own is still written in a colour that reads on it.
+    void darkPaletteKeepsTheMarksReadable()
+    {
+        FlexGrid grid(1, 3);
+        grid.setText(0, 1, "代码");
+        grid.setText(0, 2, "数量");
+        grid.addRow({"", "A01", "5"});
+        grid.addRow({"", "合计", "5"});
+        grid.setRowBackColor(2, GridColor(255, 255, 192)); // a total's light mark
+        FlexGridView view;
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(50, 50, 50));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        view.setPalette(dark);
+        showOn(view, grid, QSize(400, 200));
+        if (QTest::currentTestFailed())
+            return;
+        const QImage shot = view.viewport()->grab().toImage();
+        const int rowH = qRound(FlexGrid::defaultRowHeight * view.logicalDpiY() / 1440.0);
+        const auto darkest = [&](int row) {
+            int least = 255;
+            for (int y = row * rowH + 2; y < (row + 1) * rowH - 2; ++y)
+                for (int x = 2; x < shot.width() / 2; ++x)
+                    least = std::min(least, qGray(shot.pixel(x, y)));
+            return least;
+        };
+        const auto lightest = [&](int row) {
+            int most = 0;
+            for (int y = row * rowH + 2; y < (row + 1) * rowH - 2; ++y)
+                for (int x = 2; x < shot.width() / 2; ++x)
+                    most = std::max(most, qGray(shot.pixel(x, y)));
+            return most;
+        };
+        QVERIFY2(qGray(shot.pixel(shot.width() - 5, rowH + rowH / 2)) < 80, "a data cell is not dark");
+        QVERIFY2(qGray(shot.pixel(shot.width() - 5, rowH / 2)) < 100, "the heading is not dark");
+        QVERIFY2(lightest(1) > 150, "the row's text does not read on the dark cell");
+        QVERIFY2(darkest(2) < 80, "the total's text does not read on its light mark");
+    }
+
     // A merged heading whose start is scrolled off keeps its caption in view.
     void mergedHeadingStaysReadable()
     {
