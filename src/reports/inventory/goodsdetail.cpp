@@ -67,7 +67,12 @@ ColumnTable columns(int quantityDecimals)
                        .width = 1400,
                        .alignment = A::Center,
                        .kind = ColumnKind::Date},
-                      {.heading = "单据编号", .field = "fbillno", .width = 1300, .alignment = A::Center},
+                      // The bill number prints on every band too: two lines of one item on one day differ by it.
+                      {.heading = "单据编号",
+                       .field = "fbillno",
+                       .width = 1300,
+                       .alignment = A::Center,
+                       .rowKey = true},
                       {.heading = "单据类型", .width = 1200, .alignment = A::Center, .key = "billKind"},
                       {.heading = "物料代码", .field = "fitemidNumber", .width = 1300, .rowKey = true},
                       {.heading = "物料名称", .field = "fitemidName", .width = 1800, .rowKey = true},
