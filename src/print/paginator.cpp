@@ -218,7 +218,8 @@ void Paginator::drawPage(QPainter &painter, int index) const
     painter.setPen(Qt::black);
     if (m_sections.runningTitle) {
         painter.setFont(font(titlePoints, true));
-        painter.drawText(m_titleArea, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+        // Centred, as the window and the templates have it.
+        painter.drawText(m_titleArea, Qt::AlignHCenter | Qt::AlignVCenter, m_title);
     }
     if (m_criteriaArea.isValid()) {
         painter.setFont(font(m_criteriaPoints));

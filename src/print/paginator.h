@@ -79,6 +79,7 @@ public:
     int rowBandCount() const { return int(m_rowStarts.size()); }
     // Where the grid (its heading rows first) is drawn on every page, in device units.
     const QRect &gridArea() const { return m_gridArea; }
+    const QRect &titleArea() const { return m_titleArea; }
     int colBandCount() const { return int(m_colStarts.size()); }
     // The columns page i shows, left to right: the repeated ones first on a later band.
     const std::vector<int> &pageColumns(int index) const;

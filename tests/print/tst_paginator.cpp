@@ -301,6 +301,34 @@ private Q_SLOTS:
         }
     }
 
+    // The title stands centred over the page, as on the screen and in the templates.
+    void theTitleIsCentred()
+    {
+        const Paginator p(grid(3, {2000, 2000}), QStringLiteral("存货收发明细表"), PageSetup(), letter, 96);
+        QImage page(letter.sizePixels(96), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        p.drawPage(painter, 0);
+        painter.end();
+        const QRect area = p.titleArea();
+        QVERIFY(area.isValid());
+        int first = page.width(), last = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        QVERIFY(last > first);
+        const int inkCentre = (first + last) / 2;
+        QVERIFY2(std::abs(inkCentre - area.center().x()) < 10,
+                 qPrintable(QStringLiteral("ink %1..%2 in %3..%4")
+                                .arg(first)
+                                .arg(last)
+                                .arg(area.left())
+                                .arg(area.right())));
+    }
+
     void pdfCarriesTitlesCountersAndFonts()
     {
         QTemporaryDir dir;
