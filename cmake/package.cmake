@@ -21,7 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/src)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
-set(tallow_lazy_depends "libpq5, libxlsxwriter4, fonts-noto-cjk | fonts-wqy-microhei, qt6-translations-l10n")
+# WenQuanYi, not only Noto CJK: a PDF maps each glyph back to the first code point that has it, and
+# Noto gives the Kangxi radicals the glyphs of 日, 页, 户, so a PDF drawn in it cannot be searched.
+set(tallow_lazy_depends "libpq5, libxlsxwriter4, fonts-wqy-microhei, qt6-translations-l10n")
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${TALLOW_PACKAGE_RUNTIME})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)

@@ -119,7 +119,7 @@ debs=(build/packages/*.deb)
 [ "${#debs[@]}" = 4 ] || fail "${#debs[@]} packages, not 4: ${debs[*]}"
 runtime=$(ls build/packages/libtallowreport0_*.deb)
 depends=$(dpkg-deb -f "$runtime" Depends)
-for needed in libpq5 libxlsxwriter4 libqt6widgets6 fonts-noto-cjk qt6-translations-l10n; do
+for needed in libpq5 libxlsxwriter4 libqt6widgets6 fonts-wqy-microhei qt6-translations-l10n; do
   [[ $depends == *"$needed"* ]] || fail "$runtime does not depend on $needed: $depends"
 done
 [[ $(dpkg-deb -f build/packages/tallow-report_*.deb Depends) == *libxlsxwriter4* ]] || fail "tallow-report's Depends"

@@ -20,10 +20,16 @@ constexpr qreal titlePoints = 12;
 
 QString printFontFamily()
 {
+    // WenQuanYi first: a PDF maps each glyph back to the first code point that has it, and Noto Sans
+    // CJK gives the Kangxi radicals (U+2F00...) the glyphs of 日, 页, 户, so their text would not search.
+    // Under a Chinese locale the database lists the faces by their Chinese names.
     static const QString family = [] {
-        for (const char *candidate : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC"})
-            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
-                return QString::fromLatin1(candidate);
+        const QStringList known = QFontDatabase::families();
+        for (const QString &candidate : {QStringLiteral("WenQuanYi Micro Hei"),
+                                         QStringLiteral("文泉驿微米黑"), QStringLiteral("文泉驛微米黑"),
+                                         QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC")})
+            if (known.contains(candidate))
+                return candidate;
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return family;

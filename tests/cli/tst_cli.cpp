@@ -86,6 +86,39 @@ private Q_SLOTS:
         QVERIFY2(text.out.contains(QStringLiteral("合计")), qPrintable(text.out));
     }
 
+    // A PDF's text is its text under any locale: a Chinese desktop's fontconfig names the faces in Chinese
+    // and would pick one whose glyphs map back to look-alike radicals (⽇ for 日, ⻚ for 页).
+    void pdfTextSearchesUnderAnyLocale_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("C") << "C.UTF-8";
+        QTest::newRow("Chinese desktop") << "zh_CN.UTF-8";
+    }
+    void pdfTextSearchesUnderAnyLocale()
+    {
+        QFETCH(QString, lang);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("notice.pdf");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", lang);
+        env.insert("LC_ALL", lang);
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("TALLOW_CLI"),
+                {"run", "stockNotice", "--database", db.path(), "--format", "pdf", "--output", pdf});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("存货存量比较表")) &&
+                     printed.contains(QRegularExpression(QStringLiteral("第\\s*1\\s*页"))),
+                 qPrintable(printed));
+    }
+
     // PDF as the preview lays it out, with the stored page setup or one given for this run only.
     void runPdfAndCsv()
     {
