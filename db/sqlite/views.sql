@@ -7,9 +7,10 @@
 -- t_GS_stockBalance and t_GS_moneyBalance). A document dated on a month end
 -- itself makes that month end stale.
 -- A reader that wants the last month end before a day bounds fdate once, by
--- the earlier of the day and the mark, in one scalar subquery:
---   fdate < (select min(day, m.fdate) from t_GS_stockBalanceDirty m)
--- (in these views, which the server reads too, as a case: it has no two-value min)
+-- the earlier of the day and the mark, in one scalar subquery: the procedures
+-- take it as {{include last_month_end(stock, day)}} (procedures/last_month_end.inc.sql);
+-- these views, which the server reads too, spell it with a case (the server
+-- has no two-value min).
 -- Given the two bounds apart (this view under "fdate < day"), SQLite takes
 -- one of them for its index and tests the other row by row, and with ten
 -- years of month ends each such lookup read millions of index entries.

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <optional>
 
 namespace tallow {
@@ -77,10 +78,18 @@ QString readResource(const QString &name)
     return out;
 }
 
+// {{include name}} is the text of procedures/name.inc.sql; {{include name(a, b)}} the same with its
+// {{1}} and {{2}} replaced by a and b (a piece of SQL without parentheses or braces each).
 QString withIncludes(QString sql)
 {
-    while (const std::optional<Marker> m = findMarker(sql, 0, u"include "))
-        sql.replace(m->start, m->end - m->start, readResource(m->word.toString() + QStringLiteral(".inc")));
+    static const QRegularExpression include(QStringLiteral(R"(\{\{include (\w+)(?:\(([^(){}]*)\))?\}\})"));
+    for (QRegularExpressionMatch m = include.match(sql); m.hasMatch(); m = include.match(sql)) {
+        QString text = readResource(m.captured(1) + QStringLiteral(".inc")).trimmed();
+        const QStringList arguments = m.captured(2).split(u',', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < arguments.size(); ++i)
+            text.replace(QStringLiteral("{{%1}}").arg(i + 1), arguments[i].trimmed());
+        sql.replace(m.capturedStart(), m.capturedLength(), text);
+    }
     return sql;
 }
 

@@ -10,8 +10,7 @@ with p as (
                     date(:fdate, 'start of month')) as fstart
 ),
 cut as (
-    select coalesce(max(fdate), '-infinity') as fdate from t_GS_moneyBalance
-    where fdate < (select min(p.fstart, m.fdate) from p, t_GS_moneyBalanceDirty m)
+    select {{include last_month_end(money, p.fstart)}} as fdate from p
 ),
 docs as (
     select fcustid, fdate, famount as finv, 0 as fpay

@@ -3,9 +3,7 @@
 -- Same lists, switches, real balances and filter as sp_GS_sumInOutReport.
 with p as (
     select :fdate as fstart, :fdate as fend,
-           coalesce((select max(fdate) from t_GS_stockBalance
-                     where fdate < (select min(:fdate, m.fdate) from t_GS_stockBalanceDirty m)),
-                    '-infinity') as fcut
+           {{include last_month_end(stock, :fdate)}} as fcut
 ),
 flow as (
     {{include counted_flow}}

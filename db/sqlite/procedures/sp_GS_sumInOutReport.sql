@@ -19,9 +19,7 @@ with period as (
 ),
 p as (
     select period.*,
-           coalesce((select max(fdate) from t_GS_stockBalance
-                     where fdate < (select min(period.fstart, m.fdate) from t_GS_stockBalanceDirty m)),
-                    '-infinity') as fcut
+           {{include last_month_end(stock, period.fstart)}} as fcut
     from period
 ),
 flow as (
