@@ -168,6 +168,46 @@ const QList<Rule> &rules()
                              {"txt(2)", *code},
                              {"txt(3)", *code}};
          }},
+        // Gross profit: the sales lines of the row's customer and/or item over the same dates.
+        {"frmSaleGetsResult", ReportKey::CustomerSaleDetail, "margin",
+         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
+             Controls out{{"DTPicker1", v.value(QStringLiteral("dtp(0)"))},
+                          {"DTPicker2", v.value(QStringLiteral("dtp(1)"))}};
+             if (const int item = column(g, "fItemNumber"); item >= 0)
+                 out << std::pair{QStringLiteral("txt(0)"), g.text(row, item)}
+                     << std::pair{QStringLiteral("txt(1)"), g.text(row, item)};
+             QString customer;
+             if (const int code = column(g, "fcustomerNumber"); code >= 0) {
+                 customer = g.text(row, code);
+             } else if (const int name = column(g, "fcustomerName"); name >= 0) {
+                 // The by-customer rows are the report's sums per customer name: the name stands for
+                 // its customer when exactly one customer has it.
+                 auto codes = c.query(QStringLiteral("select fnumber from tblCustomer where fname = ? "
+                                                     "order by fnumber limit 2"),
+                                      {g.text(row, name)});
+                 if (!codes)
+                     return codes.error();
+                 QStringList found;
+                 while (codes->next())
+                     found << codes->text(0);
+                 if (codes->failed())
+                     return codes->error();
+                 if (found.size() != 1)
+                     return DbError{
+                         found.isEmpty()
+                             ? QStringLiteral("客户“%1”已不存在，无法打开这一行的明细。")
+                                   .arg(g.text(row, name))
+                             : QStringLiteral(
+                                   "有不止一个客户名为“%1”，这一行是它们的合计，无法打开其中一个的明细。")
+                                   .arg(g.text(row, name)),
+                         QString()};
+                 customer = found.first();
+             }
+             if (!customer.isEmpty())
+                 out << std::pair{QStringLiteral("txt(2)"), customer}
+                     << std::pair{QStringLiteral("txt(3)"), customer};
+             return out;
+         }},
         {"frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "fcustomeridNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // Every sale of the customer up to the cutoff: the documents the balance is aged from,

@@ -63,6 +63,22 @@ private Q_SLOTS:
             << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-15"}, {"txt(3)", "01.01.001"}}
             << QString();
+        const QStringList november{"dtp(0)=2026-11-01", "dtp(1)=2026-11-30"};
+        QTest::newRow("销售毛利润统计表，按客户明细")
+            << "goodsSaleGets" << november + QStringList{"Option1=1"} << "frmSaleGetsResult"
+            << "customerSaleDetail"
+            << Controls{{"DTPicker1", "2026-11-01"},
+                        {"DTPicker2", "2026-11-30"},
+                        {"txt(2)", "01.01.001"},
+                        {"txt(0)", "A01"}}
+            << QString();
+        QTest::newRow("销售毛利润统计表，按客户") // 丙公司 comes first, by name
+            << "goodsSaleGets" << november + QStringList{"Option2=1"} << "frmSaleGetsResult"
+            << "customerSaleDetail" << Controls{{"DTPicker2", "2026-11-30"}, {"txt(3)", "02.001"}}
+            << QString();
+        QTest::newRow("销售毛利润统计表，按存货")
+            << "goodsSaleGets" << november + QStringList{"Option3=1"} << "frmSaleGetsResult"
+            << "customerSaleDetail" << Controls{{"DTPicker1", "2026-11-01"}, {"txt(1)", "A01"}} << QString();
         // An invoice of the cutoff that bills a later delivery: the aging counts it as not yet due, and
         // the detail reaches that delivery.
         QTest::newRow("应收款账龄分析表，提前开票")
@@ -125,6 +141,33 @@ private Q_SLOTS:
                 session.db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, Criteria()); });
             QVERIFY(none && !none.value());
         }
+    }
+
+    // A by-customer gross profit row sums the customers of one name: with two of that name it opens
+    // neither, and says why.
+    void aSharedCustomerNameOpensNothing()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        TALLOW_VERIFY_OK(db.connection().execute(
+            "insert into tblCustomer (fitemid, fnumber, fname, fgroupnumber, fxyqx, fxyed, fempid) values "
+            "(4, '02.002', '丙公司', '02', 0, 0, 1)"));
+        const auto held = sessionOn(db);
+        QVERIFY(held);
+        auto headless = makeHeadlessReport("goodsSaleGets");
+        Criteria values;
+        for (const char *set : {"dtp(0)=2026-11-01", "dtp(1)=2026-11-30", "Option2=1"})
+            values.set(QString::fromUtf8(set).section(u'=', 0, 0), QString::fromUtf8(set).section(u'=', 1));
+        QCOMPARE(headless->setCriteria(values), std::nullopt);
+        FlexGrid grid;
+        TALLOW_VERIFY_OK(headless->run(*held, grid));
+        QCOMPARE(grid.text(grid.fixedRows(), 1), QStringLiteral("丙公司"));
+        auto target = withConnection(held->db, [&](Connection &c) {
+            return DrillDown::target(c, "frmSaleGetsResult", grid, grid.fixedRows(), values);
+        });
+        QVERIFY(!target);
+        QVERIFY2(target.error().description().contains(QStringLiteral("不止一个客户名为“丙公司”")),
+                 qPrintable(target.error().description()));
     }
 };
 

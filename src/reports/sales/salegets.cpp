@@ -42,12 +42,25 @@ Layout layout(Mode mode, int quantityDecimals)
     margin.format = QStringLiteral("#,###.##%");
     switch (mode) {
     case Mode::CustomerDetail:
-        return {{blank, text("客户", "fcustomerName", 2900, true), text("存货代码", "fItemNumber", 1250),
-                 text("存货名称", "fItemName", 1800), text("规格型号", "fmodel", 1500),
-                 text("基本计量单位", "fUnitname", 1200), sumColumn("销售数量", "fqty", 1300, false, 6),
-                 computed("销售单价", "salePrice", 1200), sumColumn("销售额", "fAmount1", 1700, true, 2),
-                 computed("成本单价", "costPrice", 1200), sumColumn("成本", "fInAmount1", 1600, true, 2),
-                 computed("销售毛利", "profit", 1600), margin},
+        return {{blank,
+                 text("客户", "fcustomerName", 2900, true),
+                 text("存货代码", "fItemNumber", 1250),
+                 text("存货名称", "fItemName", 1800),
+                 text("规格型号", "fmodel", 1500),
+                 text("基本计量单位", "fUnitname", 1200),
+                 sumColumn("销售数量", "fqty", 1300, false, 6),
+                 computed("销售单价", "salePrice", 1200),
+                 sumColumn("销售额", "fAmount1", 1700, true, 2),
+                 computed("成本单价", "costPrice", 1200),
+                 sumColumn("成本", "fInAmount1", 1600, true, 2),
+                 computed("销售毛利", "profit", 1600),
+                 margin,
+                 // The customer's code, which the row's detail opens by.
+                 {.heading = {},
+                  .field = "fcustomerNumber",
+                  .width = 0,
+                  .hidden = true,
+                  .key = "fcustomerNumber"}},
                 {6, 7, 8, 9, 10, 11, 12}};
     case Mode::Customer: {
         margin.heading = QStringLiteral("销售毛利率%");

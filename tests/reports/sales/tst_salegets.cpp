@@ -87,7 +87,9 @@ private Q_SLOTS:
         QVERIFY(db.ok());
         FlexGrid g;
         QVERIFY(SaleGets::fill(db.connection(), g, november(SaleGets::Mode::CustomerDetail), 0));
-        QCOMPARE(g.cols(), 13);
+        QCOMPARE(g.cols(), 14); // the last, hidden, holds the customer's code for the row's detail
+        QVERIFY(g.colHidden(13));
+        QCOMPARE(g.text(1, 13), QStringLiteral("01.01.001"));
         const int total = g.rows() - 1;
         QCOMPARE(g.text(total, 1), QStringLiteral("合计"));
         QCOMPARE(g.text(total, 6), QString());
