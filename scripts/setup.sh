@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libxlsxwriter-dev zlib1g-dev
+  libcpp-httplib-dev libsodium-dev
   libbenchmark-dev hyperfine time
   fonts-noto-cjk fonts-wqy-microhei xvfb xauth imagemagick poppler-utils unzip
   python3-openpyxl

@@ -6,8 +6,6 @@
 
 namespace tallow::cli {
 
-namespace {
-
 DbResult<std::unique_ptr<Connection>> openFrom(Args &args)
 {
     const auto cs = connectionString(args);
@@ -27,8 +25,6 @@ int reportError(const DbError &e)
     err().flush();
     return 1;
 }
-
-} // namespace
 
 QString queryUsage()
 {

@@ -41,6 +41,11 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
   Driver=PostgreSQL;Server=localhost;Port=5432;Database=tallow;User ID=tallow;Password=...
 不写 Password 时用 ~/.pgpass（或 PGPASSFILE 指定的文件）中的口令。
 
+  user add NAME --id USERID | passwd NAME | remove NAME | list
+        报表服务的用户（口令从标准输入读入）
+  serve [--connection CS | --database FILE] [--listen 地址:端口] [--tls-cert FILE --tls-key FILE]
+        以网页提供报表（只读；默认 127.0.0.1:8470）
+
 退出状态：
   0  成功
   1  失败：数据库、文件或报表的错误，原因写在标准错误上（upgrade --check：账套落后）
@@ -67,6 +72,8 @@ const Command commands[] = {
      nullptr},
     {"schema", schemaCommand, schemaUsage},
     {"upgrade", upgradeCommand, upgradeUsage},
+    {"user", userCommand, userUsage},
+    {"serve", serveCommand, serveUsage},
 };
 
 } // namespace

@@ -313,3 +313,11 @@ create table tblMaxNum (
     ftablename text not null primary key collate nocase,
     fmaxnum    integer not null
 );
+
+-- The report server's users (tallow-report user): the name they log in with, the user id their runs
+-- take (tblUserItemNumber applies as in the window) and their password's Argon2id hash.
+create table t_GS_webUser (
+    fname   text not null primary key,
+    fuserid text not null,
+    fhash   text not null
+);

@@ -39,15 +39,20 @@ bool streamReport(HeadlessReport &report, Session &session, GridFormat format, Q
                   const RecordsHeader &header, StreamedRun &outcome)
 {
     const auto writer = makeGridWriter(format, device, &header);
-    const auto noteProblem = qScopeGuard([&] { outcome.spoolProblem = writer->problem(); });
+    return streamReport(report, session, *writer, outcome);
+}
+
+bool streamReport(HeadlessReport &report, Session &session, GridWriter &writer, StreamedRun &outcome)
+{
+    const auto noteProblem = qScopeGuard([&] { outcome.spoolProblem = writer.problem(); });
     FlexGrid grid;
-    grid.setRowSink(writer.get());
+    grid.setRowSink(&writer);
     outcome.ran = report.run(session, grid);
     if (!*outcome.ran)
         return false;
     const FlexGrid::Finished finished = grid.finishRows();
     outcome.reachedBack = finished == FlexGrid::Finished::ReachedBack;
-    return finished == FlexGrid::Finished::Whole && writer->finish(grid);
+    return finished == FlexGrid::Finished::Whole && writer.finish(grid);
 }
 
 std::optional<QString> writeReportWorkbook(HeadlessReport &report, Session &session, const QString &path,

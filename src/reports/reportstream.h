@@ -30,6 +30,10 @@ struct TALLOW_CORE_EXPORT StreamedRun
 TALLOW_CORE_EXPORT bool streamReport(HeadlessReport &report, Session &session, GridFormat format,
                                      QIODevice &device, const RecordsHeader &header, StreamedRun &outcome);
 
+// The same through a writer of the caller's own (a web page's table).
+TALLOW_CORE_EXPORT bool streamReport(HeadlessReport &report, Session &session, GridWriter &writer,
+                                     StreamedRun &outcome);
+
 // The report into a workbook at path, its rows as they are made; the file appears whole or not at
 // all. Why it failed, or nothing.
 TALLOW_CORE_EXPORT std::optional<QString> writeReportWorkbook(HeadlessReport &report, Session &session,

@@ -1,0 +1,255 @@
+#include "webpages.h"
+
+#include "reports/reportregistry.h"
+
+#include <QMap>
+
+namespace tallow::cli {
+
+QByteArray htmlEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+QByteArray pageStart(const QString &title)
+{
+    return "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+           "<title>" +
+           htmlEscape(title) + "</title><link rel=\"stylesheet\" href=\"/static/tallow.css\"></head><body>\n";
+}
+
+QByteArray pageEnd()
+{
+    return "</body></html>\n";
+}
+
+namespace {
+
+QByteArray logoutForm(const QString &user, const QByteArray &csrf)
+{
+    return "<form class=\"who\" method=\"post\" action=\"/logout\"><span>" + htmlEscape(user) +
+           "</span><input type=\"hidden\" name=\"csrf\" value=\"" + csrf +
+           "\"><button type=\"submit\">退出</button></form>\n";
+}
+
+} // namespace
+
+QByteArray loginPage(const QByteArray &csrf, const QString &message)
+{
+    QByteArray page = pageStart(QStringLiteral("登录 - 塔洛报表"));
+    page += "<main class=\"login\"><h1>塔洛报表</h1>";
+    if (!message.isEmpty())
+        page += "<p class=\"error\">" + htmlEscape(message) + "</p>";
+    page += "<form method=\"post\" action=\"/login\">"
+            "<label>用户 <input name=\"user\" autocomplete=\"username\" required autofocus></label>"
+            "<label>口令 <input name=\"password\" type=\"password\" autocomplete=\"current-password\" "
+            "required></label><input type=\"hidden\" name=\"csrf\" value=\"" +
+            csrf + "\"><button type=\"submit\">登录</button></form></main>\n";
+    return page + pageEnd();
+}
+
+QByteArray reportListPage(const QString &user, const QByteArray &csrf)
+{
+    QByteArray page = pageStart(QStringLiteral("报表 - 塔洛报表"));
+    page += logoutForm(user, csrf) + "<main><h1>报表</h1>\n";
+    QMap<int, QList<const ReportDescriptor *>> groups;
+    for (const ReportDescriptor &d : reportRegistry())
+        if (!d.menuCaption.isEmpty())
+            groups[d.menuGroup] << &d;
+    for (const auto &group : std::as_const(groups)) {
+        page += "<ul class=\"reports\">";
+        for (const ReportDescriptor *d : group)
+            page += "<li><a href=\"/report/" + htmlEscape(d->name) + "\">" + htmlEscape(d->menuCaption) +
+                    "</a></li>";
+        page += "</ul>\n";
+    }
+    return page + "</main>" + pageEnd();
+}
+
+QByteArray criteriaPage(const QString &report, const QString &title, const QList<ControlDecl> &controls,
+                        const Criteria &defaults, const QString &user, const QByteArray &csrf)
+{
+    QByteArray page = pageStart(title + QStringLiteral(" - 塔洛报表"));
+    page += logoutForm(user, csrf) + "<main><p><a href=\"/\">报表</a></p><h1>" + htmlEscape(title) +
+            "</h1>\n<form class=\"criteria\" method=\"get\" action=\"/report/" + htmlEscape(report) +
+            "/run\">\n";
+    bool optionsOpen = false;
+    for (const ControlDecl &c : controls) {
+        const QByteArray name = htmlEscape(c.name);
+        const QByteArray caption = htmlEscape(c.caption.isEmpty() ? c.name : c.caption);
+        const QString value = defaults.value(c.name);
+        if (c.type != ControlType::Option && optionsOpen) {
+            page += "</fieldset>\n";
+            optionsOpen = false;
+        }
+        switch (c.type) {
+        case ControlType::Date:
+            page += "<label>" + caption + " <input type=\"date\" name=\"" + name + "\" value=\"" +
+                    htmlEscape(value) + "\"></label>\n";
+            break;
+        case ControlType::Check:
+            // The hidden 0 goes first: a ticked box sends 1 after it, and the last value counts.
+            page += "<label class=\"tick\"><input type=\"hidden\" name=\"" + name +
+                    "\" value=\"0\"><input type=\"checkbox\" name=\"" + name + "\" value=\"1\"" +
+                    (value == QLatin1String("1") ? " checked" : "") + "> " + caption + "</label>\n";
+            break;
+        case ControlType::Option:
+            if (!optionsOpen) {
+                page += "<fieldset class=\"options\">";
+                optionsOpen = true;
+            }
+            page += "<label class=\"tick\"><input type=\"radio\" name=\"opt\" value=\"" + name + "\"" +
+                    (value == QLatin1String("1") || c.byDefault == QStringLiteral("选中") ? " checked" : "") +
+                    "> " + caption + "</label>";
+            break;
+        case ControlType::Choice: {
+            page += "<label>" + caption + " <select name=\"" + name + "\">";
+            for (const CodedItem &item : c.choices)
+                page += "<option" + QByteArray(item.caption == value ? " selected" : "") + ">" +
+                        htmlEscape(item.caption) + "</option>";
+            page += "</select></label>\n";
+            break;
+        }
+        case ControlType::GridCell:
+            break; // the condition grid is set by --scheme in the runner; not offered here yet
+        case ControlType::Code:
+        case ControlType::Text:
+        case ControlType::Integer:
+            page += "<label>" + caption + " <input name=\"" + name + "\" value=\"" + htmlEscape(value) +
+                    "\" maxlength=\"" + QByteArray::number(maxCodeLength) + "\"></label>\n";
+            break;
+        }
+    }
+    if (optionsOpen)
+        page += "</fieldset>\n";
+    page += "<button type=\"submit\">查询</button></form></main>\n";
+    return page + pageEnd();
+}
+
+QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,
+                         const QString &query)
+{
+    QByteArray out = "<header><p><a href=\"/\">报表</a> · <a href=\"/report/" + htmlEscape(report) +
+                     "\">条件</a></p><h1>" + htmlEscape(title) + "</h1>";
+    if (!criteriaLine.isEmpty())
+        out += "<p class=\"criteria\">" + htmlEscape(criteriaLine) + "</p>";
+    out += "<p class=\"downloads\">下载：";
+    for (const char *format : {"xlsx", "csv", "jsonl"})
+        out += "<a href=\"/report/" + htmlEscape(report) + "/run?" + htmlEscape(query) +
+               "&amp;format=" + format + "\">" + format + "</a> ";
+    return out + "</p></header>\n";
+}
+
+QByteArray styleSheet()
+{
+    return R"(body{font-family:"WenQuanYi Micro Hei","Noto Sans CJK SC",sans-serif;margin:0;padding:0 12px;color:#111;background:#fff}
+h1{font-size:1.4em;text-align:center;margin:.6em 0}
+main.login{max-width:22em;margin:3em auto}
+form label{display:block;margin:.5em 0}
+form.criteria{max-width:40em}
+form.criteria label.tick{display:inline-block;margin-right:1em}
+input,select,button{font:inherit;padding:.3em;max-width:100%;box-sizing:border-box}
+.who{text-align:right;margin:.5em 0}.who span{margin-right:.5em}
+.error{color:#b00020}
+.criteria{color:#333}
+.scroll{overflow:auto;max-height:80vh;border:1px solid #ccc}
+table{border-collapse:separate;border-spacing:0;font-size:.9em}
+th,td{border-right:1px solid #ddd;border-bottom:1px solid #ddd;padding:.2em .5em;white-space:nowrap}
+thead th{position:sticky;background:#e8e4dc;z-index:2}
+thead tr:nth-child(1) th{top:0}thead tr:nth-child(2) th{top:1.6em}
+td.n{text-align:right}
+tr.subtotal td{background:#fff8d0}tr.total td{background:#ffe8b0;font-weight:bold}
+td.k,th.k{position:sticky;left:0;background:#fafafa;z-index:1}
+thead th.k{z-index:3;background:#e8e4dc}
+ul.reports{list-style:none;padding:0;margin:0 0 1em}ul.reports li{padding:.4em 0;border-bottom:1px solid #eee}
+@media (max-width:600px){body{padding:0 6px}table{font-size:.8em}}
+)";
+}
+
+bool HtmlTableWriter::write(const QByteArray &bytes)
+{
+    return m_device.write(bytes) == bytes.size();
+}
+
+bool HtmlTableWriter::takeRow(const FlexGrid &grid, int row)
+{
+    const bool heading = row < grid.fixedRows();
+    QByteArray out;
+    if (heading && !m_headStarted) {
+        out += "<div class=\"scroll\"><table><thead>";
+        m_headStarted = true;
+    }
+    if (!heading && !m_bodyStarted) {
+        if (!m_headStarted)
+            out += "<div class=\"scroll\"><table>";
+        out += m_headStarted ? "</thead><tbody>\n" : "<tbody>\n";
+        m_headStarted = m_bodyStarted = true;
+    }
+    const char *kind = heading                   ? ""
+                       : grid.isSubtotalRow(row) ? " class=\"subtotal\""
+                       : grid.isPercentRow(row)  ? " class=\"total percent\""
+                       : grid.isSummaryRow(row)  ? " class=\"total\""
+                                                 : "";
+    out += "<tr";
+    out += kind;
+    out += '>';
+    if (m_keyColumn < 0) { // the column that names the row (a code) stays in view as the table scrolls
+        for (int c = 0; c < grid.cols() && m_keyColumn < 0; ++c)
+            if (!grid.colHidden(c) && grid.colRepeat(c))
+                m_keyColumn = c;
+        for (int c = 0; c < grid.cols() && m_keyColumn < 0; ++c)
+            if (!grid.colHidden(c))
+                m_keyColumn = c;
+    }
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.colHidden(c))
+            continue;
+        const QByteArray text = htmlEscape(grid.shownText(row, c));
+        QByteArray classes = c == m_keyColumn ? "k" : "";
+        if (!heading && grid.colKind(c) == ColumnKind::Number)
+            classes += classes.isEmpty() ? "n" : " n";
+        const QByteArray open = classes.isEmpty() ? QByteArray() : " class=\"" + classes + "\"";
+        out += (heading ? "<th" : "<td") + open + ">" + text + (heading ? "</th>" : "</td>");
+    }
+    out += "</tr>\n";
+    if (!heading)
+        ++m_dataRows;
+    return write(out);
+}
+
+bool HtmlTableWriter::finish(const FlexGrid &)
+{
+    QByteArray out;
+    if (!m_headStarted)
+        out += "<div class=\"scroll\"><table>";
+    if (!m_bodyStarted)
+        out += m_headStarted ? "</thead><tbody>" : "<tbody>";
+    out += "</tbody></table></div>\n";
+    return write(out);
+}
+
+} // namespace tallow::cli

@@ -1,0 +1,55 @@
+// The report server's pages: the login form, the list of reports as the host's menu groups them, a
+// report's criteria form built from its control declarations, and its result as a table written row
+// by row as the report makes them. Every text goes through htmlEscape; the pages load nothing but
+// the server's own style sheet.
+#pragma once
+
+#include "criteria/controldecl.h"
+#include "criteria/criteria.h"
+#include "view/gridoutput.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tallow::cli {
+
+QByteArray htmlEscape(const QString &text);
+
+// The page up to its content, and its end.
+QByteArray pageStart(const QString &title);
+QByteArray pageEnd();
+
+QByteArray loginPage(const QByteArray &csrf, const QString &message);
+QByteArray reportListPage(const QString &user, const QByteArray &csrf);
+QByteArray criteriaPage(const QString &report, const QString &title, const QList<ControlDecl> &controls,
+                        const Criteria &defaults, const QString &user, const QByteArray &csrf);
+// What stands above a result's table: the title, the criteria line and the downloads.
+QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,
+                         const QString &query);
+
+// The style sheet the pages use: a phone's screen too, the table's headings and its first column
+// held while it scrolls.
+QByteArray styleSheet();
+
+// A result's rows into an HTML table as they come: the heading rows as the table's head, figures
+// right-aligned, subtotal and total rows marked; hidden columns left out.
+class HtmlTableWriter : public GridWriter
+{
+public:
+    explicit HtmlTableWriter(QIODevice &device)
+        : m_device(device)
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override;
+    bool finish(const FlexGrid &grid) override;
+    qint64 dataRows() const { return m_dataRows; }
+
+private:
+    bool write(const QByteArray &bytes);
+    QIODevice &m_device;
+    bool m_bodyStarted = false;
+    bool m_headStarted = false;
+    qint64 m_dataRows = 0;
+    int m_keyColumn = -1;
+};
+
+} // namespace tallow::cli

@@ -1,0 +1,502 @@
+// tallow-report serve: the registry's reports as web pages and downloads, read-only, for the users
+// of `tallow-report user`, each run with the user id of its login so that item rights apply as in
+// the window. Every request runs on a connection of its own in one of the server's threads.
+#include "dbcommands.h"
+#include "webpages.h"
+#include "websessions.h"
+#include "webusers.h"
+
+#include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
+#include "reports/reportstream.h"
+#include "session/schema.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <httplib.h>
+
+#include <csignal>
+#include <pthread.h>
+#include <thread>
+
+namespace tallow::cli {
+
+QString serveUsage()
+{
+    return QStringLiteral(
+        "用法：tallow-report serve [--connection CS | --database FILE] [--listen 地址:端口]\n"
+        "                           [--tls-cert FILE --tls-key FILE] [--insecure-http]\n"
+        "  以网页提供报表（只读）：登录（tallow-report user add 添加的用户）后列出报表，填写条件，\n"
+        "  查看结果或下载 xlsx、csv、jsonl。默认监听 127.0.0.1:8470。\n"
+        "  监听本机以外的地址时必须给出 --tls-cert 与 "
+        "--tls-key（HTTPS），否则口令和数据会以明文在网络上传送；\n"
+        "  确需明文时给出 --insecure-http。SIGTERM 或 Ctrl+C 停止。每个请求在标准错误上记一行：\n"
+        "  时间、用户、路径、状态、行数、毫秒。\n");
+}
+
+namespace {
+
+const char *sessionCookie = "tallow_session";
+const char *loginCookie = "tallow_login";
+
+bool loopback(const QString &host)
+{
+    return host == QLatin1String("localhost") || host == QLatin1String("::1") ||
+           host.startsWith(QLatin1String("127."));
+}
+
+// A cookie's value from the request, or empty.
+QByteArray cookie(const httplib::Request &req, const char *name)
+{
+    const QByteArray header = QByteArray::fromStdString(req.get_header_value("Cookie"));
+    for (const QByteArray &part : header.split(';')) {
+        const QByteArray trimmed = part.trimmed();
+        const qsizetype eq = trimmed.indexOf('=');
+        if (eq > 0 && trimmed.left(eq) == name)
+            return trimmed.mid(eq + 1);
+    }
+    return QByteArray();
+}
+
+QString param(const httplib::Request &req, const char *name)
+{
+    return QString::fromStdString(req.get_param_value(name));
+}
+
+// Equal in a time that does not tell how much of the two agree.
+bool sameToken(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return false;
+    unsigned char differ = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        differ |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return differ == 0;
+}
+
+// A QIODevice over the response being streamed: what the report writes goes to the browser as it
+// comes; a browser that has gone makes the write fail, and the report stops.
+class SinkDevice : public QIODevice
+{
+public:
+    explicit SinkDevice(httplib::DataSink &sink)
+        : m_sink(sink)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (!m_sink.is_writable() || !m_sink.write(data, size_t(size)))
+            return -1;
+        return size;
+    }
+
+private:
+    httplib::DataSink &m_sink;
+};
+
+struct Server
+{
+    QString connection;
+    bool secure = false;
+    WebSessions sessions;
+
+    void setHeaders(httplib::Response &res) const
+    {
+        res.set_header("Content-Security-Policy",
+                       "default-src 'self'; frame-ancestors 'none'; form-action 'self'; base-uri 'none'");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_header("X-Frame-Options", "DENY");
+        res.set_header("Referrer-Policy", "no-referrer");
+        res.set_header("Cache-Control", "no-store");
+    }
+
+    std::string cookieAttributes() const
+    {
+        return std::string("; Path=/; HttpOnly; SameSite=Strict") + (secure ? "; Secure" : "");
+    }
+
+    std::optional<WebSession> sessionOf(const httplib::Request &req)
+    {
+        const QByteArray token = cookie(req, sessionCookie);
+        return token.isEmpty() ? std::nullopt : sessions.find(token);
+    }
+
+    void page(httplib::Response &res, int status, const QByteArray &html)
+    {
+        res.status = status;
+        res.set_content(html.toStdString(), "text/html; charset=utf-8");
+    }
+
+    void errorPage(httplib::Response &res, int status, const QString &message)
+    {
+        page(res, status,
+             pageStart(QStringLiteral("错误 - 塔洛报表")) + "<main><h1>" + QByteArray::number(status) +
+                 "</h1><p>" + htmlEscape(message) + "</p><p><a href=\"/\">报表</a></p></main>" + pageEnd());
+    }
+
+    // Pages send a browser without a login to the login page; downloads answer 401.
+    void needLogin(httplib::Response &res, bool download)
+    {
+        if (download) {
+            res.status = 401;
+            res.set_content("需要登录。\n", "text/plain; charset=utf-8");
+        } else {
+            res.status = 303;
+            res.set_header("Location", "/login");
+        }
+    }
+
+    void loginForm(httplib::Response &res, const QString &message, int status = 200)
+    {
+        const QByteArray csrf = WebSessions::randomToken();
+        res.set_header("Set-Cookie",
+                       std::string(loginCookie) + "=" + csrf.toStdString() + cookieAttributes());
+        page(res, status, loginPage(csrf, message));
+    }
+
+    void login(const httplib::Request &req, httplib::Response &res)
+    {
+        const QString user = param(req, "user");
+        const QByteArray password = QByteArray::fromStdString(req.get_param_value("password"));
+        if (!sameToken(QByteArray::fromStdString(req.get_param_value("csrf")), cookie(req, loginCookie))) {
+            loginForm(res, QStringLiteral("登录表单已过期，请再试一次。"), 403);
+            return;
+        }
+        const QString address = QString::fromStdString(req.remote_addr);
+        if (sessions.refused(user, address)) {
+            loginForm(res, QStringLiteral("连续登录失败的次数太多，请过一刻钟再试。"), 429);
+            return;
+        }
+        auto db = Connection::open(connection);
+        if (!db) {
+            errorPage(res, 500, QStringLiteral("无法打开账套。"));
+            return;
+        }
+        auto checked = WebUsers(*db.value()).check(user, password);
+        if (!checked) {
+            errorPage(res, 500,
+                      QStringLiteral("无法读取用户表（账套是否已用 tallow-report upgrade 升级？）。"));
+            return;
+        }
+        if (!*checked) {
+            std::this_thread::sleep_for(sessions.failed(user, address));
+            loginForm(res, QStringLiteral("用户名或口令不对。"), 401);
+            return;
+        }
+        sessions.succeeded(user, address);
+        const QByteArray token = sessions.open(user, **checked);
+        res.set_header("Set-Cookie",
+                       std::string(sessionCookie) + "=" + token.toStdString() + cookieAttributes());
+        res.status = 303;
+        res.set_header("Location", "/");
+    }
+
+    void logout(const httplib::Request &req, httplib::Response &res)
+    {
+        const auto session = sessionOf(req);
+        if (!session) {
+            needLogin(res, false);
+            return;
+        }
+        if (!sameToken(QByteArray::fromStdString(req.get_param_value("csrf")), session->csrf)) {
+            errorPage(res, 403, QStringLiteral("请求缺少有效的表单令牌。"));
+            return;
+        }
+        sessions.close(cookie(req, sessionCookie));
+        res.set_header("Set-Cookie", std::string(sessionCookie) + "=; Max-Age=0" + cookieAttributes());
+        res.status = 303;
+        res.set_header("Location", "/login");
+    }
+
+    // The request's criteria, through the report's declared controls and the runner's checks; an
+    // error text for an unknown parameter or a value a control does not take.
+    std::optional<QString> takeCriteria(const httplib::Request &req, HeadlessReport &report, QString *format,
+                                        QString *query)
+    {
+        Criteria criteria;
+        QUrlQuery kept;
+        QStringList declared;
+        for (const ControlDecl &c : report.declarations())
+            declared << c.name.toLower();
+        for (const auto &[key, value] : req.params) {
+            const QString name = QString::fromStdString(key);
+            const QString text = QString::fromStdString(value);
+            if (name == QLatin1String("format")) {
+                *format = text;
+                continue;
+            }
+            if (name == QLatin1String("opt")) { // the form's choice among the option buttons
+                if (!declared.contains(text.toLower()))
+                    return QStringLiteral("没有选项“%1”。").arg(text);
+                criteria.set(text, QStringLiteral("1"));
+                kept.addQueryItem(text, QStringLiteral("1"));
+                continue;
+            }
+            if (!declared.contains(name.toLower()))
+                return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
+            criteria.set(name, text);
+        }
+        for (const auto &[name, value] : criteria.entries())
+            if (!kept.hasQueryItem(name))
+                kept.addQueryItem(name, value);
+        if (auto error = report.setCriteria(criteria))
+            return error;
+        *query = kept.toString(QUrl::FullyEncoded);
+        return std::nullopt;
+    }
+
+    void reportPage(const httplib::Request &req, httplib::Response &res)
+    {
+        const auto session = sessionOf(req);
+        if (!session)
+            return needLogin(res, false);
+        const QString name = QString::fromStdString(req.matches[1]);
+        auto report = makeHeadlessReport(name);
+        if (!report)
+            return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
+        const ReportDescriptor *d = findReport(report->name());
+        Criteria defaults;
+        for (const ControlDecl &c : report->declarations())
+            if (c.type == ControlType::Date)
+                defaults.set(c.name, QDate::currentDate().toString(Qt::ISODate));
+            else if (c.type == ControlType::Check || c.type == ControlType::Choice)
+                defaults.set(c.name, c.byDefault);
+        page(res, 200,
+             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(), defaults,
+                          session->user, session->csrf));
+    }
+
+    void runReport(const httplib::Request &req, httplib::Response &res)
+    {
+        const bool download = req.has_param("format");
+        const auto session = sessionOf(req);
+        if (!session)
+            return needLogin(res, download);
+        const QString name = QString::fromStdString(req.matches[1]);
+        std::shared_ptr<HeadlessReport> report = makeHeadlessReport(name);
+        if (!report)
+            return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
+        QString format, query;
+        if (auto error = takeCriteria(req, *report, &format, &query))
+            return errorPage(res, 400, *error);
+        const QStringList formats{QString(), QStringLiteral("jsonl"), QStringLiteral("csv"),
+                                  QStringLiteral("xlsx")};
+        if (!formats.contains(format))
+            return errorPage(res, 400, QStringLiteral("format 只能是 jsonl、csv 或 xlsx。"));
+        const ReportDescriptor *d = findReport(report->name());
+        const QString title = d ? d->title : report->name();
+        QString error;
+        std::shared_ptr<Session> run(openSession(connection, session->userId, &error).release());
+        if (!run)
+            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+        const QString file = report->name() + QDate::currentDate().toString(QStringLiteral("-yyyyMMdd"));
+
+        if (format == QLatin1String("xlsx")) {
+            // A workbook is made whole before it goes: into a temporary folder of its own.
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("report.xlsx"));
+            if (auto failure = writeReportWorkbook(*report, *run, path, XlsxCells::Values)) {
+                qWarning("%s", qPrintable(*failure));
+                return errorPage(res, 500, QStringLiteral("报表没有运行完，没有生成工作簿。"));
+            }
+            QFile workbook(path);
+            if (!workbook.open(QIODevice::ReadOnly))
+                return errorPage(res, 500, QStringLiteral("无法读取生成的工作簿。"));
+            res.set_header("Content-Disposition", "attachment; filename=\"" + file.toStdString() + ".xlsx\"");
+            res.set_content(workbook.readAll().toStdString(),
+                            "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+            return;
+        }
+        if (!format.isEmpty()) {
+            const bool csv = format == QLatin1String("csv");
+            auto header =
+                std::make_shared<RecordsHeader>(RecordsHeader{report->name(), title, criteriaEntries(req)});
+            res.set_header("Content-Disposition",
+                           "attachment; filename=\"" + file.toStdString() + (csv ? ".csv\"" : ".jsonl\""));
+            res.set_chunked_content_provider(
+                csv ? "text/csv; charset=utf-8" : "application/jsonl; charset=utf-8",
+                [report, run, header, csv](size_t, httplib::DataSink &sink) {
+                    SinkDevice device(sink);
+                    StreamedRun outcome;
+                    streamReport(*report, *run, csv ? GridFormat::Csv : GridFormat::Jsonl, device, *header,
+                                 outcome);
+                    if (auto failure = outcome.failure(*report))
+                        qWarning("%s", qPrintable(*failure));
+                    sink.done();
+                    return true;
+                });
+            return;
+        }
+        const QByteArray heading = resultHeading(report->name(), title, report->criteriaLine(), query);
+        res.set_chunked_content_provider(
+            "text/html; charset=utf-8", [report, run, title, heading](size_t, httplib::DataSink &sink) {
+                SinkDevice device(sink);
+                device.write(pageStart(title + QStringLiteral(" - 塔洛报表")) + "<main>" + heading);
+                HtmlTableWriter table(device);
+                StreamedRun outcome;
+                const bool whole = streamReport(*report, *run, table, outcome);
+                QByteArray end;
+                if (auto failure = outcome.failure(*report); failure || !whole) {
+                    if (failure)
+                        qWarning("%s", qPrintable(*failure));
+                    end += "<p class=\"error\">报表没有运行完，上面的行不完整。</p>";
+                } else {
+                    end += "<p class=\"count\">共 " + QByteArray::number(table.dataRows()) + " 行</p>";
+                }
+                device.write(end + "</main>" + pageEnd());
+                sink.done();
+                return true;
+            });
+    }
+
+    // The controls the request set, by name, for the records' first line.
+    static QList<std::pair<QString, QString>> criteriaEntries(const httplib::Request &req)
+    {
+        QList<std::pair<QString, QString>> out;
+        for (const auto &[key, value] : req.params)
+            if (key != "format")
+                out.append({QString::fromStdString(key), QString::fromStdString(value)});
+        return out;
+    }
+};
+
+// SIGTERM and SIGINT stop the server from a thread of their own: the listening ends, the requests
+// under way finish.
+void stopOnSignal(httplib::Server &server)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr); // the server's threads inherit the mask
+    std::thread([set, &server] {
+        int received = 0;
+        sigwait(&set, &received);
+        server.stop();
+    }).detach();
+}
+
+} // namespace
+
+int serveCommand(Args args)
+{
+    const auto usage = [](const QString &message) { return usageError(message, QStringLiteral("serve")); };
+    const QString listen = args.option(QStringLiteral("listen")).value_or(QStringLiteral("127.0.0.1:8470"));
+    const auto cert = args.option(QStringLiteral("tls-cert"));
+    const auto key = args.option(QStringLiteral("tls-key"));
+    const bool insecure = args.flag(QStringLiteral("insecure-http"));
+    const auto connection = connectionString(args);
+    if (auto unknown = args.unknownOption())
+        return usage(QStringLiteral("未知选项 %1").arg(*unknown));
+    if (!args.rest().isEmpty())
+        return usage(QStringLiteral("多出了参数“%1”。").arg(args.rest().join(u' ')));
+    const qsizetype colon = listen.lastIndexOf(u':');
+    bool portOk = false;
+    const int port = colon > 0 ? listen.mid(colon + 1).toInt(&portOk) : 0;
+    QString host = colon > 0 ? listen.left(colon) : QString();
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    if (!portOk || port <= 0 || port > 65535 || host.isEmpty())
+        return usage(
+            QStringLiteral("--listen 需要 地址:端口，例如 127.0.0.1:8470，而不是“%1”。").arg(listen));
+    if (bool(cert) != bool(key))
+        return usage(QStringLiteral("--tls-cert 与 --tls-key 要一起给出。"));
+    if (!cert && !loopback(host) && !insecure)
+        return usage(QStringLiteral("监听 %1 会让口令和报表数据以明文在网络上传送：请给出 --tls-cert 与 "
+                                    "--tls-key，或确需明文时加 --insecure-http。")
+                         .arg(listen));
+    if (!connection)
+        return usage(QStringLiteral("没有数据库连接：请用 --connection CS、--database FILE 或环境变量 "
+                                    "TALLOW_CONNECTION 指定。"));
+    {
+        // The book answers, is current, and has its users' table.
+        auto db = Connection::open(*connection);
+        if (!db)
+            return reportError(db.error());
+        auto version = schemaVersion(*db.value());
+        if (!version)
+            return reportError(version.error());
+        if (*version < currentSchemaVersion())
+            return fail(QStringLiteral("账套的结构版本是 %1，当前是 %2：请先运行 tallow-report upgrade。")
+                            .arg(*version)
+                            .arg(currentSchemaVersion()));
+    }
+
+    std::unique_ptr<httplib::Server> http;
+    if (cert)
+        http = std::make_unique<httplib::SSLServer>(cert->toLocal8Bit().constData(),
+                                                    key->toLocal8Bit().constData());
+    else
+        http = std::make_unique<httplib::Server>();
+    if (!http->is_valid())
+        return fail(QStringLiteral("无法使用证书 %1 与密钥 %2。").arg(*cert, *key));
+
+    Server server;
+    server.connection = *connection;
+    server.secure = bool(cert);
+    http->set_payload_max_length(64 * 1024);
+    http->set_read_timeout(30, 0);
+    http->set_pre_routing_handler([&server](const httplib::Request &req, httplib::Response &res) {
+        server.setHeaders(res);
+        // Only our own paths: no file of the disk is served, and ".." never names one.
+        if (req.path.find("..") != std::string::npos) {
+            server.errorPage(res, 404, QStringLiteral("没有这个页面。"));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    http->set_logger([&server](const httplib::Request &req, const httplib::Response &res) {
+        const QByteArray token = cookie(req, sessionCookie);
+        QString user = QStringLiteral("-");
+        if (!token.isEmpty())
+            if (auto s = server.sessions.find(token))
+                user = s->user;
+        std::fprintf(stderr, "%s %s %s %d\n", qPrintable(QDateTime::currentDateTime().toString(Qt::ISODate)),
+                     qPrintable(user), req.path.c_str(), res.status);
+    });
+    http->set_error_handler([&server](const httplib::Request &, httplib::Response &res) {
+        if (res.body.empty())
+            server.errorPage(res, res.status,
+                             res.status == 404 ? QStringLiteral("没有这个页面。")
+                                               : QStringLiteral("请求无法处理。"));
+    });
+    http->Get("/login", [&server](const httplib::Request &, httplib::Response &res) {
+        server.loginForm(res, QString());
+    });
+    http->Post("/login",
+               [&server](const httplib::Request &req, httplib::Response &res) { server.login(req, res); });
+    http->Post("/logout",
+               [&server](const httplib::Request &req, httplib::Response &res) { server.logout(req, res); });
+    http->Get("/", [&server](const httplib::Request &req, httplib::Response &res) {
+        const auto session = server.sessionOf(req);
+        if (!session)
+            return server.needLogin(res, false);
+        server.page(res, 200, reportListPage(session->user, session->csrf));
+    });
+    http->Get("/static/tallow.css", [](const httplib::Request &, httplib::Response &res) {
+        res.set_content(styleSheet().toStdString(), "text/css; charset=utf-8");
+    });
+    http->Get(R"(/report/([A-Za-z0-9]+))", [&server](const httplib::Request &req, httplib::Response &res) {
+        server.reportPage(req, res);
+    });
+    http->Get(R"(/report/([A-Za-z0-9]+)/run)",
+              [&server](const httplib::Request &req, httplib::Response &res) { server.runReport(req, res); });
+
+    stopOnSignal(*http);
+    if (!http->bind_to_port(host.toStdString(), port))
+        return fail(QStringLiteral("无法监听 %1：地址不可用或端口已被占用。").arg(listen));
+    std::fprintf(stderr, "tallow-report serve: %s://%s/\n", cert ? "https" : "http", qPrintable(listen));
+    std::fflush(stderr);
+    http->listen_after_bind();
+    return 0;
+}
+
+} // namespace tallow::cli

@@ -1,0 +1,262 @@
+// The report server as a browser and an attacker meet it: logins, sessions, the same records as the
+// runner, item rights, bad parameters and paths, throttled logins, and a clean stop.
+#include "fixturedb.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <httplib.h>
+
+#include <csignal>
+
+using namespace tallow::test;
+
+namespace {
+
+QString cli()
+{
+    return qEnvironmentVariable("TALLOW_CLI");
+}
+
+// The runner's output for these arguments, standard input given.
+QByteArray runCli(const QStringList &args, const QByteArray &input = QByteArray(), int *exitCode = nullptr)
+{
+    QProcess p;
+    p.start(cli(), args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return p.readAllStandardOutput() + p.readAllStandardError();
+}
+
+std::string cookieOf(const httplib::Result &r, const char *name)
+{
+    for (const auto &[key, value] : r->headers)
+        if (key == "Set-Cookie" && value.rfind(std::string(name) + "=", 0) == 0)
+            return value.substr(0, value.find(';'));
+    return {};
+}
+
+} // namespace
+
+class tst_Serve : public QObject
+{
+    Q_OBJECT
+
+    FixtureDb *m_db = nullptr;
+    QProcess m_server;
+    int m_port = 0;
+
+    httplib::Client client() const
+    {
+        httplib::Client c("127.0.0.1", m_port);
+        c.set_read_timeout(60, 0);
+        return c;
+    }
+
+    // A session cookie for the user, or empty.
+    std::string login(const std::string &user, const std::string &password, int *status = nullptr)
+    {
+        auto c = client();
+        auto form = c.Get("/login");
+        if (!form)
+            return {};
+        const std::string loginCookie = cookieOf(form, "tallow_login");
+        const std::string csrf = loginCookie.substr(loginCookie.find('=') + 1);
+        const httplib::Headers headers{{"Cookie", loginCookie}};
+        auto r = c.Post("/login", headers,
+                        httplib::Params{{"user", user}, {"password", password}, {"csrf", csrf}});
+        if (status)
+            *status = r ? r->status : -1;
+        return r ? cookieOf(r, "tallow_session") : std::string();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_db = new FixtureDb(QStringLiteral("sample"));
+        QVERIFY(m_db->ok());
+        QVERIFY(m_db->connection().execute("insert into tblUserItemNumber values (7, 3, 'A01', 'A01')"));
+        int code = -1;
+        const QByteArray said = runCli({"user", "add", "boss", "--id", "1", "--database", m_db->path()},
+                                       "correct horse\n", &code);
+        QVERIFY2(code == 0, said.constData());
+        QVERIFY(runCli({"user", "add", "clerk", "--id", "7", "--database", m_db->path()}, "clerk password\n",
+                       &code)
+                    .isEmpty());
+        QCOMPARE(runCli({"user", "list", "--database", m_db->path()}), QByteArray("boss\t1\nclerk\t7\n"));
+        // A short password and one given nowhere are refused.
+        runCli({"user", "add", "short", "--id", "2", "--database", m_db->path()}, "abc\n", &code);
+        QCOMPARE(code, 1);
+        m_port = 18000 + int(QCoreApplication::applicationPid() % 2000);
+        m_server.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        m_server.start(cli(), {"serve", "--database", m_db->path(), "--listen",
+                               QStringLiteral("127.0.0.1:%1").arg(m_port)});
+        QVERIFY(m_server.waitForStarted());
+        for (int i = 0; i < 100; ++i) {
+            if (client().Get("/login"))
+                break;
+            QTest::qWait(50);
+        }
+        QVERIFY(client().Get("/login"));
+    }
+
+    void cleanupTestCase()
+    {
+        // SIGTERM stops it cleanly.
+        ::kill(pid_t(m_server.processId()), SIGTERM);
+        QVERIFY(m_server.waitForFinished(10000));
+        QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_server.exitCode(), 0);
+        delete m_db;
+    }
+
+    void plainHttpStaysOnThisMachine()
+    {
+        int code = -1;
+        const QByteArray said =
+            runCli({"serve", "--database", m_db->path(), "--listen", "0.0.0.0:18999"}, {}, &code);
+        QCOMPARE(code, 2);
+        QVERIFY2(said.contains("--tls-cert"), said.constData());
+    }
+
+    void nothingWithoutALogin_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("list") << "/" << 303;
+        QTest::newRow("form") << "/report/inOutSum" << 303;
+        QTest::newRow("page") << "/report/inOutSum/run?DTPicker1=2026-12-10" << 303;
+        QTest::newRow("download") << "/report/inOutSum/run?format=jsonl" << 401;
+        QTest::newRow("forged cookie") << "/report/inOutSum/run?format=csv" << 401;
+    }
+    void nothingWithoutALogin()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        auto c = client();
+        const httplib::Headers headers{{"Cookie", "tallow_session=" + std::string(64, 'a')}};
+        auto r = c.Get(path.toStdString(), headers);
+        QVERIFY(r);
+        QCOMPARE(r->status, status);
+        QVERIFY(r->body.find("fItemNumber") == std::string::npos);
+        QCOMPARE(r->get_header_value("X-Content-Type-Options"), std::string("nosniff"));
+        QVERIFY(r->get_header_value("Content-Security-Policy").find("frame-ancestors 'none'") !=
+                std::string::npos);
+    }
+
+    void loginsAndTheirTokens()
+    {
+        int status = 0;
+        QVERIFY(login("boss", "wrong password", &status).empty());
+        QCOMPARE(status, 401);
+        // Without the login form's token nothing is checked.
+        auto c = client();
+        auto r = c.Post("/login", httplib::Params{{"user", "boss"}, {"password", "correct horse"}});
+        QVERIFY(r && r->status == 403 && cookieOf(r, "tallow_session").empty());
+        const std::string session = login("boss", "correct horse", &status);
+        QCOMPARE(status, 303);
+        QVERIFY(!session.empty());
+        QVERIFY(session.size() >= std::string("tallow_session=").size() + 32);
+        auto list = c.Get("/", httplib::Headers{{"Cookie", session}});
+        QVERIFY(list && list->status == 200);
+        QVERIFY(list->body.find("收发存汇总表") != std::string::npos);
+        // Logout needs the session's own token, then the session is gone.
+        auto forged =
+            c.Post("/logout", httplib::Headers{{"Cookie", session}}, httplib::Params{{"csrf", "x"}});
+        QVERIFY(forged && forged->status == 403);
+        const std::string page = list->body;
+        const auto at = page.find("name=\"csrf\" value=\"") + 19;
+        const std::string csrf = page.substr(at, page.find('"', at) - at);
+        auto out = c.Post("/logout", httplib::Headers{{"Cookie", session}}, httplib::Params{{"csrf", csrf}});
+        QVERIFY(out && out->status == 303);
+        auto after = c.Get("/", httplib::Headers{{"Cookie", session}});
+        QVERIFY(after && after->status == 303);
+    }
+
+    // The records a download gives are the runner's, for the same criteria and the same user.
+    void theRunnersRecords_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("userId");
+        QTest::newRow("every item") << "boss"
+                                    << "correct horse"
+                                    << "1";
+        QTest::newRow("item rights") << "clerk"
+                                     << "clerk password"
+                                     << "7";
+    }
+    void theRunnersRecords()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, userId);
+        const std::string session = login(user.toStdString(), password.toStdString());
+        QVERIFY(!session.empty());
+        auto c = client();
+        auto r = c.Get("/report/inOutSum/run?DTPicker1=2026-12-10&format=jsonl",
+                       httplib::Headers{{"Cookie", session}});
+        QVERIFY(r && r->status == 200);
+        const QByteArray runner = runCli({"run", "inOutSum", "--database", m_db->path(), "--set",
+                                          "DTPicker1=2026-12-10", "--format", "jsonl", "--user", userId});
+        QCOMPARE(QByteArray::fromStdString(r->body), runner);
+        QCOMPARE(QByteArray::fromStdString(r->body).contains("\"B01\""), userId == QLatin1String("1"));
+        // The page shows the same rows.
+        auto html = c.Get("/report/inOutSum/run?DTPicker1=2026-12-10", httplib::Headers{{"Cookie", session}});
+        QVERIFY(html && html->status == 200);
+        QVERIFY(html->body.find("<td class=\"k\">A01</td>") != std::string::npos);
+        QCOMPARE(html->body.find(">B01<") != std::string::npos, userId == QLatin1String("1"));
+    }
+
+    void badRequests_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("unknown parameter") << "/report/inOutSum/run?DTPicker1=2026-12-10&x=1" << 400;
+        QTest::newRow("not a date") << "/report/inOutSum/run?DTPicker1=2026-13-10" << 400;
+        QTest::newRow("too long a code") << QString("/report/inOutSum/run?Te(0)=" + QString(41, u'A')) << 400;
+        QTest::newRow("unknown format") << "/report/inOutSum/run?format=exe" << 400;
+        QTest::newRow("unknown report") << "/report/nothing/run" << 404;
+        QTest::newRow("up a folder") << "/static/../../etc/passwd" << 404;
+        QTest::newRow("hostile code")
+            << "/report/inOutSum/run?Te(0)=%27%3B%20drop%20table%20tblStock--&format=csv" << 200;
+    }
+    void badRequests()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        const std::string session = login("boss", "correct horse");
+        httplib::Client c = client();
+        auto r = c.Get(path.toStdString(), httplib::Headers{{"Cookie", session}});
+        QVERIFY(r);
+        QCOMPARE(r->status, status);
+        QVERIFY(r->body.find("select ") == std::string::npos); // no statement on an error page
+        QCOMPARE(m_db->scalar("select count(*) from tblStock"), QStringLiteral("2"));
+    }
+
+    void aLargeRequestIsRefused()
+    {
+        auto c = client();
+        auto r = c.Post("/login", std::string(1 << 20, 'a'), "application/x-www-form-urlencoded");
+        QVERIFY(r);
+        QCOMPARE(r->status, 413);
+    }
+
+    // Ten failed logins in a row for a name, and the eleventh is not even tried.
+    void failedLoginsAreThrottled()
+    {
+        int status = 0;
+        for (int i = 0; i < 10; ++i) {
+            login("clerk", "guess " + std::to_string(i), &status);
+            QCOMPARE(status, 401);
+        }
+        QVERIFY(login("clerk", "clerk password", &status).empty());
+        QCOMPARE(status, 429);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Serve)
+#include "tst_serve.moc"
