@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev hyperfine time
   fonts-noto-cjk fonts-wqy-microhei xvfb xauth imagemagick poppler-utils unzip
   python3-openpyxl
+  chromium chromium-driver python3-selenium
   cups-daemon cups-client printer-driver-cups-pdf cups-filters
 )
 
