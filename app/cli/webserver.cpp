@@ -102,6 +102,34 @@ private:
     httplib::DataSink &m_sink;
 };
 
+// What the log line says of a request: how long it took and how many rows it gave (its thread's).
+struct RequestStats
+{
+    QElapsedTimer clock;
+    qint64 rows = -1;
+};
+thread_local RequestStats requestStats;
+
+// Counts the data rows a writer passes on, for the log.
+class CountingWriter : public GridWriter
+{
+public:
+    explicit CountingWriter(std::unique_ptr<GridWriter> inner)
+        : m_inner(std::move(inner))
+    {}
+    bool takeRow(const FlexGrid &grid, int row) override
+    {
+        if (row >= grid.fixedRows())
+            requestStats.rows = std::max<qint64>(0, requestStats.rows) + 1;
+        return m_inner->takeRow(grid, row);
+    }
+    bool finish(const FlexGrid &grid) override { return m_inner->finish(grid); }
+    QString problem() const override { return m_inner->problem(); }
+
+private:
+    std::unique_ptr<GridWriter> m_inner;
+};
+
 struct Server
 {
     QString connection;
@@ -326,8 +354,9 @@ struct Server
                 [report, run, header, csv](size_t, httplib::DataSink &sink) {
                     SinkDevice device(sink);
                     StreamedRun outcome;
-                    streamReport(*report, *run, csv ? GridFormat::Csv : GridFormat::Jsonl, device, *header,
-                                 outcome);
+                    CountingWriter writer(
+                        makeGridWriter(csv ? GridFormat::Csv : GridFormat::Jsonl, device, header.get()));
+                    streamReport(*report, *run, writer, outcome);
                     if (auto failure = outcome.failure(*report))
                         qWarning("%s", qPrintable(*failure));
                     sink.done();
@@ -351,6 +380,7 @@ struct Server
                 } else {
                     end += "<p class=\"count\">共 " + QByteArray::number(table.dataRows()) + " 行</p>";
                 }
+                requestStats.rows = table.dataRows();
                 device.write(end + "</main>" + pageEnd());
                 sink.done();
                 return true;
@@ -445,6 +475,8 @@ int serveCommand(Args args)
     http->set_payload_max_length(64 * 1024);
     http->set_read_timeout(30, 0);
     http->set_pre_routing_handler([&server](const httplib::Request &req, httplib::Response &res) {
+        requestStats.clock.start();
+        requestStats.rows = -1;
         server.setHeaders(res);
         // Only our own paths: no file of the disk is served, and ".." never names one.
         if (req.path.find("..") != std::string::npos) {
@@ -459,8 +491,13 @@ int serveCommand(Args args)
         if (!token.isEmpty())
             if (auto s = server.sessions.find(token))
                 user = s->user;
-        std::fprintf(stderr, "%s %s %s %d\n", qPrintable(QDateTime::currentDateTime().toString(Qt::ISODate)),
-                     qPrintable(user), req.path.c_str(), res.status);
+        // time, user, path, status, rows (- where none were asked for), milliseconds
+        const QByteArray rows =
+            requestStats.rows < 0 ? QByteArray("-") : QByteArray::number(requestStats.rows);
+        std::fprintf(stderr, "%s %s %s %d %s %lld\n",
+                     qPrintable(QDateTime::currentDateTime().toString(Qt::ISODate)), qPrintable(user),
+                     req.path.c_str(), res.status, rows.constData(),
+                     requestStats.clock.isValid() ? qint64(requestStats.clock.elapsed()) : 0LL);
     });
     http->set_error_handler([&server](const httplib::Request &, httplib::Response &res) {
         if (res.body.empty())
