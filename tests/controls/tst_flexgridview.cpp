@@ -247,24 +247,20 @@ private Q_SLOTS:
             return;
         const QImage shot = view.viewport()->grab().toImage();
         const int rowH = qRound(FlexGrid::defaultRowHeight * view.logicalDpiY() / 1440.0);
-        const auto darkest = [&](int row) {
-            int least = 255;
+        // The darkest and the lightest grey in a row's left half: its text against its cells.
+        const auto greys = [&](int row) {
+            int least = 255, most = 0;
             for (int y = row * rowH + 2; y < (row + 1) * rowH - 2; ++y)
-                for (int x = 2; x < shot.width() / 2; ++x)
+                for (int x = 2; x < shot.width() / 2; ++x) {
                     least = std::min(least, qGray(shot.pixel(x, y)));
-            return least;
-        };
-        const auto lightest = [&](int row) {
-            int most = 0;
-            for (int y = row * rowH + 2; y < (row + 1) * rowH - 2; ++y)
-                for (int x = 2; x < shot.width() / 2; ++x)
                     most = std::max(most, qGray(shot.pixel(x, y)));
-            return most;
+                }
+            return std::pair{least, most};
         };
         QVERIFY2(qGray(shot.pixel(shot.width() - 5, rowH + rowH / 2)) < 80, "a data cell is not dark");
         QVERIFY2(qGray(shot.pixel(shot.width() - 5, rowH / 2)) < 100, "the heading is not dark");
-        QVERIFY2(lightest(1) > 150, "the row's text does not read on the dark cell");
-        QVERIFY2(darkest(2) < 80, "the total's text does not read on its light mark");
+        QVERIFY2(greys(1).second > 150, "the row's text does not read on the dark cell");
+        QVERIFY2(greys(2).first < 80, "the total's text does not read on its light mark");
     }
 
     // A merged heading whose start is scrolled off keeps its caption in view.

@@ -10,13 +10,13 @@ import io
 import os
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
 import time
-import urllib.request
 import zipfile
+
+import tallowserve
 
 try:
     from selenium import webdriver
@@ -35,6 +35,7 @@ if not shutil.which("chromedriver") or not (shutil.which("chromium") or shutil.w
 CLI = os.environ["TALLOW_CLI"]
 SHOTS = os.environ.get("TALLOW_SHOTS")
 failures = []
+scratch = []  # folders to remove at the end
 
 
 def check(ok, what):
@@ -47,18 +48,13 @@ def runner(*args, stdin=None):
     return subprocess.run([CLI, *args], input=stdin, capture_output=True, check=True).stdout
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
 def browser(width, height):
     options = Options()
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", f"--window-size={width},{height}",
               "--lang=zh-CN"):
         options.add_argument(a)
     download = tempfile.mkdtemp()
+    scratch.append(download)
     options.add_experimental_option("prefs", {"download.default_directory": download})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
     driver.set_page_load_timeout(120)
@@ -90,25 +86,19 @@ def page_rows(driver):
 
 def main():
     work = tempfile.mkdtemp()
+    scratch.append(work)
     book = os.path.join(work, "book.db")
     runner("demo", "create", book, "--scale", "1", "--quiet")
     runner("user", "add", "boss", "--id", "1", "--database", book, stdin=b"correct horse\n")
-    port = free_port()
-    base = f"http://127.0.0.1:{port}"
-    server = subprocess.Popen([CLI, "serve", "--database", book, "--listen", f"127.0.0.1:{port}"],
-                              stderr=subprocess.DEVNULL)
+    server, base = tallowserve.start(CLI, ["--database", book])
     try:
-        for _ in range(100):
-            try:
-                urllib.request.urlopen(base + "/login", timeout=1)
-                break
-            except OSError:
-                time.sleep(0.1)
         desk(base, book)
         phone(base)
     finally:
         server.send_signal(signal.SIGTERM)
         check(server.wait(timeout=20) == 0, "the server did not stop cleanly on SIGTERM")
+        for folder in scratch:
+            shutil.rmtree(folder, ignore_errors=True)
     if failures:
         print(f"{len(failures)} failure(s)")
         sys.exit(1)
