@@ -3,6 +3,7 @@
 #include "reports/reportregistry.h"
 
 #include <QMap>
+#include <QUrl>
 
 namespace tallow::cli {
 
@@ -190,6 +191,17 @@ ul.reports{list-style:none;padding:0;margin:0 0 1em}ul.reports li{padding:.4em 0
 )";
 }
 
+int heldColumn(const FlexGrid &grid)
+{
+    for (int c = 0; c < grid.cols(); ++c)
+        if (!grid.colHidden(c) && grid.colRepeat(c))
+            return c;
+    for (int c = 0; c < grid.cols(); ++c)
+        if (!grid.colHidden(c))
+            return c;
+    return -1;
+}
+
 bool HtmlTableWriter::write(const QByteArray &bytes)
 {
     return m_device.write(bytes) == bytes.size();
@@ -217,14 +229,8 @@ bool HtmlTableWriter::takeRow(const FlexGrid &grid, int row)
     out += "<tr";
     out += kind;
     out += '>';
-    if (m_keyColumn < 0) { // the column that names the row (a code) stays in view as the table scrolls
-        for (int c = 0; c < grid.cols() && m_keyColumn < 0; ++c)
-            if (!grid.colHidden(c) && grid.colRepeat(c))
-                m_keyColumn = c;
-        for (int c = 0; c < grid.cols() && m_keyColumn < 0; ++c)
-            if (!grid.colHidden(c))
-                m_keyColumn = c;
-    }
+    if (m_keyColumn < 0)
+        m_keyColumn = heldColumn(grid);
     for (int c = 0; c < grid.cols(); ++c) {
         if (grid.colHidden(c))
             continue;
@@ -233,7 +239,13 @@ bool HtmlTableWriter::takeRow(const FlexGrid &grid, int row)
         if (!heading && grid.colKind(c) == ColumnKind::Number)
             classes += classes.isEmpty() ? "n" : " n";
         const QByteArray open = classes.isEmpty() ? QByteArray() : " class=\"" + classes + "\"";
-        out += (heading ? "<th" : "<td") + open + ">" + text + (heading ? "</th>" : "</td>");
+        QByteArray shown = text;
+        if (c == m_keyColumn && !heading && !m_detailLink.isEmpty() && !grid.isSummaryRow(row) &&
+            !grid.text(row, c).isEmpty())
+            shown = "<a href=\"" + htmlEscape(QString::fromUtf8(m_detailLink + QByteArray::number(row) + "&key=" +
+                                                                QUrl::toPercentEncoding(grid.text(row, c)))) +
+                    "\">" + text + "</a>";
+        out += (heading ? "<th" : "<td") + open + ">" + shown + (heading ? "</th>" : "</td>");
     }
     out += "</tr>\n";
     if (!heading)

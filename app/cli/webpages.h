@@ -31,13 +31,19 @@ QByteArray resultHeading(const QString &report, const QString &title, const QStr
 // held while it scrolls.
 QByteArray styleSheet();
 
+// The column that names a row (its code): the first shown column printed on every band, else the first
+// shown one. It stays in view as the table scrolls and carries the row's link to its detail.
+int heldColumn(const FlexGrid &grid);
+
 // A result's rows into an HTML table as they come: the heading rows as the table's head, figures
-// right-aligned, subtotal and total rows marked; hidden columns left out.
+// right-aligned, subtotal and total rows marked; hidden columns left out. With a link, each data row's
+// held cell links to detailLink followed by its row number and "&key=" its code.
 class HtmlTableWriter : public GridWriter
 {
 public:
-    explicit HtmlTableWriter(QIODevice &device)
+    explicit HtmlTableWriter(QIODevice &device, QByteArray detailLink = QByteArray())
         : m_device(device)
+        , m_detailLink(std::move(detailLink))
     {}
     bool takeRow(const FlexGrid &grid, int row) override;
     bool finish(const FlexGrid &grid) override;
@@ -46,6 +52,7 @@ public:
 private:
     bool write(const QByteArray &bytes);
     QIODevice &m_device;
+    QByteArray m_detailLink;
     bool m_bodyStarted = false;
     bool m_headStarted = false;
     qint64 m_dataRows = 0;

@@ -6,10 +6,12 @@
 #include "websessions.h"
 #include "webusers.h"
 
+#include "reports/drilldown.h"
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
 #include "reports/reportstream.h"
 #include "session/schema.h"
+#include "session/sharedconnection.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -246,8 +248,23 @@ struct Server
 
     // The request's criteria, through the report's declared controls and the runner's checks; an
     // error text for an unknown parameter or a value a control does not take.
+    // The values a run starts from where the request sets nothing: dates today, ticks and lists as
+    // the dialog opens.
+    static Criteria startingValues(const HeadlessReport &report)
+    {
+        Criteria values;
+        for (const ControlDecl &c : report.declarations())
+            if (c.type == ControlType::Date)
+                values.set(c.name, QDate::currentDate().toString(Qt::ISODate));
+            else if (c.type == ControlType::Check || c.type == ControlType::Choice)
+                values.set(c.name, c.byDefault);
+        return values;
+    }
+
+    // *query: every control's value for this run (the starting ones too), so that a drill-down finds
+    // the same rows again; *full: the same as criteria.
     std::optional<QString> takeCriteria(const httplib::Request &req, HeadlessReport &report, QString *format,
-                                        QString *query)
+                                        QString *query, Criteria *full = nullptr)
     {
         Criteria criteria;
         QUrlQuery kept;
@@ -261,6 +278,11 @@ struct Server
                 *format = text;
                 continue;
             }
+            if (name == QLatin1String("row") || name == QLatin1String("key")) {
+                if (!req.path.ends_with("/detail"))
+                    return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
+                continue; // the row a drill-down opens, read by detail()
+            }
             if (name == QLatin1String("opt")) { // the form's choice among the option buttons
                 if (!declared.contains(text.toLower()))
                     return QStringLiteral("没有选项“%1”。").arg(text);
@@ -272,11 +294,16 @@ struct Server
                 return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
             criteria.set(name, text);
         }
-        for (const auto &[name, value] : criteria.entries())
-            if (!kept.hasQueryItem(name))
-                kept.addQueryItem(name, value);
         if (auto error = report.setCriteria(criteria))
             return error;
+        Criteria all = startingValues(report);
+        for (const auto &[name, value] : criteria.entries())
+            all.set(name, value);
+        for (const auto &[name, value] : all.entries())
+            if (!kept.hasQueryItem(name))
+                kept.addQueryItem(name, value);
+        if (full)
+            *full = all;
         *query = kept.toString(QUrl::FullyEncoded);
         return std::nullopt;
     }
@@ -291,15 +318,9 @@ struct Server
         if (!report)
             return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
         const ReportDescriptor *d = findReport(report->name());
-        Criteria defaults;
-        for (const ControlDecl &c : report->declarations())
-            if (c.type == ControlType::Date)
-                defaults.set(c.name, QDate::currentDate().toString(Qt::ISODate));
-            else if (c.type == ControlType::Check || c.type == ControlType::Choice)
-                defaults.set(c.name, c.byDefault);
         page(res, 200,
-             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(), defaults,
-                          session->user, session->csrf));
+             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(),
+                          startingValues(*report), session->user, session->csrf));
     }
 
     void runReport(const httplib::Request &req, httplib::Response &res)
@@ -365,11 +386,17 @@ struct Server
             return;
         }
         const QByteArray heading = resultHeading(report->name(), title, report->criteriaLine(), query);
+        // Rows of a summary link to their detail, found again from the same criteria.
+        const QByteArray detailLink = d && !DrillDown::summaryForm(d->key).isEmpty()
+                                          ? "/report/" + report->name().toUtf8() + "/detail?" +
+                                                query.toUtf8() + (query.isEmpty() ? "" : "&") + "row="
+                                          : QByteArray();
         res.set_chunked_content_provider(
-            "text/html; charset=utf-8", [report, run, title, heading](size_t, httplib::DataSink &sink) {
+            "text/html; charset=utf-8",
+            [report, run, title, heading, detailLink](size_t, httplib::DataSink &sink) {
                 SinkDevice device(sink);
                 device.write(pageStart(title + QStringLiteral(" - 塔洛报表")) + "<main>" + heading);
-                HtmlTableWriter table(device);
+                HtmlTableWriter table(device, detailLink);
                 StreamedRun outcome;
                 const bool whole = streamReport(*report, *run, table, outcome);
                 QByteArray end;
@@ -385,6 +412,58 @@ struct Server
                 sink.done();
                 return true;
             });
+    }
+
+    // A summary row's detail: the summary runs again with the same criteria, and the row (its number
+    // and its code, which must still agree) gives the detail's keys, as a double-click does in the window.
+    void detail(const httplib::Request &req, httplib::Response &res)
+    {
+        const auto session = sessionOf(req);
+        if (!session)
+            return needLogin(res, false);
+        const QString name = QString::fromStdString(req.matches[1]);
+        auto report = makeHeadlessReport(name);
+        const ReportDescriptor *d = report ? findReport(report->name()) : nullptr;
+        const QString form = d ? DrillDown::summaryForm(d->key) : QString();
+        if (form.isEmpty())
+            return errorPage(res, 404, QStringLiteral("报表“%1”的行没有明细。").arg(name));
+        QString format, query;
+        Criteria filledWith;
+        if (auto error = takeCriteria(req, *report, &format, &query, &filledWith))
+            return errorPage(res, 400, *error);
+        bool rowOk = false;
+        const int row = param(req, "row").toInt(&rowOk);
+        if (!rowOk || !format.isEmpty())
+            return errorPage(res, 400, QStringLiteral("明细需要行号 row 与代码 key。"));
+        QString error;
+        std::unique_ptr<Session> run(openSession(connection, session->userId, &error).release());
+        if (!run)
+            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+        FlexGrid grid;
+        if (DbStatus st = report->run(*run, grid); !st) {
+            qWarning("%s", qPrintable(reportRunError(st)));
+            return errorPage(res, 500, QStringLiteral("报表没有运行完。"));
+        }
+        // The row must still be the one the page showed: its code among its cells.
+        if (row < grid.fixedRows() || row >= grid.rows() || !grid.rowTexts(row).contains(param(req, "key")))
+            return errorPage(res, 409, QStringLiteral("报表的行已经变了，请重新查询。"));
+        auto target = withConnection(
+            run->db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, filledWith); });
+        if (!target) {
+            qWarning("%s", qPrintable(target.error().description()));
+            return errorPage(res, 409,
+                             target.error().description().contains(QLatin1String("select"))
+                                 ? QStringLiteral("无法打开这一行的明细。")
+                                 : target.error().description());
+        }
+        if (!*target)
+            return errorPage(res, 404, QStringLiteral("这一行没有明细。"));
+        QUrlQuery keys;
+        for (const auto &[control, value] : target->value().keys.entries())
+            keys.addQueryItem(control, value);
+        res.status = 303;
+        res.set_header("Location", "/report/" + reportDescriptor(target->value().report).name.toStdString() +
+                                       "/run?" + keys.toString(QUrl::FullyEncoded).toStdString());
     }
 
     // The controls the request set, by name, for the records' first line.
@@ -524,6 +603,8 @@ int serveCommand(Args args)
     http->Get(R"(/report/([A-Za-z0-9]+))", [&server](const httplib::Request &req, httplib::Response &res) {
         server.reportPage(req, res);
     });
+    http->Get(R"(/report/([A-Za-z0-9]+)/detail)",
+              [&server](const httplib::Request &req, httplib::Response &res) { server.detail(req, res); });
     http->Get(R"(/report/([A-Za-z0-9]+)/run)",
               [&server](const httplib::Request &req, httplib::Response &res) { server.runReport(req, res); });
 

@@ -101,6 +101,7 @@ using Build = DbResult<Controls> (*)(Connection &, const FlexGrid &, int, const 
 
 struct Rule
 {
+    ReportKey summary;
     QString summaryForm;
     ReportKey detail;
     QString keyColumn; // a row without this cell opens nothing
@@ -110,7 +111,7 @@ struct Rule
 const QList<Rule> &rules()
 {
     static const QList<Rule> table{
-        {"frmInOutSumReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
+        {ReportKey::InOutSum, "frmInOutSumReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // The summary covers the whole period that holds its date.
              auto period =
@@ -124,7 +125,7 @@ const QList<Rule> &rules()
                              {"dtp1(1)", period->second.toString(Qt::ISODate)}} +
                     *codes + billKindsOf(v);
          }},
-        {"frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
+        {ReportKey::InOutDaily, "frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString day = g.text(row, column(g, "fdate"));
              auto codes = itemAndWarehouse(g, row, "fItemNumber", "fStockname");
@@ -132,7 +133,7 @@ const QList<Rule> &rules()
                  return codes.error();
              return Controls{{"dtp1(0)", day}, {"dtp1(1)", day}} + *codes + billKindsOf(v);
          }},
-        {"frmGoodsSumResult", ReportKey::GoodsInOutDetail, "fItemNumber",
+        {ReportKey::GoodsInOutSum, "frmGoodsSumResult", ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &) -> DbResult<Controls> {
              auto dates = periodDates(c, g.text(row, column(g, "fyear")), g.text(row, column(g, "fPeriod")));
              if (!dates)
@@ -144,7 +145,8 @@ const QList<Rule> &rules()
                              {"dtp1(1)", dates->second.toString(Qt::ISODate)}} +
                     *codes;
          }},
-        {"customerSaleSumResult", ReportKey::CustomerSaleDetail, "fcustomerNumber",
+        {ReportKey::CustomerSaleSum, "customerSaleSumResult", ReportKey::CustomerSaleDetail,
+         "fcustomerNumber",
          [](Connection &, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString customer = g.text(row, column(g, "fcustomerNumber"));
              const QString item = g.text(row, column(g, "fitemNumber"));
@@ -153,7 +155,7 @@ const QList<Rule> &rules()
                  out << std::pair{QString::fromLatin1(name), v.value(QString::fromLatin1(name))};
              return out;
          }},
-        {"frmCustMoneyInfoResult", ReportKey::CustomerSaleDetail, "fcustid",
+        {ReportKey::CustMoneyInfo, "frmCustMoneyInfoResult", ReportKey::CustomerSaleDetail, "fcustid",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              auto code = scalar(c, QStringLiteral("select fnumber from tblCustomer where fitemid=?"),
                                 {g.text(row, column(g, "fcustid")).toLongLong()});
@@ -169,7 +171,7 @@ const QList<Rule> &rules()
                              {"txt(3)", *code}};
          }},
         // Gross profit: the sales lines of the row's customer and/or item over the same dates.
-        {"frmSaleGetsResult", ReportKey::CustomerSaleDetail, "margin",
+        {ReportKey::GoodsSaleGets, "frmSaleGetsResult", ReportKey::CustomerSaleDetail, "margin",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              Controls out{{"DTPicker1", v.value(QStringLiteral("dtp(0)"))},
                           {"DTPicker2", v.value(QStringLiteral("dtp(1)"))}};
@@ -208,7 +210,7 @@ const QList<Rule> &rules()
                      << std::pair{QStringLiteral("txt(3)"), customer};
              return out;
          }},
-        {"frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "fcustomeridNumber",
+        {ReportKey::MoneyAge, "frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "fcustomeridNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // Every sale of the customer up to the cutoff: the documents the balance is aged from,
              // and up to the last delivery an invoice of the cutoff bills ahead of time (the aging
@@ -250,6 +252,14 @@ const Rule *ruleFor(const QString &summaryForm)
 }
 
 } // namespace
+
+QString summaryForm(ReportKey summary)
+{
+    for (const Rule &r : rules())
+        if (r.summary == summary)
+            return r.summaryForm;
+    return QString();
+}
 
 bool hasDetail(const QString &summaryForm)
 {

@@ -27,6 +27,8 @@ struct TALLOW_CORE_EXPORT Target
 // The criteria the summary window was filled with.
 using SummaryValue = Criteria;
 
+// The form name of the report's window whose rows open a detail; empty for a report without one.
+TALLOW_CORE_EXPORT QString summaryForm(ReportKey summary);
 // Whether rows of the summary window (by its form name) open a detail.
 TALLOW_CORE_EXPORT bool hasDetail(const QString &summaryForm);
 // What a double-click on the row opens; nothing for heading, total and

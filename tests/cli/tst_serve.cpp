@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 
 #include <httplib.h>
 
@@ -207,8 +208,41 @@ private Q_SLOTS:
         // The page shows the same rows.
         auto html = c.Get("/report/inOutSum/run?DTPicker1=2026-12-10", httplib::Headers{{"Cookie", session}});
         QVERIFY(html && html->status == 200);
-        QVERIFY(html->body.find("<td class=\"k\">A01</td>") != std::string::npos);
+        QVERIFY(html->body.find("\">A01</a></td>") != std::string::npos); // the held code, linked to its detail
         QCOMPARE(html->body.find(">B01<") != std::string::npos, userId == QLatin1String("1"));
+    }
+
+    // A summary row links to its detail: the summary runs again, and the detail opens with the row's keys,
+    // the runner's rows for them; a row that no longer holds its code opens nothing.
+    void aSummaryRowOpensItsDetail()
+    {
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        const httplib::Headers headers{{"Cookie", session}};
+        auto page = c.Get("/report/inOutSum/run?DTPicker1=2026-12-10", headers);
+        QVERIFY(page && page->status == 200);
+        const std::string marker = "<td class=\"k\"><a href=\"";
+        const auto at = page->body.find(marker);
+        QVERIFY(at != std::string::npos);
+        QString link = QString::fromStdString(page->body.substr(
+            at + marker.size(), page->body.find('"', at + marker.size()) - at - marker.size()));
+        link.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        QVERIFY2(link.contains("key=A01"), qPrintable(link));
+        auto opened = c.Get(link.toStdString(), headers);
+        QVERIFY(opened);
+        QCOMPARE(opened->status, 303);
+        const QString detail = QString::fromStdString(opened->get_header_value("Location"));
+        QVERIFY2(detail.startsWith("/report/goodsInOutDetail/run?"), qPrintable(detail));
+        auto records = c.Get((detail + "&format=jsonl").toStdString(), headers);
+        QVERIFY(records && records->status == 200);
+        QStringList args{"run", "goodsInOutDetail", "--database", m_db->path(), "--format", "jsonl"};
+        for (const QString &pair : detail.section(u'?', 1).split(u'&'))
+            args << "--set" << QUrl::fromPercentEncoding(pair.toUtf8());
+        QCOMPARE(QByteArray::fromStdString(records->body), runCli(args));
+        QVERIFY(args.contains("txt(0)=A01") && args.contains("dtp1(0)=2026-12-01"));
+        link.replace(QLatin1String("key=A01"), QLatin1String("key=B01"));
+        auto moved = c.Get(link.toStdString(), headers);
+        QVERIFY(moved && moved->status == 409);
     }
 
     void badRequests_data()

@@ -134,6 +134,15 @@ def desk(base, book):
                                                            f": first difference {next(((a, b) for a, b in zip(shown, expected) if a != b), None)}"))
             if SHOTS and name == "inOutSum":
                 driver.save_screenshot(os.path.join(SHOTS, "desk-inOutSum.png"))
+        # A summary's row opens its detail.
+        driver.get(base + "/report/inOutSum/run")
+        link = driver.find_elements(By.CSS_SELECTOR, "td.k a")
+        check(bool(link), "收发存汇总表's rows do not link to their detail")
+        if link:
+            code = link[0].text
+            submit(driver, link[0])
+            check("存货收发明细表" in driver.title and code in driver.page_source,
+                  f"the row of {code} did not open 存货收发明细表 of it")
         # A workbook downloads and opens as one.
         driver.get(base + "/report/stockNotice/run?format=xlsx")
         for _ in range(100):
