@@ -32,7 +32,7 @@ struct clsReport::Private
         : session(std::make_unique<Session>(std::move(settings)))
         , messenger(std::move(talk))
         , pickers(std::move(pick))
-        , context(ReportContext{*session, *messenger, *pickers, {}, {}, {}})
+        , context(ReportContext{*session, *messenger, *pickers, {}, {}, {}, {}})
     {}
 
     std::unique_ptr<Session> session;
