@@ -38,7 +38,8 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION "TallowReport development files\nThe public 
 
 set(CPACK_DEBIAN_REPORT_PACKAGE_NAME ${TALLOW_PACKAGE_REPORT})
 set(CPACK_DEBIAN_REPORT_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_REPORT_PACKAGE_DEPENDS "${tallow_lazy_depends}")
+# The report server serves Debian's Chart.js for its charts.
+set(CPACK_DEBIAN_REPORT_PACKAGE_DEPENDS "${tallow_lazy_depends}, libjs-chart.js")
 set(CPACK_COMPONENT_REPORT_DESCRIPTION "TallowReport command-line runner\ntallow-report runs any report headless and writes it as text, TSV, CSV, JSON, xlsx or PDF, or\nsends it to a print queue; it also creates demo books and moves print templates.")
 
 set(CPACK_DEBIAN_HOST_PACKAGE_NAME ${TALLOW_PACKAGE_HOST})

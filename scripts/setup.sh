@@ -12,7 +12,7 @@ packages=(
   libbenchmark-dev hyperfine time
   fonts-noto-cjk fonts-wqy-microhei xvfb xauth imagemagick poppler-utils unzip
   python3-openpyxl
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium libjs-chart.js
   cups-daemon cups-client printer-driver-cups-pdf cups-filters
 )
 

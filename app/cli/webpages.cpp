@@ -165,6 +165,44 @@ QByteArray resultHeading(const QString &report, const QString &title, const QStr
     return out + "</p></header>\n";
 }
 
+QByteArray chartSection(const QString &dataUrl)
+{
+    return "<section class=\"charts\" data-src=\"" + htmlEscape(dataUrl) +
+           "\"></section>\n<script src=\"/static/chart.js\"></script>"
+           "<script src=\"/static/tallow-chart.js\"></script>\n";
+}
+
+QByteArray chartScript()
+{
+    return R"(// Draws the charts of a result from its chart data: bars (stacked, or across the page) and pies.
+document.querySelectorAll('section.charts').forEach(section => {
+  fetch(section.dataset.src, {credentials: 'same-origin'}).then(r => r.json()).then(data => {
+    data.charts.forEach(chart => {
+      const box = document.createElement('div');
+      box.className = 'chart';
+      const canvas = document.createElement('canvas');
+      box.appendChild(canvas);
+      section.appendChild(box);
+      const bars = chart.type === 'bar';
+      new Chart(canvas, {
+        type: chart.type,
+        data: {labels: chart.labels, datasets: chart.datasets},
+        options: {
+          animation: false,
+          maintainAspectRatio: false,
+          indexAxis: chart.horizontal ? 'y' : 'x',
+          plugins: {title: {display: true, text: chart.title}, legend: {position: 'bottom'}},
+          // every category named on its axis (a name per bar, never every other one)
+          scales: bars ? {x: {stacked: chart.stacked, ticks: {autoSkip: chart.horizontal}},
+                          y: {stacked: chart.stacked, ticks: {autoSkip: !chart.horizontal}}} : {}
+        }
+      });
+    });
+  });
+});
+)";
+}
+
 QByteArray styleSheet()
 {
     return R"(body{font-family:"WenQuanYi Micro Hei","Noto Sans CJK SC",sans-serif;margin:0;padding:0 12px;color:#111;background:#fff}
@@ -187,6 +225,7 @@ tr.subtotal td{background:#fff8d0}tr.total td{background:#ffe8b0;font-weight:bol
 td.k,th.k{position:sticky;left:0;background:#fafafa;z-index:1}
 thead th.k{z-index:3;background:#e8e4dc}
 ul.reports{list-style:none;padding:0;margin:0 0 1em}ul.reports li{padding:.4em 0;border-bottom:1px solid #eee}
+section.charts .chart{position:relative;height:420px;margin:1em 0}
 @media (max-width:600px){body{padding:0 6px}table{font-size:.8em}}
 )";
 }
@@ -242,8 +281,9 @@ bool HtmlTableWriter::takeRow(const FlexGrid &grid, int row)
         QByteArray shown = text;
         if (c == m_keyColumn && !heading && !m_detailLink.isEmpty() && !grid.isSummaryRow(row) &&
             !grid.text(row, c).isEmpty())
-            shown = "<a href=\"" + htmlEscape(QString::fromUtf8(m_detailLink + QByteArray::number(row) + "&key=" +
-                                                                QUrl::toPercentEncoding(grid.text(row, c)))) +
+            shown = "<a href=\"" +
+                    htmlEscape(QString::fromUtf8(m_detailLink + QByteArray::number(row) +
+                                                 "&key=" + QUrl::toPercentEncoding(grid.text(row, c)))) +
                     "\">" + text + "</a>";
         out += (heading ? "<th" : "<td") + open + ">" + shown + (heading ? "</th>" : "</td>");
     }

@@ -27,6 +27,11 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
 QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,
                          const QString &query);
 
+// Where a result's charts go: canvases the page's script fills from the chart data at dataUrl.
+QByteArray chartSection(const QString &dataUrl);
+// The page's script that draws them with Chart.js (served as /static/tallow-chart.js).
+QByteArray chartScript();
+
 // The style sheet the pages use: a phone's screen too, the table's headings and its first column
 // held while it scrolls.
 QByteArray styleSheet();

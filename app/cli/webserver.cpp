@@ -12,9 +12,14 @@
 #include "reports/reportstream.h"
 #include "session/schema.h"
 #include "session/sharedconnection.h"
+#include "view/chartdata.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -131,6 +136,83 @@ public:
 private:
     std::unique_ptr<GridWriter> m_inner;
 };
+
+enum class ChartKind
+{
+    None,
+    Aging,
+    Margins,
+    StockLevels,
+};
+
+ChartKind chartKind(ReportKey report)
+{
+    switch (report) {
+    case ReportKey::MoneyAge:
+    case ReportKey::SuppMoneyAge:
+        return ChartKind::Aging;
+    case ReportKey::GoodsSaleGets:
+        return ChartKind::Margins;
+    case ReportKey::StockNotice:
+        return ChartKind::StockLevels;
+    default:
+        return ChartKind::None;
+    }
+}
+
+QJsonObject chartJson(const QString &type, const QString &title, const QStringList &labels,
+                      const QList<ChartData::Series> &series, bool stacked = false, bool horizontal = false)
+{
+    static const char *colours[] = {"#4e79a7", "#59a14f", "#f28e2b", "#e15759", "#76b7b2",
+                                    "#edc948", "#b07aa1", "#ff9da7", "#9c755f", "#bab0ac"};
+    QJsonArray datasets;
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        QJsonArray values, fills;
+        for (qsizetype v = 0; v < series[i].values.size(); ++v) {
+            values.append(series[i].values[v]);
+            fills.append(QString::fromLatin1(colours[(type == QLatin1String("pie") ? v : i) % 10]));
+        }
+        datasets.append(QJsonObject{
+            {"label", series[i].name},
+            {"data", values},
+            {"backgroundColor", type == QLatin1String("pie") ? QJsonValue(fills) : fills.first()}});
+    }
+    return QJsonObject{
+        {"type", type},         {"title", title},     {"labels", QJsonArray::fromStringList(labels)},
+        {"datasets", datasets}, {"stacked", stacked}, {"horizontal", horizontal}};
+}
+
+QJsonObject chartsOf(ChartKind kind, const FlexGrid &grid)
+{
+    QJsonArray charts;
+    switch (kind) {
+    case ChartKind::Aging: {
+        const ChartData::Bars groups = ChartData::agingByGroup(grid);
+        charts.append(chartJson("bar", groups.title, groups.categories, groups.series, true));
+        QStringList buckets;
+        for (const ChartData::Series &s : groups.series)
+            buckets << s.name;
+        charts.append(chartJson("pie", QStringLiteral("账龄合计"), buckets, {ChartData::agingTotals(grid)}));
+        break;
+    }
+    case ChartKind::Margins: {
+        const ChartData::Bars top = ChartData::topMargins(grid);
+        charts.append(chartJson("bar", top.title, top.categories, top.series, false, true));
+        break;
+    }
+    case ChartKind::StockLevels: {
+        const ChartData::Bars levels = ChartData::stockLevels(grid);
+        charts.append(chartJson("bar", levels.title, levels.categories, levels.series));
+        break;
+    }
+    case ChartKind::None:
+        break;
+    }
+    return QJsonObject{{"charts", charts}};
+}
+
+// Debian's Chart.js (libjs-chart.js), served from this server: the pages load nothing from elsewhere.
+const QString chartLibrary = QStringLiteral("/usr/share/javascript/chart.js/chart.min.js");
 
 struct Server
 {
@@ -386,6 +468,10 @@ struct Server
             return;
         }
         const QByteArray heading = resultHeading(report->name(), title, report->criteriaLine(), query);
+        // The window's 图表 as charts under the table.
+        const QByteArray charts = d && chartKind(d->key) != ChartKind::None && QFile::exists(chartLibrary)
+                                      ? chartSection("/report/" + report->name() + "/chart?" + query)
+                                      : QByteArray();
         // Rows of a summary link to their detail, found again from the same criteria.
         const QByteArray detailLink = d && !DrillDown::summaryForm(d->key).isEmpty()
                                           ? "/report/" + report->name().toUtf8() + "/detail?" +
@@ -393,7 +479,7 @@ struct Server
                                           : QByteArray();
         res.set_chunked_content_provider(
             "text/html; charset=utf-8",
-            [report, run, title, heading, detailLink](size_t, httplib::DataSink &sink) {
+            [report, run, title, heading, detailLink, charts](size_t, httplib::DataSink &sink) {
                 SinkDevice device(sink);
                 device.write(pageStart(title + QStringLiteral(" - 塔洛报表")) + "<main>" + heading);
                 HtmlTableWriter table(device, detailLink);
@@ -408,7 +494,7 @@ struct Server
                     end += "<p class=\"count\">共 " + QByteArray::number(table.dataRows()) + " 行</p>";
                 }
                 requestStats.rows = table.dataRows();
-                device.write(end + "</main>" + pageEnd());
+                device.write(end + charts + "</main>" + pageEnd());
                 sink.done();
                 return true;
             });
@@ -464,6 +550,34 @@ struct Server
         res.status = 303;
         res.set_header("Location", "/report/" + reportDescriptor(target->value().report).name.toStdString() +
                                        "/run?" + keys.toString(QUrl::FullyEncoded).toStdString());
+    }
+
+    // The charts of a result, as the window's 图表 draws them, from the report run anew.
+    void chart(const httplib::Request &req, httplib::Response &res)
+    {
+        const auto session = sessionOf(req);
+        if (!session)
+            return needLogin(res, true);
+        const QString name = QString::fromStdString(req.matches[1]);
+        auto report = makeHeadlessReport(name);
+        const ReportDescriptor *d = report ? findReport(report->name()) : nullptr;
+        if (!d || chartKind(d->key) == ChartKind::None)
+            return errorPage(res, 404, QStringLiteral("报表“%1”没有图表。").arg(name));
+        QString format, query;
+        if (auto error = takeCriteria(req, *report, &format, &query))
+            return errorPage(res, 400, *error);
+        QString error;
+        std::unique_ptr<Session> run(openSession(connection, session->userId, &error).release());
+        if (!run)
+            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+        FlexGrid grid;
+        if (DbStatus st = report->run(*run, grid); !st) {
+            qWarning("%s", qPrintable(reportRunError(st)));
+            return errorPage(res, 500, QStringLiteral("报表没有运行完。"));
+        }
+        res.set_content(
+            QJsonDocument(chartsOf(chartKind(d->key), grid)).toJson(QJsonDocument::Compact).toStdString(),
+            "application/json; charset=utf-8");
     }
 
     // The controls the request set, by name, for the records' first line.
@@ -603,6 +717,20 @@ int serveCommand(Args args)
     http->Get(R"(/report/([A-Za-z0-9]+))", [&server](const httplib::Request &req, httplib::Response &res) {
         server.reportPage(req, res);
     });
+    http->Get("/static/chart.js", [&server](const httplib::Request &, httplib::Response &res) {
+        static const QByteArray library = [] {
+            QFile file(chartLibrary);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        if (library.isEmpty())
+            return server.errorPage(res, 404, QStringLiteral("没有安装 Chart.js（libjs-chart.js）。"));
+        res.set_content(library.toStdString(), "text/javascript; charset=utf-8");
+    });
+    http->Get("/static/tallow-chart.js", [](const httplib::Request &, httplib::Response &res) {
+        res.set_content(chartScript().toStdString(), "text/javascript; charset=utf-8");
+    });
+    http->Get(R"(/report/([A-Za-z0-9]+)/chart)",
+              [&server](const httplib::Request &req, httplib::Response &res) { server.chart(req, res); });
     http->Get(R"(/report/([A-Za-z0-9]+)/detail)",
               [&server](const httplib::Request &req, httplib::Response &res) { server.detail(req, res); });
     http->Get(R"(/report/([A-Za-z0-9]+)/run)",

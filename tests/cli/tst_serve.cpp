@@ -2,6 +2,9 @@
 // runner, item rights, bad parameters and paths, throttled logins, and a clean stop.
 #include "fixturedb.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
@@ -208,7 +211,8 @@ private Q_SLOTS:
         // The page shows the same rows.
         auto html = c.Get("/report/inOutSum/run?DTPicker1=2026-12-10", httplib::Headers{{"Cookie", session}});
         QVERIFY(html && html->status == 200);
-        QVERIFY(html->body.find("\">A01</a></td>") != std::string::npos); // the held code, linked to its detail
+        QVERIFY(html->body.find("\">A01</a></td>") !=
+                std::string::npos); // the held code, linked to its detail
         QCOMPARE(html->body.find(">B01<") != std::string::npos, userId == QLatin1String("1"));
     }
 
@@ -243,6 +247,27 @@ private Q_SLOTS:
         link.replace(QLatin1String("key=A01"), QLatin1String("key=B01"));
         auto moved = c.Get(link.toStdString(), headers);
         QVERIFY(moved && moved->status == 409);
+    }
+
+    // The aging's charts, as the window's 图表 draws them: buckets per group stacked, and their totals.
+    void theAgingsCharts()
+    {
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        const httplib::Headers headers{{"Cookie", session}};
+        auto data = c.Get("/report/moneyAge/chart?DTPicker1=2026-12-15", headers);
+        QVERIFY(data && data->status == 200);
+        const QJsonArray charts =
+            QJsonDocument::fromJson(QByteArray::fromStdString(data->body))["charts"].toArray();
+        QCOMPARE(charts.size(), 2);
+        QCOMPARE(charts[0]["type"].toString(), QStringLiteral("bar"));
+        QVERIFY(charts[0]["stacked"].toBool());
+        QCOMPARE(charts[1]["type"].toString(), QStringLiteral("pie"));
+        QVERIFY(!charts[1]["datasets"][0]["data"].toArray().isEmpty());
+        auto none = c.Get("/report/inOutSum/chart", headers);
+        QVERIFY(none && none->status == 404);
+        auto locked = c.Get("/report/moneyAge/chart?DTPicker1=2026-12-15");
+        QVERIFY(locked && locked->status == 401);
     }
 
     void badRequests_data()

@@ -143,6 +143,15 @@ def desk(base, book):
             submit(driver, link[0])
             check("存货收发明细表" in driver.title and code in driver.page_source,
                   f"the row of {code} did not open 存货收发明细表 of it")
+        # The aging draws its charts in the page.
+        driver.get(base + "/report/moneyAge/run")
+        WebDriverWait(driver, 30).until(
+            lambda d: len(d.find_elements(By.CSS_SELECTOR, "section.charts canvas")) == 2)
+        drawn = driver.execute_script(
+            "return [...document.querySelectorAll('section.charts canvas')].every(c => c.width > 100)")
+        check(drawn, "the aging's charts were not drawn")
+        if SHOTS:
+            driver.save_screenshot(os.path.join(SHOTS, "desk-aging-charts.png"))
         # A workbook downloads and opens as one.
         driver.get(base + "/report/stockNotice/run?format=xlsx")
         for _ in range(100):
