@@ -82,7 +82,8 @@ int main(int argc, char *argv[])
 {
     // Pages (a PDF file, a print queue) need fonts, which need a GUI application: the printing
     // module makes one. Anything else runs without Qt's GUI libraries.
-    bool pdf = false;
+    // The report server hands out PDF files too.
+    bool pdf = argc > 1 && qstrcmp(argv[1], "serve") == 0;
     for (int i = 1; i < argc; ++i)
         pdf = pdf || qstrcmp(argv[i], "pdf") == 0 || qstrcmp(argv[i], "--format=pdf") == 0 ||
               qstrcmp(argv[i], "--printer") == 0 || qstrncmp(argv[i], "--printer=", 10) == 0;

@@ -159,7 +159,7 @@ QByteArray resultHeading(const QString &report, const QString &title, const QStr
     if (!criteriaLine.isEmpty())
         out += "<p class=\"criteria\">" + htmlEscape(criteriaLine) + "</p>";
     out += "<p class=\"downloads\">下载：";
-    for (const char *format : {"xlsx", "csv", "jsonl"})
+    for (const char *format : {"xlsx", "pdf", "csv", "jsonl"})
         out += "<a href=\"/report/" + htmlEscape(report) + "/run?" + htmlEscape(query) +
                "&amp;format=" + format + "\">" + format + "</a> ";
     return out + "</p></header>\n";

@@ -2,6 +2,7 @@
 // of `tallow-report user`, each run with the user id of its login so that item rights apply as in
 // the window. Every request runs on a connection of its own in one of the server's threads.
 #include "dbcommands.h"
+#include "pages.h"
 #include "webpages.h"
 #include "websessions.h"
 #include "webusers.h"
@@ -419,9 +420,9 @@ struct Server
         if (auto error = takeCriteria(req, *report, &format, &query))
             return errorPage(res, 400, *error);
         const QStringList formats{QString(), QStringLiteral("jsonl"), QStringLiteral("csv"),
-                                  QStringLiteral("xlsx")};
+                                  QStringLiteral("xlsx"), QStringLiteral("pdf")};
         if (!formats.contains(format))
-            return errorPage(res, 400, QStringLiteral("format 只能是 jsonl、csv 或 xlsx。"));
+            return errorPage(res, 400, QStringLiteral("format 只能是 jsonl、csv、xlsx 或 pdf。"));
         const ReportDescriptor *d = findReport(report->name());
         const QString title = d ? d->title : report->name();
         QString error;
@@ -430,6 +431,28 @@ struct Server
             return errorPage(res, 500, QStringLiteral("无法打开账套。"));
         const QString file = report->name() + QDate::currentDate().toString(QStringLiteral("-yyyyMMdd"));
 
+        if (format == QLatin1String("pdf")) {
+            // Pages are laid out from the whole grid, as the preview does, on the report's page setup.
+            const Pages *printing = pages();
+            if (!printing)
+                return errorPage(res, 500, QStringLiteral("无法加载打印模块。"));
+            FlexGrid grid;
+            if (DbStatus st = report->run(*run, grid); !st) {
+                qWarning("%s", qPrintable(reportRunError(st)));
+                return errorPage(res, 500, QStringLiteral("报表没有运行完。"));
+            }
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("report.pdf"));
+            if (printing->writeReportPages(*run, grid, std::nullopt, report->criteriaLine(),
+                                           PageTarget{.pdf = path, .queue = QString()}) != 0)
+                return errorPage(res, 500, QStringLiteral("无法生成 PDF。"));
+            QFile pdf(path);
+            if (!pdf.open(QIODevice::ReadOnly))
+                return errorPage(res, 500, QStringLiteral("无法读取生成的 PDF。"));
+            res.set_header("Content-Disposition", "attachment; filename=\"" + file.toStdString() + ".pdf\"");
+            res.set_content(pdf.readAll().toStdString(), "application/pdf");
+            return;
+        }
         if (format == QLatin1String("xlsx")) {
             // A workbook is made whole before it goes: into a temporary folder of its own.
             QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -247,6 +248,36 @@ private Q_SLOTS:
         link.replace(QLatin1String("key=A01"), QLatin1String("key=B01"));
         auto moved = c.Get(link.toStdString(), headers);
         QVERIFY(moved && moved->status == 409);
+    }
+
+    // Pages as the preview lays them out, for a grid report and a template report.
+    void pdfDownloads_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("grid") << "/report/stockNotice/run?format=pdf"
+                              << "存货存量比较表";
+        QTest::newRow("template") << "/report/moneyAge/run?DTPicker1=2026-12-15&format=pdf"
+                                  << "应收款账龄分析表";
+    }
+    void pdfDownloads()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        auto r = c.Get(path.toStdString(), httplib::Headers{{"Cookie", session}});
+        QVERIFY(r && r->status == 200);
+        QCOMPARE(r->get_header_value("Content-Type"), std::string("application/pdf"));
+        QTemporaryDir dir;
+        QFile file(dir.filePath("report.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(r->body.data(), qint64(r->body.size()));
+        file.close();
+        QProcess text;
+        text.start("pdftotext", {file.fileName(), "-"});
+        QVERIFY(text.waitForFinished());
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(title));
     }
 
     // The aging's charts, as the window's 图表 draws them: buckets per group stacked, and their totals.
