@@ -92,7 +92,8 @@ QByteArray reportListPage(const QString &user, const QByteArray &csrf)
 }
 
 QByteArray criteriaPage(const QString &report, const QString &title, const QList<ControlDecl> &controls,
-                        const Criteria &defaults, const QString &user, const QByteArray &csrf)
+                        const QStringList &schemes, const Criteria &defaults, const QString &user,
+                        const QByteArray &csrf)
 {
     QByteArray page = pageStart(title + QStringLiteral(" - 塔洛报表"));
     page += logoutForm(user, csrf) + "<main><p><a href=\"/\">报表</a></p><h1>" + htmlEscape(title) +
@@ -147,6 +148,12 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
     }
     if (optionsOpen)
         page += "</fieldset>\n";
+    if (!schemes.isEmpty()) {
+        page += "<label>查询方案 <select name=\"scheme\"><option value=\"\">（不用方案）</option>";
+        for (const QString &scheme : schemes)
+            page += "<option>" + htmlEscape(scheme) + "</option>";
+        page += "</select></label>\n";
+    }
     page += "<button type=\"submit\">查询</button></form></main>\n";
     return page + pageEnd();
 }

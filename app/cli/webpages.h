@@ -21,8 +21,10 @@ QByteArray pageEnd();
 
 QByteArray loginPage(const QByteArray &csrf, const QString &message);
 QByteArray reportListPage(const QString &user, const QByteArray &csrf);
+// schemes: the saved query schemes the report can start from (即时库存), offered by name.
 QByteArray criteriaPage(const QString &report, const QString &title, const QList<ControlDecl> &controls,
-                        const Criteria &defaults, const QString &user, const QByteArray &csrf);
+                        const QStringList &schemes, const Criteria &defaults, const QString &user,
+                        const QByteArray &csrf);
 // What stands above a result's table: the title, the criteria line and the downloads.
 QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,
                          const QString &query);

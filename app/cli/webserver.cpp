@@ -9,6 +9,7 @@
 
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
+#include "reports/inventory/timestock.h"
 #include "reports/reportregistry.h"
 #include "reports/reportstream.h"
 #include "session/schema.h"
@@ -39,7 +40,7 @@ QString serveUsage()
         "用法：tallow-report serve [--connection CS | --database FILE] [--listen 地址:端口]\n"
         "                           [--tls-cert FILE --tls-key FILE] [--insecure-http]\n"
         "  以网页提供报表（只读）：登录（tallow-report user add 添加的用户）后列出报表，填写条件，\n"
-        "  查看结果或下载 xlsx、csv、jsonl。默认监听 127.0.0.1:8470。\n"
+        "  查看结果或下载 xlsx、pdf、csv、jsonl。默认监听 127.0.0.1:8470。\n"
         "  监听本机以外的地址时必须给出 --tls-cert 与 "
         "--tls-key（HTTPS），否则口令和数据会以明文在网络上传送；\n"
         "  确需明文时给出 --insecure-http。SIGTERM 或 Ctrl+C 停止。每个请求在标准错误上记一行：\n"
@@ -361,6 +362,15 @@ struct Server
                 *format = text;
                 continue;
             }
+            if (name == QLatin1String("scheme") || name == QLatin1String("condition")) {
+                // 即时库存's saved query scheme (or an embedding host's condition), as the runner's options
+                if (text.isEmpty())
+                    continue;
+                if (auto error = report.setOption(name, text))
+                    return *error;
+                kept.addQueryItem(name, text);
+                continue;
+            }
             if (name == QLatin1String("row") || name == QLatin1String("key")) {
                 if (!req.path.ends_with("/detail"))
                     return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
@@ -401,8 +411,18 @@ struct Server
         if (!report)
             return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
         const ReportDescriptor *d = findReport(report->name());
+        // A report that takes a saved query scheme offers the book's schemes by name.
+        QStringList schemes;
+        if (report->controls().join(QString()).contains(QLatin1String("--scheme")))
+            if (auto db = Connection::open(connection)) {
+                auto rs = db.value()->query(QStringLiteral("select fname from tblProject where ftype = ? "
+                                                           "order by fisDefault desc, finterid"),
+                                            {TimeStock::conditionSetId});
+                while (rs && rs->next())
+                    schemes << rs->text(0);
+            }
         page(res, 200,
-             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(),
+             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(), schemes,
                           startingValues(*report), session->user, session->csrf));
     }
 
@@ -604,12 +624,17 @@ struct Server
     }
 
     // The controls the request set, by name, for the records' first line.
+    // As the runner's --set gives them: the form's option choice as its button's 1, and what is no
+    // control (the format, a scheme) left out.
     static QList<std::pair<QString, QString>> criteriaEntries(const httplib::Request &req)
     {
         QList<std::pair<QString, QString>> out;
-        for (const auto &[key, value] : req.params)
-            if (key != "format")
+        for (const auto &[key, value] : req.params) {
+            if (key == "opt")
+                out.append({QString::fromStdString(value), QStringLiteral("1")});
+            else if (key != "format" && key != "scheme" && key != "condition")
                 out.append({QString::fromStdString(key), QString::fromStdString(value)});
+        }
         return out;
     }
 };

@@ -1,6 +1,8 @@
 // The report server as a browser and an attacker meet it: logins, sessions, the same records as the
 // runner, item rights, bad parameters and paths, throttled logins, and a clean stop.
+#include "criteria/queryschemes.h"
 #include "fixturedb.h"
+#include "reports/inventory/timestock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +16,7 @@
 
 #include <csignal>
 
+using namespace tallow;
 using namespace tallow::test;
 
 namespace {
@@ -248,6 +251,27 @@ private Q_SLOTS:
         link.replace(QLatin1String("key=A01"), QLatin1String("key=B01"));
         auto moved = c.Get(link.toStdString(), headers);
         QVERIFY(moved && moved->status == 409);
+    }
+
+    // 即时库存 starts from a saved query scheme, offered by name, as the runner's --scheme does.
+    void aSavedSchemeOfStockOnHand()
+    {
+        QList<ConditionRow> rows(10);
+        rows[0].col = {"", "", "物料代码", "fItemNumber", "2", "包含", "Like", "B0", "3", "", ""};
+        QVERIFY(QuerySchemes::save(m_db->connection(), TimeStock::conditionSetId, "钢板", false, rows));
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        const httplib::Headers headers{{"Cookie", session}};
+        auto form = c.Get("/report/timeStock", headers);
+        QVERIFY(form && form->body.find("<option>钢板</option>") != std::string::npos);
+        auto r = c.Get("/report/timeStock/run?scheme=%E9%92%A2%E6%9D%BF&format=jsonl", headers);
+        QVERIFY(r && r->status == 200);
+        const QByteArray runner =
+            runCli({"run", "timeStock", "--database", m_db->path(), "--scheme", "钢板", "--format", "jsonl"});
+        QVERIFY(runner.contains("\"B01\"") && !runner.contains("\"A01\""));
+        QCOMPARE(QByteArray::fromStdString(r->body), runner);
+        auto refused = c.Get("/report/inOutSum/run?scheme=x", headers);
+        QVERIFY(refused && refused->status == 400);
     }
 
     // Pages as the preview lays them out, for a grid report and a template report.
