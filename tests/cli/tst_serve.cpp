@@ -2,6 +2,7 @@
 // runner, item rights, bad parameters and paths, throttled logins, and a clean stop.
 #include "criteria/queryschemes.h"
 #include "fixturedb.h"
+#include "reports/headlessreport.h"
 #include "reports/inventory/timestock.h"
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <httplib.h>
 
@@ -348,6 +350,40 @@ private Q_SLOTS:
         QVERIFY(r);
         QCOMPARE(r->status, status);
         QVERIFY(r->body.find("select ") == std::string::npos); // no statement on an error page
+        QCOMPARE(m_db->scalar("select count(*) from tblStock"), QStringLiteral("2"));
+    }
+
+    // Hostile values in every control of every report: refused (400) or run as plain values, never an
+    // error of the server, never markup in the page, and the book as it was.
+    void hostileValuesInEveryControl()
+    {
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        const httplib::Headers headers{{"Cookie", session}};
+        const QStringList values{QStringLiteral("'; drop table tblStock; --"),
+                                 QStringLiteral("<script>alert(1)</script>"), QString(3000, u'码')};
+        int tried = 0;
+        for (const QString &name : headlessReportNames()) {
+            const auto report = makeHeadlessReport(name);
+            for (const ControlDecl &control : report->declarations()) {
+                for (const QString &value : values) {
+                    QUrlQuery query;
+                    query.addQueryItem(control.name, value);
+                    const std::string path = QStringLiteral("/report/%1/run?%2")
+                                                 .arg(name, query.toString(QUrl::FullyEncoded))
+                                                 .toStdString();
+                    auto r = c.Get(path, headers);
+                    QVERIFY2(r, qPrintable(name + ' ' + control.name));
+                    QVERIFY2(r->status == 200 || r->status == 400 ||
+                                 r->status == 414, // 414: the URL too long
+                             qPrintable(QStringLiteral("%1 %2: %3").arg(name, control.name).arg(r->status)));
+                    QVERIFY2(r->body.find("<script>alert") == std::string::npos,
+                             qPrintable(name + ' ' + control.name));
+                    ++tried;
+                }
+            }
+        }
+        QVERIFY(tried > 100);
         QCOMPARE(m_db->scalar("select count(*) from tblStock"), QStringLiteral("2"));
     }
 
