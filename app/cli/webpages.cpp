@@ -100,6 +100,7 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
             "</h1>\n<form class=\"criteria\" method=\"get\" action=\"/report/" + htmlEscape(report) +
             "/run\">\n";
     bool optionsOpen = false;
+    int lists = 0;
     for (const ControlDecl &c : controls) {
         const QByteArray name = htmlEscape(c.name);
         const QByteArray caption = htmlEscape(c.caption.isEmpty() ? c.name : c.caption);
@@ -140,10 +141,19 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
             break; // the condition grid is set by --scheme in the runner; not offered here yet
         case ControlType::Code:
         case ControlType::Text:
-        case ControlType::Integer:
-            page += "<label>" + caption + " <input name=\"" + name + "\" value=\"" + htmlEscape(value) +
-                    "\" maxlength=\"" + QByteArray::number(maxCodeLength) + "\"></label>\n";
+        case ControlType::Integer: {
+            // A code box searches the picker's list (items, warehouses, customers, suppliers) as one types.
+            const QByteArray kind = pickKind(c.caption);
+            const QByteArray list = "pick" + QByteArray::number(++lists);
+            page +=
+                "<label>" + caption + " <input name=\"" + name + "\" value=\"" + htmlEscape(value) +
+                "\" maxlength=\"" + QByteArray::number(maxCodeLength) + "\"" +
+                (kind.isEmpty() ? QByteArray()
+                                : " autocomplete=\"off\" data-pick=\"" + kind + "\" list=\"" + list + "\"") +
+                "></label>" + (kind.isEmpty() ? QByteArray() : "<datalist id=\"" + list + "\"></datalist>") +
+                "\n";
             break;
+        }
         }
     }
     if (optionsOpen)
@@ -154,7 +164,8 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
             page += "<option>" + htmlEscape(scheme) + "</option>";
         page += "</select></label>\n";
     }
-    page += "<button type=\"submit\">查询</button></form></main>\n";
+    page += "<button type=\"submit\">查询</button></form></main>\n"
+            "<script src=\"/static/tallow-pick.js\"></script>\n";
     return page + pageEnd();
 }
 
@@ -170,6 +181,43 @@ QByteArray resultHeading(const QString &report, const QString &title, const QStr
         out += "<a href=\"/report/" + htmlEscape(report) + "/run?" + htmlEscape(query) +
                "&amp;format=" + format + "\">" + format + "</a> ";
     return out + "</p></header>\n";
+}
+
+QByteArray pickKind(const QString &caption)
+{
+    if (caption.startsWith(QStringLiteral("物料")) || caption.startsWith(QStringLiteral("存货")))
+        return "item";
+    if (caption.startsWith(QStringLiteral("仓库")))
+        return "stock";
+    if (caption.startsWith(QStringLiteral("客户")))
+        return "customer";
+    if (caption.startsWith(QStringLiteral("供应商")))
+        return "supplier";
+    return QByteArray();
+}
+
+QByteArray pickScript()
+{
+    return R"(// A code box's list: what the picker would offer for the text typed so far (code or name).
+document.querySelectorAll('input[data-pick]').forEach(input => {
+  let timer = 0;
+  input.addEventListener('input', () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      const url = '/pick?kind=' + input.dataset.pick + '&q=' + encodeURIComponent(input.value);
+      fetch(url, {credentials: 'same-origin'}).then(r => r.ok ? r.json() : []).then(found => {
+        const list = document.getElementById(input.getAttribute('list'));
+        list.replaceChildren(...found.map(f => {
+          const option = document.createElement('option');
+          option.value = f.code;
+          option.label = f.code + ' ' + f.name;
+          return option;
+        }));
+      });
+    }, 200);
+  });
+});
+)";
 }
 
 QByteArray chartSection(const QString &dataUrl)

@@ -29,6 +29,11 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
 QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,
                          const QString &query);
 
+// Which of the picker's lists a code box searches, by its caption ("物料代码（从）": items); empty: none.
+QByteArray pickKind(const QString &caption);
+// The criteria form's script that fills a code box's list as one types (/static/tallow-pick.js).
+QByteArray pickScript();
+
 // Where a result's charts go: canvases the page's script fills from the chart data at dataUrl.
 QByteArray chartSection(const QString &dataUrl);
 // The page's script that draws them with Chart.js (served as /static/tallow-chart.js).

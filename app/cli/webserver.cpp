@@ -595,6 +595,42 @@ struct Server
                                        "/run?" + keys.toString(QUrl::FullyEncoded).toStdString());
     }
 
+    // The picker's list for a code box: codes and names that hold the text typed, twenty at most.
+    void pick(const httplib::Request &req, httplib::Response &res)
+    {
+        if (!sessionOf(req))
+            return needLogin(res, true);
+        static const QHash<QString, QString> tables{
+            {QStringLiteral("item"), QStringLiteral("icitem")},
+            {QStringLiteral("stock"), QStringLiteral("tblStock")},
+            {QStringLiteral("customer"), QStringLiteral("tblCustomer")},
+            {QStringLiteral("supplier"), QStringLiteral("tblSupplier")}};
+        const QString table = tables.value(param(req, "kind"));
+        const QString typed = param(req, "q").trimmed();
+        if (table.isEmpty() || typed.size() > maxCodeLength)
+            return errorPage(res, 400, QStringLiteral("没有这种代码。"));
+        QString pattern = typed;
+        pattern.replace(u'\\', QLatin1String("\\\\"))
+            .replace(u'%', QLatin1String("\\%"))
+            .replace(u'_', QLatin1String("\\_"));
+        pattern = u'%' + pattern + u'%';
+        auto db = Connection::open(connection);
+        if (!db)
+            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+        auto rs =
+            db.value()->query(QStringLiteral("select fnumber, fname from %1 where fnumber like ? escape '\\' "
+                                             "or fname like ? escape '\\' order by fnumber limit 20")
+                                  .arg(table),
+                              {pattern, pattern});
+        QJsonArray found;
+        while (rs && rs->next())
+            found.append(QJsonObject{{"code", rs->text(0)}, {"name", rs->text(1)}});
+        if (!rs || rs->failed())
+            return errorPage(res, 500, QStringLiteral("无法读取代码。"));
+        res.set_content(QJsonDocument(found).toJson(QJsonDocument::Compact).toStdString(),
+                        "application/json; charset=utf-8");
+    }
+
     // The charts of a result, as the window's 图表 draws them, from the report run anew.
     void chart(const httplib::Request &req, httplib::Response &res)
     {
@@ -774,6 +810,11 @@ int serveCommand(Args args)
             return server.errorPage(res, 404, QStringLiteral("没有安装 Chart.js（libjs-chart.js）。"));
         res.set_content(library.toStdString(), "text/javascript; charset=utf-8");
     });
+    http->Get("/static/tallow-pick.js", [](const httplib::Request &, httplib::Response &res) {
+        res.set_content(pickScript().toStdString(), "text/javascript; charset=utf-8");
+    });
+    http->Get("/pick",
+              [&server](const httplib::Request &req, httplib::Response &res) { server.pick(req, res); });
     http->Get("/static/tallow-chart.js", [](const httplib::Request &, httplib::Response &res) {
         res.set_content(chartScript().toStdString(), "text/javascript; charset=utf-8");
     });

@@ -255,6 +255,38 @@ private Q_SLOTS:
         QVERIFY(moved && moved->status == 409);
     }
 
+    // A code box searches the picker's list: codes and names that hold the text typed.
+    void codeBoxesSearchThePickersList_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("items by code") << "/pick?kind=item&q=A0" << 200 << "A01|A02";
+        QTest::newRow("items by name") << "/pick?kind=item&q=%E9%92%A2" << 200 << "B01"; // 钢
+        QTest::newRow("customers") << "/pick?kind=customer&q=01.01" << 200 << "01.01.001|01.01.002";
+        QTest::newRow("a wildcard is a character") << "/pick?kind=stock&q=%25" << 200 << "";
+        QTest::newRow("no such list") << "/pick?kind=tblUser&q=a" << 400 << "";
+    }
+    void codeBoxesSearchThePickersList()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, found);
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        auto r = c.Get(path.toStdString(), httplib::Headers{{"Cookie", session}});
+        QVERIFY(r);
+        QCOMPARE(r->status, status);
+        if (status != 200)
+            return;
+        QStringList codes;
+        for (const QJsonValue &v : QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).array())
+            codes << v["code"].toString();
+        QCOMPARE(codes.join(u'|'), found);
+        auto locked = c.Get(path.toStdString());
+        QVERIFY(locked && locked->status == 401);
+    }
+
     // 即时库存 starts from a saved query scheme, offered by name, as the runner's --scheme does.
     void aSavedSchemeOfStockOnHand()
     {

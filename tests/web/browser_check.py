@@ -115,6 +115,12 @@ def desk(base, book):
         login(driver, base, "boss", "correct horse")
         links = [a.get_attribute("href") for a in driver.find_elements(By.CSS_SELECTOR, "ul.reports a")]
         check(len(links) >= 10, f"the list holds {len(links)} reports")
+        # A code box offers the picker's codes as one types.
+        driver.get(base + "/report/inOutSum")
+        box = driver.find_element(By.CSS_SELECTOR, "input[data-pick=item]")
+        box.send_keys("01.01")
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+            "return document.getElementById(arguments[0].getAttribute('list')).options.length", box) > 0)
         for href in links:
             name = href.rsplit("/", 1)[1]
             driver.get(href)
