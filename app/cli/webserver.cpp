@@ -564,15 +564,10 @@ struct Server
         const int row = param(req, "row").toInt(&rowOk);
         if (!rowOk || !format.isEmpty())
             return errorPage(res, 400, QStringLiteral("明细需要行号 row 与代码 key。"));
-        QString error;
-        std::unique_ptr<Session> run(openSession(connection, session->userId, &error).release());
-        if (!run)
-            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+        std::unique_ptr<Session> run;
         FlexGrid grid;
-        if (DbStatus st = report->run(*run, grid); !st) {
-            qWarning("%s", qPrintable(reportRunError(st)));
-            return errorPage(res, 500, QStringLiteral("报表没有运行完。"));
-        }
+        if (!runWhole(res, *report, *session, run, grid))
+            return;
         // The row must still be the one the page showed: its code among its cells.
         if (row < grid.fixedRows() || row >= grid.rows() || !grid.rowTexts(row).contains(param(req, "key")))
             return errorPage(res, 409, QStringLiteral("报表的行已经变了，请重新查询。"));
@@ -593,6 +588,24 @@ struct Server
         res.status = 303;
         res.set_header("Location", "/report/" + reportDescriptor(target->value().report).name.toStdString() +
                                        "/run?" + keys.toString(QUrl::FullyEncoded).toStdString());
+    }
+
+    // The report run anew into a whole grid, for the login's user id; false when a page says why.
+    bool runWhole(httplib::Response &res, HeadlessReport &report, const WebSession &login,
+                  std::unique_ptr<Session> &run, FlexGrid &grid)
+    {
+        QString error;
+        run = openSession(connection, login.userId, &error);
+        if (!run) {
+            errorPage(res, 500, QStringLiteral("无法打开账套。"));
+            return false;
+        }
+        if (DbStatus st = report.run(*run, grid); !st) {
+            qWarning("%s", qPrintable(reportRunError(st)));
+            errorPage(res, 500, QStringLiteral("报表没有运行完。"));
+            return false;
+        }
+        return true;
     }
 
     // The picker's list for a code box: codes and names that hold the text typed, twenty at most.
@@ -645,23 +658,17 @@ struct Server
         QString format, query;
         if (auto error = takeCriteria(req, *report, &format, &query))
             return errorPage(res, 400, *error);
-        QString error;
-        std::unique_ptr<Session> run(openSession(connection, session->userId, &error).release());
-        if (!run)
-            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+        std::unique_ptr<Session> run;
         FlexGrid grid;
-        if (DbStatus st = report->run(*run, grid); !st) {
-            qWarning("%s", qPrintable(reportRunError(st)));
-            return errorPage(res, 500, QStringLiteral("报表没有运行完。"));
-        }
+        if (!runWhole(res, *report, *session, run, grid))
+            return;
         res.set_content(
             QJsonDocument(chartsOf(chartKind(d->key), grid)).toJson(QJsonDocument::Compact).toStdString(),
             "application/json; charset=utf-8");
     }
 
-    // The controls the request set, by name, for the records' first line.
-    // As the runner's --set gives them: the form's option choice as its button's 1, and what is no
-    // control (the format, a scheme) left out.
+    // The controls the request set, by name, for the records' first line, as the runner's --set gives them:
+    // the form's option choice as its button's 1, and what is no control (the format, a scheme) left out.
     static QList<std::pair<QString, QString>> criteriaEntries(const httplib::Request &req)
     {
         QList<std::pair<QString, QString>> out;
