@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts a throw-away PostgreSQL server on a local socket for the tests, with a
-# hot standby beside it (streaming replication, one port up), and prints the
-# variables that point the tests at them (TALLOW_PG, TALLOW_PG_STANDBY):
+# hot standby beside it (streaming replication, one port up) and pgbouncer in
+# front of it in transaction pooling (one server connection for every client),
+# and prints the variables that point the tests at them (TALLOW_PG,
+# TALLOW_PG_STANDBY, TALLOW_PG_BOUNCER):
 #   eval "$(scripts/pgtest.sh start DIR)"   ...   scripts/pgtest.sh stop DIR
 # Nothing listens on the network; the server's files live in DIR.
 set -euo pipefail
@@ -30,8 +32,34 @@ case "$cmd" in
          >"$dir/standby-start.log" 2>&1; then
       echo "export TALLOW_PG_STANDBY='Driver=PostgreSQL;Server=$dir;Port=$((port + 1));Database=postgres;User ID=postgres'"
     fi
+    # pgbouncer: clients take turns on one server connection, a transaction at a time.
+    pgbouncer=$(command -v pgbouncer || echo /usr/sbin/pgbouncer)
+    if [ -x "$pgbouncer" ]; then
+      printf '"postgres" ""\n' >"$dir/userlist.txt"
+      cat >"$dir/pgbouncer.ini" <<INI
+[databases]
+* = host=$dir port=$port
+[pgbouncer]
+listen_addr =
+listen_port = $((port + 9))
+unix_socket_dir = $dir
+auth_type = trust
+auth_file = $dir/userlist.txt
+pool_mode = transaction
+default_pool_size = 1
+max_client_conn = 200
+pidfile = $dir/pgbouncer.pid
+logfile = $dir/pgbouncer.log
+ignore_startup_parameters = extra_float_digits,options
+INI
+      [ "$(id -u)" -eq 0 ] && chown postgres "$dir/pgbouncer.ini" "$dir/userlist.txt"
+      if as_postgres "$pgbouncer" -d "$dir/pgbouncer.ini" >"$dir/pgbouncer-start.log" 2>&1; then
+        echo "export TALLOW_PG_BOUNCER='Driver=PostgreSQL;Server=$dir;Port=$((port + 9));Database=postgres;User ID=postgres'"
+      fi
+    fi
     ;;
   stop)
+    [ -f "$dir/pgbouncer.pid" ] && kill "$(cat "$dir/pgbouncer.pid")" 2>/dev/null || true
     [ -d "$dir/standby" ] && as_postgres "$pgbin/pg_ctl" -D "$dir/standby" -m fast stop >/dev/null 2>&1 || true
     [ -d "$dir/data" ] && as_postgres "$pgbin/pg_ctl" -D "$dir/data" -m fast stop >/dev/null 2>&1 || true
     ;;
