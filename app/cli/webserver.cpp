@@ -354,7 +354,7 @@ struct Server
         QUrlQuery kept;
         QStringList declared;
         for (const ControlDecl &c : report.declarations())
-            declared << c.name.toLower();
+            declared << Criteria::controlKey(c.name);
         for (const auto &[key, value] : req.params) {
             const QString name = QString::fromStdString(key);
             const QString text = QString::fromStdString(value);
@@ -377,13 +377,13 @@ struct Server
                 continue; // the row a drill-down opens, read by detail()
             }
             if (name == QLatin1String("opt")) { // the form's choice among the option buttons
-                if (!declared.contains(text.toLower()))
+                if (!declared.contains(Criteria::controlKey(text)))
                     return QStringLiteral("没有选项“%1”。").arg(text);
                 criteria.set(text, QStringLiteral("1"));
                 kept.addQueryItem(text, QStringLiteral("1"));
                 continue;
             }
-            if (!declared.contains(name.toLower()))
+            if (!declared.contains(Criteria::controlKey(name)))
                 return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
             criteria.set(name, text);
         }

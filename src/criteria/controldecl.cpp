@@ -1,19 +1,15 @@
 #include "controldecl.h"
 
 #include "../session/sqltext.h"
+#include "criteria.h"
 
 namespace tallow {
 
 namespace {
 
-// "te ( 0 )" -> "te(0)", lower case, for comparing names.
 QString normalName(const QString &name)
 {
-    QString out;
-    for (QChar c : name)
-        if (!c.isSpace())
-            out += c.toLower();
-    return out;
+    return Criteria::controlKey(name);
 }
 
 QString takes(const ControlDecl &control)

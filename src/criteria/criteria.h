@@ -20,6 +20,16 @@ class TALLOW_CORE_EXPORT Criteria
 public:
     // The pseudo-control a drill-down sets: a pair of code boxes holding the same code selects it alone.
     static QString exactCodesName() { return QStringLiteral("exactCodes"); }
+    // The one rule for naming a control, here and in its declaration: any case, blanks ignored
+    // ("Te ( 0 )" is "te(0)").
+    static QString controlKey(const QString &name)
+    {
+        QString out;
+        for (QChar c : name)
+            if (!c.isSpace())
+                out += c.toLower();
+        return out;
+    }
 
     bool has(const QString &control) const { return indexOf(control) >= 0; }
     // The control's value; empty when the value has none.
@@ -43,8 +53,9 @@ public:
 private:
     qsizetype indexOf(const QString &control) const
     {
+        const QString key = controlKey(control);
         for (qsizetype i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].first == control)
+            if (controlKey(m_entries[i].first) == key)
                 return i;
         return -1;
     }

@@ -30,10 +30,9 @@ QString HeadlessReport::criteriaLine() const
 {
     QStringList parts;
     for (const ControlDecl &d : declarations()) {
-        const QString key = d.name.toLower();
-        if (!m_given.has(key) || d.type == ControlType::GridCell)
+        if (!m_given.has(d.name) || d.type == ControlType::GridCell)
             continue;
-        QString value = m_given.value(key);
+        QString value = m_given.value(d.name);
         if (d.type == ControlType::Check)
             value = value == QLatin1String("1") ? QStringLiteral("是") : QStringLiteral("否");
         parts << (d.caption.isEmpty() ? d.name : d.caption) + QStringLiteral("：") + value;

@@ -33,7 +33,7 @@ public:
     {
         auto error = m_controls.set(name(), control, value);
         if (!error)
-            m_given.set(control.toLower(), value);
+            m_given.set(control, value);
         return error;
     }
     // Sets every control the value holds, in its order; the first error text.
@@ -66,7 +66,7 @@ protected:
 private:
     friend std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name);
     ControlSet m_controls;
-    Criteria m_given; // by lower-case control name
+    Criteria m_given; // the controls set, by name
     QString m_name;
 };
 

@@ -1,4 +1,5 @@
 #include "criteria/controldecl.h"
+#include "criteria/criteria.h"
 
 #include <QTest>
 
@@ -138,6 +139,19 @@ private Q_SLOTS:
                              : n.startsWith("txt")    ? QString::number(f.year)
                                                       : f.cell;
         QCOMPARE(held, field);
+    }
+
+    // A criteria value names its controls by the declarations' rule: a drill-down's "TE(0)" and a
+    // dialog's "Te(0)" are one control, so that one does not stand beside the other.
+    void criteriaNameControlsAsDeclared()
+    {
+        Criteria c;
+        c.set(QStringLiteral("Te(0)"), QStringLiteral("A"));
+        c.set(QStringLiteral("te ( 0 )"), QStringLiteral("B"));
+        QCOMPARE(c.entries().size(), 1);
+        QCOMPARE(c.value(QStringLiteral("TE(0)")), QStringLiteral("B"));
+        QVERIFY(!c.has(QStringLiteral("Te(1)")));
+        QCOMPARE(c.entries().first().first, QStringLiteral("Te(0)")); // the name it was first given keeps
     }
 
     // The help lists every control with what it takes and its default.
