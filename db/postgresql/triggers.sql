@@ -5,18 +5,33 @@
 -- triggers run once per statement over its changed rows, so a bulk insert
 -- updates the mark once; an update marks only rows whose stock fields changed.
 
+-- Each function also writes the items whose movements changed on or before the last month end
+-- made (t_GS_stockBalanceTouched), with the earliest date they changed at: a refresh makes only
+-- their rows of the month ends again.
 create function tallow_stock_bill_changed() returns trigger language plpgsql as $$
 declare changed date;
 begin
     if TG_OP = 'INSERT' then
-        select min(fdate) into changed from new_rows;
+        with c as (select finterid, fdate from new_rows),
+        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
+              select min(c.fdate), e.fitemid from c join tblStockBillEntry e on e.finterid = c.finterid
+              where c.fdate <= (select max(fdate) from t_GS_stockBalance) group by e.fitemid)
+        select min(fdate) into changed from c;
     elsif TG_OP = 'DELETE' then
-        select min(fdate) into changed from old_rows;
+        with c as (select finterid, fdate from old_rows),
+        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
+              select min(c.fdate), e.fitemid from c join tblStockBillEntry e on e.finterid = c.finterid
+              where c.fdate <= (select max(fdate) from t_GS_stockBalance) group by e.fitemid)
+        select min(fdate) into changed from c;
     else
-        select min(fdate) into changed from (
+        with c as (
             (select finterid, fdate, ftrantype from new_rows except select finterid, fdate, ftrantype from old_rows)
             union all
-            (select finterid, fdate, ftrantype from old_rows except select finterid, fdate, ftrantype from new_rows)) d;
+            (select finterid, fdate, ftrantype from old_rows except select finterid, fdate, ftrantype from new_rows)),
+        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
+              select min(c.fdate), e.fitemid from c join tblStockBillEntry e on e.finterid = c.finterid
+              where c.fdate <= (select max(fdate) from t_GS_stockBalance) group by e.fitemid)
+        select min(fdate) into changed from c;
     end if;
     if changed is not null then
         update t_GS_stockBalanceDirty set fdate = least(fdate, changed);
@@ -24,29 +39,44 @@ begin
     return null;
 end $$;
 
+-- A line without its bill moves nothing yet (its date '-infinity' here marks everything stale):
+-- the bill's insert touches its item.
 create function tallow_stock_entry_changed() returns trigger language plpgsql as $$
 declare changed date;
 begin
     if TG_OP = 'INSERT' then
-        select min(coalesce(b.fdate, '-infinity')) into changed
-        from new_rows n left join tblStockBill b on b.finterid = n.finterid;
+        with c as (select n.fitemid, coalesce(b.fdate, '-infinity') as fdate
+                   from new_rows n left join tblStockBill b on b.finterid = n.finterid),
+        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
+              select min(fdate), fitemid from c
+              where fdate > '-infinity' and fdate <= (select max(fdate) from t_GS_stockBalance) group by fitemid)
+        select min(fdate) into changed from c;
     elsif TG_OP = 'DELETE' then
-        select min(coalesce(b.fdate, '-infinity')) into changed
-        from old_rows o left join tblStockBill b on b.finterid = o.finterid;
+        with c as (select o.fitemid, coalesce(b.fdate, '-infinity') as fdate
+                   from old_rows o left join tblStockBill b on b.finterid = o.finterid),
+        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
+              select min(fdate), fitemid from c
+              where fdate > '-infinity' and fdate <= (select max(fdate) from t_GS_stockBalance) group by fitemid)
+        select min(fdate) into changed from c;
     else
-        select min(coalesce(b.fdate, '-infinity')) into changed
-        from ((select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                      fbaseqty, famount from new_rows
-               except
-               select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                      fbaseqty, famount from old_rows)
-              union all
-              (select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                      fbaseqty, famount from old_rows
-               except
-               select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                      fbaseqty, famount from new_rows)) d
-        left join tblStockBill b on b.finterid = d.finterid;
+        with c as (
+            select d.fitemid, coalesce(b.fdate, '-infinity') as fdate
+            from ((select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                          fbaseqty, famount from new_rows
+                   except
+                   select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                          fbaseqty, famount from old_rows)
+                  union all
+                  (select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                          fbaseqty, famount from old_rows
+                   except
+                   select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                          fbaseqty, famount from new_rows)) d
+            left join tblStockBill b on b.finterid = d.finterid),
+        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
+              select min(fdate), fitemid from c
+              where fdate > '-infinity' and fdate <= (select max(fdate) from t_GS_stockBalance) group by fitemid)
+        select min(fdate) into changed from c;
     end if;
     if changed is not null then
         update t_GS_stockBalanceDirty set fdate = least(fdate, changed);
@@ -59,6 +89,9 @@ end $$;
 create function tallow_mark_all_stale() returns trigger language plpgsql as $$
 begin
     execute format('update %I set fdate = ''-infinity''', TG_ARGV[0]);
+    if TG_ARGV[0] = 't_gs_stockbalancedirty' then
+        insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
+    end if;
     return null;
 end $$;
 

@@ -29,3 +29,14 @@ create table t_GS_stockBalanceDirty (
 
 -- No month end counts until they are first made.
 insert into t_GS_stockBalanceDirty (fdate) values ('-infinity');
+
+-- The items whose movements changed on or before the last month end since the
+-- month ends were last made, each with the earliest date it changed at (a null
+-- item: every item). The same triggers that lower the mark write it, and a
+-- refresh makes again only these items' rows of the month ends from that date
+-- on, each from the month end before plus its month's movements; the others'
+-- rows stand. A correction dated years back then costs what it touches.
+create table if not exists t_GS_stockBalanceTouched (
+    fdate   text not null,
+    fitemid integer
+);

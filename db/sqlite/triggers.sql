@@ -17,12 +17,22 @@ end;
 
 create trigger trStockBillInsert after insert on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, new.fdate);
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select new.fdate, fitemid from tblStockBillEntry
+    where finterid = new.finterid and new.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillUpdate after update of fdate, ftrantype, finterid on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate, new.fdate);
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select min(old.fdate, new.fdate), fitemid from tblStockBillEntry
+    where finterid in (old.finterid, new.finterid)
+      and min(old.fdate, new.fdate) <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillDelete after delete on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate);
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select old.fdate, fitemid from tblStockBillEntry
+    where finterid = old.finterid and old.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 -- INSERT OR REPLACE and UPDATE OR REPLACE delete the rows they conflict with
@@ -32,6 +42,10 @@ create trigger trStockBillReplace before insert on tblStockBill
 when exists (select 1 from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, (select min(fdate) from tblStockBill where finterid = new.finterid or fbillno = new.fbillno));
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select h.fdate, e.fitemid from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid
+    where (h.finterid = new.finterid or h.fbillno = new.fbillno)
+      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillUpdateReplace before update of finterid, fbillno on tblStockBill
 when exists (select 1 from tblStockBill
@@ -39,11 +53,18 @@ when exists (select 1 from tblStockBill
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, (select min(fdate) from tblStockBill
                             where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid));
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select h.fdate, e.fitemid from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid
+    where (h.finterid = new.finterid or h.fbillno = new.fbillno) and h.finterid <> old.finterid
+      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 create trigger trStockEntryInsert after insert on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select fdate, new.fitemid from tblStockBill
+    where finterid = new.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockEntryUpdate
 after update of finterid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
@@ -51,21 +72,51 @@ on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'),
                     coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select h.fdate, e.fitemid
+    from tblStockBill h join (select old.finterid as finterid, old.fitemid as fitemid
+                              union all select new.finterid, new.fitemid) e on e.finterid = h.finterid
+    where h.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockEntryDelete after delete on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'));
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select fdate, old.fitemid from tblStockBill
+    where finterid = old.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
+end;
+-- A line that INSERT OR REPLACE or UPDATE OR REPLACE puts in another's place (same bill, same
+-- line number) takes the other's movement away without a delete trigger: its item is touched.
+create trigger trStockEntryReplace before insert on tblStockBillEntry
+when exists (select 1 from tblStockBillEntry where finterid = new.finterid and fentryid = new.fentryid) begin
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select h.fdate, e.fitemid from tblStockBillEntry e join tblStockBill h on h.finterid = e.finterid
+    where e.finterid = new.finterid and e.fentryid = new.fentryid
+      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
+end;
+create trigger trStockEntryUpdateReplace before update of finterid, fentryid on tblStockBillEntry
+when exists (select 1 from tblStockBillEntry where finterid = new.finterid and fentryid = new.fentryid
+             and (finterid <> old.finterid or fentryid <> old.fentryid)) begin
+    update t_GS_stockBalanceDirty
+    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
+    insert into t_GS_stockBalanceTouched (fdate, fitemid)
+    select h.fdate, e.fitemid from tblStockBillEntry e join tblStockBill h on h.finterid = e.finterid
+    where e.finterid = new.finterid and e.fentryid = new.fentryid
+      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 
 create trigger trInitStockInsert after insert on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
+    insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
 end;
 create trigger trInitStockUpdate after update on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
+    insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
 end;
 create trigger trInitStockDelete after delete on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
+    insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
 end;
 
 -- A change to a money document or an opening amount marks the month-end money

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
+#include <optional>
+
 Q_LOGGING_CATEGORY(monthEnds, "tallow.monthends", QtWarningMsg)
 
 namespace tallow {
@@ -21,17 +23,11 @@ QVariant dateValue(const QDate &date)
     return date.isValid() ? QVariant(date) : QVariant(QStringLiteral("-infinity"));
 }
 
-QVariantList dateValues(const QVariantList &values)
-{
-    QVariantList out;
-    for (const QVariant &v : values)
-        out << (v.typeId() == QMetaType::QDate ? dateValue(v.toDate()) : v);
-    return out;
-}
-
-// One kind of month-end balances: its tables, where its documents' dates are found,
-// and how one month end is made from the one before (%1 the date placeholder;
-// values() gives the statement's values from the month end before and the new one).
+// One kind of month-end balances: its tables, where its documents' dates are found, and how one
+// month end is made from the one before. `insert` names its parts: {{target}} the table it writes,
+// {{source}} the month ends it starts from, {{flow}} the movements it adds, {{before}} and {{end}}
+// the month end before and the one it makes, {{only}} a condition on the rows taken (empty: all),
+// {{amount}} the sum of the amounts as a month end keeps it.
 struct Ledger
 {
     const char *balances;
@@ -41,9 +37,10 @@ struct Ledger
     // The date of the first document after a date (every placeholder %1 that date).
     const char *nextAfter;
     QString insert;
-    QVariantList (*values)(const QDate &before, const QDate &end);
-    const char *what; // for the log
-    int lockKey;      // the server's advisory lock that one refresh at a time holds
+    const char *flow;    // the movements, with fdate
+    const char *touched; // the items changed since the last refresh, or null: no such record
+    const char *what;    // for the log
+    int lockKey;         // the server's advisory lock that one refresh at a time holds
 };
 
 struct State
@@ -57,6 +54,47 @@ QString datePlaceholder(Connection &db)
 {
     return db.dialect().backend() == Backend::PostgreSql ? QStringLiteral("cast(? as date)")
                                                          : QStringLiteral("?");
+}
+
+// A date written into a statement: a month end the refresh itself computed, never a user's text.
+QString dateLiteral(Connection &db, const QDate &date)
+{
+    const QString text = date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("-infinity");
+    return db.dialect().backend() == Backend::PostgreSql ? QStringLiteral("date '%1'").arg(text)
+                                                         : QStringLiteral("'%1'").arg(text);
+}
+
+// What makes the month end `end` from `before`: the ledger's insert with its parts named.
+struct MonthEndParts
+{
+    QString target;
+    QString source;
+    QString flow;
+    QString only;
+};
+
+QString monthEndInsert(Connection &db, const Ledger &ledger, const MonthEndParts &parts, const QDate &before,
+                       const QDate &end)
+{
+    // SQLite adds doubles, in the order its plan reads the rows; kept to the cent, as the documents
+    // are, a month end has the same bytes whatever order made it. The server's sums are exact.
+    const QString amount = db.dialect().backend() == Backend::PostgreSql
+                               ? QStringLiteral("sum(famount)")
+                               : QStringLiteral("round(sum(famount), 2)");
+    QString sql = ledger.insert;
+    sql.replace(QLatin1String("{{target}}"), parts.target)
+        .replace(QLatin1String("{{source}}"), parts.source)
+        .replace(QLatin1String("{{flow}}"), parts.flow)
+        .replace(QLatin1String("{{only}}"), parts.only)
+        .replace(QLatin1String("{{amount}}"), amount)
+        .replace(QLatin1String("{{before}}"), dateLiteral(db, before))
+        .replace(QLatin1String("{{end}}"), dateLiteral(db, end));
+    return sql;
+}
+
+QDate monthEndOf(const QDate &day)
+{
+    return QDate(day.year(), day.month(), 1).addMonths(1).addDays(-1);
 }
 
 QDate dateOf(const Recordset &rs, int column)
@@ -138,7 +176,6 @@ enum class Outcome
 // latest date (a bill dated 9999 by mistake costs one).
 DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, const QString &target)
 {
-    const QString date = datePlaceholder(db);
     const QString balances = QLatin1String(ledger.balances);
     for (QDate before = s.built;;) {
         auto next = nextDocument(db, ledger, before);
@@ -146,14 +183,172 @@ DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, con
             return next.error();
         if (!next->isValid() || *next > s.wanted)
             return DbStatus::success();
-        const QDate end = QDate(next->year(), next->month(), 1).addMonths(1).addDays(-1);
-        QString insert = ledger.insert.arg(date);
-        insert.replace(QLatin1String("{{target}}"), target);
-        insert.replace(QLatin1String("{{source}}"), before == s.built ? balances : target);
-        if (auto st = db.execute(insert, dateValues(ledger.values(before, end))); !st)
+        const QDate end = monthEndOf(*next);
+        const MonthEndParts parts{.target = target,
+                                  .source = before == s.built ? balances : target,
+                                  .flow = QLatin1String(ledger.flow),
+                                  .only = QString()};
+        if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
             return st.error();
         before = end;
     }
+}
+
+// Where a refresh that makes only the changed items' rows keeps its work: the month-end rows it
+// made, the items changed with the earliest date each changed at, and their movements since the
+// last month end that counts. Temporary tables, of the session (SQLite) or of the transaction.
+struct Scratch
+{
+    QString made;
+    QString items;
+    QString moves;
+};
+
+Scratch scratchOf(Connection &db, const Ledger &ledger)
+{
+    // The server finds a temporary table before any other of its name; SQLite is told.
+    const QString prefix =
+        db.dialect().backend() == Backend::PostgreSql ? QString() : QStringLiteral("temp.");
+    const QString what = QLatin1String(ledger.what);
+    return {.made = prefix + QStringLiteral("tallow_new_") + what,
+            .items = prefix + QStringLiteral("tallow_items_") + what,
+            .moves = prefix + QStringLiteral("tallow_moves_") + what};
+}
+
+DbStatus makeScratch(Connection &db, const Ledger &ledger, const Scratch &scratch)
+{
+    const bool server = db.dialect().backend() == Backend::PostgreSql;
+    const QString balances = QLatin1String(ledger.balances);
+    const QString moves =
+        QStringLiteral("select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fbaseqty, "
+                       "famount, fdir from %1 where 1 = 0")
+            .arg(QLatin1String(ledger.flow));
+    const QString script =
+        server
+            ? QStringLiteral("create temp table %1 on commit drop as select * from %2 where false; "
+                             "create temp table %3 (fitemid integer primary key, fdate date) on commit drop; "
+                             "create temp table %4 on commit drop as %5; "
+                             "create index on %4 (fdate)")
+                  .arg(scratch.made, balances, scratch.items, scratch.moves, moves)
+            : QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; "
+                             "create temp table if not exists %3 (fitemid integer primary key, fdate text); "
+                             "create temp table if not exists %4 as %5; "
+                             "create index if not exists temp.%4_date on %4 (fdate); "
+                             "delete from %1; delete from %3; delete from %4")
+                  .arg(scratch.made.mid(5), balances, scratch.items.mid(5), scratch.moves.mid(5), moves);
+    return db.executeScript(script);
+}
+
+// Whether the record of changed items can stand for the changes: it names items, not every one
+// (a change to the opening stock, a TRUNCATE, a book upgraded from before the record was kept).
+DbResult<bool> changesAreRecorded(Connection &db, const Ledger &ledger)
+{
+    if (!ledger.touched)
+        return false;
+    auto rs = db.query(
+        QStringLiteral("select count(*) from %1 where fitemid is null").arg(QLatin1String(ledger.touched)));
+    if (!rs)
+        return rs.error();
+    const bool everything = rs->next() && rs->integer(0) > 0;
+    if (rs->failed())
+        return rs->error();
+    return !everything;
+}
+
+// What publishing the changed rows does to the month ends after the last that counts: the
+// changed items' rows of each month end still wanted go (their new rows are in Scratch::made),
+// and a month end whose month holds no bill any more goes whole.
+struct ChangedMonthEnds
+{
+    QList<QDate> kept;
+    QList<QDate> dropped;
+};
+
+// Makes again only what the changes touched, into scratch.made: each month end that still stands
+// gets the changed items' rows, each from the month end before plus the month's movements, from
+// the earliest date the item changed at; a month end that did not stand (a month that holds
+// bills now) is made whole, from the month end before. An item nobody changed keeps its rows:
+// its movements are those it was made from. The rows come out as a full rebuild makes them.
+DbResult<ChangedMonthEnds> makeChangedMonthEnds(Connection &db, const Ledger &ledger, const State &s,
+                                                const Scratch &scratch)
+{
+    const QString balances = QLatin1String(ledger.balances);
+    const QString built = dateLiteral(db, s.built);
+    if (auto st =
+            db.execute(QStringLiteral("insert into %1 (fitemid, fdate) select fitemid, min(fdate) from %2 "
+                                      "group by fitemid")
+                           .arg(scratch.items, QLatin1String(ledger.touched)));
+        !st)
+        return st.error();
+    if (auto st = db.execute(QStringLiteral("insert into %1 select fdate, fitemid, fstockid, fstockplaceid, "
+                                            "fbatchno, fbaseqty, famount, fdir from %2 "
+                                            "where fdate > %3 and fitemid in (select fitemid from %4)")
+                                 .arg(scratch.moves, QLatin1String(ledger.flow), built, scratch.items));
+        !st)
+        return st.error();
+    QList<QDate> standing; // the month ends after the last that counts
+    for (QDate after = s.built;;) {
+        auto rs = db.query(QStringLiteral("select min(fdate) from %1 where fdate > %2")
+                               .arg(balances, dateLiteral(db, after)));
+        if (!rs)
+            return rs.error();
+        const QDate next = rs->next() ? dateOf(*rs, 0) : QDate();
+        if (rs->failed())
+            return rs->error();
+        if (!next.isValid())
+            break;
+        standing << next;
+        after = next;
+    }
+    // A month end as it stands now: what was made of it, and the rows of the items not changed by then.
+    const QString source =
+        QStringLiteral("(select * from %1 union all select * from %2 b where not exists "
+                       "(select 1 from %3 t where t.fitemid = b.fitemid and t.fdate <= {{before}}))")
+            .arg(scratch.made, balances, scratch.items);
+    ChangedMonthEnds changed;
+    QList<QDate> wanted;
+    for (QDate before = s.built;;) {
+        auto next = nextDocument(db, ledger, before);
+        if (!next)
+            return next.error();
+        if (!next->isValid() || *next > s.wanted)
+            break;
+        const QDate end = monthEndOf(*next);
+        const bool stands = standing.contains(end);
+        const MonthEndParts parts{
+            .target = scratch.made,
+            .source = source,
+            .flow = stands ? scratch.moves : QLatin1String(ledger.flow),
+            .only = stands ? QStringLiteral(" and fitemid in (select fitemid from %1 where fdate <= {{end}})")
+                                 .arg(scratch.items)
+                           : QString()};
+        if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
+            return st.error();
+        if (stands)
+            changed.kept << end;
+        wanted << end;
+        before = end;
+    }
+    for (const QDate &end : std::as_const(standing))
+        if (!wanted.contains(end))
+            changed.dropped << end;
+    return changed;
+}
+
+// The statements that put the changed rows in place of the old.
+QStringList publishChanged(Connection &db, const Ledger &ledger, const ChangedMonthEnds &changed,
+                           const Scratch &scratch)
+{
+    const QString balances = QLatin1String(ledger.balances);
+    QStringList sql;
+    for (const QDate &end : changed.kept)
+        sql << QStringLiteral("delete from %1 where fdate = %2 and fitemid in (select fitemid from %3 where "
+                              "fdate <= %2)")
+                   .arg(balances, dateLiteral(db, end), scratch.items);
+    for (const QDate &end : changed.dropped)
+        sql << QStringLiteral("delete from %1 where fdate = %2").arg(balances, dateLiteral(db, end));
+    sql << QStringLiteral("insert into %1 select * from %2").arg(balances, scratch.made);
+    return sql;
 }
 
 // What a test runs between making the month ends and publishing them (setBeforePublishing).
@@ -203,20 +398,40 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
         return fail(state.error());
     if (state->current)
         return skip(); // another session made them meanwhile
+    auto recorded = changesAreRecorded(db, ledger);
+    if (!recorded)
+        return fail(recorded.error());
     const QString date = datePlaceholder(db);
     const QString balances = QLatin1String(ledger.balances);
-    if (auto st = db.execute(QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
-                             {dateValue(state->built)});
-        !st)
-        return fail(st.error());
-    if (DbStatus st = makeMonthEnds(db, ledger, state.value(), balances); !st)
-        return fail(st.error());
+    if (*recorded) {
+        const Scratch scratch = scratchOf(db, ledger);
+        if (DbStatus st = makeScratch(db, ledger, scratch); !st)
+            return fail(st.error());
+        auto changed = makeChangedMonthEnds(db, ledger, state.value(), scratch);
+        if (!changed)
+            return fail(changed.error());
+        for (const QString &sql : publishChanged(db, ledger, *changed, scratch))
+            if (auto st = db.execute(sql); !st)
+                return fail(st.error());
+    } else {
+        if (auto st = db.execute(QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
+                                 {dateValue(state->built)});
+            !st)
+            return fail(st.error());
+        if (DbStatus st = makeMonthEnds(db, ledger, state.value(), balances); !st)
+            return fail(st.error());
+    }
     publishing();
+    // Raised only if no writer touched the mark since it was read; the record of changed items
+    // is then the one read, and goes (a writer's record not yet committed is not seen).
     auto raised = db.execute(
         QStringLiteral("update %1 set fdate = %2 where xmin::text = ?").arg(QLatin1String(ledger.mark), date),
         {QDate(9999, 12, 31), version});
-    if (!raised)
+    if (!raised || raised.value() != 1)
         return skip();
+    if (ledger.touched)
+        if (auto st = db.execute(QStringLiteral("delete from %1").arg(QLatin1String(ledger.touched))); !st)
+            return fail(st.error());
     if (DbStatus st = db.commit(); !st)
         return fail(st.error());
     return Outcome::Done;
@@ -229,7 +444,7 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
 DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
 {
     const QString balances = QLatin1String(ledger.balances);
-    const QString made = QStringLiteral("temp.tallow_new_") + QLatin1String(ledger.what);
+    const QString made = scratchOf(db, ledger).made;
     const auto dataVersion = [&db]() -> DbResult<QString> {
         auto rs = db.query(QStringLiteral("pragma data_version"));
         if (!rs)
@@ -251,9 +466,26 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
         return st.error();
     auto state = readState(db, ledger);
     DbStatus computed = state ? DbStatus() : DbStatus(state.error());
-    if (computed && !state->current)
-        computed = makeMonthEnds(db, ledger, state.value(), made);
-    (void)db.executeScript(QStringLiteral("commit")); // only the temporary table was written
+    const Scratch scratch = scratchOf(db, ledger);
+    std::optional<ChangedMonthEnds> changed; // only the changed items' rows were made
+    if (computed && !state->current) {
+        auto recorded = changesAreRecorded(db, ledger);
+        if (!recorded) {
+            computed = recorded.error();
+        } else if (*recorded) {
+            computed = makeScratch(db, ledger, scratch);
+            if (computed) {
+                auto made = makeChangedMonthEnds(db, ledger, state.value(), scratch);
+                if (made)
+                    changed = *made;
+                else
+                    computed = made.error();
+            }
+        } else {
+            computed = makeMonthEnds(db, ledger, state.value(), made);
+        }
+    }
+    (void)db.executeScript(QStringLiteral("commit")); // only the temporary tables were written
     if (!computed)
         return computed.error();
     if (state->current)
@@ -273,13 +505,21 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
         return Outcome::Skipped; // a writer committed meanwhile: what was made may be stale
     }
     const QString date = datePlaceholder(db);
-    for (const auto &[sql, values] : QList<std::pair<QString, QVariantList>>{
-             {QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
-              {dateValue(state->built)}},
-             {QStringLiteral("insert into %1 select * from %2").arg(balances, made), {}},
-             {QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
-              {QDate(9999, 12, 31)}},
-             {QStringLiteral("delete from %1").arg(made), {}}})
+    QList<std::pair<QString, QVariantList>> publish;
+    if (changed) {
+        for (const QString &sql : publishChanged(db, ledger, *changed, scratch))
+            publish.append({sql, {}});
+    } else {
+        publish.append({QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
+                        {dateValue(state->built)}});
+        publish.append({QStringLiteral("insert into %1 select * from %2").arg(balances, made), {}});
+    }
+    publish.append({QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
+                    {QDate(9999, 12, 31)}});
+    if (ledger.touched)
+        publish.append({QStringLiteral("delete from %1").arg(QLatin1String(ledger.touched)), {}});
+    publish.append({QStringLiteral("delete from %1").arg(made), {}});
+    for (const auto &[sql, values] : std::as_const(publish))
         if (auto st = db.execute(sql, values); !st)
             return fail(st.error());
     if (DbStatus st = db.commit(); !st)
@@ -322,23 +562,22 @@ const Ledger &stockLedger()
         "select min(fdate) from tblStockBill where fdate > %1",
         QStringLiteral(
             "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
-            "sum(famount) as famount from ("
+            "{{amount}} as famount from ("
             " select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount"
-            " from {{source}} where fdate = %1"
+            " from {{source}} s where fdate = {{before}}{{only}}"
             " union all"
             " select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount"
-            " from vStockFlow where fdate > %1 and fdate <= %1) x"
+            " from {{flow}} f where fdate > {{before}} and fdate <= {{end}}{{only}}) x"
             " group by fitemid, fstockid, fstockplaceid, fbatchno) "
             "insert into {{target}} (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
             "famount) "
-            "select %1, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
+            "select {{end}}, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
             " where round(fqty, 6) <> 0 or round(famount, 2) <> 0"
             " union all "
-            "select %1, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
+            "select {{end}}, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
             " having sum(case when round(fqty, 6) <> 0 or round(famount, 2) <> 0 then 1 else 0 end) = 0"),
-        [](const QDate &before, const QDate &end) {
-            return QVariantList{before, before, end, end, end};
-        },
+        "vStockFlow",
+        "t_GS_stockBalanceTouched",
         "stock",
         1};
     return ledger;
@@ -356,19 +595,18 @@ const Ledger &moneyLedger()
         " union all select max(fdate) from tblInitMoney) d)",
         "select min(fdate) from (select min(fdate) as fdate from tblMoneyBill where fdate > %1"
         " union all select min(fdate) from tblInitMoney where fdate > %1) d",
-        QStringLiteral(
-            "insert into {{target}} (fdate, fcusttype, fcustid, famount) "
-            "select %1, fcusttype, fcustid, round(sum(famount), 2) from ("
-            " select fcusttype, fcustid, famount from {{source}} where fdate = %1"
-            " union all"
-            " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end"
-            " from tblMoneyBill where fdate > %1 and fdate <= %1"
-            " union all"
-            " select fcusttype, fcustid, famount from tblInitMoney where fdate > %1 and fdate <= %1) x"
-            " group by fcusttype, fcustid"),
-        [](const QDate &before, const QDate &end) {
-            return QVariantList{end, before, before, end, before, end};
-        },
+        QStringLiteral("insert into {{target}} (fdate, fcusttype, fcustid, famount) "
+                       "select {{end}}, fcusttype, fcustid, round(sum(famount), 2) from ("
+                       " select fcusttype, fcustid, famount from {{source}} where fdate = {{before}}"
+                       " union all"
+                       " select fcusttype, fcustid, case when ftype = 1 then famount else -famount end"
+                       " from tblMoneyBill where fdate > {{before}} and fdate <= {{end}}"
+                       " union all"
+                       " select fcusttype, fcustid, famount from tblInitMoney where fdate > {{before}} and "
+                       "fdate <= {{end}}) x"
+                       " group by fcusttype, fcustid"),
+        "tblMoneyBill",
+        nullptr,
         "money",
         2};
     return ledger;

@@ -27,6 +27,10 @@ const QStringList novemberEnd{"2026-11-30|1|1|1||100|100", "2026-11-30|1|2|2||20
 const char balancesSql[] = "select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount "
                            "from t_GS_stockBalance order by fdate, fitemid, fstockid, fbatchno";
 
+const char everyBalanceSql[] =
+    "select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount "
+    "from t_GS_stockBalance order by fdate, fitemid, fstockid, fstockplaceid, fbatchno";
+
 // Stock per item now, as the stock reports see it.
 QString stockOf(FixtureDb &db, int item)
 {
@@ -52,6 +56,19 @@ private:
             return rs.error().description();
         const int c = rs->indexOf(column);
         return c >= 0 && rs->next() ? rs->text(c) : QStringLiteral("<no row>");
+    }
+
+    // Every month end made again from the books' beginning, as a book without any makes them.
+    QStringList madeFromTheBeginning()
+    {
+        for (const char *sql :
+             {"delete from t_GS_stockBalance", "update t_GS_stockBalanceDirty set fdate = '-infinity'",
+              "insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null)"})
+            if (!m_db->connection().execute(QString::fromLatin1(sql)))
+                return {QStringLiteral("failed: ") + QLatin1String(sql)};
+        if (!refreshStockBalances(m_db->connection()))
+            return {QStringLiteral("the refresh failed")};
+        return m_db->rows(QString::fromLatin1(everyBalanceSql));
     }
 
 private Q_SLOTS:
@@ -140,6 +157,12 @@ private Q_SLOTS:
             << receiptOn("0025-03-01") << "0025-03-01" << 2 << "10";
         QTest::newRow("a receipt on the next month's first day")
             << receiptOn("2026-12-01") << "2026-12-01" << 2 << "10";
+        // January has no bill and no month end until this one.
+        QTest::newRow("a receipt in a month without bills")
+            << receiptOn("2027-01-05") << "2027-01-05" << 2 << "10";
+        QTest::newRow("the only bill of February moved to March")
+            << QStringList{"update tblStockBill set fdate = '2027-03-01' where finterid = 30"} << "2027-02-10"
+            << 1 << "118";
         // REPLACE deletes the row it replaces without a delete trigger; TRUNCATE fires none of the others.
         QTest::newRow("sqlite: a bill moved to December by REPLACE")
             << QStringList{"insert or replace into tblStockBill (finterid, fbillno, fdate, ftrantype, "
@@ -152,6 +175,12 @@ private Q_SLOTS:
                            "1, 1, "
                            "1, '', 1, 40, 40, 1, 40)"}
             << "2026-11-10" << 1 << "108";
+        QTest::newRow("sqlite: a line replaced by another item's")
+            << QStringList{"insert or replace into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
+                           "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) values (2, 1, "
+                           "3, 1, "
+                           "1, 'P1', 1, 5, 5, 5, 25)"}
+            << "2026-11-10" << 1 << "148";
         QTest::newRow("sqlite: a bill number taken over by UPDATE OR REPLACE")
             << QStringList{"update or replace tblStockBill set fbillno = 'XOUT001' where finterid = 7"}
             << "2026-11-10" << 1 << "148";
@@ -167,6 +196,13 @@ private Q_SLOTS:
         const bool server = m_db->connection().dialect().backend() == Backend::PostgreSql;
         if (QString::fromLatin1(QTest::currentDataTag()).startsWith(server ? "sqlite:" : "server:"))
             QSKIP("the other backend's kind of change");
+        // Bills without lines in February and April: month ends for December and February follow
+        // November's, and a November change carries into them.
+        for (const char *sql : {"insert into tblStockBill (finterid, fbillno, fdate, ftrantype) "
+                                "values (30, 'QT030', '2027-02-10', 7)",
+                                "insert into tblStockBill (finterid, fbillno, fdate, ftrantype) "
+                                "values (31, 'QT031', '2027-04-10', 7)"})
+            TALLOW_VERIFY_OK(m_db->connection().execute(QString::fromLatin1(sql)));
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection()));
         for (const QString &sql : change)
             TALLOW_VERIFY_OK(m_db->connection().execute(sql));
@@ -189,6 +225,12 @@ private Q_SLOTS:
                      "select '2026-11-30', fitemid, fstockid, fstockplaceid, fbatchno, sum(fdir * fbaseqty), "
                      "sum(fdir * famount) from vStockFlow where fdate <= '2026-11-30' "
                      "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
+        // The refresh made again only what the change touched; every month end is what making
+        // them all from the beginning makes.
+        const QStringList refreshed = m_db->rows(QString::fromLatin1(everyBalanceSql));
+        QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from t_GS_stockBalanceTouched")),
+                 QStringLiteral("0"));
+        QCOMPARE(refreshed, madeFromTheBeginning());
     }
 
     // A date no report could place (in any period or month) is refused when the bill is saved, with a
