@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QMap>
 
 #include <optional>
 
@@ -195,12 +196,11 @@ DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, con
 }
 
 // Where a refresh that makes only the changed items' rows keeps its work: the month-end rows it
-// made, the items changed with the earliest date each changed at, and their movements since the
-// last month end that counts. Temporary tables, of the session (SQLite) or of the transaction.
+// made, and the changed items' movements since the last month end that counts. Temporary tables,
+// of the session (SQLite) or of the transaction (the server).
 struct Scratch
 {
     QString made;
-    QString items;
     QString moves;
 };
 
@@ -211,7 +211,6 @@ Scratch scratchOf(Connection &db, const Ledger &ledger)
         db.dialect().backend() == Backend::PostgreSql ? QString() : QStringLiteral("temp.");
     const QString what = QLatin1String(ledger.what);
     return {.made = prefix + QStringLiteral("tallow_new_") + what,
-            .items = prefix + QStringLiteral("tallow_items_") + what,
             .moves = prefix + QStringLiteral("tallow_moves_") + what};
 }
 
@@ -224,43 +223,60 @@ DbStatus makeScratch(Connection &db, const Ledger &ledger, const Scratch &scratc
                        "famount, fdir from %1 where 1 = 0")
             .arg(QLatin1String(ledger.flow));
     const QString script =
-        server
-            ? QStringLiteral("create temp table %1 on commit drop as select * from %2 where false; "
-                             "create temp table %3 (fitemid integer primary key, fdate date) on commit drop; "
-                             "create temp table %4 on commit drop as %5; "
-                             "create index on %4 (fdate)")
-                  .arg(scratch.made, balances, scratch.items, scratch.moves, moves)
-            : QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; "
-                             "create temp table if not exists %3 (fitemid integer primary key, fdate text); "
-                             "create temp table if not exists %4 as %5; "
-                             "create index if not exists temp.%4_date on %4 (fdate); "
-                             "delete from %1; delete from %3; delete from %4")
-                  .arg(scratch.made.mid(5), balances, scratch.items.mid(5), scratch.moves.mid(5), moves);
+        server ? QStringLiteral("create temp table %1 on commit drop as select * from %2 where false; "
+                                "create temp table %3 on commit drop as %4; "
+                                "create index on %3 (fdate)")
+                     .arg(scratch.made, balances, scratch.moves, moves)
+               : QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; "
+                                "create temp table if not exists %3 as %4; "
+                                "create index if not exists temp.%3_date on %3 (fdate); "
+                                "delete from %1; delete from %3")
+                     .arg(scratch.made.mid(5), balances, scratch.moves.mid(5), moves);
     return db.executeScript(script);
 }
 
-// Whether the record of changed items can stand for the changes: it names items, not every one
-// (a change to the opening stock, a TRUNCATE, a book upgraded from before the record was kept).
-DbResult<bool> changesAreRecorded(Connection &db, const Ledger &ledger)
+// The items changed since the last refresh, each with the earliest date it changed at; nothing
+// when the record cannot stand for the changes: it names every item (a change to the opening
+// stock, a TRUNCATE, a book upgraded from before the record was kept), or the ledger keeps none.
+DbResult<std::optional<QMap<qint64, QDate>>> changedItems(Connection &db, const Ledger &ledger)
 {
     if (!ledger.touched)
-        return false;
-    auto rs = db.query(
-        QStringLiteral("select count(*) from %1 where fitemid is null").arg(QLatin1String(ledger.touched)));
+        return std::optional<QMap<qint64, QDate>>();
+    auto rs = db.query(QStringLiteral("select fitemid, min(fdate) from %1 group by fitemid")
+                           .arg(QLatin1String(ledger.touched)));
     if (!rs)
         return rs.error();
-    const bool everything = rs->next() && rs->integer(0) > 0;
+    QMap<qint64, QDate> items;
+    bool everything = false;
+    while (rs->next()) {
+        if (rs->isNull(0))
+            everything = true;
+        else
+            items.insert(rs->integer(0), dateOf(*rs, 1));
+    }
     if (rs->failed())
         return rs->error();
-    return !everything;
+    if (everything)
+        return std::optional<QMap<qint64, QDate>>();
+    return std::optional(items);
 }
 
-// What publishing the changed rows does to the month ends after the last that counts: the
-// changed items' rows of each month end still wanted go (their new rows are in Scratch::made),
-// and a month end whose month holds no bill any more goes whole.
+// The items changed on or before a day, as a list for "in (…)"; empty when none was.
+QString itemsChangedBy(const QMap<qint64, QDate> &items, const QDate &day)
+{
+    QStringList list;
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        if (it.value() <= day)
+            list << QString::number(it.key());
+    return list.join(u',');
+}
+
+// What publishing the changed rows does to the month ends after the last that counts: each one
+// still wanted loses the rows of the items changed by then (their new rows are in Scratch::made),
+// and one whose month holds no bill any more goes whole.
 struct ChangedMonthEnds
 {
-    QList<QDate> kept;
+    QList<std::pair<QDate, QString>> kept; // a month end and the items made again in it
     QList<QDate> dropped;
 };
 
@@ -268,24 +284,22 @@ struct ChangedMonthEnds
 // gets the changed items' rows, each from the month end before plus the month's movements, from
 // the earliest date the item changed at; a month end that did not stand (a month that holds
 // bills now) is made whole, from the month end before. An item nobody changed keeps its rows:
-// its movements are those it was made from. The rows come out as a full rebuild makes them.
+// its movements are those they were made from. The rows come out as a full rebuild makes them.
+// The item lists are written into the statements: SQLite takes a list of numbers, not a
+// subquery, into each arm of the movements' union and reads the items' lines by their index.
 DbResult<ChangedMonthEnds> makeChangedMonthEnds(Connection &db, const Ledger &ledger, const State &s,
-                                                const Scratch &scratch)
+                                                const QMap<qint64, QDate> &items, const Scratch &scratch)
 {
     const QString balances = QLatin1String(ledger.balances);
-    const QString built = dateLiteral(db, s.built);
-    if (auto st =
-            db.execute(QStringLiteral("insert into %1 (fitemid, fdate) select fitemid, min(fdate) from %2 "
-                                      "group by fitemid")
-                           .arg(scratch.items, QLatin1String(ledger.touched)));
-        !st)
-        return st.error();
-    if (auto st = db.execute(QStringLiteral("insert into %1 select fdate, fitemid, fstockid, fstockplaceid, "
-                                            "fbatchno, fbaseqty, famount, fdir from %2 "
-                                            "where fdate > %3 and fitemid in (select fitemid from %4)")
-                                 .arg(scratch.moves, QLatin1String(ledger.flow), built, scratch.items));
-        !st)
-        return st.error();
+    const QString all = itemsChangedBy(items, QDate(9999, 12, 31));
+    if (!all.isEmpty())
+        if (auto st = db.execute(
+                QStringLiteral("insert into %1 select fdate, fitemid, fstockid, fstockplaceid, "
+                               "fbatchno, fbaseqty, famount, fdir from %2 "
+                               "where fdate > %3 and fitemid in (%4)")
+                    .arg(scratch.moves, QLatin1String(ledger.flow), dateLiteral(db, s.built), all));
+            !st)
+            return st.error();
     QList<QDate> standing; // the month ends after the last that counts
     for (QDate after = s.built;;) {
         auto rs = db.query(QStringLiteral("select min(fdate) from %1 where fdate > %2")
@@ -300,11 +314,6 @@ DbResult<ChangedMonthEnds> makeChangedMonthEnds(Connection &db, const Ledger &le
         standing << next;
         after = next;
     }
-    // A month end as it stands now: what was made of it, and the rows of the items not changed by then.
-    const QString source =
-        QStringLiteral("(select * from %1 union all select * from %2 b where not exists "
-                       "(select 1 from %3 t where t.fitemid = b.fitemid and t.fdate <= {{before}}))")
-            .arg(scratch.made, balances, scratch.items);
     ChangedMonthEnds changed;
     QList<QDate> wanted;
     for (QDate before = s.built;;) {
@@ -315,17 +324,26 @@ DbResult<ChangedMonthEnds> makeChangedMonthEnds(Connection &db, const Ledger &le
             break;
         const QDate end = monthEndOf(*next);
         const bool stands = standing.contains(end);
-        const MonthEndParts parts{
-            .target = scratch.made,
-            .source = source,
-            .flow = stands ? scratch.moves : QLatin1String(ledger.flow),
-            .only = stands ? QStringLiteral(" and fitemid in (select fitemid from %1 where fdate <= {{end}})")
-                                 .arg(scratch.items)
-                           : QString()};
-        if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
-            return st.error();
-        if (stands)
-            changed.kept << end;
+        const QString only = itemsChangedBy(items, end);
+        // The month end before as it stands now: what was made of it, and the rows of the items
+        // not changed by then.
+        const QString changedBefore = itemsChangedBy(items, before);
+        const QString source =
+            changedBefore.isEmpty()
+                ? QStringLiteral("(select * from %1 union all select * from %2)").arg(scratch.made, balances)
+                : QStringLiteral("(select * from %1 union all select * from %2 where fitemid not in (%3))")
+                      .arg(scratch.made, balances, changedBefore);
+        if (!stands || !only.isEmpty()) {
+            const MonthEndParts parts{.target = scratch.made,
+                                      .source = source,
+                                      .flow = stands ? scratch.moves : QLatin1String(ledger.flow),
+                                      .only = stands ? QStringLiteral(" and fitemid in (%1)").arg(only)
+                                                     : QString()};
+            if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
+                return st.error();
+        }
+        if (stands && !only.isEmpty())
+            changed.kept.append({end, only});
         wanted << end;
         before = end;
     }
@@ -341,10 +359,9 @@ QStringList publishChanged(Connection &db, const Ledger &ledger, const ChangedMo
 {
     const QString balances = QLatin1String(ledger.balances);
     QStringList sql;
-    for (const QDate &end : changed.kept)
-        sql << QStringLiteral("delete from %1 where fdate = %2 and fitemid in (select fitemid from %3 where "
-                              "fdate <= %2)")
-                   .arg(balances, dateLiteral(db, end), scratch.items);
+    for (const auto &[end, items] : changed.kept)
+        sql << QStringLiteral("delete from %1 where fdate = %2 and fitemid in (%3)")
+                   .arg(balances, dateLiteral(db, end), items);
     for (const QDate &end : changed.dropped)
         sql << QStringLiteral("delete from %1 where fdate = %2").arg(balances, dateLiteral(db, end));
     sql << QStringLiteral("insert into %1 select * from %2").arg(balances, scratch.made);
@@ -398,16 +415,16 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
         return fail(state.error());
     if (state->current)
         return skip(); // another session made them meanwhile
-    auto recorded = changesAreRecorded(db, ledger);
-    if (!recorded)
-        return fail(recorded.error());
+    auto items = changedItems(db, ledger);
+    if (!items)
+        return fail(items.error());
     const QString date = datePlaceholder(db);
     const QString balances = QLatin1String(ledger.balances);
-    if (*recorded) {
+    if (*items) {
         const Scratch scratch = scratchOf(db, ledger);
         if (DbStatus st = makeScratch(db, ledger, scratch); !st)
             return fail(st.error());
-        auto changed = makeChangedMonthEnds(db, ledger, state.value(), scratch);
+        auto changed = makeChangedMonthEnds(db, ledger, state.value(), **items, scratch);
         if (!changed)
             return fail(changed.error());
         for (const QString &sql : publishChanged(db, ledger, *changed, scratch))
@@ -469,13 +486,13 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
     const Scratch scratch = scratchOf(db, ledger);
     std::optional<ChangedMonthEnds> changed; // only the changed items' rows were made
     if (computed && !state->current) {
-        auto recorded = changesAreRecorded(db, ledger);
-        if (!recorded) {
-            computed = recorded.error();
-        } else if (*recorded) {
+        auto items = changedItems(db, ledger);
+        if (!items) {
+            computed = items.error();
+        } else if (*items) {
             computed = makeScratch(db, ledger, scratch);
             if (computed) {
-                auto made = makeChangedMonthEnds(db, ledger, state.value(), scratch);
+                auto made = makeChangedMonthEnds(db, ledger, state.value(), **items, scratch);
                 if (made)
                     changed = *made;
                 else
