@@ -5,33 +5,38 @@
 -- triggers run once per statement over its changed rows, so a bulk insert
 -- updates the mark once; an update marks only rows whose stock fields changed.
 
--- Each function also writes the items whose movements changed on or before the last month end
--- made (t_GS_stockBalanceTouched), with the earliest date they changed at: a refresh makes only
--- their rows of the month ends again.
+-- Each function also records the movements the change brings, as the reports see them (vStockMove),
+-- where a month end is made up to their date (t_GS_stockBalanceChange); the row triggers
+-- tallow_stock_*_removed record those it takes away, before it. A refresh adds them to the month ends.
+-- A statement whose rows all lie after the last month end (today's bills) records nothing.
 create function tallow_stock_bill_changed() returns trigger language plpgsql as $$
 declare changed date;
 begin
     if TG_OP = 'INSERT' then
-        with c as (select finterid, fdate from new_rows),
-        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
-              select min(c.fdate), e.fitemid from c join tblStockBillEntry e on e.finterid = c.finterid
-              where c.fdate <= (select max(fdate) from t_GS_stockBalance) group by e.fitemid)
-        select min(fdate) into changed from c;
+        select min(fdate) into changed from new_rows;
+        if changed <= (select max(fdate) from t_GS_stockBalance) then
+            insert into t_GS_stockBalanceChange
+            select m.fdate, m.fitemid, m.fstockid, m.fstockplaceid, m.fbatchno, m.fdir * m.fbaseqty, m.fdir * m.famount, 1
+            from vStockMove m
+            where m.finterid in (select finterid from new_rows)
+              and m.fdate <= (select max(fdate) from t_GS_stockBalance);
+        end if;
     elsif TG_OP = 'DELETE' then
-        with c as (select finterid, fdate from old_rows),
-        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
-              select min(c.fdate), e.fitemid from c join tblStockBillEntry e on e.finterid = c.finterid
-              where c.fdate <= (select max(fdate) from t_GS_stockBalance) group by e.fitemid)
-        select min(fdate) into changed from c;
+        select min(fdate) into changed from old_rows;
     else
-        with c as (
+        select min(fdate) into changed from (
             (select finterid, fdate, ftrantype from new_rows except select finterid, fdate, ftrantype from old_rows)
             union all
-            (select finterid, fdate, ftrantype from old_rows except select finterid, fdate, ftrantype from new_rows)),
-        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
-              select min(c.fdate), e.fitemid from c join tblStockBillEntry e on e.finterid = c.finterid
-              where c.fdate <= (select max(fdate) from t_GS_stockBalance) group by e.fitemid)
-        select min(fdate) into changed from c;
+            (select finterid, fdate, ftrantype from old_rows except select finterid, fdate, ftrantype from new_rows)) d;
+        if changed <= (select max(fdate) from t_GS_stockBalance) then
+            insert into t_GS_stockBalanceChange
+            select m.fdate, m.fitemid, m.fstockid, m.fstockplaceid, m.fbatchno, m.fdir * m.fbaseqty, m.fdir * m.famount, 1
+            from vStockMove m
+            where m.finterid in (select finterid from (select finterid, fdate, ftrantype from new_rows
+                                                       except
+                                                       select finterid, fdate, ftrantype from old_rows) d)
+              and m.fdate <= (select max(fdate) from t_GS_stockBalance);
+        end if;
     end if;
     if changed is not null then
         update t_GS_stockBalanceDirty set fdate = least(fdate, changed);
@@ -39,49 +44,82 @@ begin
     return null;
 end $$;
 
--- A line without its bill moves nothing yet (its date '-infinity' here marks everything stale):
--- the bill's insert touches its item.
 create function tallow_stock_entry_changed() returns trigger language plpgsql as $$
 declare changed date;
 begin
     if TG_OP = 'INSERT' then
-        with c as (select n.fitemid, coalesce(b.fdate, '-infinity') as fdate
-                   from new_rows n left join tblStockBill b on b.finterid = n.finterid),
-        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
-              select min(fdate), fitemid from c
-              where fdate > '-infinity' and fdate <= (select max(fdate) from t_GS_stockBalance) group by fitemid)
-        select min(fdate) into changed from c;
+        select min(coalesce(b.fdate, '-infinity')) into changed
+        from new_rows n left join tblStockBill b on b.finterid = n.finterid;
+        if changed <= (select max(fdate) from t_GS_stockBalance) then
+            insert into t_GS_stockBalanceChange
+            select m.fdate, m.fitemid, m.fstockid, m.fstockplaceid, m.fbatchno, m.fdir * m.fbaseqty, m.fdir * m.famount, 1
+            from vStockMove m
+            where (m.finterid, m.fentryid) in (select finterid, fentryid from new_rows)
+              and m.fdate <= (select max(fdate) from t_GS_stockBalance);
+        end if;
     elsif TG_OP = 'DELETE' then
-        with c as (select o.fitemid, coalesce(b.fdate, '-infinity') as fdate
-                   from old_rows o left join tblStockBill b on b.finterid = o.finterid),
-        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
-              select min(fdate), fitemid from c
-              where fdate > '-infinity' and fdate <= (select max(fdate) from t_GS_stockBalance) group by fitemid)
-        select min(fdate) into changed from c;
+        select min(coalesce(b.fdate, '-infinity')) into changed
+        from old_rows o left join tblStockBill b on b.finterid = o.finterid;
     else
-        with c as (
-            select d.fitemid, coalesce(b.fdate, '-infinity') as fdate
-            from ((select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+        select min(coalesce(b.fdate, '-infinity')) into changed
+        from ((select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from new_rows
+               except
+               select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from old_rows)
+              union all
+              (select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from old_rows
+               except
+               select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                      fbaseqty, famount from new_rows)) d
+        left join tblStockBill b on b.finterid = d.finterid;
+        -- The lines in their new form, where a field that moves stock changed.
+        if changed <= (select max(fdate) from t_GS_stockBalance) then
+            insert into t_GS_stockBalanceChange
+            select m.fdate, m.fitemid, m.fstockid, m.fstockplaceid, m.fbatchno, m.fdir * m.fbaseqty, m.fdir * m.famount, 1
+            from vStockMove m
+            where (m.finterid, m.fentryid) in
+                  (select finterid, fentryid
+                   from (select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
                           fbaseqty, famount from new_rows
-                   except
-                   select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                          fbaseqty, famount from old_rows)
-                  union all
-                  (select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                          fbaseqty, famount from old_rows
-                   except
-                   select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
-                          fbaseqty, famount from new_rows)) d
-            left join tblStockBill b on b.finterid = d.finterid),
-        t as (insert into t_GS_stockBalanceTouched (fdate, fitemid)
-              select min(fdate), fitemid from c
-              where fdate > '-infinity' and fdate <= (select max(fdate) from t_GS_stockBalance) group by fitemid)
-        select min(fdate) into changed from c;
+                         except
+                         select finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno,
+                          fbaseqty, famount from old_rows) d)
+              and m.fdate <= (select max(fdate) from t_GS_stockBalance);
+        end if;
     end if;
     if changed is not null then
         update t_GS_stockBalanceDirty set fdate = least(fdate, changed);
     end if;
     return null;
+end $$;
+
+-- The movements a change takes away, recorded row by row before it, while the tables still hold
+-- them: a bill's (its date, kind or id changed, or it goes) and a line's.
+create function tallow_stock_bill_removed() returns trigger language plpgsql as $$
+begin
+    insert into t_GS_stockBalanceChange
+    select m.fdate, m.fitemid, m.fstockid, m.fstockplaceid, m.fbatchno, -m.fdir * m.fbaseqty, -m.fdir * m.famount, -1
+    from vStockMove m
+    where m.finterid = old.finterid and m.fdate <= (select max(fdate) from t_GS_stockBalance);
+    if TG_OP = 'DELETE' then
+        return old;
+    end if;
+    return new;
+end $$;
+
+create function tallow_stock_entry_removed() returns trigger language plpgsql as $$
+begin
+    insert into t_GS_stockBalanceChange
+    select m.fdate, m.fitemid, m.fstockid, m.fstockplaceid, m.fbatchno, -m.fdir * m.fbaseqty, -m.fdir * m.famount, -1
+    from vStockMove m
+    where m.finterid = old.finterid and m.fentryid = old.fentryid
+      and m.fdate <= (select max(fdate) from t_GS_stockBalance);
+    if TG_OP = 'DELETE' then
+        return old;
+    end if;
+    return new;
 end $$;
 
 -- Every month end of one kind stale at once (the mark table is the trigger's argument): a change
@@ -90,7 +128,7 @@ create function tallow_mark_all_stale() returns trigger language plpgsql as $$
 begin
     execute format('update %I set fdate = ''-infinity''', TG_ARGV[0]);
     if TG_ARGV[0] = 't_gs_stockbalancedirty' then
-        insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
+        insert into t_GS_stockBalanceChange (fdate) values ('-infinity');
     end if;
     return null;
 end $$;
@@ -102,12 +140,29 @@ create trigger trStockBillUpdate after update on tblStockBill
 create trigger trStockBillDelete after delete on tblStockBill
     referencing old table as old_rows for each statement execute function tallow_stock_bill_changed();
 
+create trigger trStockBillRemoved before update on tblStockBill for each row
+    when (old.fdate is distinct from new.fdate or old.ftrantype is distinct from new.ftrantype
+          or old.finterid is distinct from new.finterid)
+    execute function tallow_stock_bill_removed();
+create trigger trStockBillRemovedDelete before delete on tblStockBill for each row
+    execute function tallow_stock_bill_removed();
+
 create trigger trStockEntryInsert after insert on tblStockBillEntry
     referencing new table as new_rows for each statement execute function tallow_stock_entry_changed();
 create trigger trStockEntryUpdate after update on tblStockBillEntry
     referencing old table as old_rows new table as new_rows for each statement execute function tallow_stock_entry_changed();
 create trigger trStockEntryDelete after delete on tblStockBillEntry
     referencing old table as old_rows for each statement execute function tallow_stock_entry_changed();
+
+create trigger trStockEntryRemoved before update on tblStockBillEntry for each row
+    when ((old.finterid, old.fentryid, old.fitemid, old.fstockid, old.fstockplaceid, old.fstockid2, old.fstockplaceid2,
+           old.fbatchno, old.fbaseqty, old.famount)
+          is distinct from
+          (new.finterid, new.fentryid, new.fitemid, new.fstockid, new.fstockplaceid, new.fstockid2, new.fstockplaceid2,
+           new.fbatchno, new.fbaseqty, new.famount))
+    execute function tallow_stock_entry_removed();
+create trigger trStockEntryRemovedDelete before delete on tblStockBillEntry for each row
+    execute function tallow_stock_entry_removed();
 
 create trigger trInitStockChange after insert or update or delete on tblInitStock
     for each statement execute function tallow_mark_all_stale('t_gs_stockbalancedirty');

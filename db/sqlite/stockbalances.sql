@@ -30,13 +30,20 @@ create table t_GS_stockBalanceDirty (
 -- No month end counts until they are first made.
 insert into t_GS_stockBalanceDirty (fdate) values ('-infinity');
 
--- The items whose movements changed on or before the last month end since the
--- month ends were last made, each with the earliest date it changed at (a null
--- item: every item). The same triggers that lower the mark write it, and a
--- refresh makes again only these items' rows of the month ends from that date
--- on, each from the month end before plus its month's movements; the others'
--- rows stand. A correction dated years back then costs what it touches.
-create table if not exists t_GS_stockBalanceTouched (
-    fdate   text not null,
-    fitemid integer
+-- The movements that changed on or before the last month end made, since the month ends were last
+-- made: each movement a change took away (fcount -1) or brought (fcount +1), with its date and
+-- its signed quantity and amount as the month ends add them (taken away: negated). A row without
+-- an item stands for every movement (the opening stock changed). The same triggers that lower the
+-- mark write it; a refresh adds each month end's changes to it (its own and the earlier months'),
+-- instead of making the months again from their bills, so a correction dated years back costs
+-- what it touches.
+create table if not exists t_GS_stockBalanceChange (
+    fdate         text not null,
+    fitemid       integer,
+    fstockid      integer,
+    fstockplaceid integer,
+    fbatchno      text,
+    fqty          real,
+    famount       real,
+    fcount        integer
 );

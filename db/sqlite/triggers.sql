@@ -15,24 +15,33 @@ when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fda
     select raise(abort, '库存单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
 end;
 
+-- Each trigger also records the movements the change takes away (before it) and brings (after it),
+-- as the reports see them (vStockMove), where a month end is made up to their date
+-- (t_GS_stockBalanceChange): a refresh adds them to the month ends.
 create trigger trStockBillInsert after insert on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, new.fdate);
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select new.fdate, fitemid from tblStockBillEntry
-    where finterid = new.finterid and new.fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
+    where finterid = new.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
+end;
+create trigger trStockBillBeforeUpdate before update of fdate, ftrantype, finterid on tblStockBill begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid = old.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillUpdate after update of fdate, ftrantype, finterid on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate, new.fdate);
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select min(old.fdate, new.fdate), fitemid from tblStockBillEntry
-    where finterid in (old.finterid, new.finterid)
-      and min(old.fdate, new.fdate) <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
+    where finterid = new.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
+end;
+create trigger trStockBillBeforeDelete before delete on tblStockBill begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid = old.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillDelete after delete on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate);
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select old.fdate, fitemid from tblStockBillEntry
-    where finterid = old.finterid and old.fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 -- INSERT OR REPLACE and UPDATE OR REPLACE delete the rows they conflict with
@@ -42,10 +51,9 @@ create trigger trStockBillReplace before insert on tblStockBill
 when exists (select 1 from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, (select min(fdate) from tblStockBill where finterid = new.finterid or fbillno = new.fbillno));
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select h.fdate, e.fitemid from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid
-    where (h.finterid = new.finterid or h.fbillno = new.fbillno)
-      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid in (select finterid from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillUpdateReplace before update of finterid, fbillno on tblStockBill
 when exists (select 1 from tblStockBill
@@ -53,70 +61,70 @@ when exists (select 1 from tblStockBill
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, (select min(fdate) from tblStockBill
                             where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid));
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select h.fdate, e.fitemid from tblStockBill h join tblStockBillEntry e on e.finterid = h.finterid
-    where (h.finterid = new.finterid or h.fbillno = new.fbillno) and h.finterid <> old.finterid
-      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid in (select finterid from tblStockBill where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid) and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 create trigger trStockEntryInsert after insert on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select fdate, new.fitemid from tblStockBill
-    where finterid = new.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
+    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
-create trigger trStockEntryUpdate
-after update of finterid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
-on tblStockBillEntry begin
+create trigger trStockEntryBeforeUpdate before update of finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount on tblStockBillEntry begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid = old.finterid and fentryid = old.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
+end;
+create trigger trStockEntryUpdate after update of finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'),
                     coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select h.fdate, e.fitemid
-    from tblStockBill h join (select old.finterid as finterid, old.fitemid as fitemid
-                              union all select new.finterid, new.fitemid) e on e.finterid = h.finterid
-    where h.fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
+    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
+end;
+create trigger trStockEntryBeforeDelete before delete on tblStockBillEntry begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid = old.finterid and fentryid = old.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockEntryDelete after delete on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'));
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select fdate, old.fitemid from tblStockBill
-    where finterid = old.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 -- A line that INSERT OR REPLACE or UPDATE OR REPLACE puts in another's place (same bill, same
--- line number) takes the other's movement away without a delete trigger: its item is touched.
+-- line number) takes the other's movement away without a delete trigger.
 create trigger trStockEntryReplace before insert on tblStockBillEntry
 when exists (select 1 from tblStockBillEntry where finterid = new.finterid and fentryid = new.fentryid) begin
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select h.fdate, e.fitemid from tblStockBillEntry e join tblStockBill h on h.finterid = e.finterid
-    where e.finterid = new.finterid and e.fentryid = new.fentryid
-      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockEntryUpdateReplace before update of finterid, fentryid on tblStockBillEntry
 when exists (select 1 from tblStockBillEntry where finterid = new.finterid and fentryid = new.fentryid
              and (finterid <> old.finterid or fentryid <> old.fentryid)) begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
-    insert into t_GS_stockBalanceTouched (fdate, fitemid)
-    select h.fdate, e.fitemid from tblStockBillEntry e join tblStockBill h on h.finterid = e.finterid
-    where e.finterid = new.finterid and e.fentryid = new.fentryid
-      and h.fdate <= (select max(fdate) from t_GS_stockBalance);
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
+    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 
 create trigger trInitStockInsert after insert on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
-    insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
+    insert into t_GS_stockBalanceChange (fdate) values ('-infinity');
 end;
 create trigger trInitStockUpdate after update on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
-    insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
+    insert into t_GS_stockBalanceChange (fdate) values ('-infinity');
 end;
 create trigger trInitStockDelete after delete on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
-    insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null);
+    insert into t_GS_stockBalanceChange (fdate) values ('-infinity');
 end;
 
 -- A change to a money document or an opening amount marks the month-end money

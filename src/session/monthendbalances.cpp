@@ -39,7 +39,7 @@ struct Ledger
     const char *nextAfter;
     QString insert;
     const char *flow;    // the movements, with fdate
-    const char *touched; // the items changed since the last refresh, or null: no such record
+    const char *changes; // the movements changed since the last refresh, or null: no such record
     const char *what;    // for the log
     int lockKey;         // the server's advisory lock that one refresh at a time holds
 };
@@ -195,55 +195,36 @@ DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, con
     }
 }
 
-// Where a refresh that makes only the changed items' rows keeps its work: the month-end rows it
-// made, and the changed items' movements since the last month end that counts. Temporary tables,
-// of the session (SQLite) or of the transaction (the server).
-struct Scratch
-{
-    QString made;
-    QString moves;
-};
-
-Scratch scratchOf(Connection &db, const Ledger &ledger)
+// Where a refresh that adds the recorded changes keeps the month-end rows it made: a temporary
+// table, of the session (SQLite) or of the transaction (the server).
+QString scratchOf(Connection &db, const Ledger &ledger)
 {
     // The server finds a temporary table before any other of its name; SQLite is told.
-    const QString prefix =
-        db.dialect().backend() == Backend::PostgreSql ? QString() : QStringLiteral("temp.");
-    const QString what = QLatin1String(ledger.what);
-    return {.made = prefix + QStringLiteral("tallow_new_") + what,
-            .moves = prefix + QStringLiteral("tallow_moves_") + what};
+    return (db.dialect().backend() == Backend::PostgreSql ? QString() : QStringLiteral("temp.")) +
+           QStringLiteral("tallow_new_") + QLatin1String(ledger.what);
 }
 
-DbStatus makeScratch(Connection &db, const Ledger &ledger, const Scratch &scratch)
+DbStatus makeScratch(Connection &db, const Ledger &ledger, const QString &made)
 {
-    const bool server = db.dialect().backend() == Backend::PostgreSql;
     const QString balances = QLatin1String(ledger.balances);
-    const QString moves =
-        QStringLiteral("select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fbaseqty, "
-                       "famount, fdir from %1 where 1 = 0")
-            .arg(QLatin1String(ledger.flow));
-    const QString script =
-        server ? QStringLiteral("create temp table %1 on commit drop as select * from %2 where false; "
-                                "create temp table %3 on commit drop as %4; "
-                                "create index on %3 (fdate)")
-                     .arg(scratch.made, balances, scratch.moves, moves)
-               : QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; "
-                                "create temp table if not exists %3 as %4; "
-                                "create index if not exists temp.%3_date on %3 (fdate); "
-                                "delete from %1; delete from %3")
-                     .arg(scratch.made.mid(5), balances, scratch.moves.mid(5), moves);
-    return db.executeScript(script);
+    return db.executeScript(
+        db.dialect().backend() == Backend::PostgreSql
+            ? QStringLiteral("create temp table %1 on commit drop as select * from %2 where false")
+                  .arg(made, balances)
+            : QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; delete from %3")
+                  .arg(made.mid(5), balances, made));
 }
 
-// The items changed since the last refresh, each with the earliest date it changed at; nothing
-// when the record cannot stand for the changes: it names every item (a change to the opening
-// stock, a TRUNCATE, a book upgraded from before the record was kept), or the ledger keeps none.
+// The items whose movements changed since the last refresh, each with the earliest date one
+// changed at; nothing when the record cannot stand for the changes: it names every movement (a
+// change to the opening stock, a TRUNCATE, a book upgraded from before the record was kept), or
+// the ledger keeps none.
 DbResult<std::optional<QMap<qint64, QDate>>> changedItems(Connection &db, const Ledger &ledger)
 {
-    if (!ledger.touched)
+    if (!ledger.changes)
         return std::optional<QMap<qint64, QDate>>();
     auto rs = db.query(QStringLiteral("select fitemid, min(fdate) from %1 group by fitemid")
-                           .arg(QLatin1String(ledger.touched)));
+                           .arg(QLatin1String(ledger.changes)));
     if (!rs)
         return rs.error();
     QMap<qint64, QDate> items;
@@ -271,101 +252,194 @@ QString itemsChangedBy(const QMap<qint64, QDate> &items, const QDate &day)
     return list.join(u',');
 }
 
-// What publishing the changed rows does to the month ends after the last that counts: each one
-// still wanted loses the rows of the items changed by then (their new rows are in Scratch::made),
-// and one whose month holds no bill any more goes whole.
+QString dateList(Connection &db, const QList<QDate> &dates)
+{
+    QStringList list;
+    for (const QDate &date : dates)
+        list << dateLiteral(db, date);
+    return list.join(u',');
+}
+
+// The dates a query gives, in its order.
+DbResult<QList<QDate>> datesOf(Connection &db, const QString &sql)
+{
+    auto rs = db.query(sql);
+    if (!rs)
+        return rs.error();
+    QList<QDate> dates;
+    while (rs->next())
+        dates << dateOf(*rs, 0);
+    if (rs->failed())
+        return rs->error();
+    return dates;
+}
+
+// The month ends after `after`, as the table holds them: one index lookup each, in one statement
+// (on the server a round trip each was most of a refresh's time).
+DbResult<QList<QDate>> monthEndsAfter(Connection &db, const Ledger &ledger, const QDate &after)
+{
+    return datesOf(db, QStringLiteral("with recursive e(fdate) as ("
+                                      " select min(fdate) from %1 where fdate > %2"
+                                      " union all"
+                                      " select (select min(b.fdate) from %1 b where b.fdate > e.fdate) from e"
+                                      " where e.fdate is not null) "
+                                      "select fdate from e where fdate is not null")
+                           .arg(QLatin1String(ledger.balances), dateLiteral(db, after)));
+}
+
+// The month ends a refresh wants after the last that counts: one for each month with a
+// document, up to the month before the latest document's.
+DbResult<QList<QDate>> wantedMonthEnds(Connection &db, const Ledger &ledger, const State &s)
+{
+    const auto monthEnd = [&db](const QString &day) {
+        return db.dialect().backend() == Backend::PostgreSql
+                   ? QStringLiteral(
+                         "cast(date_trunc('month', %1) + interval '1 month' - interval '1 day' as date)")
+                         .arg(day)
+                   : QStringLiteral("date(%1, 'start of month', '+1 month', '-1 day')").arg(day);
+    };
+    const QString next = QLatin1String(ledger.nextAfter);
+    const QString wanted = dateLiteral(db, s.wanted);
+    return datesOf(db, QStringLiteral("with recursive w(fdate) as ("
+                                      " select %1"
+                                      " union all"
+                                      " select %2 from w where w.fdate is not null and w.fdate < %3) "
+                                      "select fdate from w where fdate is not null and fdate <= %3")
+                           .arg(monthEnd(QStringLiteral("(%1)").arg(
+                                    QString(next).replace(QLatin1String("%1"), dateLiteral(db, s.built)))),
+                                monthEnd(QStringLiteral("(%1)").arg(
+                                    QString(next).replace(QLatin1String("%1"), QLatin1String("w.fdate")))),
+                                wanted));
+}
+
+// What a refresh that adds the recorded changes made, and how it is published: the changed
+// items' rows of the month ends that stand, from the month end of each item's first change on,
+// give way to those in the scratch table, where the new month ends after them are too.
 struct ChangedMonthEnds
 {
-    QList<std::pair<QDate, QString>> kept; // a month end and the items made again in it
-    QList<QDate> dropped;
+    QList<QDate> changedEnds; // the month ends that stand and hold changes
+    QString items;            // every changed item, as a list
 };
 
-// Makes again only what the changes touched, into scratch.made: each month end that still stands
-// gets the changed items' rows, each from the month end before plus the month's movements, from
-// the earliest date the item changed at; a month end that did not stand (a month that holds
-// bills now) is made whole, from the month end before. An item nobody changed keeps its rows:
-// its movements are those they were made from. The rows come out as a full rebuild makes them.
-// The item lists are written into the statements: SQLite takes a list of numbers, not a
-// subquery, into each arm of the movements' union and reads the items' lines by their index.
-DbResult<ChangedMonthEnds> makeChangedMonthEnds(Connection &db, const Ledger &ledger, const State &s,
-                                                const QMap<qint64, QDate> &items, const Scratch &scratch)
+// Adds the recorded changes to the month ends that stand, into `made`, all in one statement:
+// each month end's rows of a changed item, from the month end of its first change on, plus every
+// change dated up to that month end. The month ends wanted after the last that stands are then
+// made from the one before, whole. The rows come out as a full rebuild makes them: an item and
+// warehouse whose balances all came to nothing keeps its row of nothing while a movement of it
+// is left up to the month end. Nothing when the month ends wanted are not those that stand (a
+// month that holds bills now and had none, or the other way round): then all are made again.
+DbResult<std::optional<ChangedMonthEnds>> addChanges(Connection &db, const Ledger &ledger, const State &s,
+                                                     const QMap<qint64, QDate> &items, const QString &made)
 {
-    const QString balances = QLatin1String(ledger.balances);
-    const QString all = itemsChangedBy(items, QDate(9999, 12, 31));
-    if (!all.isEmpty())
-        if (auto st = db.execute(
-                QStringLiteral("insert into %1 select fdate, fitemid, fstockid, fstockplaceid, "
-                               "fbatchno, fbaseqty, famount, fdir from %2 "
-                               "where fdate > %3 and fitemid in (%4)")
-                    .arg(scratch.moves, QLatin1String(ledger.flow), dateLiteral(db, s.built), all));
-            !st)
-            return st.error();
-    QList<QDate> standing; // the month ends after the last that counts
-    for (QDate after = s.built;;) {
-        auto rs = db.query(QStringLiteral("select min(fdate) from %1 where fdate > %2")
-                               .arg(balances, dateLiteral(db, after)));
-        if (!rs)
-            return rs.error();
-        const QDate next = rs->next() ? dateOf(*rs, 0) : QDate();
-        if (rs->failed())
-            return rs->error();
-        if (!next.isValid())
-            break;
-        standing << next;
-        after = next;
+    auto standing = monthEndsAfter(db, ledger, s.built);
+    if (!standing)
+        return standing.error();
+    auto wanted = wantedMonthEnds(db, ledger, s);
+    if (!wanted)
+        return wanted.error();
+    if (!standing->isEmpty() && wanted->mid(0, standing->size()) != *standing)
+        return std::optional<ChangedMonthEnds>();
+    ChangedMonthEnds changed{.changedEnds = {}, .items = itemsChangedBy(items, QDate(9999, 12, 31))};
+    if (!items.isEmpty()) {
+        const QDate first = std::min_element(items.cbegin(), items.cend()).value();
+        for (const QDate &end : std::as_const(*standing))
+            if (end >= first)
+                changed.changedEnds << end;
     }
-    ChangedMonthEnds changed;
-    QList<QDate> wanted;
-    for (QDate before = s.built;;) {
-        auto next = nextDocument(db, ledger, before);
-        if (!next)
-            return next.error();
-        if (!next->isValid() || *next > s.wanted)
-            break;
-        const QDate end = monthEndOf(*next);
-        const bool stands = standing.contains(end);
-        const QString only = itemsChangedBy(items, end);
-        // The month end before as it stands now: what was made of it, and the rows of the items
-        // not changed by then.
+    const QString balances = QLatin1String(ledger.balances);
+    const QString changes = QLatin1String(ledger.changes);
+    if (!changed.changedEnds.isEmpty()) {
+        const QString ends = dateList(db, changed.changedEnds);
+        const QString endsTable =
+            db.dialect().backend() == Backend::PostgreSql
+                ? QStringLiteral("(select unnest(array[%1]) as fdate)").arg(ends)
+                : QStringLiteral("(select column1 as fdate from (values (%1)))")
+                      .arg(QString(ends).replace(QLatin1String(","), QLatin1String("),(")));
+        const QString amount = db.dialect().backend() == Backend::PostgreSql
+                                   ? QStringLiteral("sum(famount)")
+                                   : QStringLiteral("round(sum(famount), 2)");
+        const QString nonzero = QStringLiteral("(round(fqty, 6) <> 0 or round(famount, 2) <> 0)");
+        const QString sql =
+            QStringLiteral(
+                "with g as (select fdate, fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
+                "%7 as famount from ("
+                " select b.fdate, b.fitemid, b.fstockid, b.fstockplaceid, b.fbatchno, b.fqty, b.famount"
+                " from (select fitemid, min(fdate) as ffirst from %3 group by fitemid) f"
+                " cross join %2 b"
+                " where b.fdate in (%5) and b.fitemid in (%6) and b.fitemid = f.fitemid and b.fdate >= "
+                "f.ffirst"
+                " union all"
+                " select e.fdate, c.fitemid, c.fstockid, c.fstockplaceid, c.fbatchno, c.fqty, c.famount"
+                " from %4 e join %3 c on c.fdate <= e.fdate) x"
+                " group by fdate, fitemid, fstockid, fstockplaceid, fbatchno) "
+                "insert into %1 (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount) "
+                "select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g where %8"
+                " union all "
+                "select fdate, fitemid, fstockid, null, '', 0, 0 from g group by fdate, fitemid, fstockid"
+                " having sum(case when %8 then 1 else 0 end) = 0"
+                // A row of nothing stands for a movement up to the month end: a change that took one
+                // away may have taken the last.
+                " and (not exists (select 1 from %3 r where r.fcount < 0 and r.fitemid = g.fitemid"
+                "  and r.fstockid = g.fstockid and r.fdate <= g.fdate)"
+                " or exists (select 1 from vStockMove m where m.fitemid = g.fitemid and m.fstockid = "
+                "g.fstockid"
+                "  and m.fdate <= g.fdate)"
+                " or exists (select 1 from tblInitStock i where i.fitemid = g.fitemid and i.fstockid = "
+                "g.fstockid))")
+                .arg(made, balances, changes, endsTable, ends, changed.items, amount, nonzero);
+        if (auto st = db.execute(sql); !st)
+            return st.error();
+    }
+    // The month ends wanted after the last that stands, each from the one before as it stands now.
+    QDate before = standing->isEmpty() ? s.built : standing->last();
+    for (const QDate &end : wanted->mid(standing->size())) {
         const QString changedBefore = itemsChangedBy(items, before);
-        const QString source =
-            changedBefore.isEmpty()
-                ? QStringLiteral("(select * from %1 union all select * from %2)").arg(scratch.made, balances)
-                : QStringLiteral("(select * from %1 union all select * from %2 where fitemid not in (%3))")
-                      .arg(scratch.made, balances, changedBefore);
-        if (!stands || !only.isEmpty()) {
-            const MonthEndParts parts{.target = scratch.made,
-                                      .source = source,
-                                      .flow = stands ? scratch.moves : QLatin1String(ledger.flow),
-                                      .only = stands ? QStringLiteral(" and fitemid in (%1)").arg(only)
-                                                     : QString()};
-            if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
-                return st.error();
-        }
-        if (stands && !only.isEmpty())
-            changed.kept.append({end, only});
-        wanted << end;
+        const MonthEndParts parts{
+            .target = made,
+            .source =
+                changedBefore.isEmpty()
+                    ? QStringLiteral("(select * from %1 union all select * from %2)").arg(made, balances)
+                    : QStringLiteral(
+                          "(select * from %1 union all select * from %2 where fitemid not in (%3))")
+                          .arg(made, balances, changedBefore),
+            .flow = QLatin1String(ledger.flow),
+            .only = QString()};
+        if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
+            return st.error();
         before = end;
     }
-    for (const QDate &end : std::as_const(standing))
-        if (!wanted.contains(end))
-            changed.dropped << end;
-    return changed;
+    return std::optional(changed);
 }
 
 // The statements that put the changed rows in place of the old.
 QStringList publishChanged(Connection &db, const Ledger &ledger, const ChangedMonthEnds &changed,
-                           const Scratch &scratch)
+                           const QString &made)
 {
     const QString balances = QLatin1String(ledger.balances);
     QStringList sql;
-    for (const auto &[end, items] : changed.kept)
-        sql << QStringLiteral("delete from %1 where fdate = %2 and fitemid in (%3)")
-                   .arg(balances, dateLiteral(db, end), items);
-    for (const QDate &end : changed.dropped)
-        sql << QStringLiteral("delete from %1 where fdate = %2").arg(balances, dateLiteral(db, end));
-    sql << QStringLiteral("insert into %1 select * from %2").arg(balances, scratch.made);
+    if (!changed.changedEnds.isEmpty())
+        sql << QStringLiteral("delete from %1 where fdate in (%2) and fitemid in (%3) "
+                              "and fdate >= (select min(c.fdate) from %4 c where c.fitemid = %1.fitemid)")
+                   .arg(balances, dateList(db, changed.changedEnds), changed.items,
+                        QLatin1String(ledger.changes));
+    sql << QStringLiteral("insert into %1 select * from %2").arg(balances, made);
     return sql;
+}
+
+// Adds the recorded changes to the month ends, into `made`, where the record can stand for them;
+// nothing when the month ends are to be made again instead.
+DbResult<std::optional<ChangedMonthEnds>> tryAddChanges(Connection &db, const Ledger &ledger, const State &s,
+                                                        const QString &made)
+{
+    auto items = changedItems(db, ledger);
+    if (!items)
+        return items.error();
+    if (!*items)
+        return std::optional<ChangedMonthEnds>();
+    if (db.dialect().backend() == Backend::PostgreSql)
+        if (DbStatus st = makeScratch(db, ledger, made); !st)
+            return st.error();
+    return addChanges(db, ledger, s, **items, made);
 }
 
 // What a test runs between making the month ends and publishing them (setBeforePublishing).
@@ -402,6 +476,10 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
         return fail(mine.error());
     if (!mine->next() || mine->text(0) != QLatin1String("t"))
         return skip(); // another session is making them
+    // The statements are short, but their estimates can be large (a subquery per group that
+    // seldom runs): compiling them took 30 ms, the work 2 ms.
+    if (DbStatus st = db.executeScript(QStringLiteral("set local jit = off")); !st)
+        return fail(st.error());
     QString version;
     {
         auto row = db.query(QStringLiteral("select xmin::text from %1").arg(QLatin1String(ledger.mark)));
@@ -415,19 +493,14 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
         return fail(state.error());
     if (state->current)
         return skip(); // another session made them meanwhile
-    auto items = changedItems(db, ledger);
-    if (!items)
-        return fail(items.error());
     const QString date = datePlaceholder(db);
     const QString balances = QLatin1String(ledger.balances);
-    if (*items) {
-        const Scratch scratch = scratchOf(db, ledger);
-        if (DbStatus st = makeScratch(db, ledger, scratch); !st)
-            return fail(st.error());
-        auto changed = makeChangedMonthEnds(db, ledger, state.value(), **items, scratch);
-        if (!changed)
-            return fail(changed.error());
-        for (const QString &sql : publishChanged(db, ledger, *changed, scratch))
+    const QString made = scratchOf(db, ledger);
+    auto changed = tryAddChanges(db, ledger, state.value(), made);
+    if (!changed)
+        return fail(changed.error());
+    if (*changed) {
+        for (const QString &sql : publishChanged(db, ledger, **changed, made))
             if (auto st = db.execute(sql); !st)
                 return fail(st.error());
     } else {
@@ -439,15 +512,15 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
             return fail(st.error());
     }
     publishing();
-    // Raised only if no writer touched the mark since it was read; the record of changed items
-    // is then the one read, and goes (a writer's record not yet committed is not seen).
+    // Raised only if no writer touched the mark since it was read; the record of changes is then
+    // the one read, and goes (a writer's record not yet committed is not seen).
     auto raised = db.execute(
         QStringLiteral("update %1 set fdate = %2 where xmin::text = ?").arg(QLatin1String(ledger.mark), date),
         {QDate(9999, 12, 31), version});
     if (!raised || raised.value() != 1)
         return skip();
-    if (ledger.touched)
-        if (auto st = db.execute(QStringLiteral("delete from %1").arg(QLatin1String(ledger.touched))); !st)
+    if (ledger.changes)
+        if (auto st = db.execute(QStringLiteral("delete from %1").arg(QLatin1String(ledger.changes))); !st)
             return fail(st.error());
     if (DbStatus st = db.commit(); !st)
         return fail(st.error());
@@ -461,17 +534,14 @@ DbResult<Outcome> rebuildOnServer(Connection &db, const Ledger &ledger)
 DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
 {
     const QString balances = QLatin1String(ledger.balances);
-    const QString made = scratchOf(db, ledger).made;
+    const QString made = scratchOf(db, ledger);
     const auto dataVersion = [&db]() -> DbResult<QString> {
         auto rs = db.query(QStringLiteral("pragma data_version"));
         if (!rs)
             return rs.error();
         return rs->next() ? rs->text(0) : QString();
     };
-    if (DbStatus st = db.executeScript(
-            QStringLiteral("create temp table if not exists %1 as select * from %2 where 0; delete from %1")
-                .arg(made.mid(5), balances));
-        !st)
+    if (DbStatus st = makeScratch(db, ledger, made); !st)
         return st.error();
     // What other connections have committed so far, read before the snapshot below begins: a commit
     // in between is then seen as one made meanwhile (the month ends wait), never missed.
@@ -483,24 +553,15 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
         return st.error();
     auto state = readState(db, ledger);
     DbStatus computed = state ? DbStatus() : DbStatus(state.error());
-    const Scratch scratch = scratchOf(db, ledger);
-    std::optional<ChangedMonthEnds> changed; // only the changed items' rows were made
+    std::optional<ChangedMonthEnds> changed; // only the changes were added
     if (computed && !state->current) {
-        auto items = changedItems(db, ledger);
-        if (!items) {
-            computed = items.error();
-        } else if (*items) {
-            computed = makeScratch(db, ledger, scratch);
-            if (computed) {
-                auto made = makeChangedMonthEnds(db, ledger, state.value(), **items, scratch);
-                if (made)
-                    changed = *made;
-                else
-                    computed = made.error();
-            }
-        } else {
+        auto added = tryAddChanges(db, ledger, state.value(), made);
+        if (!added)
+            computed = added.error();
+        else if (*added)
+            changed = **added;
+        else
             computed = makeMonthEnds(db, ledger, state.value(), made);
-        }
     }
     (void)db.executeScript(QStringLiteral("commit")); // only the temporary tables were written
     if (!computed)
@@ -524,7 +585,7 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
     const QString date = datePlaceholder(db);
     QList<std::pair<QString, QVariantList>> publish;
     if (changed) {
-        for (const QString &sql : publishChanged(db, ledger, *changed, scratch))
+        for (const QString &sql : publishChanged(db, ledger, *changed, made))
             publish.append({sql, {}});
     } else {
         publish.append({QStringLiteral("delete from %1 where fdate > %2").arg(balances, date),
@@ -533,8 +594,8 @@ DbResult<Outcome> rebuildEmbedded(Connection &db, const Ledger &ledger)
     }
     publish.append({QStringLiteral("update %1 set fdate = %2").arg(QLatin1String(ledger.mark), date),
                     {QDate(9999, 12, 31)}});
-    if (ledger.touched)
-        publish.append({QStringLiteral("delete from %1").arg(QLatin1String(ledger.touched)), {}});
+    if (ledger.changes)
+        publish.append({QStringLiteral("delete from %1").arg(QLatin1String(ledger.changes)), {}});
     publish.append({QStringLiteral("delete from %1").arg(made), {}});
     for (const auto &[sql, values] : std::as_const(publish))
         if (auto st = db.execute(sql, values); !st)
@@ -594,7 +655,7 @@ const Ledger &stockLedger()
             "select {{end}}, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
             " having sum(case when round(fqty, 6) <> 0 or round(famount, 2) <> 0 then 1 else 0 end) = 0"),
         "vStockFlow",
-        "t_GS_stockBalanceTouched",
+        "t_GS_stockBalanceChange",
         "stock",
         1};
     return ledger;

@@ -63,7 +63,7 @@ private:
     {
         for (const char *sql :
              {"delete from t_GS_stockBalance", "update t_GS_stockBalanceDirty set fdate = '-infinity'",
-              "insert into t_GS_stockBalanceTouched (fdate, fitemid) values ('-infinity', null)"})
+              "insert into t_GS_stockBalanceChange (fdate) values ('-infinity')"})
             if (!m_db->connection().execute(QString::fromLatin1(sql)))
                 return {QStringLiteral("failed: ") + QLatin1String(sql)};
         if (!refreshStockBalances(m_db->connection()))
@@ -157,6 +157,32 @@ private Q_SLOTS:
             << receiptOn("0025-03-01") << "0025-03-01" << 2 << "10";
         QTest::newRow("a receipt on the next month's first day")
             << receiptOn("2026-12-01") << "2026-12-01" << 2 << "10";
+        // Warehouse 2 held item 1 only by the transfer: with it gone the pair has no month-end row
+        // at all, not even one of nothing.
+        QTest::newRow("the transfer deleted")
+            << QStringList{"delete from tblStockBillEntry where finterid = 3",
+                           "delete from tblStockBill where finterid = 3"}
+            << "2026-11-20" << 1 << "118";
+        // Item 1 leaves warehouse 2, by a line that stays after two that came and went: the pair
+        // keeps its row of nothing.
+        const auto line = [](int bill, int type, const char *date, int qty) {
+            return QStringList{
+                QStringLiteral("insert into tblStockBill (finterid, fbillno, fdate, ftrantype) "
+                               "values (%1, 'QT%1', '%2', %3)")
+                    .arg(bill)
+                    .arg(QLatin1String(date))
+                    .arg(type),
+                QStringLiteral("insert into tblStockBillEntry (finterid, fentryid, fitemid, fstockid, "
+                               "fstockplaceid, fbatchno, fUnitid, fqty, fbaseqty, fprice, famount) "
+                               "values (%1, 1, 1, 2, 2, '', 1, %2, %2, 1, %2)")
+                    .arg(bill)
+                    .arg(qty)};
+        };
+        QTest::newRow("a warehouse emptied")
+            << line(20, 8, "2026-11-28", 20) + line(21, 7, "2026-11-29", 5) + line(22, 8, "2026-11-29", 5) +
+                   QStringList{"delete from tblStockBillEntry where finterid in (21, 22)",
+                               "delete from tblStockBill where finterid in (21, 22)"}
+            << "2026-11-28" << 1 << "98";
         // January has no bill and no month end until this one.
         QTest::newRow("a receipt in a month without bills")
             << receiptOn("2027-01-05") << "2027-01-05" << 2 << "10";
@@ -217,18 +243,20 @@ private Q_SLOTS:
         QVERIFY2(this->mark() > QLatin1String("2026-11-30"),
                  qPrintable(this->mark())); // November's counts again
         QCOMPARE(stockOf(*m_db, item), stock);
-        // The rebuilt November month end is what the movements up to it add up to.
+        // The rebuilt November month end is what the movements up to it add up to (its balances of
+        // something; the rows of nothing are held to a full rebuild below).
         QCOMPARE(m_db->rows("select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from "
-                            "t_GS_stockBalance where fdate = '2026-11-30' order by fdate, fitemid, fstockid, "
-                            "fbatchno"),
+                            "t_GS_stockBalance where fdate = '2026-11-30' and (fqty <> 0 or famount <> 0) "
+                            "order by fdate, fitemid, fstockid, fbatchno"),
                  m_db->rows(QStringLiteral(
                      "select '2026-11-30', fitemid, fstockid, fstockplaceid, fbatchno, sum(fdir * fbaseqty), "
                      "sum(fdir * famount) from vStockFlow where fdate <= '2026-11-30' "
-                     "group by fitemid, fstockid, fstockplaceid, fbatchno order by 2, 3, 5")));
+                     "group by fitemid, fstockid, fstockplaceid, fbatchno "
+                     "having sum(fdir * fbaseqty) <> 0 or sum(fdir * famount) <> 0 order by 2, 3, 5")));
         // The refresh made again only what the change touched; every month end is what making
         // them all from the beginning makes.
         const QStringList refreshed = m_db->rows(QString::fromLatin1(everyBalanceSql));
-        QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from t_GS_stockBalanceTouched")),
+        QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from t_GS_stockBalanceChange")),
                  QStringLiteral("0"));
         QCOMPARE(refreshed, madeFromTheBeginning());
     }
@@ -311,6 +339,7 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection())); // now it can
         QCOMPARE(mark(), QStringLiteral("9999-12-31"));
         QCOMPARE(stockOf(*m_db, 1), QStringLiteral("108"));
+        QCOMPARE(m_db->rows(QString::fromLatin1(everyBalanceSql)), madeFromTheBeginning());
     }
 
     // A bill committed by another connection while a refresh makes the month ends: they are not
@@ -342,6 +371,8 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(refreshStockBalances(m_db->connection())); // nothing in the way now
         QCOMPARE(mark(), QStringLiteral("9999-12-31"));
         QCOMPARE(stockOf(*m_db, 1), QStringLiteral("113"));
+        // The changes recorded before and during the unpublished refresh were all added.
+        QCOMPARE(m_db->rows(QString::fromLatin1(everyBalanceSql)), madeFromTheBeginning());
     }
 
     // A database made before the month ends, without their tables, triggers or
