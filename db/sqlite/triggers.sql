@@ -15,30 +15,11 @@ when date(new.fdate, '+0 days') is null or date(new.fdate, '+0 days') <> new.fda
     select raise(abort, '库存单据的日期不是 yyyy-MM-dd 形式的有效日期，单据没有保存。');
 end;
 
--- Each trigger also records the movements the change takes away (before it) and brings (after it),
--- as the reports see them (vStockMove), where a month end is made up to their date
--- (t_GS_stockBalanceChange): a refresh adds them to the month ends.
 create trigger trStockBillInsert after insert on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, new.fdate);
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
-    where finterid = new.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
-end;
-create trigger trStockBillBeforeUpdate before update of fdate, ftrantype, finterid on tblStockBill begin
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid = old.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillUpdate after update of fdate, ftrantype, finterid on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate, new.fdate);
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
-    where finterid = new.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
-end;
-create trigger trStockBillBeforeDelete before delete on tblStockBill begin
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid = old.finterid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillDelete after delete on tblStockBill begin
     update t_GS_stockBalanceDirty set fdate = min(fdate, old.fdate);
@@ -51,9 +32,6 @@ create trigger trStockBillReplace before insert on tblStockBill
 when exists (select 1 from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, (select min(fdate) from tblStockBill where finterid = new.finterid or fbillno = new.fbillno));
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid in (select finterid from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockBillUpdateReplace before update of finterid, fbillno on tblStockBill
 when exists (select 1 from tblStockBill
@@ -61,56 +39,22 @@ when exists (select 1 from tblStockBill
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, (select min(fdate) from tblStockBill
                             where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid));
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid in (select finterid from tblStockBill where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid) and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 create trigger trStockEntryInsert after insert on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
-    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
-create trigger trStockEntryBeforeUpdate before update of finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount on tblStockBillEntry begin
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid = old.finterid and fentryid = old.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
-end;
-create trigger trStockEntryUpdate after update of finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount on tblStockBillEntry begin
+create trigger trStockEntryUpdate
+after update of finterid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
+on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'),
                     coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1 from vStockMove
-    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
-end;
-create trigger trStockEntryBeforeDelete before delete on tblStockBillEntry begin
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid = old.finterid and fentryid = old.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 create trigger trStockEntryDelete after delete on tblStockBillEntry begin
     update t_GS_stockBalanceDirty
     set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = old.finterid), '-infinity'));
-end;
--- A line that INSERT OR REPLACE or UPDATE OR REPLACE puts in another's place (same bill, same
--- line number) takes the other's movement away without a delete trigger.
-create trigger trStockEntryReplace before insert on tblStockBillEntry
-when exists (select 1 from tblStockBillEntry where finterid = new.finterid and fentryid = new.fentryid) begin
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
-end;
-create trigger trStockEntryUpdateReplace before update of finterid, fentryid on tblStockBillEntry
-when exists (select 1 from tblStockBillEntry where finterid = new.finterid and fentryid = new.fentryid
-             and (finterid <> old.finterid or fentryid <> old.fentryid)) begin
-    update t_GS_stockBalanceDirty
-    set fdate = min(fdate, coalesce((select fdate from tblStockBill where finterid = new.finterid), '-infinity'));
-    insert into t_GS_stockBalanceChange
-    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1 from vStockMove
-    where finterid = new.finterid and fentryid = new.fentryid and fdate <= (select max(fdate) from t_GS_stockBalance);
 end;
 
 
@@ -125,6 +69,92 @@ end;
 create trigger trInitStockDelete after delete on tblInitStock begin
     update t_GS_stockBalanceDirty set fdate = '-infinity';
     insert into t_GS_stockBalanceChange (fdate) values ('-infinity');
+end;
+
+-- What the triggers above mark, those below record, where a month end is made up to the date: the
+-- movements a change takes away (before it, fcount -1) and brings (after it, fcount +1), as the
+-- reports see them (vStockMove), in t_GS_stockBalanceChange. A refresh adds them to the month ends.
+-- A change after the last month end (today's bills) records nothing and costs two lookups.
+create trigger trStockBillInsertChange after insert on tblStockBill
+when new.fdate <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1
+    from vStockMove where finterid = new.finterid;
+end;
+create trigger trStockBillUpdateBefore before update of fdate, ftrantype, finterid on tblStockBill
+when old.fdate <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid = old.finterid;
+end;
+create trigger trStockBillUpdateChange after update of fdate, ftrantype, finterid on tblStockBill
+when new.fdate <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1
+    from vStockMove where finterid = new.finterid;
+end;
+create trigger trStockBillDeleteBefore before delete on tblStockBill
+when old.fdate <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid = old.finterid;
+end;
+create trigger trStockBillReplaceChange before insert on tblStockBill
+when (select min(fdate) from tblStockBill where finterid = new.finterid or fbillno = new.fbillno) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid in (select finterid from tblStockBill where finterid = new.finterid or fbillno = new.fbillno);
+end;
+create trigger trStockBillUpdateReplaceChange before update of finterid, fbillno on tblStockBill
+when (select min(fdate) from tblStockBill
+      where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid in (select finterid from tblStockBill
+                                     where (finterid = new.finterid or fbillno = new.fbillno) and finterid <> old.finterid);
+end;
+create trigger trStockEntryInsertChange after insert on tblStockBillEntry
+when (select fdate from tblStockBill where finterid = new.finterid) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1
+    from vStockMove where finterid = new.finterid and fentryid = new.fentryid;
+end;
+create trigger trStockEntryUpdateBefore before update of finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
+on tblStockBillEntry
+when (select fdate from tblStockBill where finterid = old.finterid) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid = old.finterid and fentryid = old.fentryid;
+end;
+create trigger trStockEntryUpdateChange after update of finterid, fentryid, fitemid, fstockid, fstockplaceid, fstockid2, fstockplaceid2, fbatchno, fbaseqty, famount
+on tblStockBillEntry
+when (select fdate from tblStockBill where finterid = new.finterid) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount, 1
+    from vStockMove where finterid = new.finterid and fentryid = new.fentryid;
+end;
+create trigger trStockEntryDeleteBefore before delete on tblStockBillEntry
+when (select fdate from tblStockBill where finterid = old.finterid) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid = old.finterid and fentryid = old.fentryid;
+end;
+-- A line that INSERT OR REPLACE or UPDATE OR REPLACE puts in another's place (same bill, same line
+-- number) takes the other's movement away without a delete trigger.
+create trigger trStockEntryReplaceChange before insert on tblStockBillEntry
+when (select h.fdate from tblStockBill h where h.finterid = new.finterid
+      and exists (select 1 from tblStockBillEntry e where e.finterid = new.finterid and e.fentryid = new.fentryid)) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid = new.finterid and fentryid = new.fentryid;
+end;
+create trigger trStockEntryUpdateReplaceChange before update of finterid, fentryid on tblStockBillEntry
+when (select h.fdate from tblStockBill h where h.finterid = new.finterid
+      and (new.finterid <> old.finterid or new.fentryid <> old.fentryid)
+      and exists (select 1 from tblStockBillEntry e where e.finterid = new.finterid and e.fentryid = new.fentryid)) <= (select max(fdate) from t_GS_stockBalance) begin
+    insert into t_GS_stockBalanceChange
+    select fdate, fitemid, fstockid, fstockplaceid, fbatchno, -fdir * fbaseqty, -fdir * famount, -1
+    from vStockMove where finterid = new.finterid and fentryid = new.fentryid;
 end;
 
 -- A change to a money document or an opening amount marks the month-end money

@@ -215,31 +215,39 @@ DbStatus makeScratch(Connection &db, const Ledger &ledger, const QString &made)
                   .arg(made.mid(5), balances, made));
 }
 
-// The items whose movements changed since the last refresh, each with the earliest date one
-// changed at; nothing when the record cannot stand for the changes: it names every movement (a
-// change to the opening stock, a TRUNCATE, a book upgraded from before the record was kept), or
-// the ledger keeps none.
-DbResult<std::optional<QMap<qint64, QDate>>> changedItems(Connection &db, const Ledger &ledger)
+// The recorded changes: the items whose movements changed since the last refresh, each with the
+// earliest date one changed at, and how many movements changed.
+struct Changes
+{
+    QMap<qint64, QDate> items;
+    qint64 movements = 0;
+};
+
+// Nothing when the record cannot stand for the changes: it names every movement (a change to the
+// opening stock, a TRUNCATE, a book upgraded from before the record was kept), or the ledger keeps
+// none.
+DbResult<std::optional<Changes>> recordedChanges(Connection &db, const Ledger &ledger)
 {
     if (!ledger.changes)
-        return std::optional<QMap<qint64, QDate>>();
-    auto rs = db.query(QStringLiteral("select fitemid, min(fdate) from %1 group by fitemid")
+        return std::optional<Changes>();
+    auto rs = db.query(QStringLiteral("select fitemid, min(fdate), count(*) from %1 group by fitemid")
                            .arg(QLatin1String(ledger.changes)));
     if (!rs)
         return rs.error();
-    QMap<qint64, QDate> items;
+    Changes changes;
     bool everything = false;
     while (rs->next()) {
         if (rs->isNull(0))
             everything = true;
         else
-            items.insert(rs->integer(0), dateOf(*rs, 1));
+            changes.items.insert(rs->integer(0), dateOf(*rs, 1));
+        changes.movements += rs->integer(2);
     }
     if (rs->failed())
         return rs->error();
     if (everything)
-        return std::optional<QMap<qint64, QDate>>();
-    return std::optional(items);
+        return std::optional<Changes>();
+    return std::optional(changes);
 }
 
 // The items changed on or before a day, as a list for "in (…)"; empty when none was.
@@ -329,8 +337,9 @@ struct ChangedMonthEnds
 // is left up to the month end. Nothing when the month ends wanted are not those that stand (a
 // month that holds bills now and had none, or the other way round): then all are made again.
 DbResult<std::optional<ChangedMonthEnds>> addChanges(Connection &db, const Ledger &ledger, const State &s,
-                                                     const QMap<qint64, QDate> &items, const QString &made)
+                                                     const Changes &recorded, const QString &made)
 {
+    const QMap<qint64, QDate> &items = recorded.items;
     auto standing = monthEndsAfter(db, ledger, s.built);
     if (!standing)
         return standing.error();
@@ -346,6 +355,10 @@ DbResult<std::optional<ChangedMonthEnds>> addChanges(Connection &db, const Ledge
             if (end >= first)
                 changed.changedEnds << end;
     }
+    // Each change is added to every month end after it: a back-dated import of many lines costs
+    // less made again month by month from the bills.
+    if (recorded.movements * changed.changedEnds.size() > 2'000'000)
+        return std::optional<ChangedMonthEnds>();
     const QString balances = QLatin1String(ledger.balances);
     const QString changes = QLatin1String(ledger.changes);
     if (!changed.changedEnds.isEmpty()) {
@@ -431,15 +444,15 @@ QStringList publishChanged(Connection &db, const Ledger &ledger, const ChangedMo
 DbResult<std::optional<ChangedMonthEnds>> tryAddChanges(Connection &db, const Ledger &ledger, const State &s,
                                                         const QString &made)
 {
-    auto items = changedItems(db, ledger);
-    if (!items)
-        return items.error();
-    if (!*items)
+    auto recorded = recordedChanges(db, ledger);
+    if (!recorded)
+        return recorded.error();
+    if (!*recorded)
         return std::optional<ChangedMonthEnds>();
     if (db.dialect().backend() == Backend::PostgreSql)
         if (DbStatus st = makeScratch(db, ledger, made); !st)
             return st.error();
-    return addChanges(db, ledger, s, **items, made);
+    return addChanges(db, ledger, s, **recorded, made);
 }
 
 // What a test runs between making the month ends and publishing them (setBeforePublishing).
