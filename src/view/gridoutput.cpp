@@ -7,8 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -523,6 +525,9 @@ QString kindName(ColumnKind kind)
 namespace {
 
 // The records: the first line once the heading rows have passed, then a line per row.
+// One JSON object a line, as QJsonDocument writes it (its keys in order, its escapes, its numbers),
+// made straight from the cells' bytes into pieces of 64 KiB: an object and a document for each row
+// cost four times the query.
 class JsonlWriter : public GridWriter
 {
 public:
@@ -538,70 +543,208 @@ public:
         }
         if (!m_started && !start(grid))
             return false;
-        QJsonObject record{{"kind", grid.isSubtotalRow(row)  ? QStringLiteral("subtotal")
-                                    : grid.isPercentRow(row) ? QStringLiteral("percent")
-                                    : grid.isSummaryRow(row) ? QStringLiteral("total")
-                                                             : QStringLiteral("row")}};
-        QStringList labels; // texts in date columns that are no date (合计, a malformed stored date)
-        for (int c = 0; c < grid.cols(); ++c) {
-            const QString stored = grid.text(row, c).trimmed();
-            QJsonValue value = QJsonValue::Null;
-            if (grid.colKind(c) == ColumnKind::Number && !stored.isEmpty()) {
-                bool ok = false;
-                const double number = stored.toDouble(&ok);
-                value = ok && std::isfinite(number) ? QJsonValue(number) : QJsonValue(grid.shownText(row, c));
-            } else if (grid.colKind(c) == ColumnKind::Date && !stored.isEmpty()) {
-                if (isCalendarDate(stored))
-                    value = stored;
-                else
-                    labels << grid.shownText(row, c);
-            } else if (const QString shown = grid.shownText(row, c); !shown.isEmpty()) {
-                value = shown;
-            }
-            record.insert(m_keys[c], value);
+        FlexGrid::split(grid.rowLine(row), m_cells, grid.cols() - 1);
+        m_cells.resize(size_t(grid.cols()));
+        m_labels.clear();
+        for (int c = 0; c < grid.cols(); ++c)
+            m_values[size_t(c)] = cellValue(grid, row, c);
+        char separator = '{';
+        for (const Slot &slot : std::as_const(m_slots)) {
+            QByteArray value;
+            if (slot.label && !m_labels.isEmpty())
+                value = '"' + escaped(m_labels.join(u' ').toUtf8()) + '"';
+            else if (slot.source == Slot::Kind)
+                value = grid.isSubtotalRow(row)  ? QByteArrayLiteral("\"subtotal\"")
+                        : grid.isPercentRow(row) ? QByteArrayLiteral("\"percent\"")
+                        : grid.isSummaryRow(row) ? QByteArrayLiteral("\"total\"")
+                                                 : QByteArrayLiteral("\"row\"");
+            else if (slot.source >= 0)
+                value = m_values[size_t(slot.source)];
+            else
+                continue; // the label's key, on a row without one
+            m_pending += separator;
+            m_pending += slot.quotedKey;
+            m_pending += ':';
+            m_pending += value;
+            separator = ',';
         }
-        if (!labels.isEmpty())
-            record.insert(QStringLiteral("label"), labels.join(u' '));
-        return writeLine(record);
+        m_pending += "}\n";
+        return m_pending.size() < pieceSize || writePending();
     }
-    bool finish(const FlexGrid &grid) override { return m_started || start(grid); }
+    bool finish(const FlexGrid &grid) override { return (m_started || start(grid)) && writePending(); }
 
 private:
+    static constexpr qsizetype pieceSize = 64 * 1024;
+
+    // A key of the record, in QJsonObject's order, and what sets it.
+    struct Slot
+    {
+        enum : int
+        {
+            Kind = -1,
+            Nothing = -2
+        };
+        QByteArray quotedKey; // "key"
+        int source = Kind;    // the column, the row's kind, or nothing
+        bool label = false;   // the key "label": the row's label, when it has one, wins
+    };
+
+    // A cell's JSON value: a number, a date, a text or null. Cells of plain ASCII take the short
+    // way; any other, and a number that will not read, go through QString as the window's texts do.
+    QByteArray cellValue(const FlexGrid &grid, int row, int c)
+    {
+        const QByteArrayView cell = m_cells[size_t(c)];
+        const ColumnKind kind = grid.colKind(c);
+        const bool ascii = std::all_of(cell.begin(), cell.end(), [](char ch) { return uchar(ch) < 0x80; });
+        if (!ascii || (kind == ColumnKind::Text && !grid.colFormat(c).isEmpty()))
+            return slowValue(grid, row, c);
+        if (kind == ColumnKind::Text)
+            return cell.isEmpty() ? QByteArrayLiteral("null") : '"' + escaped(cell) + '"';
+        const QByteArrayView stored = cell.trimmed();
+        if (stored.isEmpty()) // blanks: shown as they are
+            return cell.isEmpty() ? QByteArrayLiteral("null") : '"' + escaped(cell) + '"';
+        if (kind == ColumnKind::Date) {
+            if (isCalendarDate(QString::fromLatin1(stored)))
+                return '"' + escaped(stored) + '"';
+            m_labels << grid.shownText(row, c, QString::fromLatin1(cell));
+            return QByteArrayLiteral("null");
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(stored.begin(), stored.end(), number);
+        if (error != std::errc() || end != stored.end())
+            return slowValue(grid, row, c);
+        if (!std::isfinite(number))
+            return textValue(grid.shownText(row, c, QString::fromLatin1(cell)));
+        return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    QByteArray slowValue(const FlexGrid &grid, int row, int c)
+    {
+        const QString text = QString::fromUtf8(m_cells[size_t(c)]);
+        const QString stored = text.trimmed();
+        const ColumnKind kind = grid.colKind(c);
+        if (kind == ColumnKind::Number && !stored.isEmpty()) {
+            bool ok = false;
+            const double number = stored.toDouble(&ok);
+            if (ok && std::isfinite(number))
+                return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+            return textValue(grid.shownText(row, c, text));
+        }
+        if (kind == ColumnKind::Date && !stored.isEmpty()) {
+            if (isCalendarDate(stored))
+                return '"' + escaped(stored.toUtf8()) + '"';
+            m_labels << grid.shownText(row, c, text);
+            return QByteArrayLiteral("null");
+        }
+        return textValue(grid.shownText(row, c, text));
+    }
+    static QByteArray textValue(const QString &text)
+    {
+        return text.isEmpty() ? QByteArrayLiteral("null") : '"' + escaped(text.toUtf8()) + '"';
+    }
+    // A string's UTF-8 with JSON's escapes, as QJsonDocument writes them.
+    static QByteArray escaped(QByteArrayView utf8)
+    {
+        static constexpr char hex[] = "0123456789abcdef";
+        QByteArray out;
+        out.reserve(utf8.size() + 2);
+        for (const char ch : utf8) {
+            const uchar u = uchar(ch);
+            if (u >= 0x20 && u != '"' && u != '\\') {
+                out += ch;
+                continue;
+            }
+            out += '\\';
+            switch (u) {
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '\b':
+                out += 'b';
+                break;
+            case '\f':
+                out += 'f';
+                break;
+            case '\n':
+                out += 'n';
+                break;
+            case '\r':
+                out += 'r';
+                break;
+            case '\t':
+                out += 't';
+                break;
+            default:
+                out += "u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xf];
+            }
+        }
+        return out;
+    }
+
     bool start(const FlexGrid &grid)
     {
         m_started = true;
         QJsonArray columns;
+        QStringList keys;
         for (int c = 0; c < grid.cols(); ++c) {
-            m_keys << (grid.colKey(c).isEmpty() ? QString::number(c) : grid.colKey(c));
+            keys << (grid.colKey(c).isEmpty() ? QString::number(c) : grid.colKey(c));
             QStringList heading;
             for (const QStringList &texts : std::as_const(m_headings))
                 if (const QString t = texts.value(c); !t.isEmpty() && !heading.contains(t))
                     heading << t;
             QJsonObject column{
-                {"key", m_keys.last()}, {"heading", heading.join(u'/')}, {"type", kindName(grid.colKind(c))}};
+                {"key", keys.last()}, {"heading", heading.join(u'/')}, {"type", kindName(grid.colKind(c))}};
             column.insert("decimals", grid.colKind(c) == ColumnKind::Number
                                           ? QJsonValue(formatDecimals(grid.colFormat(c)))
                                           : QJsonValue(QJsonValue::Null));
             columns.append(column);
         }
+        // The keys in QJsonObject's order, each with what sets it last: the kind, then the columns
+        // in their order, then the label where a row has one.
+        QMap<QString, Slot> byKey;
+        byKey.insert(QStringLiteral("kind"), Slot{});
+        for (int c = 0; c < grid.cols(); ++c)
+            byKey[keys[c]].source = c;
+        if (const auto label = byKey.find(QStringLiteral("label")); label != byKey.end())
+            label->label = true;
+        else
+            byKey.insert(QStringLiteral("label"),
+                         Slot{.quotedKey = {}, .source = Slot::Nothing, .label = true});
+        for (auto it = byKey.begin(); it != byKey.end(); ++it) {
+            it->quotedKey = '"' + escaped(it.key().toUtf8()) + '"';
+            m_slots << *it;
+        }
+        m_values.resize(size_t(grid.cols()));
         QJsonObject criteria;
         for (const auto &[control, value] : m_header.criteria)
             criteria.insert(control, value);
-        return writeLine(QJsonObject{{"report", m_header.report},
-                                     {"title", m_header.title},
-                                     {"criteria", criteria},
-                                     {"columns", columns}});
+        m_pending = QJsonDocument(QJsonObject{{"report", m_header.report},
+                                              {"title", m_header.title},
+                                              {"criteria", criteria},
+                                              {"columns", columns}})
+                        .toJson(QJsonDocument::Compact) +
+                    '\n';
+        return true;
     }
-    bool writeLine(const QJsonObject &object)
+    bool writePending()
     {
-        const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-        return writeAll(m_device, line);
+        const bool written = writeAll(m_device, m_pending);
+        m_pending.truncate(0);
+        return written;
     }
 
     QIODevice &m_device;
     const RecordsHeader &m_header;
     QList<QStringList> m_headings; // the heading rows' texts
-    QStringList m_keys;
+    QList<Slot> m_slots;
+    std::vector<QByteArrayView> m_cells;
+    std::vector<QByteArray> m_values;
+    QStringList m_labels; // texts in date columns that are no date (合计, a malformed stored date)
+    QByteArray m_pending;
     bool m_started = false;
 };
 

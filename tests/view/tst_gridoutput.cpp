@@ -1,10 +1,13 @@
 #include "view/gridoutput.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <cmath>
 
 using namespace tallow;
 
@@ -25,6 +28,36 @@ class tst_GridOutput : public QObject
         g.addItem("\t合计\t1234.5");
         g.setRowBackColor(2, GridColor(233, 233, 180));
         return g;
+    }
+
+    // A record as an object of Qt's own makes it: each column's value by its kind, then the label.
+    static QByteArray qtRecord(const FlexGrid &grid, int row)
+    {
+        QJsonObject record{{"kind", grid.isSubtotalRow(row)  ? QStringLiteral("subtotal")
+                                    : grid.isPercentRow(row) ? QStringLiteral("percent")
+                                    : grid.isSummaryRow(row) ? QStringLiteral("total")
+                                                             : QStringLiteral("row")}};
+        QStringList labels;
+        for (int c = 0; c < grid.cols(); ++c) {
+            const QString stored = grid.text(row, c).trimmed();
+            QJsonValue value = QJsonValue::Null;
+            if (grid.colKind(c) == ColumnKind::Number && !stored.isEmpty()) {
+                bool ok = false;
+                const double number = stored.toDouble(&ok);
+                value = ok && std::isfinite(number) ? QJsonValue(number) : QJsonValue(grid.shownText(row, c));
+            } else if (grid.colKind(c) == ColumnKind::Date && !stored.isEmpty()) {
+                if (QDate::fromString(stored, Qt::ISODate).isValid() && stored.size() == 10)
+                    value = stored;
+                else
+                    labels << grid.shownText(row, c);
+            } else if (const QString shown = grid.shownText(row, c); !shown.isEmpty()) {
+                value = shown;
+            }
+            record.insert(grid.colKey(c), value);
+        }
+        if (!labels.isEmpty())
+            record.insert(QStringLiteral("label"), labels.join(u' '));
+        return QJsonDocument(record).toJson(QJsonDocument::Compact);
     }
 
 private Q_SLOTS:
@@ -110,6 +143,54 @@ private Q_SLOTS:
         QVERIFY(total["fdate"].isNull());
         QCOMPARE(total["label"].toString(), QStringLiteral("合计"));
         QCOMPARE(QJsonDocument::fromJson(lines[3]).object()["kind"].toString(), QStringLiteral("percent"));
+    }
+    // Each record is what QJsonDocument makes of the row as an object: keys in its order (a later
+    // column of the same key replacing an earlier, the label last), its escapes, its numbers; a
+    // number that will not read, or a cell beyond ASCII, as the window shows it. Rows of one cell
+    // kind each, a few of them (the last piece, small) and many (pieces of 64 KiB).
+    void recordsAsQtWritesThem_data()
+    {
+        QTest::addColumn<QStringList>("cells"); // number, date, text, formatted text, kind, label
+        QTest::addColumn<int>("copies");
+        QTest::newRow("figures") << QStringList{"1234.5", "2026-03-03", "螺栓", "7", "k", "l"} << 1;
+        QTest::newRow("blanks") << QStringList{"  ", " ", "", " ", "", ""} << 1;
+        QTest::newRow("blanks around") << QStringList{" 12 ", " 2026-03-03 ", " a ", "1", "", ""} << 1;
+        QTest::newRow("no numbers") << QStringList{"+5", "合计", "a\"b\\c\x01/é", "x", "", ""} << 1;
+        QTest::newRow("out of range") << QStringList{"1e400", "2026-02-30", "\x7f\x1b", "1e3", "", ""} << 1;
+        QTest::newRow("not a number") << QStringList{"nan", "0025-01-01", "\t", "-0", "", ""} << 1;
+        QTest::newRow("small and large") << QStringList{"0.1", "", "", "", "", ""} << 1;
+        QTest::newRow("past two to the fifty-third")
+            << QStringList{"123456789012345678", "", "q", "", "", ""} << 1;
+        QTest::newRow("a negative zero") << QStringList{"-0", "", "", "", "", ""} << 1;
+        QTest::newRow("full-width digits") << QStringList{"１２", "２０２６-03-03", "", "", "", ""} << 1;
+        QTest::newRow("many rows") << QStringList{"-0.30000000000000004", "2026-03-03", "螺母", "5", "k", ""}
+                                   << 9000;
+    }
+    void recordsAsQtWritesThem()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(int, copies);
+        FlexGrid g(1, 7);
+        const QStringList keys{"famount", "fdate", "fname", "fcode", "kind", "label", "famount"};
+        for (int c = 0; c < g.cols(); ++c)
+            g.setColKey(c, keys[c]);
+        g.setColKind(0, ColumnKind::Number);
+        g.setColFormat(0, "#,##0.00");
+        g.setColKind(1, ColumnKind::Date);
+        g.setColFormat(3, "0.0");
+        g.setColKind(6, ColumnKind::Number);
+        for (int r = 0; r < copies; ++r)
+            g.addRow(cells + QStringList{cells.value(0)});
+        g.addRow(cells + QStringList{"1"});
+        g.setSummaryRow(g.rows() - 1);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(writeGridJsonl(g, RecordsHeader{"r", "t", {}}, out));
+        const QList<QByteArray> lines = out.data().split('\n');
+        QCOMPARE(lines.size(), g.rows() + 1); // the header, the records, the end of the last line
+        for (int row = 1; row < g.rows(); row += std::max(1, copies / 7))
+            QCOMPARE(lines[row], qtRecord(g, row));
+        QCOMPARE(lines[g.rows() - 1], qtRecord(g, g.rows() - 1));
     }
     // Rows reach the device in pieces: a few rows in one piece at the end, many in several.
     void tsv_data()
