@@ -115,55 +115,79 @@ private:
     Spool m_spool;
 };
 
-// RFC 4180 fields of the shown cells, written as each row comes.
+// RFC 4180 fields of the shown cells, made from the cells' bytes (a formatted number through its
+// format) and written in pieces of 64 KiB.
 class CsvWriter : public GridWriter
 {
 public:
     explicit CsvWriter(QIODevice &device)
         : m_device(device)
+        , m_pending("\xEF\xBB\xBF") // the byte order mark, even before no rows
     {}
     bool takeRow(const FlexGrid &grid, int row) override
     {
-        if (!start())
-            return false;
-        QStringList cells;
-        for (int c = 0; c < grid.cols(); ++c)
-            if (!grid.colHidden(c))
-                cells << field(grid.shownText(row, c));
-        return writeAll(m_device, cells.join(u',').toUtf8() + "\r\n");
+        FlexGrid::split(grid.rowLine(row), m_cells, grid.cols() - 1);
+        m_cells.resize(size_t(grid.cols()));
+        bool first = true;
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (grid.colHidden(c))
+                continue;
+            if (!first)
+                m_pending += ',';
+            first = false;
+            const QByteArrayView cell = m_cells[size_t(c)];
+            if (row >= grid.fixedRows() && !grid.colFormat(c).isEmpty())
+                appendField(grid.shownText(row, c, QString::fromUtf8(cell)).toUtf8());
+            else
+                appendField(cell);
+        }
+        m_pending += "\r\n";
+        return m_pending.size() < pieceSize || writePending();
     }
-    bool finish(const FlexGrid &) override { return start(); }
+    bool finish(const FlexGrid &) override { return writePending(); }
 
 private:
-    // The byte order mark, once, even before no rows.
-    bool start()
+    static constexpr qsizetype pieceSize = 64 * 1024;
+    bool writePending()
     {
-        if (m_started)
-            return true;
-        m_started = true;
-        return writeAll(m_device, "\xEF\xBB\xBF");
+        const bool written = writeAll(m_device, m_pending);
+        m_pending.truncate(0);
+        return written;
     }
-    static QString field(const QString &shown)
+    void appendField(QByteArrayView shown)
     {
-        const QString text = guarded(shown);
-        if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-            return text;
-        return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        if (isFormulaStart(shown) && !isFigure(QString::fromUtf8(shown))) {
+            const QByteArray guarded = '\'' + shown.toByteArray();
+            appendQuoted(guarded);
+        } else {
+            appendQuoted(shown);
+        }
+    }
+    void appendQuoted(QByteArrayView text)
+    {
+        const auto special = [](char ch) { return ch == ',' || ch == '"' || ch == '\n' || ch == '\r'; };
+        if (std::none_of(text.begin(), text.end(), special)) {
+            m_pending += text;
+            return;
+        }
+        m_pending += '"';
+        for (const char ch : text) {
+            if (ch == '"')
+                m_pending += '"';
+            m_pending += ch;
+        }
+        m_pending += '"';
     }
     // A spreadsheet that opens the file runs a cell beginning with =, +, -, @, a tab or a carriage
     // return as a formula (an item named =HYPERLINK(…) would arrive as a live link): such a text
     // gets a leading apostrophe, which shows it as text. A figure ("-1,234.57", "-12.5%") is left as
     // it is.
-    static QString guarded(const QString &text)
+    static bool isFormulaStart(QByteArrayView text)
     {
         if (text.isEmpty())
-            return text;
-        const QChar first = text.front();
-        const bool formulaStart = first == u'=' || first == u'+' || first == u'-' || first == u'@' ||
-                                  first == u'\t' || first == u'\r';
-        if (!formulaStart || isFigure(text))
-            return text;
-        return u'\'' + text;
+            return false;
+        const char first = text.front();
+        return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r';
     }
     static bool isFigure(QString text)
     {
@@ -175,7 +199,8 @@ private:
         return ok && !text.contains(u'e', Qt::CaseInsensitive) && !text.contains(u'n', Qt::CaseInsensitive);
     }
     QIODevice &m_device;
-    bool m_started = false;
+    QByteArray m_pending;
+    std::vector<QByteArrayView> m_cells;
 };
 
 // The stored lines as they are.

@@ -211,11 +211,23 @@ private Q_SLOTS:
         QCOMPARE(gridToTsv(g), expected);
     }
     // A device that takes nothing fails the write, though the rows never filled a piece.
-    void tsvToADeviceThatRefuses()
+    void aDeviceThatRefuses_data()
     {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("tsv") << "tsv";
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("jsonl") << "jsonl";
+    }
+    void aDeviceThatRefuses()
+    {
+        QFETCH(QString, format);
         QBuffer readOnly;
         readOnly.open(QIODevice::ReadOnly);
-        QVERIFY(!writeGridTsv(sample(), readOnly));
+        const bool written = format == QLatin1String("tsv") ? writeGridTsv(sample(), readOnly)
+                             : format == QLatin1String("csv")
+                                 ? writeGridCsv(sample(), readOnly)
+                                 : writeGridJsonl(sample(), RecordsHeader{"r", "t", {}}, readOnly);
+        QVERIFY(!written);
     }
     void json()
     {
