@@ -201,9 +201,10 @@ struct XlsxWriter::Sheets
                 return e;
         return LXW_NO_ERROR;
     }
-    // A row of shown texts; a data row's cells by their kind where values are asked for.
+    // A row of shown texts; a data row's cells (stored: as kept) by their kind where values are
+    // asked for.
     lxw_error writeRow(const FlexGrid &grid, int cols, const std::function<QString(int)> &shown,
-                       int dataRow = -1)
+                       int dataRow = -1, const QStringList &stored = {})
     {
         lxw_format *asText = formats.text();
         if (!asText)
@@ -216,7 +217,7 @@ struct XlsxWriter::Sheets
                 const QString text = shown(col);
                 e = dataRow < 0 ? writeValue(sheet, r, c, text, ColumnKind::Text, text, formats)
                                 : writeValue(sheet, r, c, text, grid.colKind(col),
-                                             grid.text(dataRow, col).trimmed(), formats);
+                                             stored.value(col).trimmed(), formats);
             } else {
                 const QByteArray text = cellText(shown(col));
                 e = xlsx().worksheet_write_string(sheet, r, c, text.constData(), asText);
@@ -238,8 +239,11 @@ struct XlsxWriter::Sheets
             headings << grid.rowTexts(row);
         else
             ++dataRows;
+        // The row's cells read once: each through its column's format.
+        const QStringList texts = grid.rowTexts(row);
         return writeRow(
-            grid, grid.cols(), [&](int col) { return grid.shownText(row, col); }, heading ? -1 : row);
+            grid, grid.cols(), [&](int col) { return grid.shownText(row, col, texts.value(col)); },
+            heading ? -1 : row, texts);
     }
 };
 
