@@ -415,6 +415,55 @@ void appendRoundedText(QByteArray &utf8, double value, int decimals)
     utf8 += roundedText(value, decimals).toLatin1(); // ASCII
 }
 
+bool appendRoundedDecimal(QByteArray &utf8, QByteArrayView text, int decimals)
+{
+    const char *p = text.begin(), *end = text.end();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    const char *digitsStart = p;
+    while (p != end && *p >= '0' && *p <= '9')
+        ++p;
+    const char *point = p;
+    const char *fractionEnd = p;
+    if (p != end && *p == '.') {
+        ++p;
+        while (p != end && *p >= '0' && *p <= '9')
+            ++p;
+        fractionEnd = p;
+        while (fractionEnd > point + 1 && fractionEnd[-1] == '0')
+            --fractionEnd;
+        if (fractionEnd == point + 1)
+            fractionEnd = point; // "12." or "12.00": no fraction
+    }
+    if (p != end || point == digitsStart)
+        return false; // not digits[.digits]
+    const int fraction = fractionEnd == point ? 0 : int(fractionEnd - point - 1);
+    if (fraction > std::max(0, decimals))
+        return false;
+    // Significant digits, from the first that is not zero.
+    const char *first = digitsStart;
+    while (first != fractionEnd && (*first == '0' || *first == '.'))
+        ++first;
+    if (first == fractionEnd) { // zero, with any sign
+        utf8 += '0';
+        return true;
+    }
+    int significant = 0;
+    for (const char *q = first; q != fractionEnd; ++q)
+        significant += *q != '.';
+    if (significant > 15)
+        return false;
+    if (negative)
+        utf8 += '-';
+    // Leading zeros of the whole part go, but one before the point.
+    const char *whole = digitsStart;
+    while (whole + 1 < point && *whole == '0')
+        ++whole;
+    appendBytes(utf8, whole, fractionEnd - whole);
+    return true;
+}
+
 namespace {
 
 // [+-]digits[.digits] in ASCII with nothing around it: its value, or nothing.

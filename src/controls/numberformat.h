@@ -22,6 +22,11 @@ TALLOW_CORE_EXPORT void appendNumberText(QByteArray &utf8, qint64 value);
 TALLOW_CORE_EXPORT QString roundedText(double value, int decimals);
 // The same text appended to UTF-8.
 TALLOW_CORE_EXPORT void appendRoundedText(QByteArray &utf8, double value, int decimals);
+// Appends what appendRoundedText makes of a decimal text's value ("-12.50", as a database server
+// writes an exact number) without reading it as a double, where the text already is that
+// ("-12.5"): no more decimals than asked for, at most 15 significant digits. False, with nothing
+// appended, where it is not: the caller reads the number.
+TALLOW_CORE_EXPORT bool appendRoundedDecimal(QByteArray &utf8, QByteArrayView text, int decimals);
 
 // True when the trimmed text is a plain decimal number ("-12", "3.50", ".5", "1e3" is not).
 TALLOW_CORE_EXPORT bool isNumericText(QStringView text);

@@ -63,7 +63,7 @@ void ColumnTable::read(const Recordset &rs, const QList<int> &indexes, GridRow &
         if (index < 0)
             continue;
         if (const int decimals = m_columns[c].decimals; decimals >= 0 && !rs.isNull(index))
-            appendRoundedText(row.cell(c), rs.number(index), decimals);
+            rs.appendRounded(index, decimals, row.cell(c));
         else
             rs.appendText(index, row.cell(c));
     }

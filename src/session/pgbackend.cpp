@@ -23,7 +23,8 @@ const LibPq &pq()
 }
 
 // Type oids of the numbers whose text is normalised (no trailing zeros, no exponent).
-constexpr Oid float4Oid = 700, float8Oid = 701, numericOid = 1700, byteaOid = 17;
+constexpr Oid float4Oid = 700, float8Oid = 701, numericOid = 1700, byteaOid = 17, int2Oid = 21, int4Oid = 23,
+              int8Oid = 20;
 
 QString serverError(PGconn *conn)
 {
@@ -208,6 +209,18 @@ public:
     double number(int column) const override
     {
         return QByteArray(pq().PQgetvalue(m_current, row(), column)).toDouble();
+    }
+    // An exact number's text is mostly the cell's text already: it goes through as it is.
+    void appendRounded(int column, int decimals, QByteArray &utf8) const override
+    {
+        const Oid type = pq().PQftype(m_current, column);
+        if (type == numericOid || type == int2Oid || type == int4Oid || type == int8Oid) {
+            const QByteArrayView value(pq().PQgetvalue(m_current, row(), column),
+                                       pq().PQgetlength(m_current, row(), column));
+            if (appendRoundedDecimal(utf8, value, decimals))
+                return;
+        }
+        Cursor::appendRounded(column, decimals, utf8);
     }
     qint64 integer(int column) const override
     {

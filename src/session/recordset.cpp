@@ -1,5 +1,7 @@
 #include "recordset.h"
 
+#include "../controls/numberformat.h"
+
 namespace tallow {
 
 Recordset::Recordset(std::unique_ptr<Cursor> cursor, QueryProgress *progress)
@@ -12,6 +14,11 @@ Recordset::Recordset(std::unique_ptr<Cursor> cursor, QueryProgress *progress)
         if (!m_index.contains(key))
             m_index.insert(key, i);
     }
+}
+
+void Cursor::appendRounded(int column, int decimals, QByteArray &utf8) const
+{
+    appendRoundedText(utf8, number(column), decimals);
 }
 
 QStringList Recordset::fieldNames() const

@@ -30,6 +30,9 @@ public:
     // Appends text(column) in UTF-8; backends that hold the value as UTF-8 copy it.
     virtual void appendText(int column, QByteArray &utf8) const { utf8.append(text(column).toUtf8()); }
     virtual double number(int column) const = 0;
+    // Appends the number rounded to that many decimals, as appendRoundedText writes it; a backend
+    // that holds exact decimal texts passes those through where they already are that text.
+    virtual void appendRounded(int column, int decimals, QByteArray &utf8) const;
     virtual qint64 integer(int column) const = 0;
     virtual QByteArray bytes(int column) const = 0;
     virtual const std::optional<DbError> &error() const = 0;
@@ -64,6 +67,11 @@ public:
     // The same text appended in UTF-8, without decoding it on the way.
     void appendText(int column, QByteArray &utf8) const { m_cursor->appendText(column, utf8); }
     double number(int column) const { return m_cursor->number(column); }
+    // The number rounded to that many decimals, appended as appendRoundedText writes it.
+    void appendRounded(int column, int decimals, QByteArray &utf8) const
+    {
+        m_cursor->appendRounded(column, decimals, utf8);
+    }
     qint64 integer(int column) const { return m_cursor->integer(column); }
     QByteArray bytes(int column) const { return m_cursor->bytes(column); }
 

@@ -178,6 +178,47 @@ private Q_SLOTS:
         QCOMPARE(utf8, "x" + shown.toUtf8());
     }
 
+    // A server's exact decimal goes into a cell as it is where that is what rounding its double
+    // makes, and is refused (the caller reads the number) where it is not.
+    void roundedDecimal_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("the scale's zeros") << QByteArray("1234.5600") << 2 << true;
+        QTest::newRow("a whole number") << QByteArray("80") << 0 << true;
+        QTest::newRow("a whole number of a scale") << QByteArray("80.000") << 0 << true;
+        QTest::newRow("negative") << QByteArray("-0.125") << 3 << true;
+        QTest::newRow("a negative zero") << QByteArray("-0.00") << 2 << true;
+        QTest::newRow("zero") << QByteArray("0") << 2 << true;
+        QTest::newRow("leading zeros") << QByteArray("007.5") << 2 << true;
+        QTest::newRow("more decimals than kept") << QByteArray("2.675") << 2 << false;
+        QTest::newRow("a half to round") << QByteArray("-0.005") << 2 << false;
+        QTest::newRow("fifteen digits") << QByteArray("123456789012.345") << 3 << true;
+        QTest::newRow("sixteen digits") << QByteArray("1234567890123.456") << 3 << false;
+        QTest::newRow("a large sum") << QByteArray("37074654.23") << 2 << true;
+        QTest::newRow("no digits") << QByteArray("-") << 2 << false;
+        QTest::newRow("not a number") << QByteArray("NaN") << 2 << false;
+        QTest::newRow("an exponent") << QByteArray("1e3") << 2 << false;
+        QTest::newRow("a point alone") << QByteArray(".") << 2 << false;
+        QTest::newRow("no whole part") << QByteArray(".5") << 2 << false;
+    }
+    void roundedDecimal()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, decimals);
+        QFETCH(bool, passes);
+        QByteArray passed("x");
+        QCOMPARE(appendRoundedDecimal(passed, text, decimals), passes);
+        if (!passes) {
+            QCOMPARE(passed, QByteArray("x"));
+            return;
+        }
+        QByteArray rounded("x");
+        appendRoundedText(rounded, text.toDouble(), decimals);
+        QCOMPARE(passed, rounded);
+    }
+
     // Cell texts read as numbers: the plain decimal form only, blanks around allowed.
     void textToNumber_data()
     {
