@@ -572,25 +572,24 @@ public:
         m_cells.resize(size_t(grid.cols()));
         m_labels.clear();
         for (int c = 0; c < grid.cols(); ++c)
-            m_values[size_t(c)] = cellValue(grid, row, c);
+            cellValue(grid, row, c, m_values[size_t(c)]);
         char separator = '{';
         for (const Slot &slot : std::as_const(m_slots)) {
-            QByteArray value;
-            if (slot.label && !m_labels.isEmpty())
-                value = '"' + escaped(m_labels.join(u' ').toUtf8()) + '"';
-            else if (slot.source == Slot::Kind)
-                value = grid.isSubtotalRow(row)  ? QByteArrayLiteral("\"subtotal\"")
-                        : grid.isPercentRow(row) ? QByteArrayLiteral("\"percent\"")
-                        : grid.isSummaryRow(row) ? QByteArrayLiteral("\"total\"")
-                                                 : QByteArrayLiteral("\"row\"");
-            else if (slot.source >= 0)
-                value = m_values[size_t(slot.source)];
-            else
+            const bool labelled = slot.label && !m_labels.isEmpty();
+            if (!labelled && slot.source == Slot::Nothing)
                 continue; // the label's key, on a row without one
             m_pending += separator;
             m_pending += slot.quotedKey;
             m_pending += ':';
-            m_pending += value;
+            if (labelled)
+                appendQuoted(m_labels.join(u' ').toUtf8(), m_pending);
+            else if (slot.source == Slot::Kind)
+                m_pending += grid.isSubtotalRow(row)  ? "\"subtotal\""
+                             : grid.isPercentRow(row) ? "\"percent\""
+                             : grid.isSummaryRow(row) ? "\"total\""
+                                                      : "\"row\"";
+            else
+                m_pending += m_values[size_t(slot.source)];
             separator = ',';
         }
         m_pending += "}\n";
@@ -614,35 +613,37 @@ private:
         bool label = false;   // the key "label": the row's label, when it has one, wins
     };
 
-    // A cell's JSON value: a number, a date, a text or null. Cells of plain ASCII take the short
-    // way; any other, and a number that will not read, go through QString as the window's texts do.
-    QByteArray cellValue(const FlexGrid &grid, int row, int c)
+    // A cell's JSON value into out (emptied first, its room kept): a number, a date, a text or null.
+    // Cells of plain ASCII take the short way; any other, and a number that will not read, go
+    // through QString as the window's texts do.
+    void cellValue(const FlexGrid &grid, int row, int c, QByteArray &out)
     {
+        out.truncate(0);
         const QByteArrayView cell = m_cells[size_t(c)];
         const ColumnKind kind = grid.colKind(c);
         const bool ascii = std::all_of(cell.begin(), cell.end(), [](char ch) { return uchar(ch) < 0x80; });
         if (!ascii || (kind == ColumnKind::Text && !grid.colFormat(c).isEmpty()))
-            return slowValue(grid, row, c);
+            return slowValue(grid, row, c, out);
         if (kind == ColumnKind::Text)
-            return cell.isEmpty() ? QByteArrayLiteral("null") : '"' + escaped(cell) + '"';
+            return cell.isEmpty() ? void(out += "null") : appendQuoted(cell, out);
         const QByteArrayView stored = cell.trimmed();
         if (stored.isEmpty()) // blanks: shown as they are
-            return cell.isEmpty() ? QByteArrayLiteral("null") : '"' + escaped(cell) + '"';
+            return cell.isEmpty() ? void(out += "null") : appendQuoted(cell, out);
         if (kind == ColumnKind::Date) {
             if (isCalendarDate(QString::fromLatin1(stored)))
-                return '"' + escaped(stored) + '"';
+                return appendQuoted(stored, out);
             m_labels << grid.shownText(row, c, QString::fromLatin1(cell));
-            return QByteArrayLiteral("null");
+            return void(out += "null");
         }
         double number = 0;
         const auto [end, error] = std::from_chars(stored.begin(), stored.end(), number);
         if (error != std::errc() || end != stored.end())
-            return slowValue(grid, row, c);
+            return slowValue(grid, row, c, out);
         if (!std::isfinite(number))
-            return textValue(grid.shownText(row, c, QString::fromLatin1(cell)));
-        return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+            return appendText(grid.shownText(row, c, QString::fromLatin1(cell)), out);
+        out += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
     }
-    QByteArray slowValue(const FlexGrid &grid, int row, int c)
+    void slowValue(const FlexGrid &grid, int row, int c, QByteArray &out)
     {
         const QString text = QString::fromUtf8(m_cells[size_t(c)]);
         const QString stored = text.trimmed();
@@ -651,27 +652,29 @@ private:
             bool ok = false;
             const double number = stored.toDouble(&ok);
             if (ok && std::isfinite(number))
-                return QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
-            return textValue(grid.shownText(row, c, text));
+                return void(out += QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+            return appendText(grid.shownText(row, c, text), out);
         }
         if (kind == ColumnKind::Date && !stored.isEmpty()) {
             if (isCalendarDate(stored))
-                return '"' + escaped(stored.toUtf8()) + '"';
+                return appendQuoted(stored.toUtf8(), out);
             m_labels << grid.shownText(row, c, text);
-            return QByteArrayLiteral("null");
+            return void(out += "null");
         }
-        return textValue(grid.shownText(row, c, text));
+        appendText(grid.shownText(row, c, text), out);
     }
-    static QByteArray textValue(const QString &text)
+    static void appendText(const QString &text, QByteArray &out)
     {
-        return text.isEmpty() ? QByteArrayLiteral("null") : '"' + escaped(text.toUtf8()) + '"';
+        if (text.isEmpty())
+            out += "null";
+        else
+            appendQuoted(text.toUtf8(), out);
     }
-    // A string's UTF-8 with JSON's escapes, as QJsonDocument writes them.
-    static QByteArray escaped(QByteArrayView utf8)
+    // A string in quotes, its UTF-8 with JSON's escapes, as QJsonDocument writes them.
+    static void appendQuoted(QByteArrayView utf8, QByteArray &out)
     {
         static constexpr char hex[] = "0123456789abcdef";
-        QByteArray out;
-        out.reserve(utf8.size() + 2);
+        out += '"';
         for (const char ch : utf8) {
             const uchar u = uchar(ch);
             if (u >= 0x20 && u != '"' && u != '\\') {
@@ -707,7 +710,7 @@ private:
                 out += hex[u & 0xf];
             }
         }
-        return out;
+        out += '"';
     }
 
     bool start(const FlexGrid &grid)
@@ -740,7 +743,7 @@ private:
             byKey.insert(QStringLiteral("label"),
                          Slot{.quotedKey = {}, .source = Slot::Nothing, .label = true});
         for (auto it = byKey.begin(); it != byKey.end(); ++it) {
-            it->quotedKey = '"' + escaped(it.key().toUtf8()) + '"';
+            appendQuoted(it.key().toUtf8(), it->quotedKey);
             m_slots << *it;
         }
         m_values.resize(size_t(grid.cols()));
