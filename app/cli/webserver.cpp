@@ -10,6 +10,7 @@
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
 #include "reports/inventory/timestock.h"
+#include "reports/money/moneyage.h"
 #include "reports/reportregistry.h"
 #include "reports/reportstream.h"
 #include "session/schema.h"
@@ -184,15 +185,15 @@ QJsonObject chartJson(const QString &type, const QString &title, const QStringLi
         {"datasets", datasets}, {"stacked", stacked}, {"horizontal", horizontal}};
 }
 
-QJsonObject chartsOf(ChartKind kind, const FlexGrid &grid)
+QJsonObject chartsOf(ChartKind kind, const FlexGrid &grid, const QHash<QString, QString> &groups)
 {
     QJsonArray charts;
     switch (kind) {
     case ChartKind::Aging: {
-        const ChartData::Bars groups = ChartData::agingByGroup(grid);
-        charts.append(chartJson("bar", groups.title, groups.categories, groups.series, true));
+        const ChartData::Bars byGroup = ChartData::agingByGroup(grid, groups);
+        charts.append(chartJson("bar", byGroup.title, byGroup.categories, byGroup.series, true));
         QStringList buckets;
-        for (const ChartData::Series &s : groups.series)
+        for (const ChartData::Series &s : byGroup.series)
             buckets << s.name;
         charts.append(chartJson("pie", QStringLiteral("账龄合计"), buckets, {ChartData::agingTotals(grid)}));
         break;
@@ -662,9 +663,17 @@ struct Server
         FlexGrid grid;
         if (!runWhole(res, *report, *session, run, grid))
             return;
-        res.set_content(
-            QJsonDocument(chartsOf(chartKind(d->key), grid)).toJson(QJsonDocument::Compact).toStdString(),
-            "application/json; charset=utf-8");
+        // Customers belong to groups of their own, named in the book; a supplier's group is its code's.
+        QHash<QString, QString> groups;
+        if (d->key == ReportKey::MoneyAge) {
+            ConnectionScope scope(run->db);
+            if (auto read = MoneyAge::customerGroups(scope.connection()))
+                groups = *read;
+        }
+        res.set_content(QJsonDocument(chartsOf(chartKind(d->key), grid, groups))
+                            .toJson(QJsonDocument::Compact)
+                            .toStdString(),
+                        "application/json; charset=utf-8");
     }
 
     // The controls the request set, by name, for the records' first line, as the runner's --set gives them:

@@ -43,7 +43,7 @@ QString uniqueLabel(const QStringList &taken, const QString &label)
 
 } // namespace
 
-Bars agingByGroup(const FlexGrid &grid)
+Bars agingByGroup(const FlexGrid &grid, const QHash<QString, QString> &groupOf)
 {
     Bars bars;
     bars.title = QStringLiteral("账龄分布（按分组）");
@@ -58,7 +58,7 @@ Bars agingByGroup(const FlexGrid &grid)
         if (grid.isSummaryRow(r) || grid.text(r, code).isEmpty())
             continue;
         const QString text = grid.text(r, code);
-        const QString group = text.contains(u'.') ? text.section(u'.', 0, -2) : text;
+        const QString group = groupOf.value(text, text.contains(u'.') ? text.section(u'.', 0, -2) : text);
         auto it = index.find(group);
         if (it == index.end()) {
             it = index.insert(group, int(bars.categories.size()));

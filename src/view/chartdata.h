@@ -23,9 +23,10 @@ struct TALLOW_CORE_EXPORT Bars
     bool isEmpty() const { return categories.isEmpty(); }
 };
 
-// The aging: one category per customer (or supplier) group, taken as the code
-// without its last part ("01.01.001" -> "01.01"), one stacked series per bucket.
-TALLOW_CORE_EXPORT Bars agingByGroup(const FlexGrid &grid);
+// The aging: one category per customer (or supplier) group, one stacked series per bucket. A
+// party's group is its label in groupOf (its code to "01.01 华东"), the caller's from the book;
+// else the code without its last part ("01.01.001" -> "01.01").
+TALLOW_CORE_EXPORT Bars agingByGroup(const FlexGrid &grid, const QHash<QString, QString> &groupOf = {});
 // The aging's bucket totals (from its total row), for the pie: name and amount.
 TALLOW_CORE_EXPORT Series agingTotals(const FlexGrid &grid);
 // The gross-profit rows with the highest margin, at most count, highest first;

@@ -96,7 +96,8 @@ QChartView *pieChart(const QString &title, const QStringList &names, const Chart
 } // namespace
 
 ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid, const QString &caption,
-                         qint16 printTypeId, const QString &criteriaLine, QWidget *parent)
+                         qint16 printTypeId, const QString &criteriaLine,
+                         const QHash<QString, QString> &groups, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_printTypeId(printTypeId)
@@ -122,10 +123,10 @@ ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid
 
     switch (kind) {
     case Kind::Aging: {
-        const ChartData::Bars groups = ChartData::agingByGroup(grid);
-        tabs->addTab(barChart(groups, new QStackedBarSeries, false), QStringLiteral("按分组"));
+        const ChartData::Bars byGroup = ChartData::agingByGroup(grid, groups);
+        tabs->addTab(barChart(byGroup, new QStackedBarSeries, false), QStringLiteral("按分组"));
         QStringList names;
-        for (const ChartData::Series &s : groups.series)
+        for (const ChartData::Series &s : byGroup.series)
             names << s.name;
         tabs->addTab(pieChart(QStringLiteral("账龄合计"), names, ChartData::agingTotals(grid)),
                      QStringLiteral("合计"));

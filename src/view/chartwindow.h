@@ -27,8 +27,11 @@ public:
         StockLevels
     };
 
+    // groups: the parties' group labels by code, for the aging's chart by group (see
+    // ChartData::agingByGroup).
     ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid, const QString &caption,
-                qint16 printTypeId, const QString &criteriaLine = QString(), QWidget *parent = nullptr);
+                qint16 printTypeId, const QString &criteriaLine = QString(),
+                const QHash<QString, QString> &groups = {}, QWidget *parent = nullptr);
 
     QTabWidget *tabs = nullptr;
     // The chart on the current tab as a picture of its size on the screen, under the report's

@@ -302,9 +302,15 @@ void ResultWindow::showChart()
 {
     if (m_chart)
         m_chart->close();
+    QHash<QString, QString> groups;
+    if (m_config.chartGroups) {
+        ConnectionScope scope(m_context.session.db);
+        if (auto read = m_config.chartGroups(scope.connection()))
+            groups = *read; // without them the groups are named by their codes
+    }
     m_chart = new ChartWindow(m_context, ChartWindow::Kind(m_config.chart), m_grid, m_config.caption,
                               m_config.printTypeId != 0 ? m_config.printTypeId : m_templateTypeId,
-                              criteriaLineText(), this);
+                              criteriaLineText(), groups, this);
     m_chart->setWindowFlag(Qt::Window);
     m_chart->show();
     m_chart->raise();

@@ -5,6 +5,8 @@
 // first, then the widths are stored.
 #pragma once
 
+#include <functional>
+
 #include <tallowreport/global.h>
 
 #include "../controls/flexgrid.h"
@@ -45,6 +47,8 @@ public:
         bool criteriaLine = false; // a label (lblTip) between the title and the grid
         qint16 printTypeId = 0;    // grid printing under this report type id; 0: none
         int chart = 0;             // a 图表 button showing ChartWindow::Kind of the grid; 0: none
+        // The parties' group labels for a chart by group (by code), read from the book when it opens.
+        std::function<DbResult<QHash<QString, QString>>(Connection &)> chartGroups = {};
 
         // A window whose column widths are stored under its own name.
         static Config named(const QString &formName, const QString &caption, qint16 printTypeId = 0)

@@ -351,6 +351,8 @@ private Q_SLOTS:
         QCOMPARE(charts.size(), 2);
         QCOMPARE(charts[0]["type"].toString(), QStringLiteral("bar"));
         QVERIFY(charts[0]["stacked"].toBool());
+        QVERIFY2(charts[0]["labels"].toArray().contains(QStringLiteral("01.01 上海")),
+                 qPrintable(QJsonDocument(charts[0]["labels"].toArray()).toJson()));
         QCOMPARE(charts[1]["type"].toString(), QStringLiteral("pie"));
         QVERIFY(!charts[1]["datasets"][0]["data"].toArray().isEmpty());
         auto none = c.Get("/report/inOutSum/chart", headers);

@@ -55,6 +55,12 @@ private Q_SLOTS:
         QCOMPARE(bars.series[0].values, (QList<double>{100, 7}));
         QCOMPARE(bars.series[1].values, (QList<double>{70, 0}));
         QCOMPARE(ChartData::agingTotals(g).values, (QList<double>{107, 70}));
+        // Named from the book where the caller knows a party's group (a customer whose code is
+        // outside its group's, 01.01.002 in 02, goes with its group); the rest by their codes.
+        const ChartData::Bars named =
+            ChartData::agingByGroup(g, {{"01.01.001", "01.01 华东"}, {"01.01.002", "02 华南"}});
+        QCOMPARE(named.categories, (QStringList{"01.01 华东", "02 华南", "02"}));
+        QCOMPARE(named.series[1].values, (QList<double>{50, 20, 0}));
     }
 
     void highestMarginsFirst()

@@ -179,6 +179,28 @@ private Q_SLOTS:
         QVERIFY2(filtered->picture().height() > chart->picture().height(), "the criteria line was cut");
     }
 
+    // The receivables aging's chart names each customer group as the book does.
+    void agingChartNamesTheGroups()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey::MoneyAge);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->setControl(QStringLiteral("DTPicker1"), QStringLiteral("2026-12-15")));
+        dialog->cmdXPOK->click();
+        auto *aging = qobject_cast<ResultWindow *>(dialog->resultWindow());
+        QVERIFY(aging);
+        aging->showChart();
+        auto *chart = qobject_cast<ChartWindow *>(aging->chartWindow());
+        QVERIFY(chart);
+        auto *view = qobject_cast<QChartView *>(chart->tabs->widget(0));
+        QVERIFY(view);
+        auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QVERIFY2(axis->categories().contains(QStringLiteral("01.01 上海")),
+                 qPrintable(axis->categories().join(u'|')));
+    }
+
     // The keyboard alone: the dialog starts in its first field, Tab reaches 确定 and Enter runs, the
     // grid has the cursor, Down and Enter open the row's detail; the toolbar's actions have keys shown in
     // a menu, and Shift+F10 opens the grid's menu with the detail, copy and export.

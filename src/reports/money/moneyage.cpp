@@ -162,4 +162,18 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     return DbStatus::success();
 }
 
+DbResult<QHash<QString, QString>> customerGroups(Connection &connection)
+{
+    auto rs = connection.query(QStringLiteral("select c.fnumber, g.fnumber, g.fname from tblCustomer c "
+                                              "join tblCustomerGroup g on g.fnumber = c.fgroupnumber"));
+    if (!rs)
+        return rs.error();
+    QHash<QString, QString> groups;
+    while (rs->next())
+        groups.insert(rs->text(0), rs->text(1) + u' ' + rs->text(2));
+    if (rs->failed())
+        return rs->error();
+    return groups;
+}
+
 } // namespace tallow::MoneyAge

@@ -49,4 +49,8 @@ TALLOW_CORE_EXPORT DbResult<ColumnTable> columns(Connection &connection, const K
 TALLOW_CORE_EXPORT DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind,
                                  const QDate &cutoff, const QString &strSql);
 
+// Each customer's code with its group's code and name ("01.01 华东"), for the chart by group; a
+// customer without a group is left out.
+TALLOW_CORE_EXPORT DbResult<QHash<QString, QString>> customerGroups(Connection &connection);
+
 } // namespace tallow::MoneyAge

@@ -19,6 +19,8 @@ ResultWindow::Config config(const MoneyAge::Kind &kind)
         c.previewCaption = QStringLiteral("报印预览"); // the payables aging's menu has always read so
     c.criteriaLine = true;
     c.chart = int(ChartWindow::Kind::Aging);
+    if (!kind.supplier) // customers belong to groups of their own; a supplier's group is its code's
+        c.chartGroups = MoneyAge::customerGroups;
     return c;
 }
 } // namespace
