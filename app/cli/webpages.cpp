@@ -1,5 +1,7 @@
 #include "webpages.h"
 
+#include "criteria/conditionrows.h"
+
 #include "reports/reportregistry.h"
 
 #include <QMap>
@@ -91,8 +93,52 @@ QByteArray reportListPage(const QString &user, const QByteArray &csrf)
     return page + "</main>" + pageEnd();
 }
 
+namespace {
+
+// The condition grid as rows of choices: and/or (from the second row), the field, the comparison and
+// the value, each sent as the runner's grid cell (name(row,column)); a row without a field counts not.
+QByteArray conditionGrid(const ControlDecl &grid, const QList<std::pair<QString, QString>> &fields)
+{
+    if (fields.isEmpty())
+        return QByteArray();
+    QStringList comparisons;
+    for (const char *type : {"2", "1", "3"})
+        for (const QString &name : ConditionOperators::names(QString::fromLatin1(type)))
+            if (!comparisons.contains(name))
+                comparisons << name;
+    const auto cell = [&](int row, int column) {
+        return htmlEscape(QStringLiteral("%1(%2,%3)").arg(grid.name).arg(row).arg(column));
+    };
+    const auto select = [](const QByteArray &name, const QByteArray &label, const QStringList &options) {
+        QByteArray out = "<select name=\"" + name + "\" aria-label=\"" + label + "\"><option></option>";
+        for (const QString &option : options)
+            out += "<option>" + htmlEscape(option) + "</option>";
+        return out + "</select>";
+    };
+    QStringList captions;
+    for (const auto &[caption, type] : fields)
+        captions << caption;
+    QByteArray out =
+        "<fieldset class=\"conditions\"><legend>" + htmlEscape(grid.caption.section(u'，', 0, 0)) +
+        "</legend><table><thead><tr><th>与/或</th><th>字段</th><th>比较</th><th>值</th></tr></thead><tbody>";
+    const int rows = std::min(grid.rows, 5); // five on the page; the runner takes all ten
+    for (int row = 1; row <= rows; ++row) {
+        const QByteArray n = QByteArray::number(row);
+        out += "<tr><td>" +
+               (row == 1 ? QByteArray()
+                         : select(cell(row, 1), "第 " + n + " 行 与/或",
+                                  {ConditionOperators::andText, ConditionOperators::orText})) +
+               "</td><td>" + select(cell(row, 2), "第 " + n + " 行 字段", captions) + "</td><td>" +
+               select(cell(row, 5), "第 " + n + " 行 比较", comparisons) + "</td><td><input name=\"" +
+               cell(row, 7) + "\" aria-label=\"第 " + n + " 行 值\"></td></tr>";
+    }
+    return out + "</tbody></table></fieldset>\n";
+}
+
+} // namespace
+
 QByteArray criteriaPage(const QString &report, const QString &title, const QList<ControlDecl> &controls,
-                        const QStringList &schemes, const Criteria &defaults, const QString &user,
+                        const CriteriaChoices &choices, const Criteria &defaults, const QString &user,
                         const QByteArray &csrf)
 {
     QByteArray page = pageStart(title + QStringLiteral(" - 塔洛报表"));
@@ -138,7 +184,8 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
             break;
         }
         case ControlType::GridCell:
-            break; // the condition grid is set by --scheme in the runner; not offered here yet
+            page += conditionGrid(c, choices.conditionFields);
+            break;
         case ControlType::Code:
         case ControlType::Text:
         case ControlType::Integer: {
@@ -158,9 +205,9 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
     }
     if (optionsOpen)
         page += "</fieldset>\n";
-    if (!schemes.isEmpty()) {
+    if (!choices.schemes.isEmpty()) {
         page += "<label>查询方案 <select name=\"scheme\"><option value=\"\">（不用方案）</option>";
-        for (const QString &scheme : schemes)
+        for (const QString &scheme : choices.schemes)
             page += "<option>" + htmlEscape(scheme) + "</option>";
         page += "</select></label>\n";
     }
@@ -281,6 +328,8 @@ td.k,th.k{position:sticky;left:0;background:#fafafa;z-index:1}
 thead th.k{z-index:3;background:#e8e4dc}
 ul.reports{list-style:none;padding:0;margin:0 0 1em}ul.reports li{padding:.4em 0;border-bottom:1px solid #eee}
 section.charts .chart{position:relative;height:420px;margin:1em 0}
+fieldset.conditions{margin:.5em 0;padding:.3em}fieldset.conditions table{width:100%}
+fieldset.conditions td{padding:.1em;white-space:normal}fieldset.conditions td:last-child input{width:100%}
 @media (max-width:600px){body{padding:0 6px}table{font-size:.8em}}
 )";
 }

@@ -21,9 +21,15 @@ QByteArray pageEnd();
 
 QByteArray loginPage(const QByteArray &csrf, const QString &message);
 QByteArray reportListPage(const QString &user, const QByteArray &csrf);
-// schemes: the saved query schemes the report can start from (即时库存), offered by name.
+// What a report's criteria form offers besides its controls: the saved query schemes it can start
+// from (即时库存), by name, and the fields its condition grid offers, by caption and value type.
+struct CriteriaChoices
+{
+    QStringList schemes;
+    QList<std::pair<QString, QString>> conditionFields; // caption, type ("1" number, "2" text, "3" date)
+};
 QByteArray criteriaPage(const QString &report, const QString &title, const QList<ControlDecl> &controls,
-                        const QStringList &schemes, const Criteria &defaults, const QString &user,
+                        const CriteriaChoices &choices, const Criteria &defaults, const QString &user,
                         const QByteArray &csrf);
 // What stands above a result's table: the title, the criteria line and the downloads.
 QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,

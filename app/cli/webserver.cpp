@@ -7,6 +7,7 @@
 #include "websessions.h"
 #include "webusers.h"
 
+#include "criteria/conditioncatalog.h"
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
 #include "reports/inventory/timestock.h"
@@ -353,9 +354,14 @@ struct Server
     {
         Criteria criteria;
         QUrlQuery kept;
-        QStringList declared;
+        QStringList declared, grids;
         for (const ControlDecl &c : report.declarations())
-            declared << Criteria::controlKey(c.name);
+            (c.type == ControlType::GridCell ? grids : declared) << Criteria::controlKey(c.name);
+        // A condition grid's cell, name(row,column); the report checks the row and column.
+        const auto isGridCell = [&grids](const QString &name) {
+            const qsizetype open = name.indexOf(u'(');
+            return open > 0 && name.endsWith(u')') && grids.contains(Criteria::controlKey(name.first(open)));
+        };
         for (const auto &[key, value] : req.params) {
             const QString name = QString::fromStdString(key);
             const QString text = QString::fromStdString(value);
@@ -382,6 +388,11 @@ struct Server
                     return QStringLiteral("没有选项“%1”。").arg(text);
                 criteria.set(text, QStringLiteral("1"));
                 kept.addQueryItem(text, QStringLiteral("1"));
+                continue;
+            }
+            if (isGridCell(name)) {
+                if (!text.isEmpty()) // the form's empty cells
+                    criteria.set(name, text);
                 continue;
             }
             if (!declared.contains(Criteria::controlKey(name)))
@@ -412,18 +423,23 @@ struct Server
         if (!report)
             return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
         const ReportDescriptor *d = findReport(report->name());
-        // A report that takes a saved query scheme offers the book's schemes by name.
-        QStringList schemes;
+        // A report that takes a saved query scheme offers the book's schemes by name, and its condition
+        // grid the fields of the book's condition set.
+        CriteriaChoices choices;
         if (report->controls().join(QString()).contains(QLatin1String("--scheme")))
             if (auto db = Connection::open(connection)) {
                 auto rs = db.value()->query(QStringLiteral("select fname from tblProject where ftype = ? "
                                                            "order by fisDefault desc, finterid"),
                                             {TimeStock::conditionSetId});
                 while (rs && rs->next())
-                    schemes << rs->text(0);
+                    choices.schemes << rs->text(0);
+                if (auto catalog = ConditionCatalog::read(*db.value(), TimeStock::conditionSetId))
+                    for (const ConditionField &field : catalog->fields())
+                        if (!field.fieldName.isEmpty()) // not "无"
+                            choices.conditionFields.append({field.caption, field.numType});
             }
         page(res, 200,
-             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(), schemes,
+             criteriaPage(report->name(), d ? d->title : report->name(), report->declarations(), choices,
                           startingValues(*report), session->user, session->csrf));
     }
 
@@ -684,7 +700,8 @@ struct Server
         for (const auto &[key, value] : req.params) {
             if (key == "opt")
                 out.append({QString::fromStdString(value), QStringLiteral("1")});
-            else if (key != "format" && key != "scheme" && key != "condition")
+            else if (key != "format" && key != "scheme" && key != "condition" &&
+                     !(value.empty() && key.find(',') != std::string::npos)) // an empty condition cell
                 out.append({QString::fromStdString(key), QString::fromStdString(value)});
         }
         return out;

@@ -308,6 +308,39 @@ private Q_SLOTS:
         QVERIFY(refused && refused->status == 400);
     }
 
+    // Its condition grid is edited in the page: the book's fields and the comparisons offered, the rows
+    // sent as the runner's grid cells, an empty row counting not.
+    void theConditionGridOfStockOnHand()
+    {
+        const std::string session = login("boss", "correct horse");
+        auto c = client();
+        const httplib::Headers headers{{"Cookie", session}};
+        auto form = c.Get("/report/timeStock", headers);
+        QVERIFY(form && form->status == 200);
+        const QString page = QString::fromStdString(form->body);
+        QVERIFY(page.contains(QStringLiteral("name=\"fps1(1,2)\"")));
+        QVERIFY(page.contains(QStringLiteral("<option>物料代码</option>")));
+        QVERIFY(page.contains(QStringLiteral("<option>包含</option>")));
+        QVERIFY(!page.contains(QStringLiteral("name=\"fps1(1,1)\""))); // the first row has no and/or
+        const QString query = QStringLiteral("fps1(1,1)=&fps1(1,2)=物料代码&fps1(1,5)=包含&fps1(1,7)=B0&"
+                                             "fps1(2,1)=&fps1(2,2)=&fps1(2,5)=&fps1(2,7)=&"
+                                             // the boxes as the form sends them: 按仓库排序 unticked
+                                             // leaves 按物料排序 ticked
+                                             "Option3=0&Option3=1&Option4=0&format=jsonl");
+        auto r =
+            c.Get(("/report/timeStock/run?" + QUrl::toPercentEncoding(query, "=&")).toStdString(), headers);
+        QVERIFY(r && r->status == 200);
+        const QByteArray runner =
+            runCli({"run", "timeStock", "--database", m_db->path(), "--set", "fps1(1,2)=物料代码", "--set",
+                    "fps1(1,5)=包含", "--set", "fps1(1,7)=B0", "--format", "jsonl"});
+        QVERIFY(runner.contains("\"B01\"") && !runner.contains("\"A01\""));
+        QCOMPARE(QByteArray::fromStdString(r->body).split('\n').mid(1),
+                 runner.split('\n').mid(1)); // the records
+        auto outside =
+            c.Get("/report/timeStock/run?fps1(11,2)=%E7%89%A9%E6%96%99%E4%BB%A3%E7%A0%81", headers);
+        QVERIFY(outside && outside->status == 400);
+    }
+
     // Pages as the preview lays them out, for a grid report and a template report.
     void pdfDownloads_data()
     {

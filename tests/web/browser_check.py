@@ -24,7 +24,7 @@ try:
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support import expected_conditions
-    from selenium.webdriver.support.ui import WebDriverWait
+    from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:
     print("python3-selenium is not installed: the browser check is skipped")
     sys.exit(77)
@@ -84,6 +84,14 @@ def page_rows(driver):
         "tr => [...tr.querySelectorAll('th, td')].map(c => c.textContent))")
 
 
+def runner_rows(*args):
+    """The rows of a run as the runner's CSV gives them, as the window shows them."""
+    rows = list(csv.reader(io.StringIO(runner(*args, "--format", "csv").decode("utf-8-sig"))))
+    # The spreadsheet guard's leading quote is the CSV's own, not the window's text.
+    return [[c[1:] if c.startswith("'") and c[1:2] in ("=", "+", "-", "@", "\t", "\r") else c
+             for c in row] for row in rows]
+
+
 def main():
     work = tempfile.mkdtemp()
     scratch.append(work)
@@ -130,11 +138,7 @@ def desk(base, book):
                 check(False, f"{name}: the page says the run failed")
                 continue
             shown = page_rows(driver)
-            expected = list(csv.reader(io.StringIO(runner("run", name, "--database", book,
-                                                          "--format", "csv").decode("utf-8-sig"))))
-            # The spreadsheet guard's leading quote is the CSV's own, not the window's text.
-            expected = [[c[1:] if c.startswith("'") and c[1:2] in ("=", "+", "-", "@", "\t", "\r") else c
-                         for c in row] for row in expected]
+            expected = runner_rows("run", name, "--database", book)
             check(shown == expected, f"{name}: the page's {len(shown)} rows differ from the runner's "
                                      f"{len(expected)}" + ("" if len(shown) != len(expected) else
                                                            f": first difference {next(((a, b) for a, b in zip(shown, expected) if a != b), None)}"))
@@ -149,6 +153,18 @@ def desk(base, book):
             submit(driver, link[0])
             check("存货收发明细表" in driver.title and code in driver.page_source,
                   f"the row of {code} did not open 存货收发明细表 of it")
+        # 即时库存's condition grid is edited in the page, as the runner's grid cells.
+        driver.get(base + "/report/timeStock")
+        Select(driver.find_element(By.NAME, "fps1(1,2)")).select_by_visible_text("物料代码")
+        Select(driver.find_element(By.NAME, "fps1(1,5)")).select_by_visible_text("包含")
+        driver.find_element(By.NAME, "fps1(1,7)").send_keys("01.01")
+        submit(driver, driver.find_element(By.CSS_SELECTOR, "form.criteria button[type=submit]"))
+        shown = page_rows(driver)
+        expected = runner_rows("run", "timeStock", "--database", book, "--set", "fps1(1,2)=物料代码",
+                               "--set", "fps1(1,5)=包含", "--set", "fps1(1,7)=01.01")
+        check(shown == expected and len(shown) > 1, f"the condition grid's run shows {len(shown)} rows, "
+                                                    f"the runner's {len(expected)}: first difference "
+                                                    f"{next(((a, b) for a, b in zip(shown, expected) if a != b), None)}")
         # The aging draws its charts in the page.
         driver.get(base + "/report/moneyAge/run")
         WebDriverWait(driver, 30).until(

@@ -30,15 +30,21 @@ HeadlessTimeStock::HeadlessTimeStock(bool embedded)
              .caption = QStringLiteral("按物料排序"),
              .type = ControlType::Check,
              .byDefault = QStringLiteral("1"),
-             .apply = [this](const QVariant &v) {
-                 m_order = v.toBool() ? TimeStock::Order::ByItem : TimeStock::Order::None;
-             }});
+             .apply = [this](const QVariant &v) { setOrder(TimeStock::Order::ByItem, v.toBool()); }});
     declare({.name = QStringLiteral("Option4"),
              .caption = QStringLiteral("按仓库排序"),
              .type = ControlType::Check,
-             .apply = [this](const QVariant &v) {
-                 m_order = v.toBool() ? TimeStock::Order::ByStock : TimeStock::Order::None;
-             }});
+             .apply = [this](const QVariant &v) { setOrder(TimeStock::Order::ByStock, v.toBool()); }});
+}
+
+// A tick sets its order; an unticked box takes away only its own (a form sends every box, ticked or
+// not: 按仓库排序 unticked leaves 按物料排序 as it was).
+void HeadlessTimeStock::setOrder(TimeStock::Order order, bool ticked)
+{
+    if (ticked)
+        m_order = order;
+    else if (m_order == order)
+        m_order = TimeStock::Order::None;
 }
 
 QStringList HeadlessTimeStock::optionHelp() const

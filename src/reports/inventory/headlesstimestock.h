@@ -27,6 +27,7 @@ protected:
 
 private:
     bool batch(Session &session) const;
+    void setOrder(TimeStock::Order order, bool ticked);
 
     bool m_embedded;
     QList<ConditionRow> m_rows = QList<ConditionRow>(10);
