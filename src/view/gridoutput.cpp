@@ -279,10 +279,9 @@ namespace {
 
 // A JSON string as Qt's writer makes it: UTF-8, with quote, backslash and
 // control characters escaped.
-void appendJsonString(QByteArray &out, QStringView text)
+void appendJsonString(QByteArray &out, QByteArrayView utf8)
 {
     out += '"';
-    const QByteArray utf8 = text.toUtf8();
     for (const char ch : utf8) {
         const auto u = uchar(ch);
         if (u >= 0x20 && u != '"' && u != '\\') {
@@ -319,6 +318,11 @@ void appendJsonString(QByteArray &out, QStringView text)
         }
     }
     out += '"';
+}
+
+void appendJsonString(QByteArray &out, QStringView text)
+{
+    appendJsonString(out, QByteArrayView(text.toUtf8()));
 }
 
 // The members of the object in key order, as QJsonDocument's indented form
@@ -582,7 +586,7 @@ public:
             m_pending += slot.quotedKey;
             m_pending += ':';
             if (labelled)
-                appendQuoted(m_labels.join(u' ').toUtf8(), m_pending);
+                appendJsonString(m_pending, m_labels.join(u' ').toUtf8());
             else if (slot.source == Slot::Kind)
                 m_pending += grid.isSubtotalRow(row)  ? "\"subtotal\""
                              : grid.isPercentRow(row) ? "\"percent\""
@@ -625,13 +629,13 @@ private:
         if (!ascii || (kind == ColumnKind::Text && !grid.colFormat(c).isEmpty()))
             return slowValue(grid, row, c, out);
         if (kind == ColumnKind::Text)
-            return cell.isEmpty() ? void(out += "null") : appendQuoted(cell, out);
+            return cell.isEmpty() ? void(out += "null") : appendJsonString(out, cell);
         const QByteArrayView stored = cell.trimmed();
         if (stored.isEmpty()) // blanks: shown as they are
-            return cell.isEmpty() ? void(out += "null") : appendQuoted(cell, out);
+            return cell.isEmpty() ? void(out += "null") : appendJsonString(out, cell);
         if (kind == ColumnKind::Date) {
             if (isCalendarDate(QString::fromLatin1(stored)))
-                return appendQuoted(stored, out);
+                return appendJsonString(out, stored);
             m_labels << grid.shownText(row, c, QString::fromLatin1(cell));
             return void(out += "null");
         }
@@ -657,7 +661,7 @@ private:
         }
         if (kind == ColumnKind::Date && !stored.isEmpty()) {
             if (isCalendarDate(stored))
-                return appendQuoted(stored.toUtf8(), out);
+                return appendJsonString(out, stored.toUtf8());
             m_labels << grid.shownText(row, c, text);
             return void(out += "null");
         }
@@ -668,49 +672,7 @@ private:
         if (text.isEmpty())
             out += "null";
         else
-            appendQuoted(text.toUtf8(), out);
-    }
-    // A string in quotes, its UTF-8 with JSON's escapes, as QJsonDocument writes them.
-    static void appendQuoted(QByteArrayView utf8, QByteArray &out)
-    {
-        static constexpr char hex[] = "0123456789abcdef";
-        out += '"';
-        for (const char ch : utf8) {
-            const uchar u = uchar(ch);
-            if (u >= 0x20 && u != '"' && u != '\\') {
-                out += ch;
-                continue;
-            }
-            out += '\\';
-            switch (u) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '\b':
-                out += 'b';
-                break;
-            case '\f':
-                out += 'f';
-                break;
-            case '\n':
-                out += 'n';
-                break;
-            case '\r':
-                out += 'r';
-                break;
-            case '\t':
-                out += 't';
-                break;
-            default:
-                out += "u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xf];
-            }
-        }
-        out += '"';
+            appendJsonString(out, text.toUtf8());
     }
 
     bool start(const FlexGrid &grid)
@@ -743,7 +705,7 @@ private:
             byKey.insert(QStringLiteral("label"),
                          Slot{.quotedKey = {}, .source = Slot::Nothing, .label = true});
         for (auto it = byKey.begin(); it != byKey.end(); ++it) {
-            appendQuoted(it.key().toUtf8(), it->quotedKey);
+            appendJsonString(it->quotedKey, it.key().toUtf8());
             m_slots << *it;
         }
         m_values.resize(size_t(grid.cols()));
