@@ -16,7 +16,11 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace tallow;
 using namespace tallow::test;
@@ -339,6 +343,78 @@ private Q_SLOTS:
         auto outside =
             c.Get("/report/timeStock/run?fps1(11,2)=%E7%89%A9%E6%96%99%E4%BB%A3%E7%A0%81", headers);
         QVERIFY(outside && outside->status == 400);
+    }
+
+    // A browser that goes away stops its run: the server's writes to the closed socket fail, and the
+    // report stops there instead of reading the rest of the year. A demo book's year of the goods
+    // detail (some 130,000 rows, tens of megabytes of page) against the first 64 KiB read.
+    void aRunStopsWhenTheBrowserLeaves()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("demo.db");
+        int code = -1;
+        runCli({"demo", "create", book, "--scale", "8", "--until", "2026-12-12", "--quiet"}, {}, &code);
+        QCOMPARE(code, 0);
+        runCli({"user", "add", "boss", "--id", "1", "--database", book}, "correct horse\n", &code);
+        QCOMPARE(code, 0);
+        QProcess server;
+        const int port = m_port + 1;
+        server.start(cli(),
+                     {"serve", "--database", book, "--listen", QStringLiteral("127.0.0.1:%1").arg(port)});
+        QVERIFY(server.waitForStarted());
+        httplib::Client c("127.0.0.1", port);
+        for (int i = 0; i < 100 && !c.Get("/login"); ++i)
+            QTest::qWait(50);
+        auto form = c.Get("/login");
+        QVERIFY(form);
+        const std::string loginCookie = cookieOf(form, "tallow_login");
+        auto in = c.Post("/login", httplib::Headers{{"Cookie", loginCookie}},
+                         httplib::Params{{"user", "boss"},
+                                         {"password", "correct horse"},
+                                         {"csrf", loginCookie.substr(loginCookie.find('=') + 1)}});
+        QVERIFY(in);
+        const std::string session = cookieOf(in, "tallow_session");
+
+        const std::string path = "/report/goodsInOutDetail/run?dtp1%280%29=2026-01-01&dtp1%281%29=2026-12-31";
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(s, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const std::string request =
+            "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + session + "\r\n\r\n";
+        QCOMPARE(::send(s, request.data(), request.size(), 0), ssize_t(request.size()));
+        char buffer[4096];
+        qint64 read = 0;
+        while (read < 64 * 1024) {
+            const ssize_t n = ::recv(s, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            read += n;
+        }
+        ::close(s);
+        QVERIFY(read >= 64 * 1024);
+
+        // The request's log line: time, user, path, status, rows, milliseconds.
+        QByteArray log;
+        for (int i = 0; i < 600 && !log.contains("/report/goodsInOutDetail/run 200"); ++i) {
+            server.waitForReadyRead(100);
+            log += server.readAllStandardError();
+        }
+        ::kill(pid_t(server.processId()), SIGTERM);
+        QVERIFY(server.waitForFinished(10000));
+        log += server.readAllStandardError();
+        const int at = log.indexOf("/report/goodsInOutDetail/run 200");
+        QVERIFY2(at >= 0, log.constData());
+        const QList<QByteArray> fields = log.mid(at).split('\n').first().split(' ');
+        const qint64 rows = fields.value(2).toLongLong();
+        const QByteArray all =
+            runCli({"run", "goodsInOutDetail", "--database", book, "--set", "dtp1(0)=2026-01-01", "--set",
+                    "dtp1(1)=2026-12-31", "--format", "tsv"});
+        const qint64 total = all.count('\n') - 2; // the two heading rows
+        QVERIFY2(rows > 0 && rows < total / 2,
+                 qPrintable(QStringLiteral("%1 of %2 rows").arg(rows).arg(total)));
     }
 
     // Pages as the preview lays them out, for a grid report and a template report.
