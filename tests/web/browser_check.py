@@ -23,7 +23,7 @@ try:
     from selenium.webdriver.chrome.options import Options
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
-    from selenium.webdriver.support import expected_conditions
+    from selenium.common.exceptions import WebDriverException
     from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:
     print("python3-selenium is not installed: the browser check is skipped")
@@ -75,7 +75,17 @@ def submit(driver, button):
     """Clicks and waits for the page the click leads to."""
     page = driver.find_element(By.TAG_NAME, "html")
     button.click()
-    WebDriverWait(driver, 30).until(expected_conditions.staleness_of(page))
+
+    def gone(_):
+        # The old page's element is stale once the new page is there; Chromium sometimes says so as
+        # a node that "does not belong to the document" rather than as a stale element.
+        try:
+            page.is_enabled()
+            return False
+        except WebDriverException:
+            return True
+
+    WebDriverWait(driver, 30).until(gone)
 
 
 def page_rows(driver):
