@@ -26,9 +26,9 @@ QVariant dateValue(const QDate &date)
 
 // One kind of month-end balances: its tables, where its documents' dates are found, and how one
 // month end is made from the one before. `insert` names its parts: {{target}} the table it writes,
-// {{source}} the month ends it starts from, {{flow}} the movements it adds, {{before}} and {{end}}
-// the month end before and the one it makes, {{only}} a condition on the rows taken (empty: all),
-// {{amount}} the sum of the amounts as a month end keeps it.
+// {{source}} the month ends it starts from, {{before}} and {{end}} the month end before and the one
+// it makes, {{amount}} the sum of the amounts as a month end keeps it, {{something}} what a
+// balance holds that did not come to nothing.
 struct Ledger
 {
     const char *balances;
@@ -38,7 +38,6 @@ struct Ledger
     // The date of the first document after a date (every placeholder %1 that date).
     const char *nextAfter;
     QString insert;
-    const char *flow;    // the movements, with fdate
     const char *changes; // the movements changed since the last refresh, or null: no such record
     const char *what;    // for the log
     int lockKey;         // the server's advisory lock that one refresh at a time holds
@@ -65,37 +64,31 @@ QString dateLiteral(Connection &db, const QDate &date)
                                                          : QStringLiteral("'%1'").arg(text);
 }
 
-// What makes the month end `end` from `before`: the ledger's insert with its parts named.
-struct MonthEndParts
+// The sum of a month end's amounts. SQLite adds doubles, in the order its plan reads the rows;
+// kept to the cent, as the documents are, a month end has the same bytes whatever order made it.
+// The server's sums are exact.
+QString amountSum(Connection &db)
 {
-    QString target;
-    QString source;
-    QString flow;
-    QString only;
-};
+    return db.dialect().backend() == Backend::PostgreSql ? QStringLiteral("sum(famount)")
+                                                         : QStringLiteral("round(sum(famount), 2)");
+}
 
-QString monthEndInsert(Connection &db, const Ledger &ledger, const MonthEndParts &parts, const QDate &before,
-                       const QDate &end)
+// A balance that did not come to nothing: a month end keeps its row. (A row of nothing is kept only
+// for an item and warehouse with nothing at all.)
+const QString something = QStringLiteral("(round(fqty, 6) <> 0 or round(famount, 2) <> 0)");
+
+// What makes the month end `end` into `target` from the month ends in `source` at `before`.
+QString monthEndInsert(Connection &db, const Ledger &ledger, const QString &target, const QString &source,
+                       const QDate &before, const QDate &end)
 {
-    // SQLite adds doubles, in the order its plan reads the rows; kept to the cent, as the documents
-    // are, a month end has the same bytes whatever order made it. The server's sums are exact.
-    const QString amount = db.dialect().backend() == Backend::PostgreSql
-                               ? QStringLiteral("sum(famount)")
-                               : QStringLiteral("round(sum(famount), 2)");
     QString sql = ledger.insert;
-    sql.replace(QLatin1String("{{target}}"), parts.target)
-        .replace(QLatin1String("{{source}}"), parts.source)
-        .replace(QLatin1String("{{flow}}"), parts.flow)
-        .replace(QLatin1String("{{only}}"), parts.only)
-        .replace(QLatin1String("{{amount}}"), amount)
+    sql.replace(QLatin1String("{{target}}"), target)
+        .replace(QLatin1String("{{source}}"), source)
+        .replace(QLatin1String("{{amount}}"), amountSum(db))
+        .replace(QLatin1String("{{something}}"), something)
         .replace(QLatin1String("{{before}}"), dateLiteral(db, before))
         .replace(QLatin1String("{{end}}"), dateLiteral(db, end));
     return sql;
-}
-
-QDate monthEndOf(const QDate &day)
-{
-    return QDate(day.year(), day.month(), 1).addMonths(1).addDays(-1);
 }
 
 QDate dateOf(const Recordset &rs, int column)
@@ -170,6 +163,58 @@ enum class Outcome
     Skipped
 };
 
+// The dates a query gives, in its order.
+DbResult<QList<QDate>> datesOf(Connection &db, const QString &sql)
+{
+    auto rs = db.query(sql);
+    if (!rs)
+        return rs.error();
+    QList<QDate> dates;
+    while (rs->next())
+        dates << dateOf(*rs, 0);
+    if (rs->failed())
+        return rs->error();
+    return dates;
+}
+
+// The month ends after `after`, as the table holds them: one index lookup each, in one statement
+// (on the server a round trip each was most of a refresh's time).
+DbResult<QList<QDate>> monthEndsAfter(Connection &db, const Ledger &ledger, const QDate &after)
+{
+    return datesOf(db, QStringLiteral("with recursive e(fdate) as ("
+                                      " select min(fdate) from %1 where fdate > %2"
+                                      " union all"
+                                      " select (select min(b.fdate) from %1 b where b.fdate > e.fdate) from e"
+                                      " where e.fdate is not null) "
+                                      "select fdate from e where fdate is not null")
+                           .arg(QLatin1String(ledger.balances), dateLiteral(db, after)));
+}
+
+// The month ends a refresh wants after the last that counts: one for each month with a
+// document, up to the month before the latest document's.
+DbResult<QList<QDate>> wantedMonthEnds(Connection &db, const Ledger &ledger, const State &s)
+{
+    const auto monthEnd = [&db](const QString &day) {
+        return db.dialect().backend() == Backend::PostgreSql
+                   ? QStringLiteral(
+                         "cast(date_trunc('month', %1) + interval '1 month' - interval '1 day' as date)")
+                         .arg(day)
+                   : QStringLiteral("date(%1, 'start of month', '+1 month', '-1 day')").arg(day);
+    };
+    const QString next = QLatin1String(ledger.nextAfter);
+    const QString wanted = dateLiteral(db, s.wanted);
+    return datesOf(db, QStringLiteral("with recursive w(fdate) as ("
+                                      " select %1"
+                                      " union all"
+                                      " select %2 from w where w.fdate is not null and w.fdate < %3) "
+                                      "select fdate from w where fdate is not null and fdate <= %3")
+                           .arg(monthEnd(QStringLiteral("(%1)").arg(
+                                    QString(next).replace(QLatin1String("%1"), dateLiteral(db, s.built)))),
+                                monthEnd(QStringLiteral("(%1)").arg(
+                                    QString(next).replace(QLatin1String("%1"), QLatin1String("w.fdate")))),
+                                wanted));
+}
+
 // Makes the month ends after s.built into `target`, each from the one before (the first
 // from the balances, the rest from `target`) plus its month's documents. From one month with
 // documents to the next: the months between have none, and the month end before them stands for
@@ -177,22 +222,17 @@ enum class Outcome
 // latest date (a bill dated 9999 by mistake costs one).
 DbStatus makeMonthEnds(Connection &db, const Ledger &ledger, const State &s, const QString &target)
 {
-    const QString balances = QLatin1String(ledger.balances);
-    for (QDate before = s.built;;) {
-        auto next = nextDocument(db, ledger, before);
-        if (!next)
-            return next.error();
-        if (!next->isValid() || *next > s.wanted)
-            return DbStatus::success();
-        const QDate end = monthEndOf(*next);
-        const MonthEndParts parts{.target = target,
-                                  .source = before == s.built ? balances : target,
-                                  .flow = QLatin1String(ledger.flow),
-                                  .only = QString()};
-        if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
+    auto wanted = wantedMonthEnds(db, ledger, s);
+    if (!wanted)
+        return wanted.error();
+    QDate before = s.built;
+    for (const QDate &end : std::as_const(*wanted)) {
+        const QString source = before == s.built ? QLatin1String(ledger.balances) : target;
+        if (auto st = db.execute(monthEndInsert(db, ledger, target, source, before, end)); !st)
             return st.error();
         before = end;
     }
+    return DbStatus::success();
 }
 
 // Where a refresh that adds the recorded changes keeps the month-end rows it made: a temporary
@@ -268,58 +308,6 @@ QString dateList(Connection &db, const QList<QDate> &dates)
     return list.join(u',');
 }
 
-// The dates a query gives, in its order.
-DbResult<QList<QDate>> datesOf(Connection &db, const QString &sql)
-{
-    auto rs = db.query(sql);
-    if (!rs)
-        return rs.error();
-    QList<QDate> dates;
-    while (rs->next())
-        dates << dateOf(*rs, 0);
-    if (rs->failed())
-        return rs->error();
-    return dates;
-}
-
-// The month ends after `after`, as the table holds them: one index lookup each, in one statement
-// (on the server a round trip each was most of a refresh's time).
-DbResult<QList<QDate>> monthEndsAfter(Connection &db, const Ledger &ledger, const QDate &after)
-{
-    return datesOf(db, QStringLiteral("with recursive e(fdate) as ("
-                                      " select min(fdate) from %1 where fdate > %2"
-                                      " union all"
-                                      " select (select min(b.fdate) from %1 b where b.fdate > e.fdate) from e"
-                                      " where e.fdate is not null) "
-                                      "select fdate from e where fdate is not null")
-                           .arg(QLatin1String(ledger.balances), dateLiteral(db, after)));
-}
-
-// The month ends a refresh wants after the last that counts: one for each month with a
-// document, up to the month before the latest document's.
-DbResult<QList<QDate>> wantedMonthEnds(Connection &db, const Ledger &ledger, const State &s)
-{
-    const auto monthEnd = [&db](const QString &day) {
-        return db.dialect().backend() == Backend::PostgreSql
-                   ? QStringLiteral(
-                         "cast(date_trunc('month', %1) + interval '1 month' - interval '1 day' as date)")
-                         .arg(day)
-                   : QStringLiteral("date(%1, 'start of month', '+1 month', '-1 day')").arg(day);
-    };
-    const QString next = QLatin1String(ledger.nextAfter);
-    const QString wanted = dateLiteral(db, s.wanted);
-    return datesOf(db, QStringLiteral("with recursive w(fdate) as ("
-                                      " select %1"
-                                      " union all"
-                                      " select %2 from w where w.fdate is not null and w.fdate < %3) "
-                                      "select fdate from w where fdate is not null and fdate <= %3")
-                           .arg(monthEnd(QStringLiteral("(%1)").arg(
-                                    QString(next).replace(QLatin1String("%1"), dateLiteral(db, s.built)))),
-                                monthEnd(QStringLiteral("(%1)").arg(
-                                    QString(next).replace(QLatin1String("%1"), QLatin1String("w.fdate")))),
-                                wanted));
-}
-
 // What a refresh that adds the recorded changes made, and how it is published: the changed
 // items' rows of the month ends that stand, from the month end of each item's first change on,
 // give way to those in the scratch table, where the new month ends after them are too.
@@ -368,10 +356,6 @@ DbResult<std::optional<ChangedMonthEnds>> addChanges(Connection &db, const Ledge
                 ? QStringLiteral("(select unnest(array[%1]) as fdate)").arg(ends)
                 : QStringLiteral("(select column1 as fdate from (values (%1)))")
                       .arg(QString(ends).replace(QLatin1String(","), QLatin1String("),(")));
-        const QString amount = db.dialect().backend() == Backend::PostgreSql
-                                   ? QStringLiteral("sum(famount)")
-                                   : QStringLiteral("round(sum(famount), 2)");
-        const QString nonzero = QStringLiteral("(round(fqty, 6) <> 0 or round(famount, 2) <> 0)");
         const QString sql =
             QStringLiteral(
                 "with g as (select fdate, fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
@@ -399,7 +383,7 @@ DbResult<std::optional<ChangedMonthEnds>> addChanges(Connection &db, const Ledge
                 "  and m.fdate <= g.fdate)"
                 " or exists (select 1 from tblInitStock i where i.fitemid = g.fitemid and i.fstockid = "
                 "g.fstockid))")
-                .arg(made, balances, changes, endsTable, ends, changed.items, amount, nonzero);
+                .arg(made, balances, changes, endsTable, ends, changed.items, amountSum(db), something);
         if (auto st = db.execute(sql); !st)
             return st.error();
     }
@@ -407,17 +391,12 @@ DbResult<std::optional<ChangedMonthEnds>> addChanges(Connection &db, const Ledge
     QDate before = standing->isEmpty() ? s.built : standing->last();
     for (const QDate &end : wanted->mid(standing->size())) {
         const QString changedBefore = itemsChangedBy(items, before);
-        const MonthEndParts parts{
-            .target = made,
-            .source =
-                changedBefore.isEmpty()
-                    ? QStringLiteral("(select * from %1 union all select * from %2)").arg(made, balances)
-                    : QStringLiteral(
-                          "(select * from %1 union all select * from %2 where fitemid not in (%3))")
-                          .arg(made, balances, changedBefore),
-            .flow = QLatin1String(ledger.flow),
-            .only = QString()};
-        if (auto st = db.execute(monthEndInsert(db, ledger, parts, before, end)); !st)
+        const QString source =
+            changedBefore.isEmpty()
+                ? QStringLiteral("(select * from %1 union all select * from %2)").arg(made, balances)
+                : QStringLiteral("(select * from %1 union all select * from %2 where fitemid not in (%3))")
+                      .arg(made, balances, changedBefore);
+        if (auto st = db.execute(monthEndInsert(db, ledger, made, source, before, end)); !st)
             return st.error();
         before = end;
     }
@@ -651,23 +630,21 @@ const Ledger &stockLedger()
         "t_GS_stockBalanceDirty",
         "(select max(fdate) from tblStockBill)",
         "select min(fdate) from tblStockBill where fdate > %1",
-        QStringLiteral(
-            "with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
-            "{{amount}} as famount from ("
-            " select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount"
-            " from {{source}} s where fdate = {{before}}{{only}}"
-            " union all"
-            " select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount"
-            " from {{flow}} f where fdate > {{before}} and fdate <= {{end}}{{only}}) x"
-            " group by fitemid, fstockid, fstockplaceid, fbatchno) "
-            "insert into {{target}} (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
-            "famount) "
-            "select {{end}}, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
-            " where round(fqty, 6) <> 0 or round(famount, 2) <> 0"
-            " union all "
-            "select {{end}}, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
-            " having sum(case when round(fqty, 6) <> 0 or round(famount, 2) <> 0 then 1 else 0 end) = 0"),
-        "vStockFlow",
+        QStringLiteral("with g as (select fitemid, fstockid, fstockplaceid, fbatchno, sum(fqty) as fqty, "
+                       "{{amount}} as famount from ("
+                       " select fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount"
+                       " from {{source}} s where fdate = {{before}}"
+                       " union all"
+                       " select fitemid, fstockid, fstockplaceid, fbatchno, fdir * fbaseqty, fdir * famount"
+                       " from vStockFlow where fdate > {{before}} and fdate <= {{end}}) x"
+                       " group by fitemid, fstockid, fstockplaceid, fbatchno) "
+                       "insert into {{target}} (fdate, fitemid, fstockid, fstockplaceid, fbatchno, fqty, "
+                       "famount) "
+                       "select {{end}}, fitemid, fstockid, fstockplaceid, fbatchno, fqty, famount from g"
+                       " where {{something}}"
+                       " union all "
+                       "select {{end}}, fitemid, fstockid, null, '', 0, 0 from g group by fitemid, fstockid"
+                       " having sum(case when {{something}} then 1 else 0 end) = 0"),
         "t_GS_stockBalanceChange",
         "stock",
         1};
@@ -696,7 +673,6 @@ const Ledger &moneyLedger()
                        " select fcusttype, fcustid, famount from tblInitMoney where fdate > {{before}} and "
                        "fdate <= {{end}}) x"
                        " group by fcusttype, fcustid"),
-        "tblMoneyBill",
         nullptr,
         "money",
         2};
