@@ -34,8 +34,8 @@ upward=()
 while IFS= read -r file; do
   own=$(rank "$(echo "$file" | cut -d/ -f2)")
   while IFS= read -r inc; do
-    target=$(realpath -m --relative-to=src "$(dirname "$file")/$inc")
-    other=$(rank "${target%%/*}")
+    # Includes name a file by its path under src/ (or db/, or the public include/).
+    other=$(rank "${inc%%/*}")
     if [ "$own" -ge 0 ] && [ "$other" -gt "$own" ]; then
       upward+=("$file includes $inc")
     fi

@@ -1,4 +1,4 @@
-#include "batchedinsert.h"
+#include "db/demo/batchedinsert.h"
 
 namespace tallow::demo {
 

@@ -3,7 +3,7 @@
 // carries a few hundred rows instead of one.
 #pragma once
 
-#include "../../src/session/connection.h"
+#include "session/connection.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 // Generates the demo database. Bills are made day by day with the stock of
 // every warehouse, bin and batch tracked in memory, so issues never exceed
 // what is there and values follow the average cost of what is issued.
-#include "demogenerator.h"
+#include "db/demo/demogenerator.h"
 
-#include "../../src/session/connection.h"
-#include "../../src/session/monthendbalances.h"
-#include "../../src/session/schema.h"
-#include "batchedinsert.h"
-#include "demomasters.h"
-#include "demorandom.h"
+#include "db/demo/batchedinsert.h"
+#include "db/demo/demomasters.h"
+#include "db/demo/demorandom.h"
+#include "session/connection.h"
+#include "session/monthendbalances.h"
+#include "session/schema.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../../src/session/dbresult.h"
+#include "session/dbresult.h"
 
 #include <QDate>
 #include <QString>

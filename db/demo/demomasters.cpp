@@ -1,4 +1,4 @@
-#include "demomasters.h"
+#include "db/demo/demomasters.h"
 
 namespace tallow::demo {
 

@@ -1,4 +1,4 @@
-#include "codedcombobox.h"
+#include "controls/codedcombobox.h"
 
 namespace tallow {
 

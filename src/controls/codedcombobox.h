@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "codeditem.h"
+#include "controls/codeditem.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "datebox.h"
+#include "controls/datebox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

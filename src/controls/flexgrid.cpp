@@ -1,6 +1,6 @@
-#include "flexgrid.h"
+#include "controls/flexgrid.h"
 
-#include "numberformat.h"
+#include "controls/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 
 #include <tallowreport/global.h>
 
-#include "gridcolor.h"
-#include "gridrow.h"
+#include "controls/gridcolor.h"
+#include "controls/gridrow.h"
 
 #include <QByteArray>
 #include <QHash>

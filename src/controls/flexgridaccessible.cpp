@@ -1,6 +1,6 @@
-#include "flexgridaccessible.h"
+#include "controls/flexgridaccessible.h"
 
-#include "flexgridview.h"
+#include "controls/flexgridview.h"
 
 #include <QWidget>
 

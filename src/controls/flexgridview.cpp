@@ -1,8 +1,8 @@
-#include "flexgridview.h"
+#include "controls/flexgridview.h"
 
-#include "flexgridaccessible.h"
-#include "gridpainter.h"
-#include "gridselection.h"
+#include "controls/flexgridaccessible.h"
+#include "controls/gridpainter.h"
+#include "controls/gridselection.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 
 #include <tallowreport/global.h>
 
-#include "flexgrid.h"
+#include "controls/flexgrid.h"
 
 #include <QAbstractScrollArea>
 

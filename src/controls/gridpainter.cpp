@@ -1,4 +1,4 @@
-#include "gridpainter.h"
+#include "controls/gridpainter.h"
 
 #include <numeric>
 

@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "flexgrid.h"
+#include "controls/flexgrid.h"
 
 #include <QFont>
 #include <QPainter>

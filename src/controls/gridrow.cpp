@@ -1,7 +1,7 @@
-#include "gridrow.h"
+#include "controls/gridrow.h"
 
-#include "bytes.h"
-#include "numberformat.h"
+#include "controls/bytes.h"
+#include "controls/numberformat.h"
 
 namespace tallow {
 

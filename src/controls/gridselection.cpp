@@ -1,6 +1,6 @@
-#include "gridselection.h"
+#include "controls/gridselection.h"
 
-#include "numberformat.h"
+#include "controls/numberformat.h"
 
 namespace tallow::GridSelection {
 

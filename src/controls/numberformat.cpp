@@ -1,7 +1,7 @@
 // Decimal formatting done on digit strings, so 1.005 rounds to 1.01 as a clerk expects.
-#include "numberformat.h"
+#include "controls/numberformat.h"
 
-#include "bytes.h"
+#include "controls/bytes.h"
 
 #include <algorithm>
 #include <charconv>

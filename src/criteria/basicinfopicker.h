@@ -3,7 +3,7 @@
 // setConnectString, setPickOption, setItemClass, pick, pickedNumber.
 #pragma once
 
-#include "../session/dbresult.h"
+#include "session/dbresult.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "basicinforecords.h"
+#include "criteria/basicinforecords.h"
 
 namespace tallow {
 

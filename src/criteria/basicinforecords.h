@@ -3,7 +3,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/connection.h"
+#include "session/connection.h"
 
 namespace tallow {
 

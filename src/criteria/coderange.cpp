@@ -1,6 +1,6 @@
-#include "coderange.h"
+#include "criteria/coderange.h"
 
-#include "../session/sqltext.h"
+#include "session/sqltext.h"
 
 namespace tallow {
 

@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/connection.h"
+#include "session/connection.h"
 
 namespace tallow {
 

@@ -1,4 +1,4 @@
-#include "conditioncatalog.h"
+#include "criteria/conditioncatalog.h"
 
 namespace tallow {
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/connection.h"
-#include "conditionrows.h"
+#include "criteria/conditionrows.h"
+#include "session/connection.h"
 
 namespace tallow {
 

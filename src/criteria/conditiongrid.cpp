@@ -1,5 +1,5 @@
-#include "conditiongrid.h"
-#include "../controls/datebox.h"
+#include "criteria/conditiongrid.h"
+#include "controls/datebox.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,7 +8,7 @@
 
 #include <tallowreport/global.h>
 
-#include "conditioncatalog.h"
+#include "criteria/conditioncatalog.h"
 
 #include <QTableWidget>
 

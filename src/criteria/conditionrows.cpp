@@ -1,8 +1,8 @@
-#include "conditionrows.h"
+#include "criteria/conditionrows.h"
 
-#include "../controls/numberformat.h"
-#include "../session/sqltext.h"
-#include "controldecl.h"
+#include "controls/numberformat.h"
+#include "criteria/controldecl.h"
+#include "session/sqltext.h"
 
 #include <QDate>
 

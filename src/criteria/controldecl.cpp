@@ -1,7 +1,7 @@
-#include "controldecl.h"
+#include "criteria/controldecl.h"
 
-#include "../session/sqltext.h"
-#include "criteria.h"
+#include "criteria/criteria.h"
+#include "session/sqltext.h"
 
 namespace tallow {
 

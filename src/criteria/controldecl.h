@@ -7,7 +7,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/codeditem.h"
+#include "controls/codeditem.h"
 
 #include <QDate>
 #include <QList>

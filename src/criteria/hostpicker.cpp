@@ -1,4 +1,4 @@
-#include "hostpicker.h"
+#include "criteria/hostpicker.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

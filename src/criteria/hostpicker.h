@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "basicinfopicker.h"
-#include "basicinforecords.h"
+#include "criteria/basicinfopicker.h"
+#include "criteria/basicinforecords.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "queryschemes.h"
+#include "criteria/queryschemes.h"
 
-#include "../session/sqltext.h"
+#include "session/sqltext.h"
 
 namespace tallow::QuerySchemes {
 

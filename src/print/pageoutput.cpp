@@ -1,4 +1,4 @@
-#include "pageoutput.h"
+#include "print/pageoutput.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/dbresult.h"
-#include "paginator.h"
+#include "print/paginator.h"
+#include "session/dbresult.h"
 
 #include <QPageLayout>
 

@@ -1,4 +1,4 @@
-#include "pagesetup.h"
+#include "print/pagesetup.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "paginator.h"
+#include "print/paginator.h"
 
-#include "../controls/gridpainter.h"
+#include "controls/gridpainter.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

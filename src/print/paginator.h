@@ -14,9 +14,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "pagesetup.h"
-#include "paper.h"
+#include "controls/flexgrid.h"
+#include "print/pagesetup.h"
+#include "print/paper.h"
 
 #include <QFont>
 #include <QPageSize>

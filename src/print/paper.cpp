@@ -1,4 +1,4 @@
-#include "paper.h"
+#include "print/paper.h"
 
 namespace tallow {
 

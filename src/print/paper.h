@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "pagesetup.h"
+#include "print/pagesetup.h"
 
 #include <QPageSize>
 #include <QSizeF>

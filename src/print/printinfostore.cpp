@@ -1,7 +1,7 @@
-#include "printinfostore.h"
+#include "print/printinfostore.h"
 
-#include "../session/schema.h"
-#include "paper.h"
+#include "print/paper.h"
+#include "session/schema.h"
 
 namespace tallow::PrintInfo {
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/connection.h"
-#include "pagesetup.h"
+#include "print/pagesetup.h"
+#include "session/connection.h"
 
 namespace tallow::PrintInfo {
 

@@ -1,7 +1,7 @@
-#include "template.h"
+#include "print/template.h"
 
-#include "../session/filewrite.h"
-#include "paper.h"
+#include "print/paper.h"
+#include "session/filewrite.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,9 +7,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../session/dbresult.h"
-#include "pagesetup.h"
+#include "controls/flexgrid.h"
+#include "print/pagesetup.h"
+#include "session/dbresult.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "templateprint.h"
+#include "print/templateprint.h"
 
-#include "../session/filewrite.h"
-#include "templatestore.h"
+#include "print/templatestore.h"
+#include "session/filewrite.h"
 
 namespace tallow::TemplatePrint {
 

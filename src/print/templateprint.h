@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/connection.h"
-#include "templatereport.h"
+#include "print/templatereport.h"
+#include "session/connection.h"
 
 namespace tallow::TemplatePrint {
 

@@ -1,6 +1,6 @@
-#include "templatereport.h"
+#include "print/templatereport.h"
 
-#include "../controls/numberformat.h"
+#include "controls/numberformat.h"
 
 #include <QPainter>
 

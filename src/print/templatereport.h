@@ -7,8 +7,8 @@
 
 #include <tallowreport/global.h>
 
-#include "paginator.h"
-#include "template.h"
+#include "print/paginator.h"
+#include "print/template.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
-#include "templatestore.h"
-#include "paper.h"
+#include "print/templatestore.h"
+#include "print/paper.h"
 
 namespace tallow::TemplateStore {
 

@@ -1,6 +1,6 @@
-#include "columntable.h"
+#include "reports/columntable.h"
 
-#include "../controls/numberformat.h"
+#include "controls/numberformat.h"
 
 namespace tallow {
 

@@ -10,9 +10,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../session/dbresult.h"
-#include "../session/recordset.h"
+#include "controls/flexgrid.h"
+#include "session/dbresult.h"
+#include "session/recordset.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "drilldown.h"
+#include "reports/drilldown.h"
 
 #include <QDate>
 

@@ -5,10 +5,10 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../criteria/criteria.h"
-#include "../session/connection.h"
-#include "reportregistry.h"
+#include "controls/flexgrid.h"
+#include "criteria/criteria.h"
+#include "reports/reportregistry.h"
+#include "session/connection.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "gridfill.h"
+#include "reports/gridfill.h"
 
-#include "../controls/numberformat.h"
+#include "controls/numberformat.h"
 
 namespace tallow {
 

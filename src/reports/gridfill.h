@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../session/recordset.h"
+#include "controls/flexgrid.h"
+#include "session/recordset.h"
 
 #include <QSet>
 

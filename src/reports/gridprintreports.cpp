@@ -1,6 +1,6 @@
-#include "gridprintreports.h"
+#include "reports/gridprintreports.h"
 
-#include "reportregistry.h"
+#include "reports/reportregistry.h"
 
 namespace tallow::GridPrint {
 

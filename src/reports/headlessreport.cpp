@@ -1,6 +1,6 @@
-#include "headlessreport.h"
+#include "reports/headlessreport.h"
 
-#include "reportregistry.h"
+#include "reports/reportregistry.h"
 
 namespace tallow {
 

@@ -5,11 +5,11 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/codeditem.h"
-#include "../controls/flexgrid.h"
-#include "../criteria/controldecl.h"
-#include "../criteria/criteria.h"
-#include "../service/session.h"
+#include "controls/codeditem.h"
+#include "controls/flexgrid.h"
+#include "criteria/controldecl.h"
+#include "criteria/criteria.h"
+#include "service/session.h"
 
 #include <memory>
 #include <optional>

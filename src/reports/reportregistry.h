@@ -7,7 +7,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../service/reportkey.h"
+#include "service/reportkey.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 // The headless API of <tallowreport/headless.h>: the runner's run, for a host's own code.
 #include <tallowreport/headless.h>
 
-#include "../service/session.h"
-#include "../session/bookfiles.h"
-#include "../session/filewrite.h"
-#include "headlessreport.h"
-#include "reportregistry.h"
-#include "reportstream.h"
+#include "reports/headlessreport.h"
+#include "reports/reportregistry.h"
+#include "reports/reportstream.h"
+#include "service/session.h"
+#include "session/bookfiles.h"
+#include "session/filewrite.h"
 
 namespace tallow {
 

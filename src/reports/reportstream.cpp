@@ -1,6 +1,6 @@
-#include "reportstream.h"
+#include "reports/reportstream.h"
 
-#include "reportregistry.h"
+#include "reports/reportregistry.h"
 
 #include <QScopeGuard>
 

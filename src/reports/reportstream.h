@@ -4,9 +4,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../view/gridoutput.h"
-#include "../view/xlsxexport.h"
-#include "headlessreport.h"
+#include "reports/headlessreport.h"
+#include "view/gridoutput.h"
+#include "view/xlsxexport.h"
 
 #include <optional>
 

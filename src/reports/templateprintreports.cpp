@@ -1,6 +1,6 @@
-#include "templateprintreports.h"
+#include "reports/templateprintreports.h"
 
-#include "reportregistry.h"
+#include "reports/reportregistry.h"
 
 namespace tallow::TemplatePrint {
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../print/templateprint.h"
-#include "../service/reportkey.h"
+#include "print/templateprint.h"
+#include "service/reportkey.h"
 
 #include <optional>
 

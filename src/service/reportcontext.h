@@ -2,11 +2,11 @@
 // session, the way to talk to the user, the picker factory and the print window.
 #pragma once
 
-#include "../controls/flexgrid.h"
-#include "../criteria/basicinfopicker.h"
-#include "../criteria/criteria.h"
-#include "../session/bookfiles.h"
-#include "session.h"
+#include "controls/flexgrid.h"
+#include "criteria/basicinfopicker.h"
+#include "criteria/criteria.h"
+#include "service/session.h"
+#include "session/bookfiles.h"
 #include <tallowreport/messenger.h>
 
 #include <QPointer>

@@ -4,10 +4,10 @@
 // mode, the money reports' criteria texts).
 #pragma once
 
-#include "../print/pagesetup.h"
-#include "../session/profile.h"
-#include "../session/sharedconnection.h"
-#include "sessionsettings.h"
+#include "print/pagesetup.h"
+#include "service/sessionsettings.h"
+#include "session/profile.h"
+#include "session/sharedconnection.h"
 
 namespace tallow {
 

@@ -1,6 +1,6 @@
-#include "sessionsettings.h"
+#include "service/sessionsettings.h"
 
-#include "../controls/numberformat.h"
+#include "controls/numberformat.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/result.h"
+#include "session/result.h"
 #include <tallowreport/settingsstore.h>
 
 #include <QString>

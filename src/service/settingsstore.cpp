@@ -1,6 +1,6 @@
 #include <tallowreport/settingsstore.h>
 
-#include "../session/inifile.h"
+#include "session/inifile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "bookfiles.h"
+#include "session/bookfiles.h"
 
-#include "connectionstring.h"
+#include "session/connectionstring.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "columnlayoutstore.h"
+#include "session/columnlayoutstore.h"
 
-#include "schema.h"
-#include "sqltext.h"
+#include "session/schema.h"
+#include "session/sqltext.h"
 
 namespace tallow::ColumnLayout {
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "connection.h"
+#include "controls/flexgrid.h"
+#include "session/connection.h"
 
 namespace tallow {
 

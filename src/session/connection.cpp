@@ -1,10 +1,10 @@
-#include "connection.h"
+#include "session/connection.h"
 
-#include "schema.h"
-#include "sqltext.h"
+#include "session/schema.h"
+#include "session/sqltext.h"
 
-#include "pgbackend.h"
-#include "sqlitebackend.h"
+#include "session/pgbackend.h"
+#include "session/sqlitebackend.h"
 
 #include <QDate>
 #include <QDateTime>

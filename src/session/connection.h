@@ -5,10 +5,10 @@
 
 #include <tallowreport/global.h>
 
-#include "connectionstring.h"
-#include "dbresult.h"
-#include "dialect.h"
-#include "recordset.h"
+#include "session/connectionstring.h"
+#include "session/dbresult.h"
+#include "session/dialect.h"
+#include "session/recordset.h"
 
 #include <QList>
 #include <QVariant>

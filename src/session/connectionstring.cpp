@@ -1,4 +1,4 @@
-#include "connectionstring.h"
+#include "session/connectionstring.h"
 
 #include <QCoreApplication>
 

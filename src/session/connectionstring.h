@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "dialect.h"
-#include "result.h"
+#include "session/dialect.h"
+#include "session/result.h"
 
 #include <QMap>
 #include <QString>

@@ -3,7 +3,7 @@
 // decides how an error is shown.
 #pragma once
 
-#include "result.h"
+#include "session/result.h"
 
 #include <QString>
 

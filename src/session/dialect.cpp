@@ -5,9 +5,9 @@
 // not: a pattern literal right after like gets its backslashes doubled. Only
 // code is rewritten: string literals, quoted identifiers and comments stay as
 // they are, and a name with letters of any script around the word is a name.
-#include "dialect.h"
+#include "session/dialect.h"
 
-#include "sqltext.h"
+#include "session/sqltext.h"
 
 #include <QRegularExpression>
 

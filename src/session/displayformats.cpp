@@ -1,4 +1,4 @@
-#include "displayformats.h"
+#include "session/displayformats.h"
 
 namespace tallow {
 

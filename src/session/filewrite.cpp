@@ -1,4 +1,4 @@
-#include "filewrite.h"
+#include "session/filewrite.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

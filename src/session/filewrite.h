@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "dbresult.h"
+#include "session/dbresult.h"
 
 #include <QByteArray>
 #include <QIODevice>

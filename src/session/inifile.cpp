@@ -1,6 +1,6 @@
-#include "inifile.h"
+#include "session/inifile.h"
 
-#include "filewrite.h"
+#include "session/filewrite.h"
 
 #include <QDir>
 #include <QFile>

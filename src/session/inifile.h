@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "filewrite.h"
+#include "session/filewrite.h"
 
 #include <QString>
 #include <QStringList>

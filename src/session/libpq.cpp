@@ -1,6 +1,6 @@
-#include "libpq.h"
+#include "session/libpq.h"
 
-#include "librarytable.h"
+#include "session/librarytable.h"
 
 namespace tallow {
 

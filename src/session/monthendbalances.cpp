@@ -1,6 +1,6 @@
-#include "monthendbalances.h"
+#include "session/monthendbalances.h"
 
-#include "schema.h"
+#include "session/schema.h"
 
 #include <QDate>
 #include <QDebug>

@@ -6,7 +6,7 @@
 
 #include <tallowreport/global.h>
 
-#include "connection.h"
+#include "session/connection.h"
 
 #include <functional>
 

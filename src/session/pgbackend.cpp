@@ -1,8 +1,8 @@
-#include "pgbackend.h"
+#include "session/pgbackend.h"
 
-#include "../controls/numberformat.h"
-#include "libpq.h"
-#include "sqltext.h"
+#include "controls/numberformat.h"
+#include "session/libpq.h"
+#include "session/sqltext.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "connection.h"
-#include "connectionstring.h"
+#include "session/connection.h"
+#include "session/connectionstring.h"
 
 #include <functional>
 #include <optional>

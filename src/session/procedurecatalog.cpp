@@ -1,4 +1,4 @@
-#include "procedurecatalog.h"
+#include "session/procedurecatalog.h"
 
 namespace tallow {
 

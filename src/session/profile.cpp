@@ -1,6 +1,6 @@
-#include "profile.h"
+#include "session/profile.h"
 
-#include "inifile.h"
+#include "session/inifile.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "queryprogress.h"
+#include "session/queryprogress.h"
 
 namespace tallow {
 

@@ -1,6 +1,6 @@
-#include "recordset.h"
+#include "session/recordset.h"
 
-#include "../controls/numberformat.h"
+#include "controls/numberformat.h"
 
 namespace tallow {
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "dbresult.h"
-#include "queryprogress.h"
+#include "session/dbresult.h"
+#include "session/queryprogress.h"
 
 #include <QByteArray>
 #include <QHash>

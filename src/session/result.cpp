@@ -1,4 +1,4 @@
-#include "result.h"
+#include "session/result.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "schema.h"
+#include "session/schema.h"
 
-#include "sqltext.h"
+#include "session/sqltext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "sharedconnection.h"
+#include "session/sharedconnection.h"
 
 namespace tallow {
 

@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "connection.h"
+#include "session/connection.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "spool.h"
+#include "session/spool.h"
 
 #include <QDir>
 

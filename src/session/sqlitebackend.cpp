@@ -1,8 +1,8 @@
-#include "sqlitebackend.h"
+#include "session/sqlitebackend.h"
 
-#include "../controls/bytes.h"
-#include "../controls/numberformat.h"
-#include "sqliteprocedures.h"
+#include "controls/bytes.h"
+#include "controls/numberformat.h"
+#include "session/sqliteprocedures.h"
 
 #include <QDate>
 #include <QDateTime>

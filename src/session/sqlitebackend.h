@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "connection.h"
+#include "session/connection.h"
 
 struct sqlite3;
 

@@ -1,6 +1,6 @@
-#include "sqliteprocedures.h"
+#include "session/sqliteprocedures.h"
 
-#include "sqltext.h"
+#include "session/sqltext.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "sqltext.h"
+#include "session/sqltext.h"
 
 namespace tallow {
 

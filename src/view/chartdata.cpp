@@ -1,4 +1,4 @@
-#include "chartdata.h"
+#include "view/chartdata.h"
 
 #include <algorithm>
 

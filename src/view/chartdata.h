@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
+#include "controls/flexgrid.h"
 
 namespace tallow::ChartData {
 

@@ -1,14 +1,14 @@
-#include "chartwindow.h"
+#include "view/chartwindow.h"
 
-#include "componentlocale.h"
+#include "view/componentlocale.h"
 
-#include "../session/filewrite.h"
+#include "session/filewrite.h"
 
-#include "../print/printinfostore.h"
-#include "../session/profile.h"
-#include "../session/sharedconnection.h"
-#include "chartdata.h"
-#include "windowplace.h"
+#include "print/printinfostore.h"
+#include "session/profile.h"
+#include "session/sharedconnection.h"
+#include "view/chartdata.h"
+#include "view/windowplace.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>

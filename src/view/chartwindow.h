@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../service/reportcontext.h"
+#include "controls/flexgrid.h"
+#include "service/reportcontext.h"
 
 #include <QMainWindow>
 

@@ -1,14 +1,14 @@
-#include "criteriadialog.h"
+#include "view/criteriadialog.h"
 
-#include "componentlocale.h"
+#include "view/componentlocale.h"
 
-#include "../controls/flexgridview.h"
-#include "../criteria/controldecl.h"
-#include "../session/procedurecatalog.h"
-#include "../session/sharedconnection.h"
-#include "../session/sqltext.h"
-#include "reportprogress.h"
-#include "resultwindow.h"
+#include "controls/flexgridview.h"
+#include "criteria/controldecl.h"
+#include "session/procedurecatalog.h"
+#include "session/sharedconnection.h"
+#include "session/sqltext.h"
+#include "view/reportprogress.h"
+#include "view/resultwindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

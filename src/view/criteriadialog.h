@@ -6,9 +6,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../criteria/controldecl.h"
-#include "../criteria/criteria.h"
-#include "../service/reportcontext.h"
+#include "criteria/controldecl.h"
+#include "criteria/criteria.h"
+#include "service/reportcontext.h"
 
 #include <QDialog>
 #include <QPointer>

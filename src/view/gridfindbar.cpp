@@ -1,6 +1,6 @@
-#include "gridfindbar.h"
+#include "view/gridfindbar.h"
 
-#include "../controls/flexgridview.h"
+#include "controls/flexgridview.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

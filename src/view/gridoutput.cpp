@@ -1,7 +1,7 @@
-#include "gridoutput.h"
+#include "view/gridoutput.h"
 
-#include "../controls/calendardate.h"
-#include "../session/spool.h"
+#include "controls/calendardate.h"
+#include "session/spool.h"
 
 #include <QBuffer>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
+#include "controls/flexgrid.h"
 
 #include <QIODevice>
 

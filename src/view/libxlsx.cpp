@@ -1,6 +1,6 @@
-#include "libxlsx.h"
+#include "view/libxlsx.h"
 
-#include "../session/librarytable.h"
+#include "session/librarytable.h"
 
 namespace tallow {
 

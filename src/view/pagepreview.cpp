@@ -1,4 +1,4 @@
-#include "pagepreview.h"
+#include "view/pagepreview.h"
 
 #include <QKeyEvent>
 #include <QPainter>

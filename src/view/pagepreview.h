@@ -6,7 +6,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../print/paginator.h"
+#include "print/paginator.h"
 
 #include <QAbstractScrollArea>
 

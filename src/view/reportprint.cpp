@@ -1,13 +1,13 @@
-#include "reportprint.h"
+#include "view/reportprint.h"
 
-#include "componentlocale.h"
+#include "view/componentlocale.h"
 
-#include "../print/pageoutput.h"
-#include "../print/printinfostore.h"
-#include "../print/templatereport.h"
-#include "../session/profile.h"
-#include "pagepreview.h"
-#include "windowplace.h"
+#include "print/pageoutput.h"
+#include "print/printinfostore.h"
+#include "print/templatereport.h"
+#include "session/profile.h"
+#include "view/pagepreview.h"
+#include "view/windowplace.h"
 
 #include <QApplication>
 #include <QCloseEvent>

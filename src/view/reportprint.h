@@ -9,9 +9,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../print/paginator.h"
-#include "../print/paper.h"
-#include "../service/reportcontext.h"
+#include "print/paginator.h"
+#include "print/paper.h"
+#include "service/reportcontext.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "reportprogress.h"
+#include "view/reportprogress.h"
 
 #include <QApplication>
 #include <QProgressDialog>

@@ -6,7 +6,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../session/connection.h"
+#include "session/connection.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,17 +1,17 @@
-#include "resultwindow.h"
+#include "view/resultwindow.h"
 
-#include "componentlocale.h"
+#include "view/componentlocale.h"
 
-#include "../controls/flexgridview.h"
-#include "../controls/gridselection.h"
-#include "../session/columnlayoutstore.h"
-#include "../session/profile.h"
-#include "../session/sharedconnection.h"
-#include "chartwindow.h"
-#include "criteriadialog.h"
-#include "gridfindbar.h"
-#include "windowplace.h"
-#include "xlsxexport.h"
+#include "controls/flexgridview.h"
+#include "controls/gridselection.h"
+#include "session/columnlayoutstore.h"
+#include "session/profile.h"
+#include "session/sharedconnection.h"
+#include "view/chartwindow.h"
+#include "view/criteriadialog.h"
+#include "view/gridfindbar.h"
+#include "view/windowplace.h"
+#include "view/xlsxexport.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -9,10 +9,10 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../print/templateprint.h"
-#include "../service/reportcontext.h"
-#include "criteriadialog.h"
+#include "controls/flexgrid.h"
+#include "print/templateprint.h"
+#include "service/reportcontext.h"
+#include "view/criteriadialog.h"
 
 #include <QHash>
 #include <QMainWindow>

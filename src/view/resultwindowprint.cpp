@@ -1,13 +1,13 @@
 // Putting a result window on paper: grid windows through the paginator with
 // the page setup stored for their report type id, template windows through
 // their report's template, and the template designer.
-#include "resultwindow.h"
+#include "view/resultwindow.h"
 
-#include "../print/printinfostore.h"
-#include "../print/templateprint.h"
-#include "../print/templatestore.h"
-#include "reportprint.h"
-#include "userdesign.h"
+#include "print/printinfostore.h"
+#include "print/templateprint.h"
+#include "print/templatestore.h"
+#include "view/reportprint.h"
+#include "view/userdesign.h"
 
 #include <QDir>
 

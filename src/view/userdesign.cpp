@@ -1,12 +1,12 @@
-#include "userdesign.h"
+#include "view/userdesign.h"
 
-#include "componentlocale.h"
+#include "view/componentlocale.h"
 
-#include "../print/paper.h"
-#include "../print/templatestore.h"
-#include "../session/profile.h"
-#include "reportprint.h"
-#include "windowplace.h"
+#include "print/paper.h"
+#include "print/templatestore.h"
+#include "session/profile.h"
+#include "view/reportprint.h"
+#include "view/windowplace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../print/templatereport.h"
-#include "../service/reportcontext.h"
+#include "print/templatereport.h"
+#include "service/reportcontext.h"
 
 #include <QDialog>
 

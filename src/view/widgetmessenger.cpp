@@ -1,4 +1,4 @@
-#include "widgetmessenger.h"
+#include "view/widgetmessenger.h"
 
 #include <QApplication>
 #include <QCheckBox>

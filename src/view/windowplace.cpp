@@ -1,6 +1,6 @@
-#include "windowplace.h"
+#include "view/windowplace.h"
 
-#include "../session/profile.h"
+#include "session/profile.h"
 
 #include <QEvent>
 #include <QGuiApplication>

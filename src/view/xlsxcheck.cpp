@@ -1,4 +1,4 @@
-#include "xlsxcheck.h"
+#include "view/xlsxcheck.h"
 
 #include <QFile>
 

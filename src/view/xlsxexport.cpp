@@ -1,8 +1,8 @@
-#include "xlsxexport.h"
+#include "view/xlsxexport.h"
 
-#include "xlsxcheck.h"
+#include "view/xlsxcheck.h"
 
-#include "../controls/calendardate.h"
+#include "controls/calendardate.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,7 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "libxlsx.h"
+#include "view/libxlsx.h"
 
 namespace tallow {
 

@@ -10,8 +10,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../controls/flexgrid.h"
-#include "../session/dbresult.h"
+#include "controls/flexgrid.h"
+#include "session/dbresult.h"
 
 #include <QTemporaryFile>
 

@@ -1,8 +1,8 @@
-#include "goodsbillsum.h"
+#include "reports/inventory/goodsbillsum.h"
 
-#include "../../controls/numberformat.h"
-#include "../../criteria/coderange.h"
-#include "../gridfill.h"
+#include "controls/numberformat.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
 
 namespace tallow::GoodsBillSum {
 

@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "goodssum.h"
+#include "reports/inventory/goodssum.h"
 
 namespace tallow::GoodsBillSum {
 

@@ -1,9 +1,9 @@
-#include "goodsdetail.h"
+#include "reports/inventory/goodsdetail.h"
 
-#include "../../criteria/coderange.h"
-#include "../../session/displayformats.h"
-#include "../../session/schema.h"
-#include "../gridfill.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/displayformats.h"
+#include "session/schema.h"
 
 namespace tallow::GoodsDetail {
 
@@ -61,23 +61,20 @@ ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
     const QString number = quantityFormat(quantityDecimals);
-    ColumnTable table{{.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"},
-                      {.heading = "日期",
-                       .field = "fdate",
-                       .width = 1400,
-                       .alignment = A::Center,
-                       .kind = ColumnKind::Date},
-                      // The bill number prints on every band too: two lines of one item on one day differ by it.
-                      {.heading = "单据编号",
-                       .field = "fbillno",
-                       .width = 1300,
-                       .alignment = A::Center,
-                       .rowKey = true},
-                      {.heading = "单据类型", .width = 1200, .alignment = A::Center, .key = "billKind"},
-                      {.heading = "物料代码", .field = "fitemidNumber", .width = 1300, .rowKey = true},
-                      {.heading = "物料名称", .field = "fitemidName", .width = 1800, .rowKey = true},
-                      {.heading = "规格型号", .field = "fmodel", .width = 1600},
-                      {.heading = "仓库", .width = 1100, .key = "stock"}};
+    ColumnTable table{
+        {.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"},
+        {.heading = "日期",
+         .field = "fdate",
+         .width = 1400,
+         .alignment = A::Center,
+         .kind = ColumnKind::Date},
+        // The bill number prints on every band too: two lines of one item on one day differ by it.
+        {.heading = "单据编号", .field = "fbillno", .width = 1300, .alignment = A::Center, .rowKey = true},
+        {.heading = "单据类型", .width = 1200, .alignment = A::Center, .key = "billKind"},
+        {.heading = "物料代码", .field = "fitemidNumber", .width = 1300, .rowKey = true},
+        {.heading = "物料名称", .field = "fitemidName", .width = 1800, .rowKey = true},
+        {.heading = "规格型号", .field = "fmodel", .width = 1600},
+        {.heading = "仓库", .width = 1100, .key = "stock"}};
     // The receipts' unit is centred, the issues' unit right-aligned with the figures, as the design has it.
     for (const QString &side : {QStringLiteral("入库"), QStringLiteral("出库")}) {
         const bool in = table.size() == InUnit;

@@ -1,8 +1,8 @@
-#include "goodsdetailfind.h"
-#include "../../controls/datebox.h"
+#include "reports/inventory/goodsdetailfind.h"
+#include "controls/datebox.h"
 
-#include "../../controls/codedcombobox.h"
-#include "../../view/resultwindow.h"
+#include "controls/codedcombobox.h"
+#include "view/resultwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

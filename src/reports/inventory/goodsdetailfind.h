@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
-#include "goodsdetail.h"
+#include "reports/inventory/goodsdetail.h"
+#include "view/criteriadialog.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,6 +1,6 @@
-#include "goodssumfind.h"
+#include "reports/inventory/goodssumfind.h"
 
-#include "goodssumresult.h"
+#include "reports/inventory/goodssumresult.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

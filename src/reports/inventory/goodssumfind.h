@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
-#include "goodssum.h"
+#include "reports/inventory/goodssum.h"
+#include "view/criteriadialog.h"
 
 class QLineEdit;
 

@@ -1,7 +1,7 @@
-#include "goodssumresult.h"
+#include "reports/inventory/goodssumresult.h"
 
-#include "../../view/reportprogress.h"
-#include "goodsbillsum.h"
+#include "reports/inventory/goodsbillsum.h"
+#include "view/reportprogress.h"
 
 #include <QAction>
 #include <QMenuBar>

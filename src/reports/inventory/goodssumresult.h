@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/resultwindow.h"
-#include "goodssum.h"
+#include "reports/inventory/goodssum.h"
+#include "view/resultwindow.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "headlessgoodsdetail.h"
+#include "reports/inventory/headlessgoodsdetail.h"
 
-#include "../../criteria/coderange.h"
+#include "criteria/coderange.h"
 
 namespace tallow {
 

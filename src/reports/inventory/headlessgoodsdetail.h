@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "goodsdetail.h"
+#include "reports/headlessreport.h"
+#include "reports/inventory/goodsdetail.h"
 
 namespace tallow {
 

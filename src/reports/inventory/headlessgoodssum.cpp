@@ -1,7 +1,7 @@
-#include "headlessgoodssum.h"
+#include "reports/inventory/headlessgoodssum.h"
 
-#include "../../criteria/coderange.h"
-#include "goodsbillsum.h"
+#include "criteria/coderange.h"
+#include "reports/inventory/goodsbillsum.h"
 
 namespace tallow {
 

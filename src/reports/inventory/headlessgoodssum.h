@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "goodssum.h"
+#include "reports/headlessreport.h"
+#include "reports/inventory/goodssum.h"
 
 namespace tallow {
 

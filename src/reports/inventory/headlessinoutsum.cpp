@@ -1,4 +1,4 @@
-#include "headlessinoutsum.h"
+#include "reports/inventory/headlessinoutsum.h"
 
 namespace tallow {
 

@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "inoutsum.h"
+#include "reports/headlessreport.h"
+#include "reports/inventory/inoutsum.h"
 
 namespace tallow {
 

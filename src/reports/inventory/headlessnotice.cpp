@@ -1,6 +1,6 @@
-#include "headlessnotice.h"
+#include "reports/inventory/headlessnotice.h"
 
-#include "../../criteria/coderange.h"
+#include "criteria/coderange.h"
 
 namespace tallow {
 

@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "notice.h"
+#include "reports/headlessreport.h"
+#include "reports/inventory/notice.h"
 
 namespace tallow {
 

@@ -1,7 +1,7 @@
-#include "headlesstimestock.h"
+#include "reports/inventory/headlesstimestock.h"
 
-#include "../../criteria/conditioncatalog.h"
-#include "../../criteria/queryschemes.h"
+#include "criteria/conditioncatalog.h"
+#include "criteria/queryschemes.h"
 
 #include <QRegularExpression>
 

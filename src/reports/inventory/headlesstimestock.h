@@ -5,9 +5,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../../criteria/conditionrows.h"
-#include "../headlessreport.h"
-#include "timestock.h"
+#include "criteria/conditionrows.h"
+#include "reports/headlessreport.h"
+#include "reports/inventory/timestock.h"
 
 namespace tallow {
 

@@ -1,10 +1,10 @@
-#include "inoutsum.h"
+#include "reports/inventory/inoutsum.h"
 
-#include "../../criteria/coderange.h"
-#include "../../session/displayformats.h"
-#include "../../session/monthendbalances.h"
-#include "../../session/procedurecatalog.h"
-#include "../gridfill.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/displayformats.h"
+#include "session/monthendbalances.h"
+#include "session/procedurecatalog.h"
 
 namespace tallow::InOutSum {
 

@@ -1,7 +1,7 @@
-#include "inoutsumfind.h"
-#include "../../controls/datebox.h"
+#include "reports/inventory/inoutsumfind.h"
+#include "controls/datebox.h"
 
-#include "inoutsumresult.h"
+#include "reports/inventory/inoutsumresult.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
-#include "inoutsum.h"
+#include "reports/inventory/inoutsum.h"
+#include "view/criteriadialog.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,8 +1,8 @@
-#include "inoutsumresult.h"
+#include "reports/inventory/inoutsumresult.h"
 
-#include "../../controls/flexgridview.h"
-#include "inoutsum.h"
-#include "inoutsumfind.h"
+#include "controls/flexgridview.h"
+#include "reports/inventory/inoutsum.h"
+#include "reports/inventory/inoutsumfind.h"
 
 #include <QAction>
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/resultwindow.h"
-#include "inoutsum.h"
+#include "reports/inventory/inoutsum.h"
+#include "view/resultwindow.h"
 
 namespace tallow {
 

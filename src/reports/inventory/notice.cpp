@@ -1,10 +1,10 @@
-#include "notice.h"
+#include "reports/inventory/notice.h"
 
-#include "../../controls/numberformat.h"
-#include "../../criteria/coderange.h"
-#include "../../session/displayformats.h"
-#include "../../session/monthendbalances.h"
-#include "../gridfill.h"
+#include "controls/numberformat.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/displayformats.h"
+#include "session/monthendbalances.h"
 
 #include <QElapsedTimer>
 

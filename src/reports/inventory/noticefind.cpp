@@ -1,8 +1,8 @@
-#include "noticefind.h"
+#include "reports/inventory/noticefind.h"
 
-#include "../../view/chartwindow.h"
+#include "view/chartwindow.h"
 
-#include "../../view/resultwindow.h"
+#include "view/resultwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

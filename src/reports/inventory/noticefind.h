@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
-#include "notice.h"
+#include "reports/inventory/notice.h"
+#include "view/criteriadialog.h"
 
 class QCheckBox;
 

@@ -1,11 +1,11 @@
-#include "timestock.h"
+#include "reports/inventory/timestock.h"
 
-#include "../../controls/numberformat.h"
-#include "../../criteria/coderange.h"
-#include "../../session/displayformats.h"
-#include "../../session/monthendbalances.h"
-#include "../../session/procedurecatalog.h"
-#include "../gridfill.h"
+#include "controls/numberformat.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/displayformats.h"
+#include "session/monthendbalances.h"
+#include "session/procedurecatalog.h"
 
 namespace tallow::TimeStock {
 

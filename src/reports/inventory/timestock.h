@@ -5,10 +5,10 @@
 
 #include <tallowreport/global.h>
 
-#include "../../controls/flexgrid.h"
-#include "../../criteria/conditionrows.h"
-#include "../../session/connection.h"
-#include "../columntable.h"
+#include "controls/flexgrid.h"
+#include "criteria/conditionrows.h"
+#include "reports/columntable.h"
+#include "session/connection.h"
 
 namespace tallow::TimeStock {
 

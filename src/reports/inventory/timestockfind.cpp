@@ -1,9 +1,9 @@
-#include "timestockfind.h"
+#include "reports/inventory/timestockfind.h"
 
-#include "../../controls/flexgridview.h"
-#include "../../criteria/conditiongrid.h"
-#include "../../view/windowplace.h"
-#include "timestockresult.h"
+#include "controls/flexgridview.h"
+#include "criteria/conditiongrid.h"
+#include "reports/inventory/timestockresult.h"
+#include "view/windowplace.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 
 #include <tallowreport/global.h>
 
-#include "../../criteria/queryschemes.h"
-#include "../../view/criteriadialog.h"
-#include "timestock.h"
-#include "timestockresult.h"
+#include "criteria/queryschemes.h"
+#include "reports/inventory/timestock.h"
+#include "reports/inventory/timestockresult.h"
+#include "view/criteriadialog.h"
 
 #include <QPointer>
 

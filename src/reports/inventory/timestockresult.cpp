@@ -1,9 +1,9 @@
-#include "timestockresult.h"
+#include "reports/inventory/timestockresult.h"
 
-#include "../../controls/flexgridview.h"
-#include "../gridfill.h"
-#include "../templateprintreports.h"
-#include "timestockfind.h"
+#include "controls/flexgridview.h"
+#include "reports/gridfill.h"
+#include "reports/inventory/timestockfind.h"
+#include "reports/templateprintreports.h"
 
 #include <QAction>
 #include <QEventLoop>

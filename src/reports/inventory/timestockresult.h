@@ -6,7 +6,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/resultwindow.h"
+#include "view/resultwindow.h"
 
 #include <QPointer>
 

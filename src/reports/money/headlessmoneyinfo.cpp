@@ -1,4 +1,4 @@
-#include "headlessmoneyinfo.h"
+#include "reports/money/headlessmoneyinfo.h"
 
 namespace tallow {
 

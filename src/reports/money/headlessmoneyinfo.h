@@ -5,9 +5,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "moneyage.h"
-#include "moneyinfo.h"
+#include "reports/headlessreport.h"
+#include "reports/money/moneyage.h"
+#include "reports/money/moneyinfo.h"
 
 namespace tallow {
 

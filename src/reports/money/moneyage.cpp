@@ -1,9 +1,9 @@
-#include "moneyage.h"
+#include "reports/money/moneyage.h"
 
-#include "../../controls/numberformat.h"
-#include "../../criteria/coderange.h"
-#include "../../session/procedurecatalog.h"
-#include "../gridfill.h"
+#include "controls/numberformat.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/procedurecatalog.h"
 
 #include <cmath>
 

@@ -5,10 +5,10 @@
 
 #include <tallowreport/global.h>
 
-#include "../../controls/flexgrid.h"
-#include "../../session/connection.h"
-#include "../columntable.h"
-#include "moneyinfo.h"
+#include "controls/flexgrid.h"
+#include "reports/columntable.h"
+#include "reports/money/moneyinfo.h"
+#include "session/connection.h"
 
 #include <QDate>
 

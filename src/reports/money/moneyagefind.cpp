@@ -1,6 +1,6 @@
-#include "moneyagefind.h"
+#include "reports/money/moneyagefind.h"
 
-#include "moneyageresult.h"
+#include "reports/money/moneyageresult.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "moneyage.h"
-#include "moneyfindbase.h"
+#include "reports/money/moneyage.h"
+#include "reports/money/moneyfindbase.h"
 
 namespace tallow {
 

@@ -1,9 +1,9 @@
-#include "moneyageresult.h"
+#include "reports/money/moneyageresult.h"
 
-#include "../../view/chartwindow.h"
-#include "../gridfill.h"
-#include "../templateprintreports.h"
-#include "moneyagefind.h"
+#include "reports/gridfill.h"
+#include "reports/money/moneyagefind.h"
+#include "reports/templateprintreports.h"
+#include "view/chartwindow.h"
 
 namespace tallow {
 

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/resultwindow.h"
-#include "moneyage.h"
+#include "reports/money/moneyage.h"
+#include "view/resultwindow.h"
 
 namespace tallow {
 

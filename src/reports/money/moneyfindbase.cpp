@@ -1,7 +1,7 @@
-#include "moneyfindbase.h"
-#include "../../controls/datebox.h"
+#include "reports/money/moneyfindbase.h"
+#include "controls/datebox.h"
 
-#include "moneyinfo.h"
+#include "reports/money/moneyinfo.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
+#include "view/criteriadialog.h"
 
 class QDateEdit;
 

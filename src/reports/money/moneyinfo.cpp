@@ -1,9 +1,9 @@
-#include "moneyinfo.h"
+#include "reports/money/moneyinfo.h"
 
-#include "../../criteria/coderange.h"
-#include "../../session/monthendbalances.h"
-#include "../../session/procedurecatalog.h"
-#include "../gridfill.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/monthendbalances.h"
+#include "session/procedurecatalog.h"
 
 namespace tallow::MoneyInfo {
 

@@ -1,6 +1,6 @@
-#include "moneyinfofind.h"
+#include "reports/money/moneyinfofind.h"
 
-#include "moneyinforesult.h"
+#include "reports/money/moneyinforesult.h"
 
 #include <QDateEdit>
 #include <QLabel>

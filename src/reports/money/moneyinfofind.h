@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "moneyfindbase.h"
-#include "moneyinfo.h"
+#include "reports/money/moneyfindbase.h"
+#include "reports/money/moneyinfo.h"
 
 namespace tallow {
 

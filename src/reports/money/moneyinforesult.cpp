@@ -1,8 +1,8 @@
-#include "moneyinforesult.h"
+#include "reports/money/moneyinforesult.h"
 
-#include "../gridfill.h"
-#include "../templateprintreports.h"
-#include "moneyinfofind.h"
+#include "reports/gridfill.h"
+#include "reports/money/moneyinfofind.h"
+#include "reports/templateprintreports.h"
 
 namespace tallow {
 

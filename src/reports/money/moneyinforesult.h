@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/resultwindow.h"
-#include "moneyinfo.h"
+#include "reports/money/moneyinfo.h"
+#include "view/resultwindow.h"
 
 namespace tallow {
 

@@ -1,8 +1,8 @@
-#include "customersalecriteria.h"
+#include "reports/sales/customersalecriteria.h"
 
-#include "../../session/displayformats.h"
+#include "session/displayformats.h"
 
-#include "../../criteria/coderange.h"
+#include "criteria/coderange.h"
 
 namespace tallow {
 

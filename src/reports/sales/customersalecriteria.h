@@ -5,9 +5,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../../controls/codeditem.h"
-#include "../../session/connection.h"
-#include "../columntable.h"
+#include "controls/codeditem.h"
+#include "reports/columntable.h"
+#include "session/connection.h"
 
 #include <QDate>
 

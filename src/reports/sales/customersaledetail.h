@@ -4,9 +4,9 @@
 
 #include <tallowreport/global.h>
 
-#include "../../controls/flexgrid.h"
-#include "../../session/connection.h"
-#include "../columntable.h"
+#include "controls/flexgrid.h"
+#include "reports/columntable.h"
+#include "session/connection.h"
 
 namespace tallow::CustomerSaleDetail {
 

@@ -1,11 +1,11 @@
-#include "customersalefind.h"
-#include "../../controls/datebox.h"
+#include "reports/sales/customersalefind.h"
+#include "controls/datebox.h"
 
-#include "../../controls/codedcombobox.h"
-#include "../../controls/flexgridview.h"
-#include "customersaledetail.h"
-#include "customersaleresult.h"
-#include "customersalesum.h"
+#include "controls/codedcombobox.h"
+#include "controls/flexgridview.h"
+#include "reports/sales/customersaledetail.h"
+#include "reports/sales/customersaleresult.h"
+#include "reports/sales/customersalesum.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
-#include "customersalecriteria.h"
+#include "reports/sales/customersalecriteria.h"
+#include "view/criteriadialog.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,7 +1,7 @@
-#include "customersaleresult.h"
+#include "reports/sales/customersaleresult.h"
 
-#include "customersaledetail.h"
-#include "customersalesum.h"
+#include "reports/sales/customersaledetail.h"
+#include "reports/sales/customersalesum.h"
 
 #include <QAction>
 

@@ -5,7 +5,7 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/resultwindow.h"
+#include "view/resultwindow.h"
 
 namespace tallow {
 

@@ -1,9 +1,9 @@
-#include "customersalesum.h"
+#include "reports/sales/customersalesum.h"
 
-#include "../../session/displayformats.h"
-#include "../../session/procedurecatalog.h"
-#include "../gridfill.h"
-#include "customersalecriteria.h"
+#include "reports/gridfill.h"
+#include "reports/sales/customersalecriteria.h"
+#include "session/displayformats.h"
+#include "session/procedurecatalog.h"
 
 namespace tallow::CustomerSaleSum {
 

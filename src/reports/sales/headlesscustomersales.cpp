@@ -1,7 +1,7 @@
-#include "headlesscustomersales.h"
+#include "reports/sales/headlesscustomersales.h"
 
-#include "customersaledetail.h"
-#include "customersalesum.h"
+#include "reports/sales/customersaledetail.h"
+#include "reports/sales/customersalesum.h"
 
 namespace tallow {
 

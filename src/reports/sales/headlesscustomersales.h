@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "customersalecriteria.h"
+#include "reports/headlessreport.h"
+#include "reports/sales/customersalecriteria.h"
 
 namespace tallow {
 

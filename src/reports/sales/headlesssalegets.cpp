@@ -1,4 +1,4 @@
-#include "headlesssalegets.h"
+#include "reports/sales/headlesssalegets.h"
 
 namespace tallow {
 

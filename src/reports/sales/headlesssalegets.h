@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../headlessreport.h"
-#include "salegets.h"
+#include "reports/headlessreport.h"
+#include "reports/sales/salegets.h"
 
 namespace tallow {
 

@@ -1,9 +1,9 @@
-#include "salegets.h"
+#include "reports/sales/salegets.h"
 
-#include "../../controls/numberformat.h"
-#include "../../criteria/coderange.h"
-#include "../../session/displayformats.h"
-#include "../gridfill.h"
+#include "controls/numberformat.h"
+#include "criteria/coderange.h"
+#include "reports/gridfill.h"
+#include "session/displayformats.h"
 
 namespace tallow::SaleGets {
 

@@ -1,7 +1,7 @@
-#include "salegetsfind.h"
-#include "../../controls/datebox.h"
+#include "reports/sales/salegetsfind.h"
+#include "controls/datebox.h"
 
-#include "salegetsresult.h"
+#include "reports/sales/salegetsresult.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -5,8 +5,8 @@
 
 #include <tallowreport/global.h>
 
-#include "../../view/criteriadialog.h"
-#include "salegets.h"
+#include "reports/sales/salegets.h"
+#include "view/criteriadialog.h"
 
 class QDateEdit;
 class QLineEdit;

@@ -1,8 +1,8 @@
-#include "salegetsresult.h"
+#include "reports/sales/salegetsresult.h"
 
-#include "../../view/chartwindow.h"
-#include "salegets.h"
-#include "salegetsfind.h"
+#include "reports/sales/salegets.h"
+#include "reports/sales/salegetsfind.h"
+#include "view/chartwindow.h"
 
 #include <QAction>
 #include <QLineEdit>
