@@ -1,7 +1,7 @@
 // The grid with a million rows: filling it line by line, and painting one
 // screenful anywhere in it (what a scroll step costs).
 #include "controls/flexgrid.h"
-#include "controls/gridpainter.h"
+#include "controls/gui/gridpainter.h"
 #include "view/gridoutput.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Printing a big grid: PDF pages per second through the paginator against a
 // bare QPdfWriter loop drawing the same texts, the peak memory of the PDF run
 // (flat in the page count), and what opening the preview of a million rows costs.
-#include "print/pageoutput.h"
-#include "print/templatestore.h"
+#include "print/gui/pageoutput.h"
+#include "print/gui/templatestore.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 // side.
 //   bench_waits CONNECTION-STRING [SECONDS]
 // A scratch copy is best: the bills it writes stay in the book.
-#include "reports/inventory/timestock.h"
+#include "reports/timestock/timestock.h"
 #include "session/connection.h"
 
 #include <QCoreApplication>

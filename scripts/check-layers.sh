@@ -1,49 +1,67 @@
 #!/usr/bin/env bash
-# Two rules of the layers. The widget-free core must not include widgets or printer support: it builds
-# without QtWidgets, but <QtWidgets/...> resolves through Qt's include root and
-# would compile. Lists every such include in the core's sources and fails.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-core=$(sed -n '/^add_library(tallowreport_core_objects OBJECT/,/^)/p' src/CMakeLists.txt | grep -oE '[A-Za-z0-9_/.{}$]+\.cpp' |
-  sed -e 's|^\${PROJECT_SOURCE_DIR}/||' -e 's|^\([a-z]*/\)|src/\1|' -e 's|^src/db/|db/|')
-files=()
-for f in $core; do
-  files+=("$f")
-  h="${f%.cpp}.h"
-  [ -f "$h" ] && files+=("$h")
-done
-bad=$(grep -nE '#include *<(QtWidgets/|QtPrintSupport/|QWidget|QDialog|QApplication|QPrinter|QPrintDialog|QMessageBox|QMainWindow|QLabel|QLineEdit)' "${files[@]}" || true)
-if [ -n "$bad" ]; then
-  echo "Widget or printer includes in the core library:" >&2
-  echo "$bad" >&2
-  exit 1
-fi
-echo "core layer: ${#files[@]} files without widget includes"
-
+# The rules of the tree, read from the paths of its files (src/CMakeLists.txt builds by the same rule).
+#
+# A file's library is where it lies: in a widgets/ folder it belongs to tallowreport (Qt Widgets), in a
+# gui/ folder to tallowreport_print (Qt GUI), anywhere else under src/ (and db/demo) to the core (Qt
+# Core). A library includes nothing of a library above it: the core no gui/ or widgets/ file and no
+# Qt GUI, widget or printer-support header, the print library no widgets/ file and no widget header.
+# Such an include would compile, as Qt's headers resolve through its include root, but the core
+# would then need the GUI libraries the runner leaves unloaded.
+#
 # Layers only reach down. Each folder of src/ may include from its own folder and the ones before it
 # in this order, never from one after it: grid and number widgets know no session; the criteria
 # values know no window; the windows know no report (the registry hands them what they show); the
 # component's class sits on top of the reports it opens.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+library() {
+  case "/$1" in
+    */widgets/*) echo widgets ;;
+    */gui/*) echo print ;;
+    *) echo core ;;
+  esac
+}
+qt_widgets='<(QtWidgets/|QtPrintSupport/|QWidget|QDialog|QApplication|QPrinter|QPrintDialog|QMessageBox|QMainWindow|QLabel|QLineEdit|QAbstractItemView|QStyle)'
+qt_gui='<(QtGui/|QGuiApplication|QPainter|QImage|QPixmap|QColor|QFont|QPageLayout|QPageSize|QPdfWriter|QTextDocument|QPalette|QIcon|QAccessible)'
+
 layers=(controls session print criteria service view reports api)
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
   echo -1
 }
-upward=()
+
+problems=()
+counted=0
 while IFS= read -r file; do
-  own=$(rank "$(echo "$file" | cut -d/ -f2)")
-  while IFS= read -r inc; do
-    # Includes name a file by its path under src/ (or db/, or the public include/).
-    other=$(rank "${inc%%/*}")
-    if [ "$own" -ge 0 ] && [ "$other" -gt "$own" ]; then
-      upward+=("$file includes $inc")
+  counted=$((counted + 1))
+  lib=$(library "$file")
+  own=-1
+  [[ $file == src/* ]] && own=$(rank "$(echo "$file" | cut -d/ -f2)")
+  while IFS= read -r line; do
+    if [[ $line =~ ^#include\ *\"([^\"]+)\" ]]; then
+      inc=${BASH_REMATCH[1]}
+      # Includes name a file by its path under src/ (or db/, or the public include/).
+      [ -f "src/$inc" ] || continue
+      other=$(library "$inc")
+      if [[ ($lib == core && $other != core) || ($lib == print && $other == widgets) ]]; then
+        problems+=("$file ($lib) includes $inc ($other)")
+      fi
+      if [ "$own" -ge 0 ] && [ "$(rank "${inc%%/*}")" -gt "$own" ]; then
+        problems+=("$file includes $inc, a layer up (${layers[*]})")
+      fi
+    elif [ "$lib" != widgets ] && [[ $line =~ ^#include\ *$qt_widgets ]]; then
+      problems+=("$file ($lib) includes ${line#\#include }")
+    elif [ "$lib" = core ] && [[ $line =~ ^#include\ *$qt_gui ]]; then
+      problems+=("$file (core) includes ${line#\#include }")
     fi
-  done < <(grep -oE '^#include "[^"]+"' "$file" | sed -E 's/^#include "(.*)"/\1/')
-done < <(find src -mindepth 2 -name '*.h' -o -mindepth 2 -name '*.cpp')
-if [ "${#upward[@]}" -gt 0 ]; then
-  echo "Includes that reach up a layer (${layers[*]}):" >&2
-  printf '  %s\n' "${upward[@]}" >&2
+  done < <(grep -E '^#include' "$file")
+done < <(find src db/demo -name '*.h' -o -name '*.cpp' | sort)
+
+if [ "${#problems[@]}" -gt 0 ]; then
+  echo "Includes against the tree's rules:" >&2
+  printf '  %s\n' "${problems[@]}" >&2
   exit 1
 fi
-echo "layers: every include of src/ reaches down (${layers[*]})"
+echo "layers: $counted files; each library includes only its own and those below it; every include of src/ reaches down (${layers[*]})"

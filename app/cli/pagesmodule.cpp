@@ -4,11 +4,11 @@
 #include "dbcommands.h"
 #include "pages.h"
 
-#include "print/pageoutput.h"
-#include "print/paper.h"
-#include "print/printinfostore.h"
+#include "print/gui/pageoutput.h"
+#include "print/gui/paper.h"
+#include "print/gui/printinfostore.h"
 #include "reports/gridprintreports.h"
-#include "reports/templateprintreports.h"
+#include "reports/gui/templateprintreports.h"
 #include "session/sharedconnection.h"
 
 #include <QGuiApplication>

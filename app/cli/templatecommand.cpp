@@ -2,10 +2,10 @@
 // .grf files, and writing the default template of a report.
 #include "dbcommands.h"
 
-#include "print/templatestore.h"
+#include "print/gui/templatestore.h"
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
-#include "reports/templateprintreports.h"
+#include "reports/gui/templateprintreports.h"
 #include "session/bookfiles.h"
 #include "session/filewrite.h"
 

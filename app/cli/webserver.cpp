@@ -10,7 +10,7 @@
 #include "criteria/conditioncatalog.h"
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
-#include "reports/inventory/timestock.h"
+#include "reports/timestock/timestock.h"
 #include "reports/money/moneyage.h"
 #include "reports/reportregistry.h"
 #include "reports/reportstream.h"

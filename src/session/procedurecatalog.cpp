@@ -1,33 +1,54 @@
 #include "session/procedurecatalog.h"
 
+#include "session/sqliteprocedures.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
 namespace tallow {
+
+namespace {
+
+// "fdate datetime, inStr varchar(30), intType bigint": a text's size is what a call may pass; the
+// sizes of the others are those their drivers' parameters take.
+std::optional<QList<ParameterDecl>> parseParameters(const QString &line)
+{
+    static const QRegularExpression one(QStringLiteral(R"(^(\w+)\s+(varchar\((\d+)\)|datetime|bigint)$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QList<ParameterDecl> out;
+    for (const QString &piece : line.split(u',', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = one.match(piece.trimmed());
+        if (!m.hasMatch())
+            return std::nullopt;
+        const QString type = m.captured(2).toLower();
+        if (type.startsWith(QLatin1String("varchar")))
+            out.append({m.captured(1), ParamType::VarChar, m.captured(3).toInt()});
+        else if (type == QLatin1String("datetime"))
+            out.append({m.captured(1), ParamType::DateTime, 40});
+        else
+            out.append({m.captured(1), ParamType::BigInt, 10});
+    }
+    return out;
+}
+
+} // namespace
 
 const QList<ProcedureSignature> &procedureSignatures()
 {
-    const ParameterDecl cutoff{QStringLiteral("fdate"), ParamType::DateTime, 40};
-    const QList<ParameterDecl> inOut = {
-        cutoff,
-        {QStringLiteral("inStr"), ParamType::VarChar, 30},
-        {QStringLiteral("outStr"), ParamType::VarChar, 30},
-        {QStringLiteral("intType1"), ParamType::BigInt, 10},
-        {QStringLiteral("intType2"), ParamType::BigInt, 10},
-        {QStringLiteral("strSql"), ParamType::VarChar, 1000},
-    };
-    const QList<ParameterDecl> sales = {{QStringLiteral("strSql"), ParamType::VarChar, 500}};
-    const QList<ParameterDecl> money = {cutoff, {QStringLiteral("strSql"), ParamType::VarChar, 300}};
-    static const QList<ProcedureSignature> list = {
-        {QStringLiteral("sp_GS_timeStock"),
-         {{QStringLiteral("strSql"), ParamType::VarChar, 1000},
-          {QStringLiteral("intType"), ParamType::BigInt, 10}}},
-        {QStringLiteral("sp_GS_sumInOutReport"), inOut},
-        {QStringLiteral("sp_GS_DailyInOutReport"), inOut},
-        {QStringLiteral("sp_GS_saleDetailByCustomer"), sales},
-        {QStringLiteral("sp_GS_saleSumByCustomer"), sales},
-        {QStringLiteral("sp_GS_MoneyReport1"), money},
-        {QStringLiteral("sp_GS_MoneyReportA1"), money},
-        {QStringLiteral("sp_GS_MoneyAge"), money},
-        {QStringLiteral("sp_GS_MoneyAgeA1"), money},
-    };
+    // Each procedure declares its parameters on the first line of its SQLite form; the server's
+    // functions take the same, in the same order.
+    static const QList<ProcedureSignature> list = [] {
+        QList<ProcedureSignature> made;
+        for (const QString &name : SqliteProcedures::names()) {
+            const auto parameters = parseParameters(SqliteProcedures::parameterLine(name));
+            if (!parameters || parameters->isEmpty())
+                qFatal("The procedure %s declares no parameters on its first line (-- parameters: ...)",
+                       qPrintable(name));
+            made.append({name, *parameters});
+        }
+        return made;
+    }();
     return list;
 }
 

@@ -19,6 +19,18 @@ QString resource(const QString &folder, const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
+// The server's functions: the shared ones, then each report folder's (cmake/procedures.cmake).
+QString serverProcedures()
+{
+    QString sql = resource(QStringLiteral("postgresql"), QStringLiteral("procedures"));
+    if (sql.isEmpty())
+        return sql;
+    const QDir folder(QStringLiteral(":/tallow/postgresql/procedures"));
+    for (const QString &file : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        sql += u'\n' + resource(QStringLiteral("postgresql/procedures"), file.chopped(4));
+    return sql;
+}
+
 // The server's tables are the embedded database's, with the server's types:
 // dates as dates, numbers as exact numerics, bytes as bytea, counter names
 // compared without case through an ICU collation, and catalogue ids that the
@@ -95,6 +107,8 @@ QString schemaResource(Backend backend, const QString &name)
         return serverSchema(resource(QStringLiteral("sqlite"), name));
     if (name == QLatin1String("stockbalances") || name == QLatin1String("moneybalances"))
         return serverTypes(resource(QStringLiteral("sqlite"), name));
+    if (name == QLatin1String("procedures"))
+        return serverProcedures();
     return resource(QStringLiteral("postgresql"), name);
 }
 

@@ -3,6 +3,7 @@
 #include "session/sqltext.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <optional>
@@ -36,36 +37,26 @@ std::optional<Marker> findMarker(QStringView text, qsizetype from, QStringView p
     return std::nullopt;
 }
 
-struct ProcedureDef
-{
-    const char *name;
-    const char *resource;                          // file under procedures/, without .sql
-    QList<std::pair<QString, QString>> fixedParts; // {{key}} -> text
-};
+const QString procedureFolder = QStringLiteral(":/tallow/sqlite/procedures");
 
-const QList<ProcedureDef> &definitions()
+// The procedures are the files of the procedure folder but the pieces they include (name.inc.sql):
+// each report's folder adds its own (cmake/procedures.cmake).
+const QStringList &procedureNames()
 {
-    static const QList<ProcedureDef> defs = {
-        {"sp_GS_timeStock", "sp_GS_timeStock", {}},
-        {"sp_GS_sumInOutReport", "sp_GS_sumInOutReport", {}},
-        {"sp_GS_DailyInOutReport", "sp_GS_DailyInOutReport", {}},
-        {"sp_GS_saleDetailByCustomer", "sp_GS_saleDetailByCustomer", {}},
-        {"sp_GS_saleSumByCustomer", "sp_GS_saleSumByCustomer", {}},
-        {"sp_GS_MoneyReport1", "money_report.inc", {{"party", "tblCustomer"}, {"custtype", "1"}}},
-        {"sp_GS_MoneyReportA1", "money_report.inc", {{"party", "tblSupplier"}, {"custtype", "2"}}},
-        {"sp_GS_MoneyAge",
-         "money_age.inc",
-         {{"party", "tblCustomer"}, {"custtype", "1"}, {"source", "tblSaleBill"}}},
-        {"sp_GS_MoneyAgeA1",
-         "money_age.inc",
-         {{"party", "tblSupplier"}, {"custtype", "2"}, {"source", "tblStockBill"}}},
-    };
-    return defs;
+    static const QStringList names = [] {
+        QStringList out;
+        const QStringList files = QDir(procedureFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            if (!file.endsWith(QLatin1String(".inc.sql")))
+                out << file.chopped(4);
+        return out;
+    }();
+    return names;
 }
 
 QString readResource(const QString &name)
 {
-    QFile file(QStringLiteral(":/tallow/sqlite/procedures/%1.sql").arg(name));
+    QFile file(QStringLiteral("%1/%2.sql").arg(procedureFolder, name));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     // Comment lines go: their words would read as placeholders or quotes.
@@ -79,15 +70,19 @@ QString readResource(const QString &name)
 }
 
 // {{include name}} is the text of procedures/name.inc.sql; {{include name(a, b)}} the same with its
-// {{1}} and {{2}} replaced by a and b (a piece of SQL without parentheses or braces each).
+// {{1}} and {{2}} replaced by a and b, and {{include name(key=a)}} with its {{key}} replaced by a (each
+// argument a piece of SQL without parentheses or braces).
 QString withIncludes(QString sql)
 {
     static const QRegularExpression include(QStringLiteral(R"(\{\{include (\w+)(?:\(([^(){}]*)\))?\}\})"));
     for (QRegularExpressionMatch m = include.match(sql); m.hasMatch(); m = include.match(sql)) {
         QString text = readResource(m.captured(1) + QStringLiteral(".inc")).trimmed();
         const QStringList arguments = m.captured(2).split(u',', Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < arguments.size(); ++i)
-            text.replace(QStringLiteral("{{%1}}").arg(i + 1), arguments[i].trimmed());
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const qsizetype equals = arguments[i].indexOf(u'=');
+            const QString key = equals < 0 ? QString::number(i + 1) : arguments[i].left(equals).trimmed();
+            text.replace(QStringLiteral("{{%1}}").arg(key), arguments[i].mid(equals + 1).trimmed());
+        }
         sql.replace(m.capturedStart(), m.capturedLength(), text);
     }
     return sql;
@@ -127,27 +122,32 @@ DbStatus expandBuckets(QString &sql, const SqliteProcedures::Reader &reader)
 
 QStringList SqliteProcedures::names()
 {
-    QStringList out;
-    for (const auto &d : definitions())
-        out << QString::fromLatin1(d.name);
-    return out;
+    return procedureNames();
+}
+
+QString SqliteProcedures::parameterLine(const QString &name)
+{
+    QFile file(QStringLiteral("%1/%2.sql").arg(procedureFolder, name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString first = QString::fromUtf8(file.readLine()).trimmed();
+    const QLatin1String mark("-- parameters:");
+    return first.startsWith(mark) ? first.mid(mark.size()).trimmed() : QString();
 }
 
 DbResult<ProcedureStatement>
 SqliteProcedures::build(const QString &name, const QList<ProcedureParameter> &params, const Reader &reader)
 {
-    const ProcedureDef *def = nullptr;
-    for (const auto &d : definitions()) {
-        if (name.compare(QLatin1String(d.name), Qt::CaseInsensitive) == 0)
-            def = &d;
+    const QString *resource = nullptr;
+    for (const QString &known : procedureNames()) {
+        if (name.compare(known, Qt::CaseInsensitive) == 0)
+            resource = &known;
     }
     const QString call = QStringLiteral("exec %1").arg(name);
-    if (!def)
+    if (!resource)
         return DbError{QStringLiteral("找不到存储过程“%1”。").arg(name), call};
 
-    QString sql = withIncludes(readResource(QString::fromLatin1(def->resource)));
-    for (const auto &[key, text] : def->fixedParts)
-        sql.replace(QStringLiteral("{{%1}}").arg(key), text);
+    QString sql = withIncludes(readResource(*resource));
     if (DbStatus st = expandBuckets(sql, reader); !st)
         return st.error();
 

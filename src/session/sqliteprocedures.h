@@ -1,5 +1,5 @@
 // Stored procedures of the embedded backend. Each is a SQL text kept as a
-// resource: :name placeholders are bound to the call's parameters, and
+// resource, from the folder of the report that calls it: :name placeholders are bound to the call's parameters, and
 // {{strSql}} takes the caller's condition text, as the server procedures
 // splice it into their own query.
 #pragma once
@@ -24,7 +24,11 @@ public:
     // Runs a query the procedure needs while it is being built (the age buckets).
     using Reader = std::function<DbResult<std::unique_ptr<Cursor>>(const QString &sql)>;
 
+    // The procedures, by the names of their files.
     static QStringList names();
+    // What the first line of a procedure's file declares of its parameters, as
+    // "fdate datetime, strSql varchar(300)"; empty when it declares nothing.
+    static QString parameterLine(const QString &name);
     static DbResult<ProcedureStatement> build(const QString &name, const QList<ProcedureParameter> &params,
                                               const Reader &reader);
 };

@@ -3,7 +3,7 @@
 #include "criteria/queryschemes.h"
 #include "fixturedb.h"
 #include "reports/headlessreport.h"
-#include "reports/inventory/timestock.h"
+#include "reports/timestock/timestock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

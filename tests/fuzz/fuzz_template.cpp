@@ -1,6 +1,6 @@
 // Fuzz harness for the print template loader: any bytes are refused with a
 // message or load into a template that saves and loads back to itself.
-#include "print/template.h"
+#include "print/gui/template.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,16 +1,16 @@
 // A double-click on a summary row opens the detail behind it, and the detail's
 // figures add up to the row's.
-#include "controls/flexgridview.h"
+#include "controls/widgets/flexgridview.h"
 #include "fixturereport.h"
 #include "reports/drilldown.h"
 #include "reports/headlessreport.h"
-#include "reports/inventory/goodsdetail.h"
-#include "reports/inventory/goodsdetailfind.h"
-#include "reports/inventory/inoutsumresult.h"
+#include "reports/goodsdetail/goodsdetail.h"
+#include "reports/goodsdetail/widgets/goodsdetailfind.h"
+#include "reports/inoutsum/widgets/inoutsumresult.h"
 #include "reports/reportregistry.h"
-#include "reports/sales/customersalefind.h"
+#include "reports/customersales/widgets/customersalefind.h"
 #include "verifyok.h"
-#include "view/resultwindow.h"
+#include "view/widgets/resultwindow.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,0 +1,22 @@
+# A report's folder holds its procedures: <name>.sqlite.sql, one for each procedure the SQLite form
+# runs as a statement (its first line declares the parameters), and procedures.postgresql.sql, the
+# server's functions. They become resources here, so that no list names a procedure:
+#   :/tallow/sqlite/procedures/<name>.sql       (beside the shared pieces of db/sqlite/procedures)
+#   :/tallow/postgresql/procedures/<folder>.sql (run after db/postgresql/procedures.sql)
+file(GLOB tallow_sqlite_procedures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/reports/*/*.sqlite.sql)
+file(GLOB tallow_server_procedures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/reports/*/procedures.postgresql.sql)
+set(tallow_qrc "<RCC>\n  <qresource prefix=\"/tallow/sqlite/procedures\">\n")
+foreach(file IN LISTS tallow_sqlite_procedures)
+  get_filename_component(name ${file} NAME)
+  string(REGEX REPLACE "\\.sqlite\\.sql$" ".sql" name ${name})
+  string(APPEND tallow_qrc "    <file alias=\"${name}\">${file}</file>\n")
+endforeach()
+string(APPEND tallow_qrc "  </qresource>\n  <qresource prefix=\"/tallow/postgresql/procedures\">\n")
+foreach(file IN LISTS tallow_server_procedures)
+  get_filename_component(folder ${file} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  string(APPEND tallow_qrc "    <file alias=\"${folder}.sql\">${file}</file>\n")
+endforeach()
+string(APPEND tallow_qrc "  </qresource>\n</RCC>\n")
+set(tallow_procedures_qrc ${CMAKE_CURRENT_BINARY_DIR}/reportprocedures.qrc)
+file(CONFIGURE OUTPUT ${tallow_procedures_qrc} CONTENT "${tallow_qrc}" @ONLY)

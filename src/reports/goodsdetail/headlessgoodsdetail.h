@@ -1,0 +1,22 @@
+// The goods receive/issue detail run from control values.
+#pragma once
+
+#include <tallowreport/global.h>
+
+#include "reports/headlessreport.h"
+#include "reports/goodsdetail/goodsdetail.h"
+
+namespace tallow {
+
+class TALLOW_CORE_EXPORT HeadlessGoodsDetail final : public HeadlessReport
+{
+public:
+    HeadlessGoodsDetail();
+    DbResult<QString> criteriaText(Session &session) override;
+    DbStatus run(Session &session, FlexGrid &grid) override;
+
+private:
+    GoodsDetail::Criteria m_criteria;
+};
+
+} // namespace tallow
