@@ -10,7 +10,7 @@ name=${1:-template}
 seconds=${2:-300}
 out=$(mktemp -d /tmp/tallow-fuzz.XXXXXX)
 case "$name" in
-  template) sources=(src/print/template.cpp src/print/pagesetup.cpp src/session/filewrite.cpp) ;;
+  template) sources=(src/print/gui/template.cpp src/print/pagesetup.cpp src/session/filewrite.cpp) ;;
   conditiontext) sources=(src/criteria/conditionrows.cpp src/criteria/controldecl.cpp src/session/sqltext.cpp src/controls/numberformat.cpp) ;;
   connectionstring) sources=(src/session/connectionstring.cpp) ;;
   numberformat) sources=(src/controls/numberformat.cpp) ;;
