@@ -3,9 +3,9 @@
 #include "dbcommands.h"
 
 #include "print/gui/templatestore.h"
+#include "reports/gui/templateprintreports.h"
 #include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
-#include "reports/gui/templateprintreports.h"
 #include "session/bookfiles.h"
 #include "session/filewrite.h"
 

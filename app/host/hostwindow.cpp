@@ -25,7 +25,8 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
     QMenu *reports = menuBar()->addMenu(QStringLiteral("报表(&R)"));
     reports->setObjectName(QStringLiteral("reportMenu"));
     // One entry per report of the registry that has a menu caption; a separator between groups. The
-    // entry calls the component's method of the report's name, as a host would.
+    // entry calls the component's method of the report's name, as a host would, or opens the report
+    // by its name where it has no method.
     int group = -1;
     for (const ReportDescriptor &d : reportRegistry()) {
         if (d.menuCaption.isEmpty())
@@ -38,8 +39,10 @@ HostWindow::HostWindow(IniSettingsStore &store, QWidget *parent)
                 return;
             if (key == ReportKey::TimeStock2)
                 runTimeStock2(*m_report);
-            else
+            else if (m_report->metaObject()->indexOfMethod(method.toLatin1() + "()") >= 0)
                 QMetaObject::invokeMethod(m_report.get(), method.toLatin1().constData());
+            else
+                m_report->openReport(method);
         });
         action->setObjectName(d.name);
     }

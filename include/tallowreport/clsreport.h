@@ -95,6 +95,10 @@ public Q_SLOTS:
     bool custMoneyInfo();
     bool moneyAge();
     bool suppMoneyAge();
+    // Any report of the registry by its name or an older one (any case), opened as its method opens
+    // it; a report without a method of its own is opened this way. An unknown name is said in a
+    // message.
+    bool openReport(const QString &name);
 
 public:
     // The component's own side, for its windows, the stand-in host and the tests; the

@@ -1,156 +1,26 @@
 #include "reports/reportregistry.h"
 
-#include "reports/headlessreport.h"
-#include "reports/goodssum/goodsbillsum.h"
-#include "reports/goodsdetail/goodsdetail.h"
-#include "reports/goodssum/goodssum.h"
-#include "reports/goodsdetail/headlessgoodsdetail.h"
-#include "reports/goodssum/headlessgoodssum.h"
-#include "reports/inoutsum/headlessinoutsum.h"
-#include "reports/notice/headlessnotice.h"
-#include "reports/timestock/headlesstimestock.h"
-#include "reports/notice/notice.h"
-#include "reports/timestock/timestock.h"
-#include "reports/money/headlessmoneyinfo.h"
-#include "reports/customersales/customersaledetail.h"
-#include "reports/customersales/customersalesum.h"
-#include "reports/customersales/headlesscustomersales.h"
-#include "reports/salegets/headlesssalegets.h"
-#include "reports/salegets/salegets.h"
-
 #include <QHash>
 
+#include <algorithm>
 #include <set>
 
 namespace tallow {
 
 namespace {
 
-template <class Report, class... Args> std::function<std::unique_ptr<HeadlessReport>()> headless(Args... args)
+std::vector<QList<ReportDescriptor> (*)()> &registrations()
 {
-    return [=] { return std::unique_ptr<HeadlessReport>(std::make_unique<Report>(args...)); };
-}
-
-QList<ReportDescriptor> makeRegistry()
-{
-    using K = ReportKey;
-    const auto stockTemplates =
-        QList<TemplatePrinting>{{.id = TimeStock::reportTypeId(false)},
-                                {.id = TimeStock::reportTypeId(true), .runWith = {{"chkBatch", "1"}}}};
-    const auto money = [](const auto &kind, int firstDataRow) {
-        return QList<TemplatePrinting>{
-            {.id = kind.reportTypeId, .firstDataRow = firstDataRow, .moneyTexts = true}};
-    };
-    QList<ReportDescriptor> list = {
-        {.key = K::CustomerSaleDetail,
-         .name = "customerSaleDetail",
-         .title = CustomerSaleDetail::title,
-         .menuCaption = CustomerSaleDetail::title,
-         .gridPrintId = CustomerSaleDetail::reportTypeId,
-         .makeHeadless = headless<HeadlessCustomerSales>(true)},
-        {.key = K::CustomerSaleSum,
-         .name = "customerSaleSum",
-         .title = CustomerSaleSum::title,
-         .menuCaption = CustomerSaleSum::title,
-         .gridPrintId = CustomerSaleSum::reportTypeId,
-         .makeHeadless = headless<HeadlessCustomerSales>(false)},
-        {.key = K::GoodsSaleGets,
-         .name = "goodsSaleGets",
-         .title = SaleGets::title,
-         .menuCaption = SaleGets::title,
-         .gridPrintId = SaleGets::reportTypeId,
-         .makeHeadless = headless<HeadlessSaleGets>()},
-        {.key = K::TimeStock,
-         .name = "timeStock",
-         .title = TimeStock::title,
-         .menuCaption = TimeStock::findCaption,
-         .menuGroup = 1,
-         .templates = stockTemplates,
-         .makeHeadless = headless<HeadlessTimeStock>(false)},
-        {.key = K::TimeStock2,
-         .name = "timeStock2",
-         .title = TimeStock::title,
-         .menuCaption = QStringLiteral("即时库存（按条件直接查询）…"),
-         .menuGroup = 1,
-         .templates = stockTemplates,
-         .makeHeadless = headless<HeadlessTimeStock>(true)},
-        {.key = K::InOutSum,
-         .name = "inOutSum",
-         .title = InOutSum::summary().title,
-         .menuCaption = InOutSum::summary().title,
-         .menuGroup = 1,
-         .gridPrintId = InOutSum::summary().reportTypeId,
-         .makeHeadless = headless<HeadlessInOutSum>(std::cref(InOutSum::summary()))},
-        {.key = K::InOutDaily,
-         .name = "inOutDaily",
-         .title = InOutSum::daily().title,
-         .menuCaption = InOutSum::daily().title,
-         .menuGroup = 1,
-         .gridPrintId = InOutSum::daily().reportTypeId,
-         .makeHeadless = headless<HeadlessInOutSum>(std::cref(InOutSum::daily()))},
-        {.key = K::StockNotice,
-         .name = "stockNotice",
-         .aliases = {"notice"},
-         .title = Notice::title,
-         .menuCaption = Notice::title,
-         .menuGroup = 1,
-         .gridPrintId = Notice::reportTypeId,
-         .makeHeadless = headless<HeadlessNotice>()},
-        {.key = K::GoodsInOutDetail,
-         .name = "goodsInOutDetail",
-         .title = GoodsDetail::title,
-         .menuCaption = GoodsDetail::title,
-         .menuGroup = 1,
-         .gridPrintId = GoodsDetail::reportTypeId,
-         .makeHeadless = headless<HeadlessGoodsDetail>()},
-        {.key = K::GoodsInOutSum,
-         .name = "goodsInOutSum",
-         .title = GoodsSum::title,
-         .menuCaption = GoodsSum::title,
-         .menuGroup = 1,
-         .gridPrintId = GoodsSum::reportTypeId,
-         .makeHeadless = headless<HeadlessGoodsSum>(false)},
-        // Opened from the goods summary's dialog, not a method of its own.
-        {.key = K::GoodsBillSum,
-         .name = "goodsBillSum",
-         .title = GoodsBillSum::title,
-         .menuCaption = QString(),
-         .menuGroup = 1,
-         .gridPrintId = GoodsBillSum::reportTypeId,
-         .makeHeadless = headless<HeadlessGoodsSum>(true)},
-        {.key = K::CustMoneyInfo,
-         .name = "custMoneyInfo",
-         .title = MoneyInfo::customers().title,
-         .menuCaption = MoneyInfo::customers().title,
-         .menuGroup = 2,
-         .templates = money(MoneyInfo::customers(), 1),
-         .makeHeadless = headless<HeadlessMoneyReport>(std::cref(MoneyInfo::customers()))},
-        {.key = K::SuppMoneyInfo,
-         .name = "suppMoneyInfo",
-         .title = MoneyInfo::suppliers().title,
-         .menuCaption = MoneyInfo::suppliers().title,
-         .menuGroup = 2,
-         .templates = money(MoneyInfo::suppliers(), 1),
-         .makeHeadless = headless<HeadlessMoneyReport>(std::cref(MoneyInfo::suppliers()))},
-        {.key = K::MoneyAge,
-         .name = "moneyAge",
-         .title = MoneyAge::customers().title,
-         .menuCaption = MoneyAge::customers().title,
-         .menuGroup = 2,
-         .templates = money(MoneyAge::customers(), 2),
-         .makeHeadless = headless<HeadlessMoneyReport>(std::cref(MoneyAge::customers()))},
-        {.key = K::SuppMoneyAge,
-         .name = "suppMoneyAge",
-         .title = MoneyAge::suppliers().title,
-         .menuCaption = MoneyAge::suppliers().title,
-         .menuGroup = 2,
-         .templates = money(MoneyAge::suppliers(), 2),
-         .makeHeadless = headless<HeadlessMoneyReport>(std::cref(MoneyAge::suppliers()))},
-    };
+    static std::vector<QList<ReportDescriptor> (*)()> list;
     return list;
 }
 
 } // namespace
+
+RegisterReports::RegisterReports(QList<ReportDescriptor> (*entries)())
+{
+    registrations().push_back(entries);
+}
 
 QStringList registryProblems(const QList<ReportDescriptor> &list)
 {
@@ -187,7 +57,11 @@ QStringList registryProblems(const QList<ReportDescriptor> &list)
 const QList<ReportDescriptor> &reportRegistry()
 {
     static const QList<ReportDescriptor> list = [] {
-        QList<ReportDescriptor> made = makeRegistry();
+        QList<ReportDescriptor> made;
+        for (const auto entries : registrations())
+            made += entries();
+        std::stable_sort(made.begin(), made.end(),
+                         [](const ReportDescriptor &a, const ReportDescriptor &b) { return a.key < b.key; });
         // A name or report type id taken twice would run or print one report as another.
         if (const QStringList problems = registryProblems(made); !problems.isEmpty())
             qFatal("%s", qPrintable(problems.join(u'\n')));

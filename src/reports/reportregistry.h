@@ -1,8 +1,8 @@
 // Every report of the component, described once: the name its clsReport method
 // and the runner share, the titles, the report type ids it prints under, and
 // how its headless run is made. The component's class, the runner, the stand-in
-// host's menu, the print tables and the template command all read this list;
-// adding a report adds one line here.
+// host's menu, the print tables and the template command all read this list.
+// Each report's folder adds its own entries (its registration.cpp).
 #pragma once
 
 #include <tallowreport/global.h>
@@ -42,8 +42,21 @@ struct TALLOW_CORE_EXPORT ReportDescriptor
     std::function<std::unique_ptr<HeadlessReport>()> makeHeadless = {};
 };
 
-// The reports in the order of the component's methods. A registry that gives a key, a name (or
-// alias, any case) or a report type id to two reports stops the program at its first use.
+// A report folder's entries, added when the library loads: its registration.cpp holds one of these.
+// The registry calls the function at its first use, when every title it reads has been made.
+struct TALLOW_CORE_EXPORT RegisterReports
+{
+    explicit RegisterReports(QList<ReportDescriptor> (*entries)());
+};
+
+// How a registration makes a report's headless run.
+template <class Report, class... Args> std::function<std::unique_ptr<HeadlessReport>()> headless(Args... args)
+{
+    return [=] { return std::unique_ptr<HeadlessReport>(std::make_unique<Report>(args...)); };
+}
+
+// The reports in the order of their keys (the order of the component's methods). A registry that gives a key,
+// a name (or alias, any case) or a report type id to two reports stops the program at its first use.
 TALLOW_CORE_EXPORT const QList<ReportDescriptor> &reportRegistry();
 // What such a list repeats, one text each; empty for a sound one.
 TALLOW_CORE_EXPORT QStringList registryProblems(const QList<ReportDescriptor> &list);

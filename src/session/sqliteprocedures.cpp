@@ -45,7 +45,8 @@ const QStringList &procedureNames()
 {
     static const QStringList names = [] {
         QStringList out;
-        const QStringList files = QDir(procedureFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        const QStringList files =
+            QDir(procedureFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
         for (const QString &file : files)
             if (!file.endsWith(QLatin1String(".inc.sql")))
                 out << file.chopped(4);

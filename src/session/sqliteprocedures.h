@@ -1,5 +1,6 @@
 // Stored procedures of the embedded backend. Each is a SQL text kept as a
-// resource, from the folder of the report that calls it: :name placeholders are bound to the call's parameters, and
+// resource, from the folder of the report that calls it: :name placeholders are bound to the call's
+// parameters, and
 // {{strSql}} takes the caller's condition text, as the server procedures
 // splice it into their own query.
 #pragma once

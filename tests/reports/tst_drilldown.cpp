@@ -2,13 +2,13 @@
 // figures add up to the row's.
 #include "controls/widgets/flexgridview.h"
 #include "fixturereport.h"
+#include "reports/customersales/widgets/customersalefind.h"
 #include "reports/drilldown.h"
-#include "reports/headlessreport.h"
 #include "reports/goodsdetail/goodsdetail.h"
 #include "reports/goodsdetail/widgets/goodsdetailfind.h"
+#include "reports/headlessreport.h"
 #include "reports/inoutsum/widgets/inoutsumresult.h"
 #include "reports/reportregistry.h"
-#include "reports/customersales/widgets/customersalefind.h"
 #include "verifyok.h"
 #include "view/widgets/resultwindow.h"
 

@@ -5,13 +5,13 @@
 // balance is the aging's open balance.
 #include "controls/numberformat.h"
 #include "fixturedb.h"
+#include "reports/customersales/customersaledetail.h"
 #include "reports/goodssum/goodssum.h"
 #include "reports/inoutsum/inoutsum.h"
-#include "reports/notice/notice.h"
-#include "reports/timestock/timestock.h"
 #include "reports/money/moneyage.h"
 #include "reports/money/moneyinfo.h"
-#include "reports/customersales/customersaledetail.h"
+#include "reports/notice/notice.h"
+#include "reports/timestock/timestock.h"
 #include "verifyok.h"
 
 #include <QTest>

@@ -8,15 +8,15 @@
 #include "scriptedpicker.h"
 
 // The component's class and what its accessors hand out: the session, the context and the dialogs.
+#include "reports/customersales/widgets/customersalefind.h"
 #include "reports/goodsdetail/widgets/goodsdetailfind.h"
 #include "reports/goodssum/widgets/goodssumfind.h"
 #include "reports/inoutsum/widgets/inoutsumfind.h"
-#include "reports/notice/widgets/noticefind.h"
-#include "reports/timestock/widgets/timestockfind.h"
 #include "reports/money/widgets/moneyagefind.h"
 #include "reports/money/widgets/moneyinfofind.h"
-#include "reports/customersales/widgets/customersalefind.h"
+#include "reports/notice/widgets/noticefind.h"
 #include "reports/salegets/widgets/salegetsfind.h"
+#include "reports/timestock/widgets/timestockfind.h"
 #include "service/reportcontext.h"
 #include "service/reportkey.h"
 #include "service/session.h"

@@ -1,19 +1,20 @@
 #include <tallowreport/clsreport.h>
 
 #include "criteria/widgets/hostpicker.h"
+#include "reports/customersales/widgets/customersalefind.h"
 #include "reports/drilldown.h"
-#include "reports/headlessreport.h"
 #include "reports/goodsdetail/widgets/goodsdetailfind.h"
 #include "reports/goodssum/widgets/goodssumfind.h"
+#include "reports/headlessreport.h"
 #include "reports/inoutsum/widgets/inoutsumfind.h"
-#include "reports/notice/widgets/noticefind.h"
-#include "reports/timestock/widgets/timestockfind.h"
-#include "reports/timestock/widgets/timestockresult.h"
 #include "reports/money/widgets/moneyagefind.h"
 #include "reports/money/widgets/moneyinfofind.h"
+#include "reports/notice/widgets/noticefind.h"
 #include "reports/reportregistry.h"
-#include "reports/customersales/widgets/customersalefind.h"
 #include "reports/salegets/widgets/salegetsfind.h"
+#include "reports/timestock/widgets/timestockfind.h"
+#include "reports/timestock/widgets/timestockresult.h"
+#include "reports/widgets/dialogregistry.h"
 #include "service/reportcontext.h"
 #include "service/reportkey.h"
 #include "session/sharedconnection.h"
@@ -105,58 +106,6 @@ bool clsReport::reloadSettings(const SettingsStore &store, QString *error)
     return true;
 }
 
-namespace {
-
-// Runs a dialog's own load, where it has one; some loads can fail.
-template <class Dialog> DbStatus load(Dialog *dialog)
-{
-    if constexpr (requires {
-                      {
-                          dialog->Form_Load()
-                          } -> std::same_as<DbStatus>;
-                  })
-        return dialog->Form_Load();
-    else if constexpr (requires { dialog->Form_Load(); })
-        dialog->Form_Load();
-    return DbStatus::success();
-}
-
-template <class Dialog, class... Args> CriteriaDialog *make(ReportContext &context, const Args &...args)
-{
-    auto dialog = std::make_unique<Dialog>(context, args...);
-    if (DbStatus st = load(dialog.get()); !st) {
-        context.report(st.error(), MessageIcon::Critical);
-        return nullptr;
-    }
-    return dialog.release();
-}
-
-// How each report's dialog is made; what else a report is stands in the report registry.
-struct DialogEntry
-{
-    ReportKey report;
-    CriteriaDialog *(*make)(ReportContext &);
-};
-
-using K = ReportKey;
-const DialogEntry dialogTable[] = {
-    {K::CustomerSaleDetail, [](ReportContext &c) { return make<CustomerSaleFind>(c, true); }},
-    {K::CustomerSaleSum, [](ReportContext &c) { return make<CustomerSaleFind>(c, false); }},
-    {K::TimeStock, [](ReportContext &c) { return make<TimeStockFind>(c); }},
-    {K::InOutSum, [](ReportContext &c) { return make<InOutSumFind>(c, InOutSum::summary()); }},
-    {K::InOutDaily, [](ReportContext &c) { return make<InOutSumFind>(c, InOutSum::daily()); }},
-    {K::StockNotice, [](ReportContext &c) { return make<NoticeFind>(c); }},
-    {K::GoodsInOutDetail, [](ReportContext &c) { return make<GoodsDetailFind>(c); }},
-    {K::GoodsInOutSum, [](ReportContext &c) { return make<GoodsSumFind>(c); }},
-    {K::GoodsSaleGets, [](ReportContext &c) { return make<SaleGetsFind>(c); }},
-    {K::CustMoneyInfo, [](ReportContext &c) { return make<MoneyInfoFind>(c, MoneyInfo::customers()); }},
-    {K::SuppMoneyInfo, [](ReportContext &c) { return make<MoneyInfoFind>(c, MoneyInfo::suppliers()); }},
-    {K::MoneyAge, [](ReportContext &c) { return make<MoneyAgeFind>(c, MoneyAge::customers()); }},
-    {K::SuppMoneyAge, [](ReportContext &c) { return make<MoneyAgeFind>(c, MoneyAge::suppliers()); }},
-};
-
-} // namespace
-
 Session &clsReport::session()
 {
     return *d->session;
@@ -208,6 +157,7 @@ CriteriaDialog *clsReport::dialogOf(ReportKey report) const
     return it == d->dialogs.end() ? nullptr : it->second.data();
 }
 
+// The original's forms by their names, for the component's own code and the tests.
 namespace {
 
 template <class Dialog> Dialog *as(CriteriaDialog *dialog)
@@ -235,15 +185,13 @@ MoneyInfoFind *clsReport::frmSuppMoneyInfoFind() const { return as<MoneyInfoFind
 
 CriteriaDialog *clsReport::makeDialog(ReportKey report)
 {
-    for (const DialogEntry &entry : dialogTable) {
-        if (entry.report != report)
-            continue;
-        CriteriaDialog *dialog = entry.make(d->context);
-        if (dialog)
-            dialog->bindControls(makeHeadlessReport(reportDescriptor(report).name)->declarations());
-        return dialog;
-    }
-    return nullptr;
+    const DialogMaker make = dialogMaker(report);
+    if (!make)
+        return nullptr;
+    CriteriaDialog *dialog = make(d->context);
+    if (dialog)
+        dialog->bindControls(makeHeadlessReport(reportDescriptor(report).name)->declarations());
+    return dialog;
 }
 
 CriteriaDialog *clsReport::ensureDialog(ReportKey report)
@@ -332,6 +280,17 @@ bool clsReport::suppMoneyInfo() { return open(ReportKey::SuppMoneyInfo); }
 bool clsReport::moneyAge() { return open(ReportKey::MoneyAge); }
 bool clsReport::suppMoneyAge() { return open(ReportKey::SuppMoneyAge); }
 // clang-format on
+
+bool clsReport::openReport(const QString &name)
+{
+    const ReportDescriptor *report = findReport(name);
+    if (!report) {
+        d->context.messenger.message(QStringLiteral("没有名为“%1”的报表。").arg(name),
+                                     MessageIcon::Exclamation, d->context.title());
+        return false;
+    }
+    return open(report->key);
+}
 
 bool clsReport::timeStock2(QString &strSql, qint16 &IntType)
 {

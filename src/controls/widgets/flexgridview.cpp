@@ -1,8 +1,8 @@
 #include "controls/widgets/flexgridview.h"
 
-#include "controls/widgets/flexgridaccessible.h"
-#include "controls/gui/gridpainter.h"
 #include "controls/gridselection.h"
+#include "controls/gui/gridpainter.h"
+#include "controls/widgets/flexgridaccessible.h"
 
 #include <QAccessible>
 #include <QClipboard>

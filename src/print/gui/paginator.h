@@ -15,8 +15,8 @@
 #include <tallowreport/global.h>
 
 #include "controls/flexgrid.h"
-#include "print/pagesetup.h"
 #include "print/gui/paper.h"
+#include "print/pagesetup.h"
 
 #include <QFont>
 #include <QPageSize>

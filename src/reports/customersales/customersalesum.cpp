@@ -1,7 +1,7 @@
 #include "reports/customersales/customersalesum.h"
 
-#include "reports/gridfill.h"
 #include "reports/customersales/customersalecriteria.h"
+#include "reports/gridfill.h"
 #include "session/displayformats.h"
 #include "session/procedurecatalog.h"
 

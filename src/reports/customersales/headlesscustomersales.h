@@ -3,8 +3,8 @@
 
 #include <tallowreport/global.h>
 
-#include "reports/headlessreport.h"
 #include "reports/customersales/customersalecriteria.h"
+#include "reports/headlessreport.h"
 
 namespace tallow {
 

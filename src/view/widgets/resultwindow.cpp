@@ -2,8 +2,8 @@
 
 #include "view/widgets/componentlocale.h"
 
-#include "controls/widgets/flexgridview.h"
 #include "controls/gridselection.h"
+#include "controls/widgets/flexgridview.h"
 #include "session/columnlayoutstore.h"
 #include "session/profile.h"
 #include "session/sharedconnection.h"

@@ -7,6 +7,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -139,6 +140,28 @@ private Q_SLOTS:
         QCOMPARE(findReport(QStringLiteral("notice")), &reportDescriptor(ReportKey::StockNotice));
         QCOMPARE(makeHeadlessReport(QStringLiteral("notice"))->name(), QStringLiteral("stockNotice"));
         QVERIFY(!findReport(QStringLiteral("stock")));
+    }
+
+    // A report opens by its name (or an older one, in any case) as its method opens it; an unknown
+    // name is said in a message.
+    void reportsOpenByName()
+    {
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        bool stockNoticeShown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            stockNoticeShown = modal && modal == fixture.report->dialogOf(ReportKey::StockNotice);
+            if (modal)
+                modal->close();
+        });
+        fixture.report->openReport(QStringLiteral("NOTICE"));
+        QVERIFY(stockNoticeShown);
+        QVERIFY(fixture.messenger->messages.isEmpty());
+
+        fixture.report->openReport(QStringLiteral("stock"));
+        QCOMPARE(fixture.messenger->messages.size(), 1);
+        QVERIFY(fixture.messenger->messages.first().text.contains(QStringLiteral("“stock”")));
     }
 
     // Creating the component changes neither the host's default locale nor its translators; the

@@ -4,8 +4,8 @@
 #include "controls/widgets/codedcombobox.h"
 #include "controls/widgets/flexgridview.h"
 #include "reports/customersales/customersaledetail.h"
-#include "reports/customersales/widgets/customersaleresult.h"
 #include "reports/customersales/customersalesum.h"
+#include "reports/customersales/widgets/customersaleresult.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

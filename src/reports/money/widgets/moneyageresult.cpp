@@ -1,8 +1,8 @@
 #include "reports/money/widgets/moneyageresult.h"
 
 #include "reports/gridfill.h"
-#include "reports/money/widgets/moneyagefind.h"
 #include "reports/gui/templateprintreports.h"
+#include "reports/money/widgets/moneyagefind.h"
 #include "view/widgets/chartwindow.h"
 
 namespace tallow {

@@ -4,8 +4,8 @@
 
 #include <tallowreport/global.h>
 
-#include "reports/money/widgets/moneyfindbase.h"
 #include "reports/money/moneyinfo.h"
+#include "reports/money/widgets/moneyfindbase.h"
 
 namespace tallow {
 

@@ -1,8 +1,8 @@
 #include "reports/money/widgets/moneyinforesult.h"
 
 #include "reports/gridfill.h"
-#include "reports/money/widgets/moneyinfofind.h"
 #include "reports/gui/templateprintreports.h"
+#include "reports/money/widgets/moneyinfofind.h"
 
 namespace tallow {
 

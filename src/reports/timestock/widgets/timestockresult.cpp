@@ -2,8 +2,8 @@
 
 #include "controls/widgets/flexgridview.h"
 #include "reports/gridfill.h"
-#include "reports/timestock/widgets/timestockfind.h"
 #include "reports/gui/templateprintreports.h"
+#include "reports/timestock/widgets/timestockfind.h"
 
 #include <QAction>
 #include <QEventLoop>

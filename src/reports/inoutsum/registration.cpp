@@ -1,0 +1,26 @@
+// 收发存汇总表 and 收发存日报表 in the report registry.
+#include "reports/inoutsum/headlessinoutsum.h"
+#include "reports/inoutsum/inoutsum.h"
+#include "reports/reportregistry.h"
+
+namespace tallow {
+namespace {
+
+ReportDescriptor entry(ReportKey key, const char *name, const InOutSum::Kind &kind)
+{
+    return {.key = key,
+            .name = name,
+            .title = kind.title,
+            .menuCaption = kind.title,
+            .menuGroup = 1,
+            .gridPrintId = kind.reportTypeId,
+            .makeHeadless = headless<HeadlessInOutSum>(std::cref(kind))};
+}
+
+const RegisterReports registration([] {
+    return QList<ReportDescriptor>{entry(ReportKey::InOutSum, "inOutSum", InOutSum::summary()),
+                                   entry(ReportKey::InOutDaily, "inOutDaily", InOutSum::daily())};
+});
+
+} // namespace
+} // namespace tallow
