@@ -28,7 +28,7 @@ class tst_ClsReport : public QObject
 
 private Q_SLOTS:
     // The registry is the one list of reports: each name makes its headless run, a report on the menu
-    // has exactly one method of its name, and its dialog has a widget for every control it declares.
+    // has at most one method of its name, and its dialog has a widget for every control it declares.
     void everyReportOfTheRegistry_data()
     {
         QTest::addColumn<QString>("name");
@@ -51,9 +51,11 @@ private Q_SLOTS:
         const QMetaObject *meta = fixture.report->metaObject();
         for (int i = 0; i < meta->methodCount(); ++i)
             methods += QString::fromLatin1(meta->method(i).name()) == name;
-        const bool ownMethod = !d->menuCaption.isEmpty() && d->key != ReportKey::TimeStock2;
-        QCOMPARE(methods, ownMethod ? 1 : 0);
-        if (!ownMethod)
+        // A report on the menu opens with its dialog, by its method where it has one (the original
+        // interface's reports do) or by openReport; the others have neither.
+        const bool ownDialog = !d->menuCaption.isEmpty() && d->key != ReportKey::TimeStock2;
+        QVERIFY(methods <= (ownDialog ? 1 : 0));
+        if (!ownDialog)
             return;
         CriteriaDialog *dialog = fixture.report->ensureDialog(d->key);
         QVERIFY(dialog);
