@@ -9,6 +9,7 @@
 
 #include "controls/flexgrid.h"
 #include "print/pagesetup.h"
+#include "service/runfacts.h"
 
 #include <QCoreApplication>
 
@@ -32,8 +33,9 @@ struct Pages
     std::optional<QString> (*pageSetupProblem)(const PageSetup &setup);
     // The grid as the preview lays it out, with its title and criteria line, or through
     // the report's template: the stored page setup unless one is given. The exit status.
-    int (*writeReportPages)(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
-                            const QString &criteriaLine, const PageTarget &target);
+    int (*writeReportPages)(Session &session, const RunFacts &run, const FlexGrid &grid,
+                            const std::optional<PageSetup> &given, const QString &criteriaLine,
+                            const PageTarget &target);
     int (*templateCommand)(Args args);
 };
 

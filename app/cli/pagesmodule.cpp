@@ -38,17 +38,17 @@ int writePages(const Paginator &pages, const PageTarget &target)
 
 // A template report on pages: the stored template, or the default one made
 // from the grid; its page unless one is given.
-int writeTemplatePages(Session &session, const TemplatePrint::Report &report, const FlexGrid &grid,
-                       const std::optional<PageSetup> &given, const QString &criteriaLine,
-                       const PageTarget &target)
+int writeTemplatePages(Session &session, const RunFacts &run, const TemplatePrint::Report &report,
+                       const FlexGrid &grid, const std::optional<PageSetup> &given,
+                       const QString &criteriaLine, const PageTarget &target)
 {
     auto layout = withConnection(session.db,
                                  [&](Connection &c) { return TemplatePrint::templateFor(c, report, grid); });
     if (!layout)
         return fail(layout.error().description());
     const TemplateReport filled = TemplatePrint::fill(layout.value(), report, grid,
-                                                      {.cutoffDate = session.cutoffDateText,
-                                                       .codeRange = session.codeRangeText,
+                                                      {.cutoffDate = run.cutoffDateText,
+                                                       .codeRange = run.codeRangeText,
                                                        .userName = session.settings().gLoginUserName,
                                                        .criteriaLine = criteriaLine});
     const auto pages = given ? filled.layOut(*given, layout->pageSize()) : filled.layOut();
@@ -58,12 +58,13 @@ int writeTemplatePages(Session &session, const TemplatePrint::Report &report, co
 // The grid as the preview lays it out, with the title and the criteria line,
 // into a PDF file or onto a queue: the report's stored page setup unless one is
 // given. Template reports print through their template.
-int writeReportPages(Session &session, const FlexGrid &grid, const std::optional<PageSetup> &given,
-                     const QString &criteriaLine, const PageTarget &target)
+int writeReportPages(Session &session, const RunFacts &run, const FlexGrid &grid,
+                     const std::optional<PageSetup> &given, const QString &criteriaLine,
+                     const PageTarget &target)
 {
-    if (const auto report = TemplatePrint::report(session.reportTypeId))
-        return writeTemplatePages(session, *report, grid, given, criteriaLine, target);
-    const QString title = GridPrint::title(session.reportTypeId);
+    if (const auto report = TemplatePrint::report(run.reportTypeId))
+        return writeTemplatePages(session, run, *report, grid, given, criteriaLine, target);
+    const QString title = GridPrint::title(run.reportTypeId);
     if (title.isEmpty())
         return fail(QStringLiteral("这张报表没有打印格式。"));
     PageSetup setup;
@@ -71,9 +72,8 @@ int writeReportPages(Session &session, const FlexGrid &grid, const std::optional
         setup = *given;
     } else {
         QString warning;
-        auto stored = withConnection(session.db, [&](Connection &c) {
-            return PrintInfo::getMargin(c, session.reportTypeId, &warning);
-        });
+        auto stored = withConnection(
+            session.db, [&](Connection &c) { return PrintInfo::getMargin(c, run.reportTypeId, &warning); });
         if (!stored)
             return fail(stored.error().description());
         if (!warning.isEmpty()) {

@@ -187,7 +187,8 @@ int runCommand(Args args)
         const Pages *printing = pages();
         if (!printing)
             return 1;
-        return printing->writeReportPages(session, grid, pageSetup, report->criteriaLine(),
+        return printing->writeReportPages(session, report->facts(session), grid, pageSetup,
+                                          report->criteriaLine(),
                                           printer ? PageTarget{.pdf = QString(), .queue = *printer}
                                                   : PageTarget{.pdf = *output, .queue = QString()});
     } else if (format == QLatin1String("xlsx")) {

@@ -480,7 +480,8 @@ struct Server
             }
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("report.pdf"));
-            if (printing->writeReportPages(*run, grid, std::nullopt, report->criteriaLine(),
+            if (printing->writeReportPages(*run, report->facts(*run), grid, std::nullopt,
+                                           report->criteriaLine(),
                                            PageTarget{.pdf = path, .queue = QString()}) != 0)
                 return errorPage(res, 500, QStringLiteral("无法生成 PDF。"));
             QFile pdf(path);

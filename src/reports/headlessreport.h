@@ -9,6 +9,7 @@
 #include "controls/flexgrid.h"
 #include "criteria/controldecl.h"
 #include "criteria/criteria.h"
+#include "service/runfacts.h"
 #include "service/session.h"
 
 #include <memory>
@@ -53,6 +54,8 @@ public:
     virtual DbResult<QString> criteriaText(Session &session) = 0;
     // Lays out the grid and fills it as the dialog's OK does.
     virtual DbStatus run(Session &session, FlexGrid &grid) = 0;
+    // What a run on the criteria set is: the report type id it prints under, a template's texts.
+    virtual RunFacts facts(const Session &session) const = 0;
     // The criteria printed under the title: each control that was set, by its caption, in the
     // order the report declares them ("起始日期：2026-01-01　截止日期：2026-01-31"); empty when none was.
     virtual QString criteriaLine() const;

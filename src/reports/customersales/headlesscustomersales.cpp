@@ -60,13 +60,17 @@ DbResult<QString> HeadlessCustomerSales::criteriaText(Session &session)
     return customerSaleCondition(m_criteria, m_detail);
 }
 
+RunFacts HeadlessCustomerSales::facts(const Session &) const
+{
+    return {.reportTypeId = m_detail ? CustomerSaleDetail::reportTypeId : CustomerSaleSum::reportTypeId};
+}
+
 DbStatus HeadlessCustomerSales::run(Session &session, FlexGrid &grid)
 {
     auto condition = criteriaText(session);
     if (!condition)
         return condition.error();
     const int decimals = session.settings().intZeroNumber;
-    session.reportTypeId = m_detail ? CustomerSaleDetail::reportTypeId : CustomerSaleSum::reportTypeId;
     if (m_detail)
         CustomerSaleDetail::setupGrid(grid, decimals);
     else

@@ -15,6 +15,7 @@ public:
 
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
 
 private:
     // The sales method is a list read from the database: resolved when the text is built.

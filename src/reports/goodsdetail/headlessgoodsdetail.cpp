@@ -38,9 +38,13 @@ DbResult<QString> HeadlessGoodsDetail::criteriaText(Session &session)
     return GoodsDetail::sql(m_criteria, rights.value());
 }
 
+RunFacts HeadlessGoodsDetail::facts(const Session &) const
+{
+    return {.reportTypeId = GoodsDetail::reportTypeId};
+}
+
 DbStatus HeadlessGoodsDetail::run(Session &session, FlexGrid &grid)
 {
-    session.reportTypeId = GoodsDetail::reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();

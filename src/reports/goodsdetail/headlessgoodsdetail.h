@@ -14,6 +14,7 @@ public:
     HeadlessGoodsDetail();
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
 
 private:
     GoodsDetail::Criteria m_criteria;

@@ -46,12 +46,16 @@ DbResult<QString> HeadlessGoodsSum::criteriaText(Session &session)
                      : GoodsSum::sql(criteria(session), rights.value());
 }
 
+RunFacts HeadlessGoodsSum::facts(const Session &) const
+{
+    return {.reportTypeId = m_billSum ? GoodsBillSum::reportTypeId : GoodsSum::reportTypeId};
+}
+
 DbStatus HeadlessGoodsSum::run(Session &session, FlexGrid &grid)
 {
     const GoodsSum::Criteria c = criteria(session);
     if (const QString refused = GoodsSum::checkOrder(c); !refused.isEmpty())
         return DbError{refused, QString()};
-    session.reportTypeId = m_billSum ? GoodsBillSum::reportTypeId : GoodsSum::reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();

@@ -15,6 +15,7 @@ public:
     explicit HeadlessGoodsSum(bool billSum = false);
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
 
 private:
     // Years and periods not set keep the session's current ones, as the dialog loads them.

@@ -25,13 +25,17 @@ DbResult<QString> HeadlessInOutSum::criteriaText(Session &session)
                                session.settings().gLoginUserId);
 }
 
+RunFacts HeadlessInOutSum::facts(const Session &) const
+{
+    return {.reportTypeId = m_kind.reportTypeId};
+}
+
 DbStatus HeadlessInOutSum::run(Session &session, FlexGrid &grid)
 {
     auto text = criteriaText(session);
     if (!text)
         return text.error();
     InOutSum::setupGrid(grid, m_kind, m_options.byWarehouse, session.settings().intZeroNumber);
-    session.reportTypeId = m_kind.reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();

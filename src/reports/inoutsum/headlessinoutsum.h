@@ -14,6 +14,7 @@ public:
     explicit HeadlessInOutSum(const InOutSum::Kind &kind);
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
 
 private:
     const InOutSum::Kind &m_kind;

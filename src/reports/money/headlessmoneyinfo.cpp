@@ -28,11 +28,15 @@ DbResult<QString> HeadlessMoneyReport::criteriaText(Session &)
                    : MoneyInfo::condition(m_codes[0], m_codes[1]);
 }
 
+RunFacts HeadlessMoneyReport::facts(const Session &) const
+{
+    return {.reportTypeId = m_aging ? m_aging->reportTypeId : m_statement->reportTypeId,
+            .cutoffDateText = m_cutoff.toString(Qt::ISODate),
+            .codeRangeText = MoneyInfo::rangeText(m_codes[0], m_codes[1])};
+}
+
 DbStatus HeadlessMoneyReport::run(Session &session, FlexGrid &grid)
 {
-    session.reportTypeId = m_aging ? m_aging->reportTypeId : m_statement->reportTypeId;
-    session.cutoffDateText = m_cutoff.toString(Qt::ISODate);
-    session.codeRangeText = MoneyInfo::rangeText(m_codes[0], m_codes[1]);
     if (m_statement)
         MoneyInfo::setupGrid(grid, *m_statement);
     ConnectionScope scope(session.db);

@@ -19,6 +19,7 @@ public:
 
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
 
 private:
     // A code range and a cut-off date.

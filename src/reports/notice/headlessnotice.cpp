@@ -25,9 +25,13 @@ DbResult<QString> HeadlessNotice::criteriaText(Session &session)
     return Notice::sql(m_criteria, rights.value());
 }
 
+RunFacts HeadlessNotice::facts(const Session &) const
+{
+    return {.reportTypeId = Notice::reportTypeId};
+}
+
 DbStatus HeadlessNotice::run(Session &session, FlexGrid &grid)
 {
-    session.reportTypeId = Notice::reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();

@@ -14,6 +14,7 @@ public:
     HeadlessNotice();
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
 
 private:
     Notice::Criteria m_criteria;

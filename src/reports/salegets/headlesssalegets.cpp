@@ -25,9 +25,13 @@ DbResult<QString> HeadlessSaleGets::criteriaText(Session &)
     return SaleGets::sql(m_criteria);
 }
 
+RunFacts HeadlessSaleGets::facts(const Session &) const
+{
+    return {.reportTypeId = SaleGets::reportTypeId};
+}
+
 DbStatus HeadlessSaleGets::run(Session &session, FlexGrid &grid)
 {
-    session.reportTypeId = SaleGets::reportTypeId;
     ConnectionScope scope(session.db);
     if (!scope.ok())
         return scope.status();

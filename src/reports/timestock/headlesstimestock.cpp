@@ -67,7 +67,7 @@ std::optional<QString> HeadlessTimeStock::setOption(const QString &key, const QS
     return HeadlessReport::setOption(key, value);
 }
 
-bool HeadlessTimeStock::batch(Session &session) const
+bool HeadlessTimeStock::batch(const Session &session) const
 {
     if (m_batch)
         return *m_batch;
@@ -120,13 +120,17 @@ DbResult<QString> HeadlessTimeStock::criteriaText(Session &session)
     return TimeStock::condition(c, seek.text, session.settings().gLoginUserId);
 }
 
+RunFacts HeadlessTimeStock::facts(const Session &session) const
+{
+    return {.reportTypeId = TimeStock::reportTypeId(batch(session))};
+}
+
 DbStatus HeadlessTimeStock::run(Session &session, FlexGrid &grid)
 {
     auto text = criteriaText(session);
     if (!text)
         return text.error();
     const bool perBatch = batch(session);
-    session.reportTypeId = TimeStock::reportTypeId(perBatch);
     TimeStock::setupGrid(grid, session.settings().intZeroNumber, session.settings().intPriceNumber, perBatch);
     ConnectionScope scope(session.db);
     if (!scope.ok())

@@ -19,6 +19,7 @@ public:
     std::optional<QString> setOption(const QString &key, const QString &value) override;
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
+    RunFacts facts(const Session &session) const override;
     // As the window shows it: the rows set here (a scheme's own rows are not listed) or the host's condition.
     QString criteriaLine() const override;
 
@@ -26,7 +27,7 @@ protected:
     QStringList optionHelp() const override;
 
 private:
-    bool batch(Session &session) const;
+    bool batch(const Session &session) const;
     void setOrder(TimeStock::Order order, bool ticked);
 
     bool m_embedded;

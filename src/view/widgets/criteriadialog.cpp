@@ -222,8 +222,8 @@ bool CriteriaDialog::fillResult(ResultWindow *window,
         if (progress.cancelled())
             return false;
     }
+    window->setRun({criteria(), runFacts()}); // before the grid: its layout picks the template by it
     window->takeGrid(std::move(filled));
-    window->setRun({criteria(), cutoffDateText(), codeRangeText()});
     if (!st) {
         m_context.report(conditionTooLong(st.error()).value_or(st.error()), failureIcon);
         return false;

@@ -9,6 +9,7 @@
 #include "criteria/controldecl.h"
 #include "criteria/criteria.h"
 #include "service/reportcontext.h"
+#include "service/runfacts.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -75,8 +76,9 @@ public:
     // The criteria as a line under the result window's title ("日期：… 物料：全部 …"); empty: none.
     virtual QString criteriaLine() const { return QString(); }
     // The texts a template prints above the rows: the cut-off date and the code range (money reports).
-    virtual QString cutoffDateText() const { return QString(); }
-    virtual QString codeRangeText() const { return QString(); }
+    // What a run from the dialog as it stands is, beside its criteria: the report type id where the
+    // criteria decide it, the money reports' template texts. Its window keeps them with the run.
+    virtual RunFacts runFacts() const { return {}; }
 
 Q_SIGNALS:
     void unloaded();

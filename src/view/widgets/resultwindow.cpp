@@ -218,6 +218,21 @@ void ResultWindow::takeGrid(FlexGrid &&filled)
     gridFilled();
 }
 
+void ResultWindow::setRun(Run run)
+{
+    m_run = std::move(run);
+    if (m_run.facts.reportTypeId == 0)
+        m_run.facts.reportTypeId =
+            m_config.templates.size() == 1 ? m_config.templates.front().id : m_config.printTypeId;
+    Session &session = m_context.session;
+    session.reportTypeId = m_run.facts.reportTypeId;
+    // The texts stay those of the last money report until another one runs.
+    if (!m_run.facts.cutoffDateText.isEmpty() || !m_run.facts.codeRangeText.isEmpty()) {
+        session.cutoffDateText = m_run.facts.cutoffDateText;
+        session.codeRangeText = m_run.facts.codeRangeText;
+    }
+}
+
 void ResultWindow::gridFilled()
 {
     if (m_layoutSwitched) {
@@ -227,7 +242,7 @@ void ResultWindow::gridFilled()
     // The template of the layout just filled: the one id the window prints under, or the one the fill
     // set when the layout decides (stock on hand by batch or not); never another report's.
     for (const TemplatePrint::Report &t : std::as_const(m_config.templates))
-        if (m_config.templates.size() == 1 || t.id == m_context.session.reportTypeId)
+        if (m_config.templates.size() == 1 || t.id == m_run.facts.reportTypeId)
             m_templateTypeId = t.id;
     vsf1->gridChanged();
     vsf1->resetPosition(); // a refill starts at the top, with no row of the old rows highlighted

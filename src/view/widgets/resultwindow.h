@@ -84,11 +84,12 @@ public:
     struct Run
     {
         Criteria criteria;
-        QString cutoffDateText; // the money reports' cut-off date and code range
-        QString codeRangeText;
+        RunFacts facts; // a report type id of 0: the one the window prints under
     };
     const Run &run() const { return m_run; }
-    void setRun(Run run) { m_run = std::move(run); }
+    // The run the window shows (set before its grid). What a host reads of the last run (the session's
+    // report type id and the money reports' texts) is written here, and nowhere else.
+    void setRun(Run run);
 
     // The criteria dialog this window unloads with itself.
     void setCriteriaDialog(CriteriaDialog *dialog) { m_dialog = dialog; }

@@ -51,7 +51,7 @@ std::optional<TemplatePrint::Report> ResultWindow::templateReport() const
 
 TemplatePrint::Texts ResultWindow::templateTexts() const
 {
-    return {m_run.cutoffDateText, m_run.codeRangeText, m_context.session.settings().gLoginUserName,
+    return {m_run.facts.cutoffDateText, m_run.facts.codeRangeText, m_context.session.settings().gLoginUserName,
             criteriaLineText()};
 }
 

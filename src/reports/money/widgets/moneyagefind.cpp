@@ -41,8 +41,6 @@ bool MoneyAgeFind::find()
 void MoneyAgeFind::cmdXPOK_Click()
 {
     confirm([&] {
-        m_context.session.reportTypeId = m_kind.reportTypeId;
-        generateFindInfo();
         const bool filled = find();
         if (result())
             result()->lblTip->setText(MoneyInfo::tipText(m_kind.texts, cutoffDateText(), codeRangeText()));

@@ -22,6 +22,7 @@ public:
     void cmdXPOK_Click();
     MoneyAgeResult *result() const;
     const MoneyAge::Kind &kind() const { return m_kind; }
+    RunFacts runFacts() const override { return {m_kind.reportTypeId, cutoffDateText(), codeRangeText()}; }
 
 private:
     const MoneyAge::Kind &m_kind;

@@ -56,12 +56,6 @@ void MoneyFindBase::Form_Load()
     DTPicker1->setDate(QDate::currentDate());
 }
 
-void MoneyFindBase::generateFindInfo()
-{
-    m_context.session.cutoffDateText = cutoffDateText();
-    m_context.session.codeRangeText = codeRangeText();
-}
-
 QString MoneyFindBase::cutoffDateText() const
 {
     return DTPicker1->date().toString(Qt::ISODate);

@@ -1,6 +1,6 @@
 // What the four receivables and payables dialogs share: a from/to code range
 // with its search buttons, the cut-off date, the picker object they hold from
-// load to unload, and the criteria texts they leave in the session.
+// load to unload, and the criteria texts of their runs.
 #pragma once
 
 #include <tallowreport/global.h>
@@ -28,11 +28,10 @@ public:
 
     // Form_Load: the picker object (setConnectString, then setPickOption 0) and today's date.
     void Form_Load();
-    // generateFindInfo: the cut-off date text and the code range text, kept in the session for the
-    // host; the window keeps its own, and prints those.
-    void generateFindInfo();
-    QString cutoffDateText() const override;
-    QString codeRangeText() const override;
+    // The cut-off date text and the code range text: the run's window prints them, and a host reads
+    // them from the session after the run.
+    QString cutoffDateText() const;
+    QString codeRangeText() const;
 
     QDateEdit *DTPicker1 = nullptr;
 

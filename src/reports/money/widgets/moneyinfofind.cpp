@@ -59,8 +59,6 @@ void MoneyInfoFind::cmdXPOK_Click()
     const QString strSql = addMainSql();
     confirm([&] {
         setResultTitle();
-        m_context.session.reportTypeId = m_kind.reportTypeId;
-        generateFindInfo();
         result()->lblTip->setText(MoneyInfo::tipText(m_kind, cutoffDateText(), codeRangeText()));
         return find(strSql);
     });

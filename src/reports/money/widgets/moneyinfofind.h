@@ -23,6 +23,7 @@ public:
     void cmdXPOK_Click();
     MoneyInfoResult *result() const;
     const MoneyInfo::Kind &kind() const { return m_kind; }
+    RunFacts runFacts() const override { return {m_kind.reportTypeId, cutoffDateText(), codeRangeText()}; }
 
 private:
     MoneyInfoResult *ensureResult();

@@ -312,8 +312,6 @@ bool TimeStockFind::fillWindow(TimeStockResult *window, const QString &strSql)
                          strSql, batch, order] {
         if (!self || !target)
             return false;
-        // Also for the host's own condition: the window prints under the template of its layout.
-        self->m_context.session.reportTypeId = TimeStock::reportTypeId(batch);
         const Session &s = self->m_context.session;
         return self->fillResult(target, [&](Connection &connection, FlexGrid &grid) {
             TimeStock::setupGrid(grid, s.settings().intZeroNumber, s.settings().intPriceNumber, batch);
@@ -324,13 +322,17 @@ bool TimeStockFind::fillWindow(TimeStockResult *window, const QString &strSql)
     return refill();
 }
 
+RunFacts TimeStockFind::runFacts() const
+{
+    return {.reportTypeId = TimeStock::reportTypeId(chkBatch->isChecked())};
+}
+
 void TimeStockFind::cmdXPOK_Click()
 {
     const auto strSql = addMainSql();
     if (!strSql)
         return;
     TimeStockResult *window = m_target ? m_target.data() : ensureResult();
-    m_context.session.reportTypeId = TimeStock::reportTypeId(chkBatch->isChecked());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool filled = fillWindow(window, *strSql);
     QApplication::restoreOverrideCursor();

@@ -48,6 +48,8 @@ public:
     bool fillWindow(TimeStockResult *window, const QString &strSql);
     void cmdXPOK_Click();
     QString criteriaLine() const override;
+    // The window prints under the template of its layout, by batch or not.
+    RunFacts runFacts() const override;
     TimeStockResult *result() const;
     TimeStockResult *ensureResult();
     // While set, OK fills that window (the host's own condition window's Filter) instead of this dialog's.
