@@ -534,7 +534,7 @@ struct Server
                                       ? chartSection("/report/" + report->name() + "/chart?" + query)
                                       : QByteArray();
         // Rows of a summary link to their detail, found again from the same criteria.
-        const QByteArray detailLink = d && !DrillDown::summaryForm(d->key).isEmpty()
+        const QByteArray detailLink = d && DrillDown::hasDetail(d->key)
                                           ? "/report/" + report->name().toUtf8() + "/detail?" +
                                                 query.toUtf8() + (query.isEmpty() ? "" : "&") + "row="
                                           : QByteArray();
@@ -571,8 +571,7 @@ struct Server
         const QString name = QString::fromStdString(req.matches[1]);
         auto report = makeHeadlessReport(name);
         const ReportDescriptor *d = report ? findReport(report->name()) : nullptr;
-        const QString form = d ? DrillDown::summaryForm(d->key) : QString();
-        if (form.isEmpty())
+        if (!d || !DrillDown::hasDetail(d->key))
             return errorPage(res, 404, QStringLiteral("报表“%1”的行没有明细。").arg(name));
         QString format, query;
         Criteria filledWith;
@@ -590,7 +589,7 @@ struct Server
         if (row < grid.fixedRows() || row >= grid.rows() || !grid.rowTexts(row).contains(param(req, "key")))
             return errorPage(res, 409, QStringLiteral("报表的行已经变了，请重新查询。"));
         auto target = withConnection(
-            run->db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, filledWith); });
+            run->db, [&](Connection &c) { return DrillDown::target(c, d->key, grid, row, filledWith); });
         if (!target) {
             qWarning("%s", qPrintable(target.error().description()));
             return errorPage(res, 409,

@@ -137,7 +137,7 @@ private:
     // A summary's drill-down: the detail runs with the criteria a fresh dialog of
     // it starts with and the row's keys. Its dialog, loaded if need be, is reset
     // to that value and confirms as its OK does, without being shown.
-    void openRowDetail(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith);
+    void openRowDetail(ReportKey summary, const FlexGrid &grid, int row, const Criteria &filledWith);
 
     std::unique_ptr<Private> d;
 };

@@ -102,7 +102,6 @@ using Build = DbResult<Controls> (*)(Connection &, const FlexGrid &, int, const 
 struct Rule
 {
     ReportKey summary;
-    QString summaryForm;
     ReportKey detail;
     QString keyColumn; // a row without this cell opens nothing
     Build build;
@@ -111,7 +110,7 @@ struct Rule
 const QList<Rule> &rules()
 {
     static const QList<Rule> table{
-        {ReportKey::InOutSum, "frmInOutSumReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
+        {ReportKey::InOutSum, ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // The summary covers the whole period that holds its date.
              auto period =
@@ -125,7 +124,7 @@ const QList<Rule> &rules()
                              {"dtp1(1)", period->second.toString(Qt::ISODate)}} +
                     *codes + billKindsOf(v);
          }},
-        {ReportKey::InOutDaily, "frmInOutDailyReportResult", ReportKey::GoodsInOutDetail, "fItemNumber",
+        {ReportKey::InOutDaily, ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString day = g.text(row, column(g, "fdate"));
              auto codes = itemAndWarehouse(g, row, "fItemNumber", "fStockname");
@@ -133,7 +132,7 @@ const QList<Rule> &rules()
                  return codes.error();
              return Controls{{"dtp1(0)", day}, {"dtp1(1)", day}} + *codes + billKindsOf(v);
          }},
-        {ReportKey::GoodsInOutSum, "frmGoodsSumResult", ReportKey::GoodsInOutDetail, "fItemNumber",
+        {ReportKey::GoodsInOutSum, ReportKey::GoodsInOutDetail, "fItemNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &) -> DbResult<Controls> {
              auto dates = periodDates(c, g.text(row, column(g, "fyear")), g.text(row, column(g, "fPeriod")));
              if (!dates)
@@ -145,8 +144,7 @@ const QList<Rule> &rules()
                              {"dtp1(1)", dates->second.toString(Qt::ISODate)}} +
                     *codes;
          }},
-        {ReportKey::CustomerSaleSum, "customerSaleSumResult", ReportKey::CustomerSaleDetail,
-         "fcustomerNumber",
+        {ReportKey::CustomerSaleSum, ReportKey::CustomerSaleDetail, "fcustomerNumber",
          [](Connection &, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              const QString customer = g.text(row, column(g, "fcustomerNumber"));
              const QString item = g.text(row, column(g, "fitemNumber"));
@@ -155,7 +153,7 @@ const QList<Rule> &rules()
                  out << std::pair{QString::fromLatin1(name), v.value(QString::fromLatin1(name))};
              return out;
          }},
-        {ReportKey::CustMoneyInfo, "frmCustMoneyInfoResult", ReportKey::CustomerSaleDetail, "fcustid",
+        {ReportKey::CustMoneyInfo, ReportKey::CustomerSaleDetail, "fcustid",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              auto code = scalar(c, QStringLiteral("select fnumber from tblCustomer where fitemid=?"),
                                 {g.text(row, column(g, "fcustid")).toLongLong()});
@@ -171,7 +169,7 @@ const QList<Rule> &rules()
                              {"txt(3)", *code}};
          }},
         // Gross profit: the sales lines of the row's customer and/or item over the same dates.
-        {ReportKey::GoodsSaleGets, "frmSaleGetsResult", ReportKey::CustomerSaleDetail, "margin",
+        {ReportKey::GoodsSaleGets, ReportKey::CustomerSaleDetail, "margin",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              Controls out{{"DTPicker1", v.value(QStringLiteral("dtp(0)"))},
                           {"DTPicker2", v.value(QStringLiteral("dtp(1)"))}};
@@ -210,7 +208,7 @@ const QList<Rule> &rules()
                      << std::pair{QStringLiteral("txt(3)"), customer};
              return out;
          }},
-        {ReportKey::MoneyAge, "frmMoneyAgeResult", ReportKey::CustomerSaleDetail, "fcustomeridNumber",
+        {ReportKey::MoneyAge, ReportKey::CustomerSaleDetail, "fcustomeridNumber",
          [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
              // Every sale of the customer up to the cutoff: the documents the balance is aged from,
              // and up to the last delivery an invoice of the cutoff bills ahead of time (the aging
@@ -243,33 +241,25 @@ const QList<Rule> &rules()
     return table;
 }
 
-const Rule *ruleFor(const QString &summaryForm)
+const Rule *ruleFor(ReportKey summary)
 {
     for (const Rule &r : rules())
-        if (r.summaryForm == summaryForm)
+        if (r.summary == summary)
             return &r;
     return nullptr;
 }
 
 } // namespace
 
-QString summaryForm(ReportKey summary)
+bool hasDetail(ReportKey summary)
 {
-    for (const Rule &r : rules())
-        if (r.summary == summary)
-            return r.summaryForm;
-    return QString();
+    return ruleFor(summary) != nullptr;
 }
 
-bool hasDetail(const QString &summaryForm)
+DbResult<std::optional<Target>> target(Connection &connection, ReportKey summary, const FlexGrid &grid,
+                                       int row, const SummaryValue &summaryValue)
 {
-    return ruleFor(summaryForm) != nullptr;
-}
-
-DbResult<std::optional<Target>> target(Connection &connection, const QString &summaryForm,
-                                       const FlexGrid &grid, int row, const SummaryValue &summaryValue)
-{
-    const Rule *rule = ruleFor(summaryForm);
+    const Rule *rule = ruleFor(summary);
     if (!rule || row < grid.fixedRows() || row >= grid.rows() || grid.isSummaryRow(row))
         return std::optional<Target>();
     const int key = column(grid, rule->keyColumn);

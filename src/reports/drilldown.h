@@ -27,13 +27,11 @@ struct TALLOW_CORE_EXPORT Target
 // The criteria the summary window was filled with.
 using SummaryValue = Criteria;
 
-// The form name of the report's window whose rows open a detail; empty for a report without one.
-TALLOW_CORE_EXPORT QString summaryForm(ReportKey summary);
-// Whether rows of the summary window (by its form name) open a detail.
-TALLOW_CORE_EXPORT bool hasDetail(const QString &summaryForm);
-// What a double-click on the row opens; nothing for heading, total and
+// Whether rows of the report open a detail.
+TALLOW_CORE_EXPORT bool hasDetail(ReportKey summary);
+// What a double-click on a row of the report opens; nothing for heading, total and
 // subtotal rows and rows without a code.
-TALLOW_CORE_EXPORT DbResult<std::optional<Target>> target(Connection &connection, const QString &summaryForm,
+TALLOW_CORE_EXPORT DbResult<std::optional<Target>> target(Connection &connection, ReportKey summary,
                                                           const FlexGrid &grid, int row,
                                                           const SummaryValue &summaryValue);
 

@@ -5,6 +5,7 @@
 #include "controls/flexgrid.h"
 #include "criteria/basicinfopicker.h"
 #include "criteria/criteria.h"
+#include "service/reportkey.h"
 #include "service/session.h"
 #include "session/bookfiles.h"
 #include <tallowreport/messenger.h>
@@ -24,12 +25,12 @@ struct ReportContext
     QPointer<QObject> reportPrintWindow;
     // The preview of template reports, apart: a template never takes over a grid's preview.
     QPointer<QObject> templatePrintWindow;
-    // A double-click on a row of the window of that form name, filled with those criteria:
-    // opens the detail behind the row, where the form has one (a summary's drill-down).
-    std::function<void(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith)>
+    // A double-click on a row of a window of that report, filled with those criteria: opens the
+    // detail behind the row, where the report has one (a summary's drill-down).
+    std::function<void(ReportKey report, const FlexGrid &grid, int row, const Criteria &filledWith)>
         openRowDetail;
-    // Whether rows of the window of that form name open a detail.
-    std::function<bool(const QString &form)> hasRowDetail;
+    // Whether rows of the report open a detail.
+    std::function<bool(ReportKey report)> hasRowDetail;
 
     const QString &title() const { return session.settings().msgTitle; }
     // An error in a message box titled with the session title.

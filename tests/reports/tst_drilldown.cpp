@@ -51,7 +51,7 @@ QString allText(const FlexGrid &g)
 // The detail a drill-down from the first data row of the summary shows. With otherCriteriaFirst the
 // detail's window is open beforehand on criteria of its own: item codes no row has, and its first tick
 // turned over.
-QString detailOfFirstRow(const QString &summary, const QStringList &sets, const QString &form,
+QString detailOfFirstRow(const QString &summary, const QStringList &sets, ReportKey form,
                          bool otherCriteriaFirst, QString *failure)
 {
     FixtureReport fixture(QStringLiteral("sample"));
@@ -111,27 +111,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QStringList>("sets");
-        QTest::addColumn<QString>("form");
-        QTest::newRow("收发存汇总表")
-            << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutSumReportResult";
-        QTest::newRow("收发存日报表")
-            << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutDailyReportResult";
+        QTest::newRow("收发存汇总表") << "inOutSum" << QStringList{"DTPicker1=2026-12-10"};
+        QTest::newRow("收发存日报表") << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"};
         QTest::newRow("存货收发汇总表")
-            << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"}
-            << "frmGoodsSumResult";
+            << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"};
         QTest::newRow("客户销售情况汇总表")
-            << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"}
-            << "customerSaleSumResult";
-        QTest::newRow("客户应收款报表")
-            << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"} << "frmCustMoneyInfoResult";
-        QTest::newRow("应收款账龄分析表")
-            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult";
+            << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"};
+        QTest::newRow("客户应收款报表") << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"};
+        QTest::newRow("应收款账龄分析表") << "moneyAge" << QStringList{"DTPicker1=2026-12-15"};
     }
     void openDetailShowsWhatAFreshOneShows()
     {
         QFETCH(QString, summary);
         QFETCH(QStringList, sets);
-        QFETCH(QString, form);
+        const ReportKey form = findReport(summary)->key;
         QString failure;
         const QString fresh = detailOfFirstRow(summary, sets, form, false, &failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -254,8 +247,7 @@ private Q_SLOTS:
                 grid.text(r, grid.colOfKey(u"fStockNumber")) != "01" && !grid.text(r, 2).isEmpty())
                 row = r;
         QVERIFY(row > 0);
-        const auto target =
-            DrillDown::target(db.connection(), "frmInOutSumReportResult", grid, row, criteria);
+        const auto target = DrillDown::target(db.connection(), ReportKey::InOutSum, grid, row, criteria);
         if (code.isEmpty()) {
             QVERIFY(!target);
             QVERIFY2(target.error().description().contains(QStringLiteral("已删除的仓库")),

@@ -24,24 +24,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QStringList>("sets");
-        QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<Controls>("expected");
         QTest::addColumn<QString>("setup"); // a statement run on the book first
         QTest::newRow("收发存汇总表")
-            << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutSumReportResult"
-            << "goodsInOutDetail"
+            << "inOutSum" << QStringList{"DTPicker1=2026-12-10"} << "goodsInOutDetail"
             << Controls{{"dtp1(0)", "2026-12-01"},
                         {"dtp1(1)", "2026-12-31"},
                         {"txt(0)", "A01"},
                         {"txt(1)", "A01"}}
             << QString();
-        QTest::newRow("收发存日报表")
-            << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"} << "frmInOutDailyReportResult"
-            << "goodsInOutDetail" << Controls{{"txt(0)", "A01"}} << QString();
+        QTest::newRow("收发存日报表") << "inOutDaily" << QStringList{"DTPicker1=2026-12-10"}
+                                      << "goodsInOutDetail" << Controls{{"txt(0)", "A01"}} << QString();
         QTest::newRow("存货收发汇总表")
             << "goodsInOutSum" << QStringList{"txt(0)=2026", "txt(1)=11", "txt(2)=2026", "txt(3)=11"}
-            << "frmGoodsSumResult"
             << "goodsInOutDetail"
             << Controls{{"dtp1(0)", "2026-11-01"},
                         {"dtp1(1)", "2026-11-30"},
@@ -50,40 +46,34 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("客户销售情况汇总表")
             << "customerSaleSum" << QStringList{"DTPicker1=2026-11-01", "DTPicker2=2026-12-31"}
-            << "customerSaleSumResult"
             << "customerSaleDetail"
             << Controls{{"txt(2)", "01.01.001"}, {"txt(0)", "A01"}, {"DTPicker1", "2026-11-01"}} << QString();
         QTest::newRow("应收款明细表")
-            << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"} << "frmCustMoneyInfoResult"
-            << "customerSaleDetail"
+            << "custMoneyInfo" << QStringList{"DTPicker1=2026-12-15"} << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-12-01"}, {"DTPicker2", "2026-12-15"}, {"txt(2)", "01.01.001"}}
             << QString();
         QTest::newRow("应收款账龄分析表")
-            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult"
-            << "customerSaleDetail"
+            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-15"}, {"txt(3)", "01.01.001"}}
             << QString();
         const QStringList november{"dtp(0)=2026-11-01", "dtp(1)=2026-11-30"};
         QTest::newRow("销售毛利润统计表，按客户明细")
-            << "goodsSaleGets" << november + QStringList{"Option1=1"} << "frmSaleGetsResult"
-            << "customerSaleDetail"
+            << "goodsSaleGets" << november + QStringList{"Option1=1"} << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-11-01"},
                         {"DTPicker2", "2026-11-30"},
                         {"txt(2)", "01.01.001"},
                         {"txt(0)", "A01"}}
             << QString();
         QTest::newRow("销售毛利润统计表，按客户") // 丙公司 comes first, by name
-            << "goodsSaleGets" << november + QStringList{"Option2=1"} << "frmSaleGetsResult"
-            << "customerSaleDetail" << Controls{{"DTPicker2", "2026-11-30"}, {"txt(3)", "02.001"}}
-            << QString();
+            << "goodsSaleGets" << november + QStringList{"Option2=1"} << "customerSaleDetail"
+            << Controls{{"DTPicker2", "2026-11-30"}, {"txt(3)", "02.001"}} << QString();
         QTest::newRow("销售毛利润统计表，按存货")
-            << "goodsSaleGets" << november + QStringList{"Option3=1"} << "frmSaleGetsResult"
-            << "customerSaleDetail" << Controls{{"DTPicker1", "2026-11-01"}, {"txt(1)", "A01"}} << QString();
+            << "goodsSaleGets" << november + QStringList{"Option3=1"} << "customerSaleDetail"
+            << Controls{{"DTPicker1", "2026-11-01"}, {"txt(1)", "A01"}} << QString();
         // An invoice of the cutoff that bills a later delivery: the aging counts it as not yet due, and
         // the detail reaches that delivery.
         QTest::newRow("应收款账龄分析表，提前开票")
-            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "frmMoneyAgeResult"
-            << "customerSaleDetail"
+            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-20"}, {"txt(3)", "01.01.001"}}
             << QStringLiteral(
                    "insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid, fempid, fstatus,"
@@ -95,7 +85,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, report);
         QFETCH(QStringList, sets);
-        QFETCH(QString, form);
+        const ReportKey form = findReport(report)->key;
         QFETCH(QString, detail);
         QFETCH(Controls, expected);
         QFETCH(QString, setup);
@@ -163,7 +153,7 @@ private Q_SLOTS:
         TALLOW_VERIFY_OK(headless->run(*held, grid));
         QCOMPARE(grid.text(grid.fixedRows(), 1), QStringLiteral("丙公司"));
         auto target = withConnection(held->db, [&](Connection &c) {
-            return DrillDown::target(c, "frmSaleGetsResult", grid, grid.fixedRows(), values);
+            return DrillDown::target(c, ReportKey::GoodsSaleGets, grid, grid.fixedRows(), values);
         });
         QVERIFY(!target);
         QVERIFY2(target.error().description().contains(QStringLiteral("不止一个客户名为“丙公司”")),

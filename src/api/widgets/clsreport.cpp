@@ -64,11 +64,11 @@ std::unique_ptr<clsReport> clsReport::create(const SettingsStore &store, QString
 clsReport::clsReport(std::unique_ptr<Private> own)
     : d(std::move(own))
 {
-    d->context.openRowDetail = [this](const QString &form, const FlexGrid &grid, int row,
+    d->context.openRowDetail = [this](ReportKey report, const FlexGrid &grid, int row,
                                       const Criteria &filledWith) {
-        openRowDetail(form, grid, row, filledWith);
+        openRowDetail(report, grid, row, filledWith);
     };
-    d->context.hasRowDetail = [](const QString &form) { return DrillDown::hasDetail(form); };
+    d->context.hasRowDetail = [](ReportKey report) { return DrillDown::hasDetail(report); };
 }
 
 clsReport::~clsReport()
@@ -224,10 +224,10 @@ bool clsReport::show(ReportKey report)
     return false;
 }
 
-void clsReport::openRowDetail(const QString &form, const FlexGrid &grid, int row, const Criteria &filledWith)
+void clsReport::openRowDetail(ReportKey summary, const FlexGrid &grid, int row, const Criteria &filledWith)
 {
     const auto target = withConnection(
-        d->session->db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, filledWith); });
+        d->session->db, [&](Connection &c) { return DrillDown::target(c, summary, grid, row, filledWith); });
     if (!target) {
         d->context.report(target.error(), MessageIcon::Critical);
         return;

@@ -10,7 +10,8 @@ namespace tallow::InOutSum {
 
 const Kind &summary()
 {
-    static const Kind k{false,
+    static const Kind k{ReportKey::InOutSum,
+                        false,
                         QStringLiteral("frmInOutSumReportFind"),
                         QStringLiteral("frmInOutSumReportResult"),
                         QStringLiteral("收发存汇总表"),
@@ -26,7 +27,8 @@ const Kind &summary()
 
 const Kind &daily()
 {
-    static const Kind k{true,
+    static const Kind k{ReportKey::InOutDaily,
+                        true,
                         QStringLiteral("frmInOutDailyReportFind"),
                         QStringLiteral("frmInOutDailyReportResult"),
                         QStringLiteral("收发存日报表"),

@@ -7,6 +7,8 @@
 
 #include <tallowreport/global.h>
 
+#include "service/reportkey.h"
+
 #include "controls/flexgrid.h"
 #include "reports/columntable.h"
 #include "session/connection.h"
@@ -18,6 +20,7 @@ namespace tallow::InOutSum {
 // What differs between the summary of a period and the report of one day.
 struct TALLOW_CORE_EXPORT Kind
 {
+    ReportKey key; // the report of this kind
     bool daily;
     QString findName, formName, title, dateLabel, procedure, periodField, periodHeading;
     QStringList movementHeadings; // opening, receipts, issues, closing

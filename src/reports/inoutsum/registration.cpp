@@ -6,9 +6,9 @@
 namespace tallow {
 namespace {
 
-ReportDescriptor entry(ReportKey key, const char *name, const InOutSum::Kind &kind)
+ReportDescriptor entry(const char *name, const InOutSum::Kind &kind)
 {
-    return {.key = key,
+    return {.key = kind.key,
             .name = name,
             .title = kind.title,
             .menuCaption = kind.title,
@@ -18,8 +18,8 @@ ReportDescriptor entry(ReportKey key, const char *name, const InOutSum::Kind &ki
 }
 
 const RegisterReports registration([] {
-    return QList<ReportDescriptor>{entry(ReportKey::InOutSum, "inOutSum", InOutSum::summary()),
-                                   entry(ReportKey::InOutDaily, "inOutDaily", InOutSum::daily())};
+    return QList<ReportDescriptor>{entry("inOutSum", InOutSum::summary()),
+                                   entry("inOutDaily", InOutSum::daily())};
 });
 
 } // namespace

@@ -11,7 +11,8 @@ namespace tallow::MoneyAge {
 
 const Kind &customers()
 {
-    static const Kind k{false,
+    static const Kind k{ReportKey::MoneyAge,
+                        false,
                         QStringLiteral("frmMoneyAgeFind"),
                         QStringLiteral("frmMoneyAgeResult"),
                         QStringLiteral("应收款账龄分析表"),
@@ -30,7 +31,8 @@ const Kind &customers()
 
 const Kind &suppliers()
 {
-    static const Kind k{true,
+    static const Kind k{ReportKey::SuppMoneyAge,
+                        true,
                         QStringLiteral("frmSuppMoneyAgeFind"),
                         QStringLiteral("frmSuppMoneyAgeResult"),
                         QStringLiteral("应付款账龄分析表"),

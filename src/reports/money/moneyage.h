@@ -5,6 +5,8 @@
 
 #include <tallowreport/global.h>
 
+#include "service/reportkey.h"
+
 #include "controls/flexgrid.h"
 #include "reports/columntable.h"
 #include "reports/money/moneyinfo.h"
@@ -16,6 +18,7 @@ namespace tallow::MoneyAge {
 
 struct TALLOW_CORE_EXPORT Kind
 {
+    ReportKey key; // the report of this kind
     bool supplier;
     QString findName, formName, title, codeLabel, procedure;
     QString codeHeading, nameHeading, balanceHeading, bucketHeading, percentCaption;

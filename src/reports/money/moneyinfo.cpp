@@ -9,7 +9,8 @@ namespace tallow::MoneyInfo {
 
 const Kind &customers()
 {
-    static const Kind k{false,
+    static const Kind k{ReportKey::CustMoneyInfo,
+                        false,
                         QStringLiteral("frmCustMoneyInfoFind"),
                         QStringLiteral("frmCustMoneyInfoResult"),
                         QStringLiteral("客户应收款报表"),
@@ -26,7 +27,8 @@ const Kind &customers()
 
 const Kind &suppliers()
 {
-    static const Kind k{true,
+    static const Kind k{ReportKey::SuppMoneyInfo,
+                        true,
                         QStringLiteral("frmSuppMoneyInfoFind"),
                         QStringLiteral("frmSuppMoneyInfoResult"),
                         QStringLiteral("供应商应付款报表"),

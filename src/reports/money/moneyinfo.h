@@ -5,6 +5,8 @@
 
 #include <tallowreport/global.h>
 
+#include "service/reportkey.h"
+
 #include "controls/flexgrid.h"
 #include "reports/columntable.h"
 #include "session/connection.h"
@@ -16,6 +18,7 @@ namespace tallow::MoneyInfo {
 // What differs between the customer and the supplier twin.
 struct TALLOW_CORE_EXPORT Kind
 {
+    ReportKey key; // the report of this kind
     bool supplier;
     QString findName, formName, title, codeLabel, tipLabel, procedure;
     QString idHeading, nameHeading, paidHeading;

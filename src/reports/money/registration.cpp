@@ -9,10 +9,9 @@ namespace tallow {
 namespace {
 
 // firstDataRow: the agings have two heading rows.
-template <class Kind>
-ReportDescriptor entry(ReportKey key, const char *name, const Kind &kind, int firstDataRow)
+template <class Kind> ReportDescriptor entry(const char *name, const Kind &kind, int firstDataRow)
 {
-    return {.key = key,
+    return {.key = kind.key,
             .name = name,
             .title = kind.title,
             .menuCaption = kind.title,
@@ -23,10 +22,10 @@ ReportDescriptor entry(ReportKey key, const char *name, const Kind &kind, int fi
 
 const RegisterReports registration([] {
     return QList<ReportDescriptor>{
-        entry(ReportKey::CustMoneyInfo, "custMoneyInfo", MoneyInfo::customers(), 1),
-        entry(ReportKey::SuppMoneyInfo, "suppMoneyInfo", MoneyInfo::suppliers(), 1),
-        entry(ReportKey::MoneyAge, "moneyAge", MoneyAge::customers(), 2),
-        entry(ReportKey::SuppMoneyAge, "suppMoneyAge", MoneyAge::suppliers(), 2),
+        entry("custMoneyInfo", MoneyInfo::customers(), 1),
+        entry("suppMoneyInfo", MoneyInfo::suppliers(), 1),
+        entry("moneyAge", MoneyAge::customers(), 2),
+        entry("suppMoneyAge", MoneyAge::suppliers(), 2),
     };
 });
 

@@ -286,13 +286,14 @@ void ResultWindow::refreshAsFilled()
 
 bool ResultWindow::hasRowDetail() const
 {
-    return m_context.openRowDetail && m_context.hasRowDetail && m_context.hasRowDetail(m_config.formName);
+    return m_config.report && m_context.openRowDetail && m_context.hasRowDetail &&
+           m_context.hasRowDetail(*m_config.report);
 }
 
 void ResultWindow::rowDoubleClicked(int row)
 {
-    if (m_context.openRowDetail)
-        m_context.openRowDetail(m_config.formName, m_grid, row, m_run.criteria);
+    if (m_config.report && m_context.openRowDetail)
+        m_context.openRowDetail(*m_config.report, m_grid, row, m_run.criteria);
 }
 
 void ResultWindow::Toolbar1_ButtonClick(const QString &key)

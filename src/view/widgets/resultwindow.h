@@ -6,12 +6,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <tallowreport/global.h>
 
 #include "controls/flexgrid.h"
 #include "print/gui/templateprint.h"
 #include "service/reportcontext.h"
+#include "service/reportkey.h"
+#include "service/runfacts.h"
 #include "view/widgets/criteriadialog.h"
 
 #include <QHash>
@@ -35,9 +38,10 @@ class TALLOW_WIDGETS_EXPORT ResultWindow : public QMainWindow
 public:
     struct Config
     {
-        QString formName;  // the window's name (its Tag after the first activation)
-        QString layoutKey; // key of its stored column widths
-        QString caption;   // caption and title label
+        QString formName;                // the window's name (its Tag after the first activation)
+        std::optional<ReportKey> report; // the report whose rows it shows, where a row opens a detail
+        QString layoutKey;               // key of its stored column widths
+        QString caption;                 // caption and title label
         QString closeCaption = QStringLiteral("关闭");
         bool filterModal = false;               // Filter shows the dialog modally
         bool restoreAndExport = true;           // the edit menu with 恢复预设列宽 and 导出到Excel
@@ -50,7 +54,15 @@ public:
         // The parties' group labels for a chart by group (by code), read from the book when it opens.
         std::function<DbResult<QHash<QString, QString>>(Connection &)> chartGroups = {};
 
-        // A window whose column widths are stored under its own name.
+        // A window of the report whose column widths are stored under its own name.
+        static Config named(ReportKey report, const QString &formName, const QString &caption,
+                            qint16 printTypeId = 0)
+        {
+            Config c = named(formName, caption, printTypeId);
+            c.report = report;
+            return c;
+        }
+        // A window of no report (its rows open nothing).
         static Config named(const QString &formName, const QString &caption, qint16 printTypeId = 0)
         {
             Config c;

@@ -11,6 +11,7 @@ namespace {
 ResultWindow::Config configFor(bool detail)
 {
     ResultWindow::Config c;
+    c.report = detail ? ReportKey::CustomerSaleDetail : ReportKey::CustomerSaleSum;
     c.formName = detail ? CustomerSaleDetail::formName : CustomerSaleSum::formName;
     c.layoutKey = detail ? CustomerSaleDetail::layoutKey : CustomerSaleSum::layoutKey;
     c.caption = detail ? CustomerSaleDetail::title : CustomerSaleSum::title;

@@ -109,9 +109,9 @@ ResultWindow *GoodsDetailFind::result() const
 bool GoodsDetailFind::findInfo()
 {
     if (!result()) {
-        auto *window =
-            new ResultWindow(m_context, ResultWindow::Config::named(GoodsDetail::formName, GoodsDetail::title,
-                                                                    GoodsDetail::reportTypeId));
+        auto *window = new ResultWindow(
+            m_context, ResultWindow::Config::named(ReportKey::GoodsInOutDetail, GoodsDetail::formName,
+                                                   GoodsDetail::title, GoodsDetail::reportTypeId));
         window->button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
         window->setCriteriaDialog(this);
         setResultWindow(window);

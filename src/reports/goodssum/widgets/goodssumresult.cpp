@@ -10,7 +10,9 @@
 namespace tallow {
 
 GoodsSumResult::GoodsSumResult(ReportContext &context, QWidget *parent)
-    : ResultWindow(context, Config::named(GoodsSum::formName, GoodsSum::title, GoodsSum::reportTypeId),
+    : ResultWindow(context,
+                   Config::named(ReportKey::GoodsInOutSum, GoodsSum::formName, GoodsSum::title,
+                                 GoodsSum::reportTypeId),
                    parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
@@ -27,8 +29,9 @@ void GoodsSumResult::showBillSum()
     if (!m_criteria)
         return;
     if (!m_billSum) {
-        m_billSum = new ResultWindow(m_context, Config::named(GoodsBillSum::formName, GoodsBillSum::title,
-                                                              GoodsBillSum::reportTypeId));
+        m_billSum =
+            new ResultWindow(m_context, Config::named(ReportKey::GoodsBillSum, GoodsBillSum::formName,
+                                                      GoodsBillSum::title, GoodsBillSum::reportTypeId));
         // The bill summary has no dialog of its own: nothing to refresh or filter.
         m_billSum->button(QStringLiteral("Refresh"))->setEnabled(false);
         m_billSum->button(QStringLiteral("Filter"))->setEnabled(false);

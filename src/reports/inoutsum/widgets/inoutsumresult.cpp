@@ -11,7 +11,8 @@ namespace tallow {
 namespace {
 ResultWindow::Config config(const InOutSum::Kind &kind)
 {
-    ResultWindow::Config c = ResultWindow::Config::named(kind.formName, kind.title, kind.reportTypeId);
+    ResultWindow::Config c =
+        ResultWindow::Config::named(kind.key, kind.formName, kind.title, kind.reportTypeId);
     c.closeCaption = QStringLiteral("退出");
     c.filterModal = true;
     return c;

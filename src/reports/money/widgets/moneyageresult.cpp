@@ -10,7 +10,7 @@ namespace tallow {
 namespace {
 ResultWindow::Config config(const MoneyAge::Kind &kind)
 {
-    ResultWindow::Config c = ResultWindow::Config::named(kind.formName, kind.title);
+    ResultWindow::Config c = ResultWindow::Config::named(kind.key, kind.formName, kind.title);
     c.closeCaption = QStringLiteral("退出");
     c.filterModal = true;
     c.templatePrinting = true;

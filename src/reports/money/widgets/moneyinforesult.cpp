@@ -9,7 +9,7 @@ namespace tallow {
 namespace {
 ResultWindow::Config config(const MoneyInfo::Kind &kind)
 {
-    ResultWindow::Config c = ResultWindow::Config::named(kind.formName, kind.title);
+    ResultWindow::Config c = ResultWindow::Config::named(kind.key, kind.formName, kind.title);
     c.filterModal = true;
     c.templatePrinting = true;
     c.templates =

@@ -20,8 +20,8 @@ namespace {
 // frmNoticeResult: Filter without modality, no Refresh button, the status line above the grid.
 ResultWindow *makeResult(ReportContext &context)
 {
-    ResultWindow::Config c =
-        ResultWindow::Config::named(Notice::formName, Notice::title, Notice::reportTypeId);
+    ResultWindow::Config c = ResultWindow::Config::named(ReportKey::StockNotice, Notice::formName,
+                                                         Notice::title, Notice::reportTypeId);
     c.criteriaLine = true;
     c.chart = int(ChartWindow::Kind::StockLevels);
     auto *w = new ResultWindow(context, c);

@@ -12,7 +12,8 @@ namespace tallow {
 namespace {
 ResultWindow::Config config()
 {
-    auto c = ResultWindow::Config::named(SaleGets::formName, SaleGets::title, SaleGets::reportTypeId);
+    auto c = ResultWindow::Config::named(ReportKey::GoodsSaleGets, SaleGets::formName, SaleGets::title,
+                                         SaleGets::reportTypeId);
     c.chart = int(ChartWindow::Kind::Margins);
     return c;
 }

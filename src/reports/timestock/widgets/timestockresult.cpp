@@ -14,7 +14,8 @@ namespace tallow {
 namespace {
 ResultWindow::Config config()
 {
-    ResultWindow::Config c = ResultWindow::Config::named(TimeStock::formName, TimeStock::title);
+    ResultWindow::Config c =
+        ResultWindow::Config::named(ReportKey::TimeStock, TimeStock::formName, TimeStock::title);
     c.filterModal = true;
     c.templatePrinting = true;
     c.templates = TemplatePrint::reportsOf(ReportKey::TimeStock);
