@@ -15,6 +15,8 @@ public:
     DbResult<QString> criteriaText(Session &session) override;
     DbStatus run(Session &session, FlexGrid &grid) override;
     RunFacts facts(const Session &session) const override;
+    // What the controls set.
+    const Notice::Criteria &typed() const { return m_criteria; }
 
 private:
     Notice::Criteria m_criteria;

@@ -1,5 +1,8 @@
 #include "reports/goodsdetail/widgets/goodsdetailfind.h"
+
 #include "controls/widgets/datebox.h"
+#include "reports/goodsdetail/headlessgoodsdetail.h"
+#include "reports/widgets/typedcriteria.h"
 
 #include "controls/widgets/codedcombobox.h"
 #include "view/widgets/resultwindow.h"
@@ -85,20 +88,9 @@ void GoodsDetailFind::Form_Load()
     PC0->selectCaption(QStringLiteral("全部"));
 }
 
-GoodsDetail::Criteria GoodsDetailFind::criteria() const
+GoodsDetail::Criteria GoodsDetailFind::reportCriteria() const
 {
-    GoodsDetail::Criteria c;
-    c.from = dtp1[0]->date();
-    c.to = dtp1[1]->date();
-    for (int i = 0; i < 9; ++i)
-        c.kinds[size_t(i)] = chk[i]->isChecked();
-    c.itemFrom = codeBox(0)->text();
-    c.itemTo = codeBox(1)->text();
-    c.stockFrom = codeBox(2)->text();
-    c.stockTo = codeBox(3)->text();
-    c.auditedOnly = PC0->code() == 1;
-    c.exactCodes = exactCodes();
-    return c;
+    return typedCriteria<HeadlessGoodsDetail>(*this);
 }
 
 ResultWindow *GoodsDetailFind::result() const
@@ -118,7 +110,7 @@ bool GoodsDetailFind::findInfo()
     }
     const SessionSettings &s = m_context.session.settings();
     return fillResult(result(), [&](Connection &connection, FlexGrid &grid) {
-        return GoodsDetail::fill(connection, grid, criteria(), s.gLoginUserId, s.intZeroNumber);
+        return GoodsDetail::fill(connection, grid, reportCriteria(), s.gLoginUserId, s.intZeroNumber);
     });
 }
 

@@ -28,7 +28,8 @@ public:
     QCheckBox *chk[9] = {};
     CodedComboBox *PC0 = nullptr; // PC(0) 单据状态
 
-    GoodsDetail::Criteria criteria() const;
+    // The report's criteria as the dialog holds them, read through the report's declarations.
+    GoodsDetail::Criteria reportCriteria() const;
     bool findInfo();
     void cmdXPOK_Click();
     QString criteriaLine() const override;

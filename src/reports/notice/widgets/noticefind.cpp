@@ -1,5 +1,8 @@
 #include "reports/notice/widgets/noticefind.h"
 
+#include "reports/notice/headlessnotice.h"
+#include "reports/widgets/typedcriteria.h"
+
 #include "view/widgets/chartwindow.h"
 
 #include "view/widgets/resultwindow.h"
@@ -64,9 +67,9 @@ NoticeFind::NoticeFind(ReportContext &context, QWidget *parent)
     connect(cmdXPOK, &QPushButton::clicked, this, &NoticeFind::cmdXPOK_Click);
 }
 
-Notice::Criteria NoticeFind::criteria() const
+Notice::Criteria NoticeFind::reportCriteria() const
 {
-    return {codeBox(0)->text(), codeBox(1)->text(), Check2->isChecked(), Check1->isChecked()};
+    return typedCriteria<HeadlessNotice>(*this);
 }
 
 ResultWindow *NoticeFind::result() const
@@ -84,7 +87,7 @@ bool NoticeFind::findInfo()
     const SessionSettings &s = m_context.session.settings();
     QString statusLine;
     const bool filled = fillResult(result(), [&](Connection &connection, FlexGrid &grid) -> DbStatus {
-        auto outcome = Notice::fill(connection, grid, criteria(), s.gLoginUserId, s.intZeroNumber);
+        auto outcome = Notice::fill(connection, grid, reportCriteria(), s.gLoginUserId, s.intZeroNumber);
         if (!outcome)
             return outcome.error();
         statusLine = outcome->statusLine;

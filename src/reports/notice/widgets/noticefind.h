@@ -22,7 +22,8 @@ public:
     QCheckBox *Check1 = nullptr; // 只显示不足与多余物料
     QCheckBox *Check2 = nullptr; // 按批次汇总
 
-    Notice::Criteria criteria() const;
+    // The report's criteria as the dialog holds them, read through the report's declarations.
+    Notice::Criteria reportCriteria() const;
     bool findInfo();
     void cmdXPOK_Click();
     ResultWindow *result() const;

@@ -1,5 +1,8 @@
 #include "reports/salegets/widgets/salegetsfind.h"
+
 #include "controls/widgets/datebox.h"
+#include "reports/salegets/headlesssalegets.h"
+#include "reports/widgets/typedcriteria.h"
 
 #include "reports/salegets/widgets/salegetsresult.h"
 
@@ -76,19 +79,9 @@ void SaleGetsFind::Form_Load()
     dtp[1]->setDate(QDate::currentDate());
 }
 
-SaleGets::Criteria SaleGetsFind::criteria() const
+SaleGets::Criteria SaleGetsFind::reportCriteria() const
 {
-    SaleGets::Criteria c;
-    c.mode = Option[1]->isChecked()   ? SaleGets::Mode::CustomerDetail
-             : Option[2]->isChecked() ? SaleGets::Mode::Customer
-                                      : SaleGets::Mode::Item;
-    c.customerFrom = codeBox(0)->text();
-    c.customerTo = codeBox(1)->text();
-    c.itemFrom = codeBox(2)->text();
-    c.itemTo = codeBox(3)->text();
-    c.from = dtp[0]->date();
-    c.to = dtp[1]->date();
-    return c;
+    return typedCriteria<HeadlessSaleGets>(*this);
 }
 
 SaleGetsResult *SaleGetsFind::result() const
@@ -104,7 +97,7 @@ bool SaleGetsFind::find(SaleGets::Mode mode)
         setResultWindow(window);
     }
     txt1->setText(QString::number(int(mode)));
-    SaleGets::Criteria c = criteria();
+    SaleGets::Criteria c = reportCriteria();
     c.mode = mode;
     return fillResult(result(), [&](Connection &connection, FlexGrid &grid) {
         return SaleGets::fill(connection, grid, c, m_context.session.settings().intZeroNumber);

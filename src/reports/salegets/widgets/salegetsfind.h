@@ -29,7 +29,8 @@ public:
     QDateEdit *dtp[2] = {};
     QLineEdit *txt1 = nullptr;
 
-    SaleGets::Criteria criteria() const;
+    // The report's criteria as the dialog holds them, read through the report's declarations.
+    SaleGets::Criteria reportCriteria() const;
     bool findDetailInfo() { return find(SaleGets::Mode::CustomerDetail); }
     bool findSumInfo() { return find(SaleGets::Mode::Customer); }
     bool findItemSumInfo() { return find(SaleGets::Mode::Item); }
