@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   libsqlite3-dev sqlite3 libpq-dev postgresql pgbouncer
   libxlsxwriter-dev zlib1g-dev
   libcpp-httplib-dev libsodium-dev

@@ -87,9 +87,17 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TallowStock"));
-    installChineseTexts(); // before the first widget: OK/Cancel, file dialogs and calendars in Chinese
 
     IniSettingsStore store;
+    // Before the first widget: Chinese by default (Qt's own OK/Cancel, file dialogs and calendars
+    // too); English when 系统设置's Language or TALLOW_LANGUAGE says en.
+    const QString language = installLanguage(
+        store.value(QString::fromLatin1(SessionSettings::appName), QStringLiteral("SystemSetup"),
+                    QStringLiteral("Language"), QString()));
+    if (language == QLatin1String("en"))
+        installTranslation(QStringLiteral("tallow-host"));
+    else
+        installChineseTexts();
     if (auto problem = store.problem(QString::fromLatin1(SessionSettings::appName)))
         QMessageBox::warning(nullptr, SessionSettings().msgTitle, *problem);
     QString message;

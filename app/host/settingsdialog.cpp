@@ -10,7 +10,7 @@ SettingsDialog::SettingsDialog(const tallow::SessionSettings &settings, QWidget 
     : QDialog(parent)
     , m_settings(settings)
 {
-    setWindowTitle(QStringLiteral("系统设置"));
+    setWindowTitle(tr("系统设置"));
     auto *form = new QFormLayout(this);
     auto line = [&](const QString &label, const QString &value) {
         auto *edit = new QLineEdit(value, this);
@@ -25,18 +25,18 @@ SettingsDialog::SettingsDialog(const tallow::SessionSettings &settings, QWidget 
         form->addRow(label, box);
         return box;
     };
-    m_title = line(QStringLiteral("消息标题："), settings.msgTitle);
-    m_connection = line(QStringLiteral("数据库连接字符串："), settings.DBConnectionString);
-    m_userId = line(QStringLiteral("登录用户编号："), settings.gLoginUserId);
-    m_userName = line(QStringLiteral("登录用户名称："), settings.gLoginUserName);
-    m_year = spin(QStringLiteral("当前会计年度："), settings.gCurrentYear, 0, 9999);
-    m_period = spin(QStringLiteral("当前会计期间："), settings.gCurrentPeriod, 0, 12);
-    m_quantityDecimals = spin(QStringLiteral("数量金额小数位数："), settings.intZeroNumber, 0, 10);
-    m_priceDecimals = spin(QStringLiteral("单价小数位数："), settings.intPriceNumber, 0, 10);
-    m_appPath = line(QStringLiteral("主程序文件夹："), settings.gAppPath);
+    m_title = line(tr("消息标题："), settings.msgTitle);
+    m_connection = line(tr("数据库连接字符串："), settings.DBConnectionString);
+    m_userId = line(tr("登录用户编号："), settings.gLoginUserId);
+    m_userName = line(tr("登录用户名称："), settings.gLoginUserName);
+    m_year = spin(tr("当前会计年度："), settings.gCurrentYear, 0, 9999);
+    m_period = spin(tr("当前会计期间："), settings.gCurrentPeriod, 0, 12);
+    m_quantityDecimals = spin(tr("数量金额小数位数："), settings.intZeroNumber, 0, 10);
+    m_priceDecimals = spin(tr("单价小数位数："), settings.intPriceNumber, 0, 10);
+    m_appPath = line(tr("主程序文件夹："), settings.gAppPath);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("保存"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("保存"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

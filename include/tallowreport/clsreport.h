@@ -43,6 +43,18 @@ class TimeStockFind;
 // Qt's translation file could not be found (Qt's texts then stay English).
 TALLOW_WIDGETS_EXPORT bool installChineseTexts();
 
+// The language of the component's texts: English when the environment's TALLOW_LANGUAGE, or else the
+// host's setting (系统设置 Language), starts with "en"; Chinese, the texts' own, otherwise. The first
+// call, before the component's first window, installs the English translation where it is chosen;
+// later calls answer what the first chose ("en" or "zh"). Settings, stored schemes and the values a
+// report takes stay the same in either language.
+TALLOW_WIDGETS_EXPORT QString installLanguage(const QString &setting = QString());
+// The language the environment and a setting choose, without installing anything.
+TALLOW_WIDGETS_EXPORT QString chosenLanguage(const QString &setting);
+// Installs the English translation of a catalogue of texts (":/tallow/i18n/<catalogue>_en.qm"), as a
+// host does for its own; false when there is none.
+TALLOW_WIDGETS_EXPORT bool installTranslation(const QString &catalogue);
+
 class TALLOW_WIDGETS_EXPORT clsReport : public QObject
 {
     Q_OBJECT

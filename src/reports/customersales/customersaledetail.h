@@ -12,7 +12,7 @@ namespace tallow::CustomerSaleDetail {
 
 inline const QString formName = QStringLiteral("customerSaleDetailResult");
 inline const QString layoutKey = QStringLiteral("R") + formName;
-inline const QString title = QStringLiteral("客户销售情况明细表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户销售情况明细表"));
 inline constexpr qint16 reportTypeId = 200;
 inline constexpr GridColor subtotalColor = GridColor(233, 233, 180);
 

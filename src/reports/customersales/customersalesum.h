@@ -11,7 +11,7 @@ namespace tallow::CustomerSaleSum {
 
 inline const QString formName = QStringLiteral("customerSaleSumResult");
 inline const QString layoutKey = QStringLiteral("R") + formName;
-inline const QString title = QStringLiteral("客户销售情况汇总表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户销售情况汇总表"));
 inline constexpr qint16 reportTypeId = 201;
 
 enum Col : int

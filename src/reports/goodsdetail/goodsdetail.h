@@ -17,7 +17,7 @@ namespace tallow::GoodsDetail {
 
 inline const QString findName = QStringLiteral("frmGoodsInOutDetailFind");
 inline const QString formName = QStringLiteral("frmGoodsInOutDetailResult");
-inline const QString title = QStringLiteral("存货收发明细表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货收发明细表"));
 inline constexpr qint16 reportTypeId = 104;
 
 // The check boxes chk(0)..chk(8): caption and bill type code.

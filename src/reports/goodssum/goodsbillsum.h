@@ -10,7 +10,7 @@
 namespace tallow::GoodsBillSum {
 
 inline const QString formName = QStringLiteral("frmGoodsBillSumResult");
-inline const QString title = QStringLiteral("存货收发单据汇总表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货收发单据汇总表"));
 inline constexpr qint16 reportTypeId = 100;
 
 // The statement, with the user's rights already built for c.fItemNumber.

@@ -13,7 +13,7 @@ namespace tallow::GoodsSum {
 
 inline const QString findName = QStringLiteral("frmGoodsSumFind");
 inline const QString formName = QStringLiteral("frmGoodsSumResult");
-inline const QString title = QStringLiteral("存货收发汇总表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货收发汇总表"));
 inline constexpr qint16 reportTypeId = 101;
 
 struct TALLOW_CORE_EXPORT Criteria

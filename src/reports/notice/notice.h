@@ -13,7 +13,7 @@ namespace tallow::Notice {
 
 inline const QString findName = QStringLiteral("frmNoticeFind");
 inline const QString formName = QStringLiteral("frmNoticeResult");
-inline const QString title = QStringLiteral("存货存量比较表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货存量比较表"));
 inline constexpr qint16 reportTypeId = 102;
 
 struct TALLOW_CORE_EXPORT Criteria

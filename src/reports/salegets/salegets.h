@@ -14,7 +14,7 @@ namespace tallow::SaleGets {
 
 inline const QString findName = QStringLiteral("frmSaleGetsFind");
 inline const QString formName = QStringLiteral("frmSaleGetsResult");
-inline const QString title = QStringLiteral("销售毛利润统计表");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "销售毛利润统计表"));
 inline constexpr qint16 reportTypeId = 105;
 
 enum class Mode

@@ -21,7 +21,7 @@ const RegisterReports registration([] {
         {.key = ReportKey::TimeStock2,
          .name = "timeStock2",
          .title = TimeStock::title,
-         .menuCaption = QStringLiteral("即时库存（按条件直接查询）…"),
+         .menuCaption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "即时库存（按条件直接查询）…")),
          .menuGroup = 1,
          .templates = templates,
          .makeHeadless = headless<HeadlessTimeStock>(true)},

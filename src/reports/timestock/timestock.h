@@ -14,8 +14,8 @@ namespace tallow::TimeStock {
 
 inline const QString formName = QStringLiteral("frmTimeStockResult");
 inline const QString findName = QStringLiteral("frmTimeStockFind");
-inline const QString title = QStringLiteral("即时库存");
-inline const QString findCaption = QStringLiteral("即时库存查询");
+inline const QString title = QStringLiteral(QT_TRANSLATE_NOOP("Report", "即时库存"));
+inline const QString findCaption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "即时库存查询"));
 inline constexpr int conditionSetId = 3000;
 inline constexpr int schemeType = 3000;
 inline const QString iniSection = QStringLiteral("TimeStock");

@@ -56,9 +56,9 @@ CriteriaDialog::CriteriaDialog(ReportContext &context, QWidget *parent)
     , m_context(context)
 {
     useComponentLocale(*this);
-    cmdXPOK = new QPushButton(QStringLiteral("确定(&Q)"), this);
+    cmdXPOK = new QPushButton(tr("确定(&Q)"), this);
     cmdXPOK->setObjectName(QStringLiteral("cmdXPOK"));
-    cmdXPClose = new QPushButton(QStringLiteral("取消(&E)"), this);
+    cmdXPClose = new QPushButton(tr("取消(&E)"), this);
     cmdXPClose->setObjectName(QStringLiteral("cmdXPClose"));
     cmdXPOK->setAutoDefault(false);
     cmdXPClose->setAutoDefault(false);
@@ -81,7 +81,7 @@ QLineEdit *CriteriaDialog::addCodeBox(const QString &boxArray, int index, int it
     seek->setObjectName(QStringLiteral("ImgSeek(%1)").arg(index));
     seek->setIcon(seekIcon());
     seek->setFocusPolicy(Qt::NoFocus);
-    seek->setToolTip(QStringLiteral("选择（F7）"));
+    seek->setToolTip(tr("选择（F7）"));
     seek->setAutoRaise(true);
     m_seeks.insert(index, seek);
     connect(seek, &QToolButton::clicked, this, [this, index, box] {
@@ -166,7 +166,7 @@ bool CriteriaDialog::codesFit()
         auto *box = d.type == ControlType::Code ? findChild<QLineEdit *>(d.name) : nullptr;
         QString why;
         if (box && !parseControlValue(d, box->text(), &why)) {
-            m_context.messenger.message(QStringLiteral("%1最多 %2 个字符，这里有 %3 个，请改短。")
+            m_context.messenger.message(tr("%1最多 %2 个字符，这里有 %3 个，请改短。")
                                             .arg(d.caption)
                                             .arg(maxCodeLength)
                                             .arg(characterCount(box->text().trimmed())),
@@ -253,8 +253,8 @@ std::optional<DbError> CriteriaDialog::conditionTooLong(const DbError &error) co
             }
     if (longest.isEmpty())
         return std::nullopt;
-    return DbError{QStringLiteral("代码合起来太长：这张报表的全部条件最多只能有 %3 个字符。最长的代码在“%1”中"
-                                  "（%2 个字符），请输入较短的代码。")
+    return DbError{tr("代码合起来太长：这张报表的全部条件最多只能有 %3 个字符。最长的代码在“%1”中"
+                      "（%2 个字符），请输入较短的代码。")
                        .arg(longest)
                        .arg(length)
                        .arg(limit),
@@ -267,19 +267,19 @@ QString CriteriaDialog::codeRange(const QString &caption, int from, int to) cons
     const QString b = codeBox(to) ? codeBox(to)->text().trimmed() : QString();
     QString range;
     if (a.isEmpty() && b.isEmpty())
-        range = QStringLiteral("全部");
+        range = tr("全部");
     else if (b.isEmpty())
-        range = a + QStringLiteral(" 起");
+        range = a + tr(" 起");
     else if (a.isEmpty())
-        range = QStringLiteral("至 ") + b;
+        range = tr("至 ") + b;
     else
-        range = a == b ? a : a + QStringLiteral(" 至 ") + b;
-    return caption + QStringLiteral("：") + range;
+        range = a == b ? a : a + tr(" 至 ") + b;
+    return caption + tr("：") + range;
 }
 
 QString CriteriaDialog::dateRange(const QString &caption, const QDateEdit *from, const QDateEdit *to)
 {
-    return caption + QStringLiteral("：") + from->date().toString(Qt::ISODate) + QStringLiteral(" 至 ") +
+    return caption + tr("：") + from->date().toString(Qt::ISODate) + tr(" 至 ") +
            to->date().toString(Qt::ISODate);
 }
 
@@ -362,10 +362,10 @@ std::optional<QString> CriteriaDialog::setControl(const QString &name, const QSt
     } else if (auto *list = qobject_cast<QComboBox *>(w)) {
         const int i = list->findText(value);
         if (i < 0)
-            return QStringLiteral("%1 没有“%2”这一项").arg(name, value);
+            return tr("%1 没有“%2”这一项").arg(name, value);
         list->setCurrentIndex(i);
     } else {
-        return QStringLiteral("%1 没有控件 %2").arg(windowTitle(), name);
+        return tr("%1 没有控件 %2").arg(windowTitle(), name);
     }
     return std::nullopt;
 }
@@ -375,7 +375,7 @@ bool CriteriaDialog::checkDateOrder(const QDateEdit *from, const QDateEdit *to)
     if (from->date() <= to->date())
         return true;
     m_context.messenger.message(
-        QStringLiteral("起始日期 %1 晚于截止日期 %2，请重新输入。")
+        tr("起始日期 %1 晚于截止日期 %2，请重新输入。")
             .arg(from->date().toString(Qt::ISODate), to->date().toString(Qt::ISODate)),
         MessageIcon::Exclamation, m_context.title());
     return false;
@@ -448,7 +448,7 @@ void CriteriaDialog::nameFields()
     // A code box's search button: "选择" and the box's name.
     for (auto it = m_seeks.cbegin(); it != m_seeks.cend(); ++it)
         if (QLineEdit *box = m_boxes.value(it.key()); box && it.value()->accessibleName().isEmpty())
-            it.value()->setAccessibleName(QStringLiteral("选择") + spokenName(box));
+            it.value()->setAccessibleName(tr("选择") + spokenName(box));
 }
 
 void CriteriaDialog::showEvent(QShowEvent *event)

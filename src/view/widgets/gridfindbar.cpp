@@ -17,18 +17,18 @@ GridFindBar::GridFindBar(FlexGridView *view, QWidget *parent)
     setObjectName(QStringLiteral("findBar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *caption = new QLabel(QStringLiteral("查找："), this);
+    auto *caption = new QLabel(tr("查找："), this);
     layout->addWidget(caption);
     findText = new QLineEdit(this);
     caption->setBuddy(findText);
     findText->setObjectName(QStringLiteral("findText"));
-    findText->setPlaceholderText(QStringLiteral("代码、名称或数字"));
+    findText->setPlaceholderText(tr("代码、名称或数字"));
     findText->setMaximumWidth(260);
     layout->addWidget(findText);
-    auto *next = new QPushButton(QStringLiteral("下一个"), this);
+    auto *next = new QPushButton(tr("下一个"), this);
     next->setObjectName(QStringLiteral("findNext"));
     layout->addWidget(next);
-    auto *close = new QPushButton(QStringLiteral("关闭"), this);
+    auto *close = new QPushButton(tr("关闭"), this);
     layout->addWidget(close);
     status = new QLabel(this);
     layout->addWidget(status, 1);
@@ -51,7 +51,7 @@ void GridFindBar::findNext()
     const QString what = findText->text().trimmed();
     if (what.isEmpty())
         return;
-    status->setText(m_view->findNext(what) ? QString() : QStringLiteral("找不到“%1”").arg(what));
+    status->setText(m_view->findNext(what) ? QString() : tr("找不到“%1”").arg(what));
 }
 
 void GridFindBar::keyPressEvent(QKeyEvent *event)

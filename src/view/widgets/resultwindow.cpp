@@ -44,47 +44,47 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The button that shows what a narrow window's toolbar cannot: a screen reader says what it is.
     if (auto *more = Toolbar1->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("更多按钮"));
-    addButton(QStringLiteral("Refresh"), QStringLiteral("刷新"), true);
-    addButton(QStringLiteral("Filter"), QStringLiteral("过滤"), true);
-    addButton(QStringLiteral("Check"), QStringLiteral("审核"), true);
+        more->setAccessibleName(tr("更多按钮"));
+    addButton(QStringLiteral("Refresh"), tr("刷新"), true);
+    addButton(QStringLiteral("Filter"), tr("过滤"), true);
+    addButton(QStringLiteral("Check"), tr("审核"), true);
     m_buttons.value(QStringLiteral("Check"))->setVisible(false);
     Toolbar1->addSeparator();
     const bool gridPrinting = m_config.printTypeId != 0;
     const bool printing = gridPrinting || m_config.templatePrinting;
-    addButton(QStringLiteral("Preview"), QStringLiteral("预览"), printing);
-    addButton(QStringLiteral("Print"), QStringLiteral("打印"), printing);
+    addButton(QStringLiteral("Preview"), tr("预览"), printing);
+    addButton(QStringLiteral("Print"), tr("打印"), printing);
     m_buttons.insert(QStringLiteral("PrintSeparator"), Toolbar1->addSeparator());
     if (m_config.chart != 0) {
-        addButton(QStringLiteral("Chart"), QStringLiteral("图表"), true);
+        addButton(QStringLiteral("Chart"), tr("图表"), true);
         Toolbar1->addSeparator();
     }
-    addButton(QStringLiteral("Exit"), QStringLiteral("关闭"), true);
+    addButton(QStringLiteral("Exit"), tr("关闭"), true);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
     if (m_config.templatePrinting) {
         QAction *preview = file->addAction(m_config.previewCaption, this, &ResultWindow::MenuPreview_Click);
         preview->setObjectName(QStringLiteral("MenuPreview"));
         preview->setShortcut(previewKeys());
-        QAction *print = file->addAction(QStringLiteral("打印"), this, &ResultWindow::MenuPrint_Click);
+        QAction *print = file->addAction(tr("打印"), this, &ResultWindow::MenuPrint_Click);
         print->setObjectName(QStringLiteral("MenuPrint"));
         print->setShortcut(QKeySequence::Print);
-        file->addAction(QStringLiteral("打印模板设计"), this, &ResultWindow::MenuPrintModle_Click)
+        file->addAction(tr("打印模板设计"), this, &ResultWindow::MenuPrintModle_Click)
             ->setObjectName(QStringLiteral("MenuPrintModle"));
         file->addSeparator();
     } else if (gridPrinting) {
-        QAction *preview = file->addAction(QStringLiteral("打印预览"), this, [this] { printGrid(true); });
+        QAction *preview = file->addAction(tr("打印预览"), this, [this] { printGrid(true); });
         preview->setObjectName(QStringLiteral("MenuPreview"));
         preview->setShortcut(previewKeys());
-        QAction *print = file->addAction(QStringLiteral("打印"), this, [this] { printGrid(false); });
+        QAction *print = file->addAction(tr("打印"), this, [this] { printGrid(false); });
         print->setObjectName(QStringLiteral("MenuPrint"));
         print->setShortcut(QKeySequence::Print);
         file->addSeparator();
     }
     file->addAction(m_config.closeCaption, this, &QWidget::close)->setShortcut(QKeySequence::Close);
     // The toolbar's own actions with their keys, so that a menu shows them and the keys reach them.
-    QMenu *view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    QMenu *view = menuBar()->addMenu(tr("查看(&V)"));
     view->setObjectName(QStringLiteral("MenuView"));
     const std::pair<const char *, QKeySequence> keyed[] = {{"Refresh", QKeySequence(Qt::Key_F5)},
                                                            {"Filter", QKeySequence(Qt::Key_F8)},
@@ -92,15 +92,15 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     for (const auto &[key, keys] : keyed) {
         if (QAction *a = m_buttons.value(QLatin1String(key))) {
             a->setShortcut(keys);
-            a->setToolTip(QStringLiteral("%1（%2）").arg(a->text(), keys.toString(QKeySequence::NativeText)));
+            a->setToolTip(tr("%1（%2）").arg(a->text(), keys.toString(QKeySequence::NativeText)));
             view->addAction(a);
         }
     }
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    QMenu *edit = menuBar()->addMenu(tr("编辑(&E)"));
     edit->setObjectName(QStringLiteral("MenuEdit"));
     if (m_config.restoreAndExport) {
-        edit->addAction(QStringLiteral("恢复预设列宽"), this, &ResultWindow::MenuRestoreWidth_Click);
-        edit->addAction(QStringLiteral("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
+        edit->addAction(tr("恢复预设列宽"), this, &ResultWindow::MenuRestoreWidth_Click);
+        edit->addAction(tr("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
         edit->addSeparator();
     }
 
@@ -133,13 +133,13 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     layout->addWidget(findBar);
     setCentralWidget(central);
     // The keys work from anywhere in the window; a text box with the focus keeps its own Ctrl+C and Ctrl+A.
-    QAction *copy = edit->addAction(QStringLiteral("复制"), vsf1, &FlexGridView::copySelection);
+    QAction *copy = edit->addAction(tr("复制"), vsf1, &FlexGridView::copySelection);
     copy->setObjectName(QStringLiteral("MenuCopy"));
     copy->setShortcut(QKeySequence::Copy);
-    QAction *all = edit->addAction(QStringLiteral("全选"), vsf1, &FlexGridView::selectAll);
+    QAction *all = edit->addAction(tr("全选"), vsf1, &FlexGridView::selectAll);
     all->setObjectName(QStringLiteral("MenuSelectAll"));
     all->setShortcut(QKeySequence::SelectAll);
-    QAction *find = edit->addAction(QStringLiteral("查找"), findBar, &GridFindBar::open);
+    QAction *find = edit->addAction(tr("查找"), findBar, &GridFindBar::open);
     find->setObjectName(QStringLiteral("MenuFind"));
     find->setShortcut(QKeySequence::Find);
     connect(vsf1, &FlexGridView::selectionChanged, this, [this] {
@@ -148,7 +148,7 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     });
     connect(vsf1, &FlexGridView::cellDoubleClicked, this, [this](int row, int) { rowDoubleClicked(row); });
     // The grid's menu (right button, the Menu key, Shift+F10): the row's detail, copy and export.
-    m_rowDetail = new QAction(QStringLiteral("打开明细"), this);
+    m_rowDetail = new QAction(tr("打开明细"), this);
     m_rowDetail->setObjectName(QStringLiteral("MenuRowDetail"));
     m_rowDetail->setShortcut(QKeySequence(Qt::Key_Return));
     m_rowDetail->setShortcutContext(Qt::WidgetShortcut); // the grid's own Enter does it; shown in the menu
@@ -169,7 +169,7 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         menu.addAction(copy);
         menu.addAction(all);
         if (m_config.restoreAndExport)
-            menu.addAction(QStringLiteral("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
+            menu.addAction(tr("导出到Excel"), this, &ResultWindow::MenuEditExcel_Click);
         menu.exec(vsf1->viewport()->mapToGlobal(at));
     });
     statusBar()->setObjectName(QStringLiteral("stb1"));
@@ -249,8 +249,7 @@ void ResultWindow::gridFilled()
     m_selection->clear();
     const int dataRows = m_grid.dataRowCount(); // subtotals and totals are not rows found
     // In a label of its own: a menu's hints would wipe a status message.
-    m_rowCount->setText(dataRows == 0 ? QStringLiteral("没有符合条件的记录")
-                                      : QStringLiteral("共 %1 行").arg(dataRows));
+    m_rowCount->setText(dataRows == 0 ? tr("没有符合条件的记录") : tr("共 %1 行").arg(dataRows));
 }
 
 QString ResultWindow::rowCountText() const
@@ -387,7 +386,7 @@ void ResultWindow::MenuEditExcel_Click()
     const bool exported = exportToExcel();
     QApplication::restoreOverrideCursor();
     if (exported)
-        m_context.messenger.message(QStringLiteral("导出成功!"), MessageIcon::Information, m_context.title());
+        m_context.messenger.message(tr("导出成功!"), MessageIcon::Information, m_context.title());
 }
 
 bool ResultWindow::exportToExcel()
@@ -405,9 +404,8 @@ bool ResultWindow::exportToExcel()
         m_exportName.isEmpty()
             ? QStringLiteral("%1 %2.xlsx").arg(windowTitle(), QDate::currentDate().toString(Qt::ISODate))
             : m_exportName;
-    const auto name =
-        m_context.messenger.saveFileName(QStringLiteral("导出到Excel"), QStringLiteral("Excel文件(*.xlsx)"),
-                                         suggested, &values, QStringLiteral("数值导出为数字"));
+    const auto name = m_context.messenger.saveFileName(tr("导出到Excel"), tr("Excel文件(*.xlsx)"), suggested,
+                                                       &values, tr("数值导出为数字"));
     if (!name || name->isEmpty())
         return false;
     if (!profile.path().isEmpty())
