@@ -11,8 +11,8 @@ namespace tallow {
 struct RunFacts
 {
     qint16 reportTypeId = 0;
-    QString cutoffDateText; // the money reports' cut-off date (yyyy-MM-dd) and code range
-    QString codeRangeText;
+    QString cutoffDateText = {}; // the money reports' cut-off date (yyyy-MM-dd) and code range
+    QString codeRangeText = {};
 };
 
 } // namespace tallow
