@@ -25,6 +25,12 @@ RegisterReports::RegisterReports(QList<ReportDescriptor> (*entries)())
 QStringList registryProblems(const QList<ReportDescriptor> &list)
 {
     QStringList problems;
+    // A key no folder registered: its report would be missing from the menu, the runner and the
+    // print tables, and asking for it would fail.
+    for (int k = 0; k < int(ReportKey::Count); ++k)
+        if (std::none_of(list.begin(), list.end(),
+                         [k](const ReportDescriptor &d) { return int(d.key) == k; }))
+            problems << QStringLiteral("报表键 %1 没有登记的报表").arg(k);
     QHash<QString, QString> names;               // lower-case name or alias: the report that has it
     QHash<qint16, const ReportDescriptor *> ids; // report type id: the report printing under it
     std::set<ReportKey> keys;

@@ -21,6 +21,7 @@ enum class ReportKey
     SuppMoneyInfo,
     MoneyAge,
     SuppMoneyAge,
+    Count // not a report: how many there are (each folder registers its own; none may be missing)
 };
 
 } // namespace tallow

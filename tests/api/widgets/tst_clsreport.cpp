@@ -93,8 +93,9 @@ private Q_SLOTS:
         dialog->unload();
     }
 
-    // A report that took another's name, alias or report type id would run or print as that one:
-    // the registry names the repeat (and stops the program at its first use).
+    // A report that took another's name, alias or report type id would run or print as that one, and
+    // a key no folder registered would be missing: the registry names the fault (and stops the
+    // program at its first use).
     void registryRefusesRepeats_data()
     {
         QTest::addColumn<int>("field");
@@ -104,6 +105,7 @@ private Q_SLOTS:
         QTest::newRow("grid print id") << 2 << QStringLiteral("报表类型号 102");
         QTest::newRow("template id") << 3 << QStringLiteral("报表类型号 90");
         QTest::newRow("key") << 4 << QStringLiteral("键");
+        QTest::newRow("a key without a report") << 5 << QStringLiteral("报表键 7 没有登记的报表");
     }
     void registryRefusesRepeats()
     {
@@ -129,6 +131,10 @@ private Q_SLOTS:
             break;
         case 4:
             added.key = ReportKey::StockNotice;
+            list << reportDescriptor(ReportKey::GoodsBillSum); // its key stays taken
+            break;
+        case 5: // the stock level comparison's folder registered nothing
+            list.removeIf([](const ReportDescriptor &d) { return d.key == ReportKey::StockNotice; });
             break;
         }
         list << added;
