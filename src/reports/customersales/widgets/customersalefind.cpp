@@ -137,7 +137,7 @@ void CustomerSaleFind::setComboInfo()
     }
 }
 
-std::optional<CustomerSaleCriteria> CustomerSaleFind::criteria() const
+std::optional<CustomerSaleCriteria> CustomerSaleFind::reportCriteria() const
 {
     CustomerSaleCriteria c;
     c.startDate = DTPicker1->date();
@@ -157,7 +157,7 @@ std::optional<CustomerSaleCriteria> CustomerSaleFind::criteria() const
 
 QString CustomerSaleFind::addMainSql() const
 {
-    const auto c = criteria();
+    const auto c = reportCriteria();
     return c ? customerSaleCondition(*c, m_detail) : QString();
 }
 
@@ -199,7 +199,7 @@ void CustomerSaleFind::cmdXPOK_Click()
 {
     if (!checkDateOrder(DTPicker1, DTPicker2))
         return;
-    if (!criteria()) {
+    if (!reportCriteria()) {
         m_context.messenger.message(QStringLiteral("列表中选中的代码不是有效的整数，请重新选择。"),
                                     MessageIcon::Critical, m_context.title());
         return;

@@ -30,8 +30,9 @@ public:
 
     bool isDetail() const { return m_detail; }
     QString addMainSql() const;
-    // The dialog's values as a criteria value; nothing when a list code is out of range.
-    std::optional<CustomerSaleCriteria> criteria() const;
+    // The report's criteria as the dialog holds them (its own mapping: 销售方式 is a coded list here,
+    // a name or code the headless run resolves from the book); nothing when a list code is out of range.
+    std::optional<CustomerSaleCriteria> reportCriteria() const;
     bool find(const QString &strSql);
     void cmdXPOK_Click();
     QString criteriaLine() const override;

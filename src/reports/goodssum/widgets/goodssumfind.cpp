@@ -59,7 +59,7 @@ void GoodsSumFind::Form_Load()
         txt[i]->setText(QString::number(i % 2 == 0 ? s.gCurrentYear : s.gCurrentPeriod));
 }
 
-std::optional<GoodsSum::Criteria> GoodsSumFind::criteria() const
+std::optional<GoodsSum::Criteria> GoodsSumFind::reportCriteria() const
 {
     int values[4];
     for (int i = 0; i < 4; ++i) {
@@ -88,7 +88,7 @@ GoodsSumResult *GoodsSumFind::result() const
 
 bool GoodsSumFind::findInfo()
 {
-    const auto c = criteria();
+    const auto c = reportCriteria();
     if (!c)
         return false;
     if (!result()) {
@@ -105,7 +105,7 @@ bool GoodsSumFind::findInfo()
 
 void GoodsSumFind::cmdXPOK_Click()
 {
-    const auto c = criteria();
+    const auto c = reportCriteria();
     if (!c)
         return;
     if (const QString refused = GoodsSum::checkOrder(*c); !refused.isEmpty()) {

@@ -25,7 +25,7 @@ public:
     QLineEdit *txt[4] = {}; // from year, from period, to year, to period
 
     // The criteria; nothing when a year or period is not a whole number (the reason was shown).
-    std::optional<GoodsSum::Criteria> criteria() const;
+    std::optional<GoodsSum::Criteria> reportCriteria() const;
     bool findInfo();
     void cmdXPOK_Click();
     QString criteriaLine() const override;
