@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What ten years of history cost this year's stock summaries: each report on a
+# What ten years of history cost this year's stock summaries and the agings: each report on a
 # one-year book and on a ten-year book of the same scale, side by side in one
 # hyperfine run (the runner's start, the month-end check, the fill and TSV
 # output included). Goal: the same time within 20 %, and at most 0.5 s each.
@@ -24,6 +24,8 @@ add "timeStock per batch" timeStock --set chkBatch=1
 add "timeStock" timeStock --set chkBatch=0
 add "stockNotice per batch" notice --set Check2=1
 add "goodsInOutDetail, a month" goodsInOutDetail --set "dtp1(0)=2026-11-01" --set "dtp1(1)=2026-11-30"
+add "moneyAge" moneyAge
+add "suppMoneyAge" suppMoneyAge
 # Each book once, so that both start with their month ends made.
 for db in "$one" "$ten"; do "$cli" run inOutSum --set DTPicker1=2026-11-15 --database "$db" $out; done
 hyperfine -N --warmup 1 --runs 7 --style basic "${runs[@]}"

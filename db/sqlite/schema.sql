@@ -221,6 +221,8 @@ create table tblMoneyBill (
 create index ixMoneyBillCust on tblMoneyBill(fcusttype, fcustid, fdate, ftype, famount, fsourceid);
 -- The first and the last document's date, which the month-end money balances look up on every statement.
 create index ixMoneyBillDate on tblMoneyBill(fdate);
+-- The invoices of a delivery or receipt: the aging finds those that bill a recent one.
+create index ixMoneyBillSource on tblMoneyBill(fsourceid);
 
 -- Opening receivables and payables when the books were started, dated by their origin.
 create table tblInitMoney (

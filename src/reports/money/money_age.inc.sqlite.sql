@@ -9,58 +9,101 @@
 -- its own date as an invoice is. An amount not yet due (a delivery after the
 -- cut-off) is in the first bucket. f1 is the open balance; parties whose
 -- balance is 0 are left out. {{strSql}} filters on the party's code, fcustomeridnumber.
-with raw as (
+--
+-- As the oldest invoices are settled first, what stays open is the youngest
+-- invoices that add up to the balance (or, for a credit, the youngest
+-- payments). So the statement reads no more than the balance, from the last
+-- month end that counts (t_GS_moneyBalance) on, and the documents younger than
+-- a window of days: every older amount lies in one and the same bucket, or in
+-- none, so what stays open of the older documents is the balance less what the
+-- young ones hold, aged one day beyond the window.
+with cut as (
+    select {{include last_month_end(money, :fdate)}} as fdate
+),
+-- The window is the oldest bucket's end; or, where the oldest bucket reaches back
+-- to the book's first document and no other bucket reaches into it, the day
+-- before its start. Without buckets nothing is aged.
+agewindow as (
+    select coalesce((
+        select case when not exists (select 1 from tblMoneyAgeSetup o where o.noid <> t.noid and o.fday2 >= t.fday1)
+                     and julianday(:fdate) - julianday((select min(fdate) from (
+                             select min(fdate) as fdate from tblMoneyBill union all
+                             select min(fdate) from tblInitMoney union all
+                             select min(fdate) from tblSaleBill union all
+                             select min(fdate) from tblStockBill) d)) <= t.fday2
+                    then t.fday1 - 1 else t.fday2 end
+        from tblMoneyAgeSetup t order by t.fday2 desc, t.noid limit 1), 0) as fdays
+),
+recent as (
+    select date(:fdate, (-fdays) || ' days') as fdate from agewindow
+),
+balance as (
+    select fcustid, sum(famount) as fbalance from (
+        select fcustid, famount from t_GS_moneyBalance
+        where fcusttype = {{custtype}} and fdate = (select fdate from cut)
+        union all
+        select fcustid, case when ftype = 1 then famount else -famount end from tblMoneyBill
+        where fcusttype = {{custtype}} and fdate > (select fdate from cut) and fdate <= :fdate
+        union all
+        select fcustid, famount from tblInitMoney
+        where fcusttype = {{custtype}} and fdate > (select fdate from cut) and fdate <= :fdate
+    ) x group by fcustid
+),
+-- The young documents: dated in the window, or billing a delivery dated in it (or after the cut-off).
+raw as (
     select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate, m.finterid as fseq
     from tblMoneyBill m left join {{source}} src on src.finterid = m.fsourceid
-    where m.fcusttype = {{custtype}} and m.fdate <= :fdate
+    where m.fcusttype = {{custtype}} and m.fdate >= (select fdate from recent) and m.fdate <= :fdate
     union all
-    select fcustid, 1, famount, fdate, null, 0 from tblInitMoney where fcusttype = {{custtype}} and fdate <= :fdate
+    -- (found from the young deliveries: cross join keeps that order)
+    select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate, m.finterid
+    from {{source}} src cross join tblMoneyBill m on m.fsourceid = src.finterid
+    where src.fdate >= (select fdate from recent) and m.fcusttype = {{custtype}}
+      and m.fdate < (select fdate from recent) and m.fdate <= :fdate
+    union all
+    select fcustid, 1, famount, fdate, null, 0 from tblInitMoney
+    where fcusttype = {{custtype}} and fdate >= (select fdate from recent) and fdate <= :fdate
 ),
 docs as (
-    select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
-           case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
-           abs(famount) as famount, fseq
-    from raw
+    select * from (
+        select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
+               case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
+               abs(famount) as famount, fseq
+        from raw
+    ) d where fdate >= (select fdate from recent)
 ),
-paid as (
-    select fcustid, sum(famount) as fpaid from docs where ftype = 2 group by fcustid
+-- Each young invoice (or payment) with what is younger than it of its kind.
+younger as (
+    select fcustid, ftype, fdate, famount,
+           coalesce(sum(famount) over (partition by fcustid, ftype order by fdate desc, fseq desc
+                                       rows between unbounded preceding and 1 preceding), 0) as fyounger
+    from docs
 ),
-invoices as (
-    select fcustid, fdate, famount,
-           sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
-    from docs where ftype = 1
-),
-invoiced as (
-    select fcustid, sum(famount) as finvoiced from docs where ftype = 1 group by fcustid
-),
-payments as (
-    select fcustid, fdate, famount,
-           sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
-    from docs where ftype = 2
+held as (
+    select fcustid, sum(case when ftype = 1 then famount else 0 end) as finvoiced,
+           sum(case when ftype = 2 then famount else 0 end) as fpaid
+    from docs group by fcustid
 ),
 openitems as (
-    select i.fcustid, julianday(:fdate) - julianday(i.fdate) as fage,
-           max(0, min(i.famount, i.fcumulative - coalesce(pd.fpaid, 0))) as fopen
-    from invoices i left join paid pd on pd.fcustid = i.fcustid
+    select y.fcustid, julianday(:fdate) - julianday(y.fdate) as fage,
+           case when y.ftype = 1 then max(0, min(y.famount, b.fbalance - y.fyounger))
+                else -max(0, min(y.famount, -b.fbalance - y.fyounger)) end as fopen
+    from younger y join balance b on b.fcustid = y.fcustid
     union all
-    select p.fcustid, julianday(:fdate) - julianday(p.fdate),
-           -max(0, min(p.famount, p.fcumulative - coalesce(iv.finvoiced, 0)))
-    from payments p left join invoiced iv on iv.fcustid = p.fcustid
+    select b.fcustid, (select fdays from agewindow) + 1,
+           max(0, b.fbalance - coalesce(h.finvoiced, 0)) - max(0, -b.fbalance - coalesce(h.fpaid, 0))
+    from balance b left join held h on h.fcustid = b.fcustid
 ),
 aged as (
     select fcustid {{bucketSums}} from openitems group by fcustid
-),
-balance as (
-    select fcustid, round(sum(case when ftype = 1 then famount else -famount end), 2) as f1
-    from docs group by fcustid
 )
 select * from (
     select b.fitemid as fcustomerid, b.fnumber as fcustomeridNumber, b.fname as fcustomeridName,
-           b.fxyqx, b.fxyed, bal.f1 {{bucketColumns}}
+           b.fxyqx, b.fxyed, round(bal.fbalance, 2) as f1 {{bucketColumns}}
     from balance bal
     join {{party}} b on b.fitemid = bal.fcustid
     left join aged ag on ag.fcustid = bal.fcustid
-    where bal.f1 <> 0
+    where round(bal.fbalance, 2) <> 0
 ) as t
 where 1=1 {{strSql}}
 order by fcustomeridNumber

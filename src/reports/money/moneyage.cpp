@@ -3,6 +3,7 @@
 #include "controls/numberformat.h"
 #include "criteria/coderange.h"
 #include "reports/gridfill.h"
+#include "session/monthendbalances.h"
 #include "session/procedurecatalog.h"
 
 #include <cmath>
@@ -120,6 +121,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     for (int c = Cutoff; c <= Balance; ++c)
         grid.setMergeCol(c, true);
 
+    prepareMoneyBalances(connection); // the open balance is read from the last month end on
     auto rs = callCatalogued(connection, kind.procedure, {cutoff, strSql});
     if (!rs)
         return rs.error();

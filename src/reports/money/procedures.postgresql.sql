@@ -57,15 +57,23 @@ begin
 end $$;
 
 -- Aging of the open balance at the cut-off date into the buckets of tblMoneyAgeSetup (f2, f3, ...);
--- a credit beyond every invoice is aged by its payments' dates as a negative amount (see the SQLite form).
+-- a credit beyond every invoice is aged by its payments' dates as a negative amount (see the SQLite
+-- form). What stays open is the youngest invoices that add up to the balance (or, for a credit, the
+-- youngest payments), so only the balance, from the last month end that counts on, and the documents
+-- younger than a window of days are read: every older amount lies in one and the same bucket, or in
+-- none, and what stays open of the older documents is aged one day beyond the window.
+-- JIT is off for the cursor it plans: compiling the statement took 40 ms of a 60 ms run.
 create function tallow_money_age(party text, source text, custtype int, fdate date, strSql text) returns refcursor
-language plpgsql set cursor_tuple_fraction = 1 as $$
+language plpgsql set cursor_tuple_fraction = 1 set jit = off as $$
 declare
     c refcursor;
     b record;
     n int := 2;
     sums text := '';
     cols text := '';
+    days int := 0;
+    oldest date;
+    cut date;
 begin
     for b in select fday1, fday2 from tblMoneyAgeSetup order by noid loop
         -- The first bucket takes what is younger than its end, an amount not yet due too.
@@ -78,62 +86,96 @@ begin
     if n = 2 then
         sums := ', 0 as fnone';
     end if;
+    -- The window is the oldest bucket's end; or, where the oldest bucket reaches back to the book's
+    -- first document and no other bucket reaches into it, the day before its start.
+    select t.noid, t.fday1, t.fday2 into b from tblMoneyAgeSetup t order by t.fday2 desc, t.noid limit 1;
+    if found then
+        days := b.fday2;
+        if not exists (select 1 from tblMoneyAgeSetup o where o.noid <> b.noid and o.fday2 >= b.fday1) then
+            select min(d.fdate) into oldest from (
+                select min(m.fdate) as fdate from tblMoneyBill m union all
+                select min(i.fdate) from tblInitMoney i union all
+                select min(s.fdate) from tblSaleBill s union all
+                select min(s.fdate) from tblStockBill s) d;
+            if fdate - oldest <= b.fday2 then
+                days := b.fday1 - 1;
+            end if;
+        end if;
+    end if;
+    select coalesce(max(e.fdate), '-infinity') into cut from vMoneyMonthEnd e where e.fdate < tallow_money_age.fdate;
     open c for execute
-    'with raw as (
-        select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate, m.finterid as fseq
-        from tblMoneyBill m left join ' || source || ' src on src.finterid = m.fsourceid
-        where m.fcusttype = $1 and m.fdate <= $2
+    'with balance as (
+        select fcustid, sum(famount) as fbalance from (
+            select fcustid, famount from t_GS_moneyBalance where fcusttype = $1 and fdate = $5
+            union all
+            select fcustid, case when ftype = 1 then famount else -famount end from tblMoneyBill
+            where fcusttype = $1 and fdate > $5 and fdate <= $2
+            union all
+            select fcustid, famount from tblInitMoney where fcusttype = $1 and fdate > $5 and fdate <= $2
+        ) x group by fcustid
+    ),
+    -- Each source looked up by its key, and the invoices of the young deliveries through
+    -- ixMoneyBillSource (offset 0 keeps the planner from making a join of it): a hash join would
+    -- read the whole history of either table.
+    raw as (
+        select m.fcustid, m.ftype, m.famount, m.fdate,
+               (select src.fdate from ' || source || ' src where src.finterid = m.fsourceid) as fsourcedate,
+               m.finterid as fseq
+        from tblMoneyBill m
+        where m.fcusttype = $1 and m.fdate >= $3 and m.fdate <= $2
         union all
-        select fcustid, 1, famount, fdate, null, 0 from tblInitMoney where fcusttype = $1 and fdate <= $2
+        select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate, m.finterid
+        from ' || source || ' src cross join lateral (
+            select * from tblMoneyBill m
+            where m.fsourceid = src.finterid and m.fcusttype = $1 and m.fdate < $3 and m.fdate <= $2
+            offset 0) m
+        where src.fdate >= $3
+        union all
+        select fcustid, 1, famount, fdate, null, 0 from tblInitMoney
+        where fcusttype = $1 and fdate >= $3 and fdate <= $2
     ),
     docs as (
-        select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
-               case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
-               abs(famount) as famount, fseq
-        from raw
+        select * from (
+            select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
+                   case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
+                   abs(famount) as famount, fseq
+            from raw
+        ) d where fdate >= $3
     ),
-    paid as (
-        select fcustid, sum(famount) as fpaid from docs where ftype = 2 group by fcustid
+    younger as (
+        select fcustid, ftype, fdate, famount,
+               coalesce(sum(famount) over (partition by fcustid, ftype order by fdate desc, fseq desc
+                                           rows between unbounded preceding and 1 preceding), 0) as fyounger
+        from docs
     ),
-    invoices as (
-        select fcustid, fdate, famount,
-               sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
-        from docs where ftype = 1
-    ),
-    invoiced as (
-        select fcustid, sum(famount) as finvoiced from docs where ftype = 1 group by fcustid
-    ),
-    payments as (
-        select fcustid, fdate, famount,
-               sum(famount) over (partition by fcustid order by fdate, fseq rows unbounded preceding) as fcumulative
-        from docs where ftype = 2
+    held as (
+        select fcustid, sum(case when ftype = 1 then famount else 0 end) as finvoiced,
+               sum(case when ftype = 2 then famount else 0 end) as fpaid
+        from docs group by fcustid
     ),
     openitems as (
-        select i.fcustid, ($2 - i.fdate) as fage,
-               greatest(0, least(i.famount, i.fcumulative - coalesce(pd.fpaid, 0))) as fopen
-        from invoices i left join paid pd on pd.fcustid = i.fcustid
+        select y.fcustid, ($2 - y.fdate) as fage,
+               case when y.ftype = 1 then greatest(0, least(y.famount, b.fbalance - y.fyounger))
+                    else -greatest(0, least(y.famount, -b.fbalance - y.fyounger)) end as fopen
+        from younger y join balance b on b.fcustid = y.fcustid
         union all
-        select p.fcustid, ($2 - p.fdate),
-               -greatest(0, least(p.famount, p.fcumulative - coalesce(iv.finvoiced, 0)))
-        from payments p left join invoiced iv on iv.fcustid = p.fcustid
+        select b.fcustid, $4 + 1,
+               greatest(0, b.fbalance - coalesce(h.finvoiced, 0)) - greatest(0, -b.fbalance - coalesce(h.fpaid, 0))
+        from balance b left join held h on h.fcustid = b.fcustid
     ),
     aged as (
         select fcustid ' || sums || ' from openitems group by fcustid
-    ),
-    balance as (
-        select fcustid, round(sum(case when ftype = 1 then famount else -famount end), 2) as f1
-        from docs group by fcustid
     )
     select * from (
         select b.fitemid as fcustomerid, b.fnumber as fcustomeridNumber, b.fname as fcustomeridName,
-               b.fxyqx, b.fxyed, bal.f1 ' || cols || '
+               b.fxyqx, b.fxyed, round(bal.fbalance, 2) as f1 ' || cols || '
         from balance bal
         join ' || party || ' b on b.fitemid = bal.fcustid
         left join aged ag on ag.fcustid = bal.fcustid
-        where bal.f1 <> 0
+        where round(bal.fbalance, 2) <> 0
     ) as t
     where 1=1 ' || coalesce(strSql, '') || '
-    order by fcustomeridNumber' using custtype, fdate;
+    order by fcustomeridNumber' using custtype, fdate, fdate - days, days, cut;
     return c;
 end $$;
 
