@@ -49,49 +49,59 @@ balance as (
         where fcusttype = {{custtype}} and fdate > (select fdate from cut) and fdate <= :fdate
     ) x group by fcustid
 ),
--- The young documents: dated in the window, or billing a delivery dated in it (or after the cut-off).
+-- The young documents of the side that holds the balance: the invoices of a
+-- party that owes, the payments of one in credit. They are those dated in the
+-- window (read per party from ixMoneyBillCust, which covers them), and the
+-- invoices dated before it that bill a delivery dated in it or after the
+-- cut-off (found from the deliveries: cross join keeps that order).
 raw as (
-    select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate, m.finterid as fseq
-    from tblMoneyBill m left join {{source}} src on src.finterid = m.fsourceid
-    where m.fcusttype = {{custtype}} and m.fdate >= (select fdate from recent) and m.fdate <= :fdate
+    select m.fcustid, m.ftype, m.famount, m.fdate,
+           case when m.ftype = 1 and m.famount >= 0
+                then (select src.fdate from {{source}} src where src.finterid = m.fsourceid) end as fsourcedate
+    from balance b cross join tblMoneyBill m
+    where m.fcusttype = {{custtype}} and m.fcustid = b.fcustid
+      and m.fdate >= (select fdate from recent) and m.fdate <= :fdate
+      and b.fbalance <> 0 and ((m.ftype = 1) = (m.famount >= 0)) = (b.fbalance > 0)
     union all
-    -- (found from the young deliveries: cross join keeps that order)
-    select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate, m.finterid
+    select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate
     from {{source}} src cross join tblMoneyBill m on m.fsourceid = src.finterid
     where src.fdate >= (select fdate from recent) and m.fcusttype = {{custtype}}
       and m.fdate < (select fdate from recent) and m.fdate <= :fdate
+      and m.ftype = 1 and m.famount >= 0
     union all
-    select fcustid, 1, famount, fdate, null, 0 from tblInitMoney
+    select fcustid, 1, famount, fdate, null from tblInitMoney
     where fcusttype = {{custtype}} and fdate >= (select fdate from recent) and fdate <= :fdate
 ),
+-- Each with its party's balance, the side that holds it kept.
 docs as (
-    select * from (
+    select d.fcustid, d.fdate, d.famount, b.fbalance from (
         select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
                case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
-               abs(famount) as famount, fseq
+               abs(famount) as famount
         from raw
-    ) d where fdate >= (select fdate from recent)
+    ) d join balance b on b.fcustid = d.fcustid
+    where d.fdate >= (select fdate from recent) and b.fbalance <> 0
+      and d.ftype = case when b.fbalance > 0 then 1 else 2 end
 ),
--- Each young invoice (or payment) with what is younger than it of its kind.
+-- Each young invoice (or payment) with what is younger than it: what of the
+-- balance is left for it. The documents of one day are aged alike, so what of
+-- the balance they hold together does not depend on their order within the day.
 younger as (
-    select fcustid, ftype, fdate, famount,
-           coalesce(sum(famount) over (partition by fcustid, ftype order by fdate desc, fseq desc
+    select fcustid, fdate, famount, fbalance,
+           coalesce(sum(famount) over (partition by fcustid order by fdate desc
                                        rows between unbounded preceding and 1 preceding), 0) as fyounger
     from docs
 ),
 held as (
-    select fcustid, sum(case when ftype = 1 then famount else 0 end) as finvoiced,
-           sum(case when ftype = 2 then famount else 0 end) as fpaid
-    from docs group by fcustid
+    select fcustid, sum(famount) as fheld from docs group by fcustid
 ),
 openitems as (
-    select y.fcustid, julianday(:fdate) - julianday(y.fdate) as fage,
-           case when y.ftype = 1 then max(0, min(y.famount, b.fbalance - y.fyounger))
-                else -max(0, min(y.famount, -b.fbalance - y.fyounger)) end as fopen
-    from younger y join balance b on b.fcustid = y.fcustid
+    select fcustid, julianday(:fdate) - julianday(fdate) as fage,
+           (case when fbalance > 0 then 1 else -1 end) * max(0, min(famount, abs(fbalance) - fyounger)) as fopen
+    from younger
     union all
     select b.fcustid, (select fdays from agewindow) + 1,
-           max(0, b.fbalance - coalesce(h.finvoiced, 0)) - max(0, -b.fbalance - coalesce(h.fpaid, 0))
+           (case when b.fbalance > 0 then 1 else -1 end) * max(0, abs(b.fbalance) - coalesce(h.fheld, 0))
     from balance b left join held h on h.fcustid = b.fcustid
 ),
 aged as (

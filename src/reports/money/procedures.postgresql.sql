@@ -114,53 +114,54 @@ begin
             select fcustid, famount from tblInitMoney where fcusttype = $1 and fdate > $5 and fdate <= $2
         ) x group by fcustid
     ),
-    -- Each source looked up by its key, and the invoices of the young deliveries through
-    -- ixMoneyBillSource (offset 0 keeps the planner from making a join of it): a hash join would
-    -- read the whole history of either table.
+    -- The young documents of the side that holds the balance (see the SQLite form): those dated in
+    -- the window, each source looked up once by its key, and the invoices dated before it that bill a
+    -- delivery dated in it, through ixMoneyBillSource (offset 0 keeps the planner from making a
+    -- join of it: a hash join would read the whole history of either table).
     raw as (
-        select m.fcustid, m.ftype, m.famount, m.fdate,
-               (select src.fdate from ' || source || ' src where src.finterid = m.fsourceid) as fsourcedate,
-               m.finterid as fseq
-        from tblMoneyBill m
+        select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate
+        from balance b join tblMoneyBill m on m.fcustid = b.fcustid
+        left join lateral (
+            select src.fdate from ' || source || ' src
+            where src.finterid = m.fsourceid and m.ftype = 1 and m.famount >= 0 offset 0) src on true
         where m.fcusttype = $1 and m.fdate >= $3 and m.fdate <= $2
+          and b.fbalance <> 0 and ((m.ftype = 1) = (m.famount >= 0)) = (b.fbalance > 0)
         union all
-        select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate, m.finterid
+        select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate
         from ' || source || ' src cross join lateral (
             select * from tblMoneyBill m
             where m.fsourceid = src.finterid and m.fcusttype = $1 and m.fdate < $3 and m.fdate <= $2
+              and m.ftype = 1 and m.famount >= 0
             offset 0) m
         where src.fdate >= $3
         union all
-        select fcustid, 1, famount, fdate, null, 0 from tblInitMoney
+        select fcustid, 1, famount, fdate, null from tblInitMoney
         where fcusttype = $1 and fdate >= $3 and fdate <= $2
     ),
     docs as (
-        select * from (
+        select d.fcustid, d.fdate, d.famount, b.fbalance from (
             select fcustid, case when (ftype = 1) = (famount >= 0) then 1 else 2 end as ftype,
                    case when ftype = 1 and famount >= 0 then coalesce(fsourcedate, fdate) else fdate end as fdate,
-                   abs(famount) as famount, fseq
+                   abs(famount) as famount
             from raw
-        ) d where fdate >= $3
+        ) d join balance b on b.fcustid = d.fcustid
+        where d.fdate >= $3 and b.fbalance <> 0 and d.ftype = case when b.fbalance > 0 then 1 else 2 end
     ),
     younger as (
-        select fcustid, ftype, fdate, famount,
-               coalesce(sum(famount) over (partition by fcustid, ftype order by fdate desc, fseq desc
+        select fcustid, fdate, famount, fbalance,
+               coalesce(sum(famount) over (partition by fcustid order by fdate desc
                                            rows between unbounded preceding and 1 preceding), 0) as fyounger
         from docs
     ),
     held as (
-        select fcustid, sum(case when ftype = 1 then famount else 0 end) as finvoiced,
-               sum(case when ftype = 2 then famount else 0 end) as fpaid
-        from docs group by fcustid
+        select fcustid, sum(famount) as fheld from docs group by fcustid
     ),
     openitems as (
-        select y.fcustid, ($2 - y.fdate) as fage,
-               case when y.ftype = 1 then greatest(0, least(y.famount, b.fbalance - y.fyounger))
-                    else -greatest(0, least(y.famount, -b.fbalance - y.fyounger)) end as fopen
-        from younger y join balance b on b.fcustid = y.fcustid
+        select fcustid, ($2 - fdate) as fage,
+               sign(fbalance) * greatest(0, least(famount, abs(fbalance) - fyounger)) as fopen
+        from younger
         union all
-        select b.fcustid, $4 + 1,
-               greatest(0, b.fbalance - coalesce(h.finvoiced, 0)) - greatest(0, -b.fbalance - coalesce(h.fpaid, 0))
+        select b.fcustid, $4 + 1, sign(b.fbalance) * greatest(0, abs(b.fbalance) - coalesce(h.fheld, 0))
         from balance b left join held h on h.fcustid = b.fcustid
     ),
     aged as (
