@@ -51,14 +51,13 @@ balance as (
 ),
 -- The young documents of the side that holds the balance: the invoices of a
 -- party that owes, the payments of one in credit. They are those dated in the
--- window (read per party from ixMoneyBillCust, which covers them), and the
+-- window (read in date order, where the table keeps them together), and the
 -- invoices dated before it that bill a delivery dated in it or after the
--- cut-off (found from the deliveries: cross join keeps that order).
+-- cut-off (found from the deliveries). Cross join keeps each order.
 raw as (
-    select m.fcustid, m.ftype, m.famount, m.fdate,
-           case when m.ftype = 1 and m.famount >= 0
-                then (select src.fdate from {{source}} src where src.finterid = m.fsourceid) end as fsourcedate
-    from balance b cross join tblMoneyBill m
+    select m.fcustid, m.ftype, m.famount, m.fdate, src.fdate as fsourcedate
+    from tblMoneyBill m cross join balance b
+    left join {{source}} src on src.finterid = m.fsourceid and m.ftype = 1 and m.famount >= 0
     where m.fcusttype = {{custtype}} and m.fcustid = b.fcustid
       and m.fdate >= (select fdate from recent) and m.fdate <= :fdate
       and b.fbalance <> 0 and ((m.ftype = 1) = (m.famount >= 0)) = (b.fbalance > 0)
