@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>HostWindow</name>
@@ -19,16 +20,16 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>&lt;p style='font-size:15pt'&gt;%1&lt;/p&gt;&lt;p&gt;从“报表”菜单打开报表。&lt;/p&gt;&lt;p&gt;数据库：%2&lt;br&gt;用户：%3（%4）　会计期间：%5 年 %6 期&lt;/p&gt;</source>
-        <translation>&lt;p style='font-size:15pt'&gt;%1&lt;/p&gt;&lt;p&gt;Open a report from the Reports menu.&lt;/p&gt;&lt;p&gt;Database: %2&lt;br&gt;User: %3 (%4)   Accounting period: %6 of %5&lt;/p&gt;</translation>
+        <source>&lt;p style=&apos;font-size:15pt&apos;&gt;%1&lt;/p&gt;&lt;p&gt;从“报表”菜单打开报表。&lt;/p&gt;&lt;p&gt;数据库：%2&lt;br&gt;用户：%3（%4）&#x3000;会计期间：%5 年 %6 期&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;font-size:15pt&apos;&gt;%1&lt;/p&gt;&lt;p&gt;Open a report from the Reports menu.&lt;/p&gt;&lt;p&gt;Database: %2&lt;br&gt;User: %3 (%4)   Accounting period: %6 of %5&lt;/p&gt;</translation>
     </message>
     <message>
         <source>设置文件：%1</source>
         <translation>Settings file: %1</translation>
     </message>
     <message>
-        <source>条件文本（以 and 开头，例如 and fItemNumber like '03%'）：</source>
-        <translation>Condition text (starting with and, for example and fItemNumber like '03%'):</translation>
+        <source>条件文本（以 and 开头，例如 and fItemNumber like &apos;03%&apos;）：</source>
+        <translation>Condition text (starting with and, for example and fItemNumber like &apos;03%&apos;):</translation>
     </message>
     <message>
         <source>无法写入设置文件。</source>

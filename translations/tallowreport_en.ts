@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>Report</name>
@@ -66,6 +67,94 @@
         <source>即时库存查询</source>
         <translation>Stock on Hand Query</translation>
     </message>
+    <message>
+        <source>采购入库单</source>
+        <translation>Purchase receipt</translation>
+    </message>
+    <message>
+        <source>销售出库单</source>
+        <translation>Sales delivery</translation>
+    </message>
+    <message>
+        <source>其它入库单</source>
+        <translation>Other receipt</translation>
+    </message>
+    <message>
+        <source>其它出库单</source>
+        <translation>Other issue</translation>
+    </message>
+    <message>
+        <source>盘盈单</source>
+        <translation>Stocktake surplus</translation>
+    </message>
+    <message>
+        <source>盘亏单</source>
+        <translation>Stocktake shortage</translation>
+    </message>
+    <message>
+        <source>仓库调拨单</source>
+        <translation>Warehouse transfer</translation>
+    </message>
+    <message>
+        <source>生产领料</source>
+        <translation>Production issue</translation>
+    </message>
+    <message>
+        <source>产成品入库</source>
+        <translation>Finished goods receipt</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>截止日期：</source>
+        <translation>Up to:</translation>
+    </message>
+    <message>
+        <source>按仓库汇总</source>
+        <translation>Sum by warehouse</translation>
+    </message>
+    <message>
+        <source>包含仓库调拨单</source>
+        <translation>Include warehouse transfers</translation>
+    </message>
+    <message>
+        <source>包含库存盘点单据</source>
+        <translation>Include stocktake bills</translation>
+    </message>
+    <message>
+        <source>包含禁用物料</source>
+        <translation>Include disabled items</translation>
+    </message>
+    <message>
+        <source>本期未发生不显示</source>
+        <translation>Hide items without movement in the period</translation>
+    </message>
+    <message>
+        <source>余额为零不显示</source>
+        <translation>Hide zero balances</translation>
+    </message>
+    <message>
+        <source>当日未发生不显示</source>
+        <translation>Hide items without movement that day</translation>
+    </message>
+    <message>
+        <source>结余为零不显示</source>
+        <translation>Hide zero closing stock</translation>
+    </message>
+    <message>
+        <source>客户代码：</source>
+        <translation>Customer code:</translation>
+    </message>
+    <message>
+        <source>供应商代码：</source>
+        <translation>Supplier code:</translation>
+    </message>
+    <message>
+        <source>供应商编码：</source>
+        <translation>Supplier code:</translation>
+    </message>
 </context>
 <context>
     <name>tallow::CriteriaDialog</name>
@@ -87,7 +176,7 @@
     </message>
     <message>
         <source>代码合起来太长：这张报表的全部条件最多只能有 %3 个字符。最长的代码在“%1”中（%2 个字符），请输入较短的代码。</source>
-        <translation>The codes are too long together: this report takes at most %3 characters of conditions. The longest code is in "%1" (%2 characters); please enter shorter codes.</translation>
+        <translation>The codes are too long together: this report takes at most %3 characters of conditions. The longest code is in &quot;%1&quot; (%2 characters); please enter shorter codes.</translation>
     </message>
     <message>
         <source>全部</source>
@@ -111,7 +200,7 @@
     </message>
     <message>
         <source>%1 没有“%2”这一项</source>
-        <translation>%1 has no item "%2"</translation>
+        <translation>%1 has no item &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 没有控件 %2</source>
@@ -124,6 +213,170 @@
     <message>
         <source>选择</source>
         <translation>Choose </translation>
+    </message>
+</context>
+<context>
+    <name>tallow::CustomerSaleFind</name>
+    <message>
+        <source>条件</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>起始日期:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>截止日期:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>物料代码:</source>
+        <translation>Item code:</translation>
+    </message>
+    <message>
+        <source>客户代码:</source>
+        <translation>Customer code:</translation>
+    </message>
+    <message>
+        <source>业务员代码:</source>
+        <translation>Salesperson code:</translation>
+    </message>
+    <message>
+        <source>至:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>钩稽状态:</source>
+        <translation>Matching status:</translation>
+    </message>
+    <message>
+        <source>单据状态:</source>
+        <translation>Bill status:</translation>
+    </message>
+    <message>
+        <source>销售方式:</source>
+        <translation>Sales method:</translation>
+    </message>
+    <message>
+        <source>分级汇总</source>
+        <translation>Subtotal by level</translation>
+    </message>
+    <message>
+        <source>列表中选中的代码不是有效的整数，请重新选择。</source>
+        <translation>The code chosen in the list is not a valid whole number; please choose again.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>业务员</source>
+        <translation>Salesperson</translation>
+    </message>
+    <message>
+        <source>单据状态：</source>
+        <translation>Bill status: </translation>
+    </message>
+    <message>
+        <source>钩稽状态：</source>
+        <translation>Matching status: </translation>
+    </message>
+</context>
+<context>
+    <name>tallow::GoodsDetailFind</name>
+    <message>
+        <source>单据日期</source>
+        <translation>Bill date</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>单据类型</source>
+        <translation>Bill types</translation>
+    </message>
+    <message>
+        <source>单据状态：</source>
+        <translation>Bill status: </translation>
+    </message>
+    <message>
+        <source>物料编码</source>
+        <translation>Item code</translation>
+    </message>
+    <message>
+        <source>仓库编码</source>
+        <translation>Warehouse code</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>仓库</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>单据类型：</source>
+        <translation>Bill types: </translation>
+    </message>
+</context>
+<context>
+    <name>tallow::GoodsSumFind</name>
+    <message>
+        <source>期间</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>期</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>存货代码</source>
+        <translation>Item code</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>请输入整数的年份和期间。</source>
+        <translation>Please enter whole numbers for the years and periods.</translation>
+    </message>
+    <message>
+        <source>期间：%1 年第 %2 期 至 %3 年第 %4 期&#x3000;</source>
+        <translation>Periods: %1 period %2 to %3 period %4&#x3000;</translation>
+    </message>
+    <message>
+        <source>存货</source>
+        <translation>Item</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::GoodsSumResult</name>
+    <message>
+        <source>单据汇总</source>
+        <translation>Bill Summary</translation>
     </message>
 </context>
 <context>
@@ -146,7 +399,76 @@
     </message>
     <message>
         <source>找不到“%1”</source>
-        <translation>"%1" not found</translation>
+        <translation>&quot;%1&quot; not found</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::InOutSumFind</name>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>仓库代码</source>
+        <translation>Warehouse code</translation>
+    </message>
+    <message>
+        <source>物料代码</source>
+        <translation>Item code</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>仓库</source>
+        <translation>Warehouse</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::MoneyFindBase</name>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>截止日期：</source>
+        <translation>Up to:</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::NoticeFind</name>
+    <message>
+        <source>单据总数及取数时间</source>
+        <translation>Bills counted and time taken</translation>
+    </message>
+    <message>
+        <source>物料代码：</source>
+        <translation>Item code:</translation>
+    </message>
+    <message>
+        <source>至：</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>只显示不足与多余物料</source>
+        <translation>Only items below or above their levels</translation>
+    </message>
+    <message>
+        <source>按批次汇总</source>
+        <translation>Sum by batch</translation>
+    </message>
+    <message>
+        <source>物料</source>
+        <translation>Item</translation>
     </message>
 </context>
 <context>
@@ -250,6 +572,108 @@
     <message>
         <source>数值导出为数字</source>
         <translation>Export values as numbers</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::SaleGetsFind</name>
+    <message>
+        <source>查找依据</source>
+        <translation>Find by</translation>
+    </message>
+    <message>
+        <source>按客户(明细)</source>
+        <translation>By customer (detail)</translation>
+    </message>
+    <message>
+        <source>按客户(汇总)</source>
+        <translation>By customer (summary)</translation>
+    </message>
+    <message>
+        <source>按存货(汇总)</source>
+        <translation>By item (summary)</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>存货</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>方式：</source>
+        <translation>By: </translation>
+    </message>
+</context>
+<context>
+    <name>tallow::TimeStockFind</name>
+    <message>
+        <source>保存方案</source>
+        <translation>Save scheme</translation>
+    </message>
+    <message>
+        <source>删除方案</source>
+        <translation>Delete scheme</translation>
+    </message>
+    <message>
+        <source>清空条件</source>
+        <translation>Clear criteria</translation>
+    </message>
+    <message>
+        <source>查询方案</source>
+        <translation>Saved schemes</translation>
+    </message>
+    <message>
+        <source>按批次汇总</source>
+        <translation>Sum by batch</translation>
+    </message>
+    <message>
+        <source>按物料排序</source>
+        <translation>Order by item</translation>
+    </message>
+    <message>
+        <source>按仓库排序</source>
+        <translation>Order by warehouse</translation>
+    </message>
+    <message>
+        <source>查询条件</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>F7 或下拉选择代码；方案双击载入。</source>
+        <translation>F7 or the drop-down picks a code; double-click a scheme to load it.</translation>
+    </message>
+    <message>
+        <source>请输入方案名称</source>
+        <translation>Please enter the scheme&apos;s name</translation>
+    </message>
+    <message>
+        <source>请输入方案名称!</source>
+        <translation>Please enter the scheme&apos;s name!</translation>
+    </message>
+    <message>
+        <source>方案保存成功!</source>
+        <translation>The scheme was saved.</translation>
+    </message>
+    <message>
+        <source>确定要删除吗?</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>删除成功!</source>
+        <translation>Deleted.</translation>
+    </message>
+    <message>
+        <source>默认方案不能删除!</source>
+        <translation>The default scheme cannot be deleted!</translation>
     </message>
 </context>
 </TS>

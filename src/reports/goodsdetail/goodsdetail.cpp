@@ -9,15 +9,16 @@ namespace tallow::GoodsDetail {
 
 const std::array<BillKind, 9> &billKinds()
 {
-    static const std::array<BillKind, 9> kinds{{{QStringLiteral("采购入库单"), 1},
-                                                {QStringLiteral("销售出库单"), 4},
-                                                {QStringLiteral("其它入库单"), 7},
-                                                {QStringLiteral("其它出库单"), 8},
-                                                {QStringLiteral("盘盈单"), 6},
-                                                {QStringLiteral("盘亏单"), 5},
-                                                {QStringLiteral("仓库调拨单"), 9},
-                                                {QStringLiteral("生产领料"), 3},
-                                                {QStringLiteral("产成品入库"), 2}}};
+    static const std::array<BillKind, 9> kinds{
+        {{QStringLiteral(QT_TRANSLATE_NOOP("Report", "采购入库单")), 1},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "销售出库单")), 4},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "其它入库单")), 7},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "其它出库单")), 8},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "盘盈单")), 6},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "盘亏单")), 5},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "仓库调拨单")), 9},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "生产领料")), 3},
+         {QStringLiteral(QT_TRANSLATE_NOOP("Report", "产成品入库")), 2}}};
     return kinds;
 }
 

@@ -15,7 +15,7 @@ const Kind &summary()
                         QStringLiteral("frmInOutSumReportFind"),
                         QStringLiteral("frmInOutSumReportResult"),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "收发存汇总表")),
-                        QStringLiteral("日期："),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期：")),
                         QStringLiteral("sp_GS_sumInOutReport"),
                         QStringLiteral("fqj"),
                         QStringLiteral("期间"),
@@ -32,7 +32,7 @@ const Kind &daily()
                         QStringLiteral("frmInOutDailyReportFind"),
                         QStringLiteral("frmInOutDailyReportResult"),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "收发存日报表")),
-                        QStringLiteral("截止日期："),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "截止日期：")),
                         QStringLiteral("sp_GS_DailyInOutReport"),
                         QStringLiteral("fdate"),
                         QStringLiteral("日期"),
@@ -56,18 +56,18 @@ bool *optionOf(Options &o, const Kind &kind, int n)
 QString checkCaption(const Kind &kind, int n)
 {
     static const QStringList summaryCaptions{QString(),
-                                             QStringLiteral("按仓库汇总"),
-                                             QStringLiteral("包含仓库调拨单"),
-                                             QStringLiteral("包含库存盘点单据"),
-                                             QStringLiteral("包含禁用物料"),
-                                             QStringLiteral("本期未发生不显示"),
-                                             QStringLiteral("余额为零不显示")};
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "按仓库汇总")),
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "包含仓库调拨单")),
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "包含库存盘点单据")),
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "包含禁用物料")),
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "本期未发生不显示")),
+                                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "余额为零不显示"))};
     static const QStringList dailyCaptions{QString(),
-                                           QStringLiteral("按仓库汇总"),
-                                           QStringLiteral("包含仓库调拨单"),
-                                           QStringLiteral("包含库存盘点单据"),
-                                           QStringLiteral("当日未发生不显示"),
-                                           QStringLiteral("结余为零不显示")};
+                                           QStringLiteral(QT_TRANSLATE_NOOP("Report", "按仓库汇总")),
+                                           QStringLiteral(QT_TRANSLATE_NOOP("Report", "包含仓库调拨单")),
+                                           QStringLiteral(QT_TRANSLATE_NOOP("Report", "包含库存盘点单据")),
+                                           QStringLiteral(QT_TRANSLATE_NOOP("Report", "当日未发生不显示")),
+                                           QStringLiteral(QT_TRANSLATE_NOOP("Report", "结余为零不显示"))};
     return (kind.daily ? dailyCaptions : summaryCaptions).value(n);
 }
 

@@ -408,6 +408,27 @@ QWidget *followingWidget(QLayout *layout, const QWidget *label)
     return nullptr;
 }
 
+// The texts the report's core hands a dialog (its title, a tick box's caption, a date's label) are
+// Chinese; in another language they are looked up among the reports' texts when the dialog is first
+// shown. Texts the dialog translated itself are not found there and stay as they are. Lists are
+// left alone: their captions are what a report takes and stores.
+void translateReportTexts(QWidget *dialog)
+{
+    const auto translated = [](const QString &text) {
+        return QCoreApplication::translate("Report", text.toUtf8().constData());
+    };
+    dialog->setWindowTitle(translated(dialog->windowTitle()));
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        label->setText(translated(label->text()));
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        button->setText(translated(button->text()));
+    for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
+        group->setTitle(translated(group->title()));
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabText(i, translated(tabs->tabText(i)));
+}
+
 } // namespace
 
 void CriteriaDialog::nameFields()
@@ -419,7 +440,7 @@ void CriteriaDialog::nameFields()
             continue;
         if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
             continue; // a tick box says its own text
-        w->setAccessibleName(d.caption);
+        w->setAccessibleName(QCoreApplication::translate("Report", d.caption.toUtf8().constData()));
     }
     // A label names the field that follows it.
     for (QLabel *label : findChildren<QLabel *>()) {
@@ -456,6 +477,7 @@ void CriteriaDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_tabsOrdered) {
         m_tabsOrdered = true;
+        translateReportTexts(this);
         nameFields();
         // Once the boxes have their places on the screen.
         QMetaObject::invokeMethod(this, &CriteriaDialog::orderTabsAsShown, Qt::QueuedConnection);

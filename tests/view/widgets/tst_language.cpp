@@ -3,10 +3,17 @@
 
 #include <tallowreport/clsreport.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
+
+#include "reports/reportregistry.h"
 
 using namespace tallow;
 using namespace tallow::test;
@@ -23,11 +30,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("environment"); // "-": not set
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("nothing said") << "-" << "" << "zh";
-        QTest::newRow("the setting") << "-" << "en" << "en";
-        QTest::newRow("a region of English") << "-" << "en_GB" << "en";
-        QTest::newRow("the environment over the setting") << "zh" << "en" << "zh";
-        QTest::newRow("the environment alone") << "EN" << "" << "en";
+        QTest::newRow("nothing said") << "-"
+                                      << ""
+                                      << "zh";
+        QTest::newRow("the setting") << "-"
+                                     << "en"
+                                     << "en";
+        QTest::newRow("a region of English") << "-"
+                                             << "en_GB"
+                                             << "en";
+        QTest::newRow("the environment over the setting") << "zh"
+                                                          << "en"
+                                                          << "zh";
+        QTest::newRow("the environment alone") << "EN"
+                                               << ""
+                                               << "en";
     }
     void theEnvironmentOverridesTheSetting()
     {
@@ -64,6 +81,48 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("cmdXPOK"))->text(), QStringLiteral("&OK"));
         QVERIFY(dialog->criteria().has(QStringLiteral("Check1")));
+    }
+
+    // Every dialog on the menu speaks English once shown: its title, labels, tick boxes, buttons, group
+    // titles and tabs hold no Chinese (lists keep their captions, which reports take as values).
+    void everyDialogSpeaksEnglish_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const ReportDescriptor &d : reportRegistry())
+            if (!d.menuCaption.isEmpty() && d.key != ReportKey::TimeStock2)
+                QTest::newRow(qPrintable(d.name)) << int(d.key);
+    }
+    void everyDialogSpeaksEnglish()
+    {
+        QFETCH(int, key);
+        QCOMPARE(installLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey(key));
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        QStringList left;
+        const auto check = [&](const QString &what, const QString &text) {
+            if (text.contains(chinese))
+                left << what + u'=' + text;
+        };
+        check(QStringLiteral("title"), dialog->windowTitle());
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->isVisibleTo(dialog))
+                check(label->objectName(), label->text());
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(dialog))
+                check(button->objectName(), button->text());
+        for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
+            check(group->objectName(), group->title());
+        for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                check(QStringLiteral("tab"), tabs->tabText(i));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        QVERIFY(!dialog->criteria().entries().isEmpty()); // the keys stay what they were
+        dialog->unload();
     }
 };
 

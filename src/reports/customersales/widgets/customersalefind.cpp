@@ -29,7 +29,7 @@ CustomerSaleFind::CustomerSaleFind(ReportContext &context, bool detail, QWidget 
 
     SSTab1 = new QTabWidget(this);
     auto *page = new QWidget(SSTab1);
-    SSTab1->addTab(page, QStringLiteral("条件"));
+    SSTab1->addTab(page, tr("条件"));
     auto *grid = new QGridLayout(page);
     auto label = [page](const QString &text) { return new QLabel(text, page); };
     auto date = [page](const QString &name) {
@@ -41,15 +41,15 @@ CustomerSaleFind::CustomerSaleFind(ReportContext &context, bool detail, QWidget 
     };
     DTPicker1 = date(QStringLiteral("DTPicker1"));
     DTPicker2 = date(QStringLiteral("DTPicker2"));
-    grid->addWidget(label(QStringLiteral("起始日期:")), 0, 0);
+    grid->addWidget(label(tr("起始日期:")), 0, 0);
     grid->addWidget(DTPicker1, 0, 1);
-    grid->addWidget(label(QStringLiteral("截止日期:")), 0, 3);
+    grid->addWidget(label(tr("截止日期:")), 0, 3);
     grid->addWidget(DTPicker2, 0, 4);
 
     const QList<std::tuple<QString, int, int>> pairs = {
-        {QStringLiteral("物料代码:"), 0, ItemClassCode::Item},
-        {QStringLiteral("客户代码:"), 2, ItemClassCode::Customer},
-        {QStringLiteral("业务员代码:"), 4, ItemClassCode::Employee},
+        {tr("物料代码:"), 0, ItemClassCode::Item},
+        {tr("客户代码:"), 2, ItemClassCode::Customer},
+        {tr("业务员代码:"), 4, ItemClassCode::Employee},
     };
     int row = 1;
     for (const auto &[caption, first, itemClass] : pairs) {
@@ -61,13 +61,12 @@ CustomerSaleFind::CustomerSaleFind(ReportContext &context, bool detail, QWidget 
             cell->setSpacing(1);
             cell->addWidget(box);
             cell->addWidget(seekButton(first + side));
-            grid->addWidget(label(side == 0 ? caption : QStringLiteral("至:")), row, side * 3);
+            grid->addWidget(label(side == 0 ? caption : tr("至:")), row, side * 3);
             grid->addLayout(cell, row, side * 3 + 1);
         }
         ++row;
     }
-    const QStringList listCaptions{QStringLiteral("钩稽状态:"), QStringLiteral("单据状态:"),
-                                   QStringLiteral("销售方式:")};
+    const QStringList listCaptions{tr("钩稽状态:"), tr("单据状态:"), tr("销售方式:")};
     for (int i = 0; i < 3; ++i) {
         PC[i] = new CodedComboBox(page);
         PC[i]->setObjectName(QStringLiteral("PC(%1)").arg(i));
@@ -81,7 +80,7 @@ CustomerSaleFind::CustomerSaleFind(ReportContext &context, bool detail, QWidget 
     grid->addWidget(label(listCaptions[2]), row, 0);
     grid->addWidget(PC[2], row, 1);
     if (detail) {
-        Check1 = new QCheckBox(QStringLiteral("分级汇总"), page);
+        Check1 = new QCheckBox(tr("分级汇总"), page);
         Check1->setObjectName(QStringLiteral("Check1"));
         Check1->setChecked(true);
         grid->addWidget(Check1, row, 3, 1, 2);
@@ -200,8 +199,8 @@ void CustomerSaleFind::cmdXPOK_Click()
     if (!checkDateOrder(DTPicker1, DTPicker2))
         return;
     if (!reportCriteria()) {
-        m_context.messenger.message(QStringLiteral("列表中选中的代码不是有效的整数，请重新选择。"),
-                                    MessageIcon::Critical, m_context.title());
+        m_context.messenger.message(tr("列表中选中的代码不是有效的整数，请重新选择。"), MessageIcon::Critical,
+                                    m_context.title());
         return;
     }
     const QString strSql = addMainSql();
@@ -231,12 +230,11 @@ void CustomerSaleFind::getBasicInfo(int index)
 
 QString CustomerSaleFind::criteriaLine() const
 {
-    QStringList parts{dateRange(QStringLiteral("日期"), DTPicker1, DTPicker2),
-                      codeRange(QStringLiteral("物料"), 0, 1), codeRange(QStringLiteral("客户"), 2, 3)};
+    QStringList parts{dateRange(tr("日期"), DTPicker1, DTPicker2), codeRange(tr("物料"), 0, 1),
+                      codeRange(tr("客户"), 2, 3)};
     if (m_detail)
-        parts << codeRange(QStringLiteral("业务员"), 4, 5);
-    parts << QStringLiteral("单据状态：") + PC[1]->currentText()
-          << QStringLiteral("钩稽状态：") + PC[0]->currentText();
+        parts << codeRange(tr("业务员"), 4, 5);
+    parts << tr("单据状态：") + PC[1]->currentText() << tr("钩稽状态：") + PC[0]->currentText();
     return parts.join(QStringLiteral("　"));
 }
 

@@ -26,7 +26,7 @@ GoodsDetailFind::GoodsDetailFind(ReportContext &context, QWidget *parent)
 {
     setObjectName(GoodsDetail::findName);
     setWindowTitle(GoodsDetail::title);
-    auto *dates = new QGroupBox(QStringLiteral("单据日期"), this);
+    auto *dates = new QGroupBox(tr("单据日期"), this);
     auto *dateRow = new QHBoxLayout(dates);
     for (int i = 0; i < 2; ++i) {
         dtp1[i] = new DateBox(dates);
@@ -35,9 +35,9 @@ GoodsDetailFind::GoodsDetailFind(ReportContext &context, QWidget *parent)
         dtp1[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         dateRow->addWidget(dtp1[i]);
         if (i == 0)
-            dateRow->addWidget(new QLabel(QStringLiteral("至"), dates));
+            dateRow->addWidget(new QLabel(tr("至"), dates));
     }
-    auto *kinds = new QGroupBox(QStringLiteral("单据类型"), this);
+    auto *kinds = new QGroupBox(tr("单据类型"), this);
     auto *kindGrid = new QGridLayout(kinds);
     for (int i = 0; i < 9; ++i) {
         chk[i] = new QCheckBox(GoodsDetail::billKinds()[size_t(i)].caption, kinds);
@@ -54,14 +54,14 @@ GoodsDetailFind::GoodsDetailFind(ReportContext &context, QWidget *parent)
             row->addWidget(edit);
             row->addWidget(seekButton(index));
             if (index == from)
-                row->addWidget(new QLabel(QStringLiteral("至"), box));
+                row->addWidget(new QLabel(tr("至"), box));
         }
         return box;
     };
     PC0 = new CodedComboBox(this);
     PC0->setObjectName(QStringLiteral("PC(0)"));
     auto *status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("单据状态："), this));
+    status->addWidget(new QLabel(tr("单据状态："), this));
     status->addWidget(PC0);
     status->addStretch();
     auto *buttons = new QHBoxLayout;
@@ -71,8 +71,8 @@ GoodsDetailFind::GoodsDetailFind(ReportContext &context, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(dates);
     outer->addWidget(kinds);
-    outer->addWidget(range(QStringLiteral("物料编码"), 0, 3));
-    outer->addWidget(range(QStringLiteral("仓库编码"), 2, 4));
+    outer->addWidget(range(tr("物料编码"), 0, 3));
+    outer->addWidget(range(tr("仓库编码"), 2, 4));
     outer->addLayout(status);
     outer->addLayout(buttons);
     connect(cmdXPOK, &QPushButton::clicked, this, &GoodsDetailFind::cmdXPOK_Click);
@@ -127,11 +127,10 @@ QString GoodsDetailFind::criteriaLine() const
     for (QCheckBox *box : chk)
         if (box->isChecked())
             kinds << box->text();
-    const QString kindText = kinds.size() == int(std::size(chk)) ? QStringLiteral("全部") : kinds.join(u'、');
-    return QStringList{dateRange(QStringLiteral("日期"), dtp1[0], dtp1[1]),
-                       codeRange(QStringLiteral("物料"), 0, 1), codeRange(QStringLiteral("仓库"), 2, 3),
-                       QStringLiteral("单据类型：") + kindText,
-                       QStringLiteral("单据状态：") + PC0->currentText()}
+    const QString kindText = kinds.size() == int(std::size(chk)) ? tr("全部") : kinds.join(u'、');
+    return QStringList{dateRange(tr("日期"), dtp1[0], dtp1[1]), codeRange(tr("物料"), 0, 1),
+                       codeRange(tr("仓库"), 2, 3), tr("单据类型：") + kindText,
+                       tr("单据状态：") + PC0->currentText()}
         .join(QStringLiteral("　"));
 }
 

@@ -19,7 +19,7 @@ GoodsSumFind::GoodsSumFind(ReportContext &context, QWidget *parent)
 {
     setObjectName(GoodsSum::findName);
     setWindowTitle(GoodsSum::title);
-    auto *periods = new QGroupBox(QStringLiteral("期间"), this);
+    auto *periods = new QGroupBox(tr("期间"), this);
     auto *periodGrid = new QGridLayout(periods);
     for (int i = 0; i < 4; ++i) {
         // The year and period boxes move on with Enter like the code boxes, without a picker.
@@ -28,10 +28,9 @@ GoodsSumFind::GoodsSumFind(ReportContext &context, QWidget *parent)
         txt[i]->setValidator(new QIntValidator(0, 9999, txt[i]));
         seekButton(10 + i)->hide();
         periodGrid->addWidget(txt[i], i / 2, (i % 2) * 2);
-        periodGrid->addWidget(new QLabel(i % 2 == 0 ? QStringLiteral("年") : QStringLiteral("期"), periods),
-                              i / 2, (i % 2) * 2 + 1);
+        periodGrid->addWidget(new QLabel(i % 2 == 0 ? tr("年") : tr("期"), periods), i / 2, (i % 2) * 2 + 1);
     }
-    auto *items = new QGroupBox(QStringLiteral("存货代码"), this);
+    auto *items = new QGroupBox(tr("存货代码"), this);
     auto *itemRow = new QHBoxLayout(items);
     for (int i = 0; i < 2; ++i) {
         QLineEdit *box = addCodeBox(QStringLiteral("txt1"), i, 3);
@@ -39,7 +38,7 @@ GoodsSumFind::GoodsSumFind(ReportContext &context, QWidget *parent)
         itemRow->addWidget(box);
         itemRow->addWidget(seekButton(i));
         if (i == 0)
-            itemRow->addWidget(new QLabel(QStringLiteral("至"), items));
+            itemRow->addWidget(new QLabel(tr("至"), items));
     }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -66,7 +65,7 @@ std::optional<GoodsSum::Criteria> GoodsSumFind::reportCriteria() const
         bool ok = false;
         values[i] = txt[i]->text().trimmed().toInt(&ok);
         if (!ok) {
-            m_context.messenger.message(QStringLiteral("请输入整数的年份和期间。"), MessageIcon::Critical,
+            m_context.messenger.message(tr("请输入整数的年份和期间。"), MessageIcon::Critical,
                                         m_context.title());
             return std::nullopt;
         }
@@ -122,9 +121,9 @@ void GoodsSumFind::getBasicInfo(int index)
 
 QString GoodsSumFind::criteriaLine() const
 {
-    return QStringLiteral("期间：%1 年第 %2 期 至 %3 年第 %4 期　")
+    return tr("期间：%1 年第 %2 期 至 %3 年第 %4 期　")
                .arg(txt[0]->text(), txt[1]->text(), txt[2]->text(), txt[3]->text()) +
-           codeRange(QStringLiteral("存货"), 0, 1);
+           codeRange(tr("存货"), 0, 1);
 }
 
 } // namespace tallow

@@ -16,7 +16,7 @@ GoodsSumResult::GoodsSumResult(ReportContext &context, QWidget *parent)
                    parent)
 {
     button(QStringLiteral("Refresh"))->setEnabled(false); // no action in this window
-    QAction *billSum = new QAction(QStringLiteral("单据汇总"), this);
+    QAction *billSum = new QAction(tr("单据汇总"), this);
     billSum->setObjectName(QStringLiteral("BillSum"));
     connect(billSum, &QAction::triggered, this, &GoodsSumResult::showBillSum);
     Toolbar1->insertAction(button(QStringLiteral("Exit")), billSum);

@@ -39,15 +39,13 @@ InOutSumFind::InOutSumFind(ReportContext &context, const InOutSum::Kind &kind, Q
             row->addWidget(addCodeBox(QStringLiteral("Te"), index, itemClass));
             row->addWidget(seekButton(index));
             if (index == from)
-                row->addWidget(new QLabel(QStringLiteral("至"), box));
+                row->addWidget(new QLabel(tr("至"), box));
         }
         return box;
     };
     // The daily report asks for the warehouses first.
-    QGroupBox *first = kind.daily ? rangeBox(QStringLiteral("仓库代码"), 3, 2, 4)
-                                  : rangeBox(QStringLiteral("物料代码"), 0, 1, 3);
-    QGroupBox *second = kind.daily ? rangeBox(QStringLiteral("物料代码"), 0, 1, 3)
-                                   : rangeBox(QStringLiteral("仓库代码"), 3, 2, 4);
+    QGroupBox *first = kind.daily ? rangeBox(tr("仓库代码"), 3, 2, 4) : rangeBox(tr("物料代码"), 0, 1, 3);
+    QGroupBox *second = kind.daily ? rangeBox(tr("物料代码"), 0, 1, 3) : rangeBox(tr("仓库代码"), 3, 2, 4);
 
     for (int i = 1; i <= InOutSum::checkCount(kind); ++i) {
         Check[i] = new QCheckBox(InOutSum::checkCaption(kind, i), this);
@@ -64,10 +62,10 @@ InOutSumFind::InOutSumFind(ReportContext &context, const InOutSum::Kind &kind, Q
     };
     auto *options = new QHBoxLayout;
     if (kind.daily) {
-        options->addWidget(checkBox(QStringLiteral("条件"), {1, 2, 3, 4, 5}));
+        options->addWidget(checkBox(tr("条件"), {1, 2, 3, 4, 5}));
     } else {
-        options->addWidget(checkBox(QStringLiteral("条件"), {6, 5, 4}));
-        options->addWidget(checkBox(QStringLiteral("排序"), {3, 2, 1}));
+        options->addWidget(checkBox(tr("条件"), {6, 5, 4}));
+        options->addWidget(checkBox(tr("排序"), {3, 2, 1}));
     }
 
     auto *buttons = new QHBoxLayout;
@@ -186,8 +184,8 @@ void InOutSumFind::getBasicInfo(int index)
 
 QString InOutSumFind::criteriaLine() const
 {
-    QStringList parts{m_kind.dateLabel + DTPicker1->date().toString(Qt::ISODate),
-                      codeRange(QStringLiteral("物料"), 0, 1), codeRange(QStringLiteral("仓库"), 3, 2)};
+    QStringList parts{m_kind.dateLabel + DTPicker1->date().toString(Qt::ISODate), codeRange(tr("物料"), 0, 1),
+                      codeRange(tr("仓库"), 3, 2)};
     for (int i = 1; i <= InOutSum::checkCount(m_kind); ++i)
         if (Check[i] && Check[i]->isChecked())
             parts << Check[i]->text();

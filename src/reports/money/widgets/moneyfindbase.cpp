@@ -29,12 +29,12 @@ MoneyFindBase::MoneyFindBase(ReportContext &context, const Setup &setup, QWidget
         cell->addWidget(seekButton(i));
         grid->addLayout(cell, 0, 1 + i * 2);
     }
-    grid->addWidget(new QLabel(QStringLiteral("至"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("至"), this), 0, 2);
     DTPicker1 = new DateBox(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    grid->addWidget(new QLabel(QStringLiteral("截止日期："), this), 1, 0);
+    grid->addWidget(new QLabel(tr("截止日期："), this), 1, 0);
     grid->addWidget(DTPicker1, 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

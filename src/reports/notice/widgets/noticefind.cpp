@@ -30,7 +30,7 @@ ResultWindow *makeResult(ReportContext &context)
     auto *w = new ResultWindow(context, c);
     w->button(QStringLiteral("Refresh"))->setVisible(false);
     w->lblTip->setObjectName(QStringLiteral("lblTitle"));
-    w->lblTip->setText(QStringLiteral("单据总数及取数时间"));
+    w->lblTip->setText(NoticeFind::tr("单据总数及取数时间"));
     return w;
 }
 
@@ -42,18 +42,18 @@ NoticeFind::NoticeFind(ReportContext &context, QWidget *parent)
     setObjectName(Notice::findName);
     setWindowTitle(Notice::title);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("物料代码："), this));
+    row->addWidget(new QLabel(tr("物料代码："), this));
     for (int i = 0; i < 2; ++i) {
         QLineEdit *box = addCodeBox(QStringLiteral("txt"), i, 3);
         box->setProperty("Tag", 3);
         row->addWidget(box);
         row->addWidget(seekButton(i));
         if (i == 0)
-            row->addWidget(new QLabel(QStringLiteral("至："), this));
+            row->addWidget(new QLabel(tr("至："), this));
     }
-    Check1 = new QCheckBox(QStringLiteral("只显示不足与多余物料"), this);
+    Check1 = new QCheckBox(tr("只显示不足与多余物料"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check2 = new QCheckBox(QStringLiteral("按批次汇总"), this);
+    Check2 = new QCheckBox(tr("按批次汇总"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -100,7 +100,7 @@ bool NoticeFind::findInfo()
 
 QString NoticeFind::criteriaLine() const
 {
-    QStringList parts{codeRange(QStringLiteral("物料"), 0, 1)};
+    QStringList parts{codeRange(tr("物料"), 0, 1)};
     for (QCheckBox *box : {Check1, Check2})
         if (box->isChecked())
             parts << box->text();

@@ -23,10 +23,9 @@ SaleGetsFind::SaleGetsFind(ReportContext &context, QWidget *parent)
 {
     setObjectName(SaleGets::findName);
     setWindowTitle(SaleGets::title);
-    auto *modes = new QGroupBox(QStringLiteral("查找依据"), this);
+    auto *modes = new QGroupBox(tr("查找依据"), this);
     auto *modeRow = new QHBoxLayout(modes);
-    const QStringList captions{QString(), QStringLiteral("按客户(明细)"), QStringLiteral("按客户(汇总)"),
-                               QStringLiteral("按存货(汇总)")};
+    const QStringList captions{QString(), tr("按客户(明细)"), tr("按客户(汇总)"), tr("按存货(汇总)")};
     for (int i = 1; i <= 3; ++i) {
         Option[i] = new QRadioButton(captions[i], modes);
         Option[i]->setObjectName(QStringLiteral("Option%1").arg(i));
@@ -42,11 +41,11 @@ SaleGetsFind::SaleGetsFind(ReportContext &context, QWidget *parent)
             row->addWidget(edit);
             row->addWidget(seekButton(index));
             if (index == from)
-                row->addWidget(new QLabel(QStringLiteral("至"), box));
+                row->addWidget(new QLabel(tr("至"), box));
         }
         return box;
     };
-    auto *dates = new QGroupBox(QStringLiteral("日期"), this);
+    auto *dates = new QGroupBox(tr("日期"), this);
     auto *dateRow = new QHBoxLayout(dates);
     for (int i = 0; i < 2; ++i) {
         dtp[i] = new DateBox(dates);
@@ -55,7 +54,7 @@ SaleGetsFind::SaleGetsFind(ReportContext &context, QWidget *parent)
         dtp[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         dateRow->addWidget(dtp[i]);
         if (i == 0)
-            dateRow->addWidget(new QLabel(QStringLiteral("至"), dates));
+            dateRow->addWidget(new QLabel(tr("至"), dates));
     }
     txt1 = new QLineEdit(this);
     txt1->setObjectName(QStringLiteral("txt1"));
@@ -66,8 +65,8 @@ SaleGetsFind::SaleGetsFind(ReportContext &context, QWidget *parent)
     buttons->addWidget(cmdXPClose);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(modes);
-    outer->addWidget(range(QStringLiteral("客户"), 0, 1));
-    outer->addWidget(range(QStringLiteral("存货"), 2, 3));
+    outer->addWidget(range(tr("客户"), 0, 1));
+    outer->addWidget(range(tr("存货"), 2, 3));
     outer->addWidget(dates);
     outer->addLayout(buttons);
     connect(cmdXPOK, &QPushButton::clicked, this, &SaleGetsFind::cmdXPOK_Click);
@@ -131,9 +130,8 @@ QString SaleGetsFind::criteriaLine() const
     for (int i = 1; i <= 3; ++i)
         if (Option[i] && Option[i]->isChecked())
             mode = Option[i]->text();
-    return QStringList{dateRange(QStringLiteral("日期"), dtp[0], dtp[1]),
-                       codeRange(QStringLiteral("客户"), 0, 1), codeRange(QStringLiteral("存货"), 2, 3),
-                       QStringLiteral("方式：") + mode}
+    return QStringList{dateRange(tr("日期"), dtp[0], dtp[1]), codeRange(tr("客户"), 0, 1),
+                       codeRange(tr("存货"), 2, 3), tr("方式：") + mode}
         .join(QStringLiteral("　"));
 }
 

@@ -29,9 +29,8 @@ TimeStockFind::TimeStockFind(ReportContext &context, QWidget *parent)
     lv = new QListWidget(this);
     lv->setObjectName(QStringLiteral("lv"));
     connect(lv, &QListWidget::itemDoubleClicked, this, &TimeStockFind::lv_DblClick);
-    const QStringList captions{QStringLiteral("保存方案"), QStringLiteral("删除方案"),
-                               QStringLiteral("清空条件")};
-    auto *schemeBox = new QGroupBox(QStringLiteral("查询方案"), this);
+    const QStringList captions{tr("保存方案"), tr("删除方案"), tr("清空条件")};
+    auto *schemeBox = new QGroupBox(tr("查询方案"), this);
     auto *schemeLayout = new QVBoxLayout(schemeBox);
     schemeLayout->addWidget(lv, 1);
     for (int i = 0; i < 3; ++i) {
@@ -42,15 +41,15 @@ TimeStockFind::TimeStockFind(ReportContext &context, QWidget *parent)
         schemeLayout->addWidget(Pic1[i]);
     }
 
-    chkBatch = new QCheckBox(QStringLiteral("按批次汇总"), this);
+    chkBatch = new QCheckBox(tr("按批次汇总"), this);
     chkBatch->setObjectName(QStringLiteral("chkBatch"));
-    Option3 = new QRadioButton(QStringLiteral("按物料排序"), this);
+    Option3 = new QRadioButton(tr("按物料排序"), this);
     Option3->setObjectName(QStringLiteral("Option3"));
-    Option4 = new QRadioButton(QStringLiteral("按仓库排序"), this);
+    Option4 = new QRadioButton(tr("按仓库排序"), this);
     Option4->setObjectName(QStringLiteral("Option4"));
     Option3->setChecked(true);
 
-    auto *conditionBox = new QGroupBox(QStringLiteral("查询条件"), this);
+    auto *conditionBox = new QGroupBox(tr("查询条件"), this);
     auto *conditionLayout = new QVBoxLayout(conditionBox);
     conditionLayout->addWidget(fps1, 1);
     auto *options = new QHBoxLayout;
@@ -65,7 +64,7 @@ TimeStockFind::TimeStockFind(ReportContext &context, QWidget *parent)
     top->addWidget(conditionBox, 3);
     top->addWidget(schemeBox, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("F7 或下拉选择代码；方案双击载入。"), this));
+    buttons->addWidget(new QLabel(tr("F7 或下拉选择代码；方案双击载入。"), this));
     buttons->addStretch();
     buttons->addWidget(cmdXPOK);
     buttons->addWidget(cmdXPClose);
@@ -156,11 +155,11 @@ bool TimeStockFind::getProjectInfoById(qint64 id)
 
 bool TimeStockFind::saveProject(bool isDefault)
 {
-    const auto name = m_context.messenger.input(QStringLiteral("请输入方案名称"), m_context.title());
+    const auto name = m_context.messenger.input(tr("请输入方案名称"), m_context.title());
     if (!name)
         return false;
     if (name->isEmpty()) {
-        m_context.messenger.message(QStringLiteral("请输入方案名称!"), MessageIcon::None, m_context.title());
+        m_context.messenger.message(tr("请输入方案名称!"), MessageIcon::None, m_context.title());
         return false;
     }
     {
@@ -176,14 +175,14 @@ bool TimeStockFind::saveProject(bool isDefault)
             return false;
         }
     }
-    m_context.messenger.message(QStringLiteral("方案保存成功!"), MessageIcon::None, m_context.title());
+    m_context.messenger.message(tr("方案保存成功!"), MessageIcon::None, m_context.title());
     getProject();
     return true;
 }
 
 bool TimeStockFind::deleteProject(qint64 id)
 {
-    if (!m_context.messenger.question(QStringLiteral("确定要删除吗?"), m_context.title()))
+    if (!m_context.messenger.question(tr("确定要删除吗?"), m_context.title()))
         return false;
     {
         ConnectionScope scope(m_context.session.db);
@@ -196,7 +195,7 @@ bool TimeStockFind::deleteProject(qint64 id)
             return false;
         }
     }
-    m_context.messenger.message(QStringLiteral("删除成功!"), MessageIcon::None, m_context.title());
+    m_context.messenger.message(tr("删除成功!"), MessageIcon::None, m_context.title());
     getProject();
     return true;
 }
@@ -210,8 +209,7 @@ void TimeStockFind::Pic1_Click(int index)
         if (!item)
             return;
         if (item->text() == QuerySchemes::defaultName) {
-            m_context.messenger.message(QStringLiteral("默认方案不能删除!"), MessageIcon::None,
-                                        m_context.title());
+            m_context.messenger.message(tr("默认方案不能删除!"), MessageIcon::None, m_context.title());
             return;
         }
         deleteProject(item->data(Qt::UserRole).toString().mid(1).toLongLong());
