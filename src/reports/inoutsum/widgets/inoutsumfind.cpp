@@ -4,6 +4,7 @@
 #include "reports/inoutsum/widgets/inoutsumresult.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -184,7 +185,9 @@ void InOutSumFind::getBasicInfo(int index)
 
 QString InOutSumFind::criteriaLine() const
 {
-    QStringList parts{m_kind.dateLabel + DTPicker1->date().toString(Qt::ISODate), codeRange(tr("物料"), 0, 1),
+    // The date's label is the report's own text, as the dialog shows it.
+    const QString dateLabel = QCoreApplication::translate("Report", m_kind.dateLabel.toUtf8().constData());
+    QStringList parts{dateLabel + DTPicker1->date().toString(Qt::ISODate), codeRange(tr("物料"), 0, 1),
                       codeRange(tr("仓库"), 3, 2)};
     for (int i = 1; i <= InOutSum::checkCount(m_kind); ++i)
         if (Check[i] && Check[i]->isChecked())
