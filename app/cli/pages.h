@@ -7,9 +7,8 @@
 
 #include "clicommon.h"
 
-#include "controls/flexgrid.h"
 #include "print/pagesetup.h"
-#include "service/runfacts.h"
+#include "reports/headlessreport.h"
 
 #include <QCoreApplication>
 
@@ -31,10 +30,9 @@ struct Pages
     std::unique_ptr<QCoreApplication> (*application)(int &argc, char **argv);
     // Why a page setup given on the command line cannot print on the default paper.
     std::optional<QString> (*pageSetupProblem)(const PageSetup &setup);
-    // The grid as the preview lays it out, with its title and criteria line, or through
-    // the report's template: the stored page setup unless one is given. The exit status.
-    int (*writeReportPages)(Session &session, const RunFacts &run, const FlexGrid &grid,
-                            const std::optional<PageSetup> &given, const QString &criteriaLine,
+    // The report run and laid out as the preview lays it out, with its title and criteria line,
+    // or through the report's template: the stored page setup unless one is given. The exit status.
+    int (*writeReportPages)(Session &session, HeadlessReport &report, const std::optional<PageSetup> &given,
                             const PageTarget &target);
     int (*templateCommand)(Args args);
 };

@@ -5,10 +5,12 @@
 #include "pages.h"
 
 #include "print/gui/pageoutput.h"
+#include "print/gui/pagespool.h"
 #include "print/gui/paper.h"
 #include "print/gui/printinfostore.h"
 #include "reports/gridprintreports.h"
 #include "reports/gui/templateprintreports.h"
+#include "reports/reportstream.h"
 #include "session/sharedconnection.h"
 
 #include <QGuiApplication>
@@ -55,15 +57,20 @@ int writeTemplatePages(Session &session, const RunFacts &run, const TemplatePrin
     return writePages(*pages, target);
 }
 
-// The grid as the preview lays it out, with the title and the criteria line,
-// into a PDF file or onto a queue: the report's stored page setup unless one is
-// given. Template reports print through their template.
-int writeReportPages(Session &session, const RunFacts &run, const FlexGrid &grid,
-                     const std::optional<PageSetup> &given, const QString &criteriaLine,
+// The report run and laid out as the preview lays it out, with the title and the criteria line, into
+// a PDF file or onto a queue: the report's stored page setup unless one is given. The rows are laid on
+// pages as they arrive and wait in a temporary file, so a run of any length prints in the memory of a
+// page. Template reports print through their template, from the whole grid.
+int writeReportPages(Session &session, HeadlessReport &report, const std::optional<PageSetup> &given,
                      const PageTarget &target)
 {
-    if (const auto report = TemplatePrint::report(run.reportTypeId))
-        return writeTemplatePages(session, run, *report, grid, given, criteriaLine, target);
+    const RunFacts run = report.facts(session);
+    if (const auto templated = TemplatePrint::report(run.reportTypeId)) {
+        FlexGrid grid;
+        if (DbStatus st = report.run(session, grid); !st)
+            return fail(reportRunError(st));
+        return writeTemplatePages(session, run, *templated, grid, given, report.criteriaLine(), target);
+    }
     const QString title = GridPrint::title(run.reportTypeId);
     if (title.isEmpty())
         return fail(QStringLiteral("这张报表没有打印格式。"));
@@ -82,11 +89,23 @@ int writeReportPages(Session &session, const RunFacts &run, const FlexGrid &grid
         }
         setup = stored.value();
     }
+    if (auto why = printProblem(setup, defaultPaper()))
+        return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(setup.toText(), *why));
     PageSections sections;
-    sections.criteriaLine = criteriaLine;
-    return writePages(Paginator(std::make_shared<const FlexGrid>(grid), title, setup, defaultPaper(), 600,
-                                std::move(sections)),
-                      target);
+    sections.criteriaLine = report.criteriaLine();
+    PageSpool spool(title, setup, defaultPaper(), 600, std::move(sections));
+    FlexGrid grid;
+    grid.setRowSink(&spool);
+    StreamedRun outcome;
+    outcome.ran = report.run(session, grid);
+    if (*outcome.ran) {
+        const FlexGrid::Finished finished = grid.finishRows();
+        outcome.reachedBack = finished == FlexGrid::Finished::ReachedBack;
+        outcome.spoolProblem = spool.problem();
+    }
+    if (auto failure = outcome.failure(report))
+        return fail(*failure);
+    return writePages(*spool.pages(grid), target);
 }
 
 std::unique_ptr<QCoreApplication> application(int &argc, char **argv)

@@ -180,15 +180,10 @@ int runCommand(Args args)
             return fail(text.error().description());
         result = (text.value() + u'\n').toUtf8();
     } else if (printer || format == QLatin1String("pdf")) {
-        // Pages are laid out from the whole grid.
-        FlexGrid grid;
-        if (DbStatus st = report->run(session, grid); !st)
-            return fail(reportRunError(st));
         const Pages *printing = pages();
         if (!printing)
             return 1;
-        return printing->writeReportPages(session, report->facts(session), grid, pageSetup,
-                                          report->criteriaLine(),
+        return printing->writeReportPages(session, *report, pageSetup,
                                           printer ? PageTarget{.pdf = QString(), .queue = *printer}
                                                   : PageTarget{.pdf = *output, .queue = QString()});
     } else if (format == QLatin1String("xlsx")) {

@@ -469,19 +469,13 @@ struct Server
         const QString file = report->name() + QDate::currentDate().toString(QStringLiteral("-yyyyMMdd"));
 
         if (format == QLatin1String("pdf")) {
-            // Pages are laid out from the whole grid, as the preview does, on the report's page setup.
+            // Pages as the preview lays them out, on the report's page setup.
             const Pages *printing = pages();
             if (!printing)
                 return errorPage(res, 500, QStringLiteral("无法加载打印模块。"));
-            FlexGrid grid;
-            if (DbStatus st = report->run(*run, grid); !st) {
-                qWarning("%s", qPrintable(reportRunError(st)));
-                return errorPage(res, 500, QStringLiteral("报表没有运行完。"));
-            }
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("report.pdf"));
-            if (printing->writeReportPages(*run, report->facts(*run), grid, std::nullopt,
-                                           report->criteriaLine(),
+            if (printing->writeReportPages(*run, *report, std::nullopt,
                                            PageTarget{.pdf = path, .queue = QString()}) != 0)
                 return errorPage(res, 500, QStringLiteral("无法生成 PDF。"));
             QFile pdf(path);

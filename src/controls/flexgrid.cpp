@@ -65,6 +65,28 @@ void FlexGrid::clearRows(int keep)
     setRows(keep);
 }
 
+FlexGrid FlexGrid::withoutRows() const
+{
+    FlexGrid grid(0, m_cols);
+    grid.m_fixedRows = m_fixedRows;
+    grid.m_colWidth = m_colWidth;
+    grid.m_colHidden = m_colHidden;
+    grid.m_colAlignment = m_colAlignment;
+    grid.m_fixedAlignment = m_fixedAlignment;
+    grid.m_colFormat = m_colFormat;
+    grid.m_colKey = m_colKey;
+    grid.m_colKind = m_colKind;
+    grid.m_colRepeat = m_colRepeat;
+    grid.m_colTotalled = m_colTotalled;
+    grid.m_mergeRows = m_mergeRows;
+    grid.m_mergeCols = m_mergeCols;
+    grid.m_backColorFixed = m_backColorFixed;
+    for (auto it = m_rowHeight.cbegin(); it != m_rowHeight.cend(); ++it)
+        if (it.key() < m_fixedRows)
+            grid.m_rowHeight.insert(it.key(), it.value());
+    return grid;
+}
+
 void FlexGrid::setCols(int cols)
 {
     cols = std::max(1, cols);
@@ -282,6 +304,16 @@ void FlexGrid::addRow(const GridRow &row)
         }
     }
     m_lines.push_back(std::move(line));
+}
+
+void FlexGrid::addLine(QByteArrayView line)
+{
+    if (line.count('\t') != m_cols - 1 || line.contains('\n') || line.contains('\r')) {
+        addItem(QString::fromUtf8(line));
+        return;
+    }
+    handOnSettled();
+    m_lines.emplace_back(line.data(), line.size());
 }
 
 void FlexGrid::addItem(const QString &line)

@@ -90,6 +90,8 @@ public:
     // line breaks inside a cell become blanks, as with setText.
     void addRow(const QStringList &cells);
     void addRow(const GridRow &row);
+    // Appends a row as rowLine keeps it: cols() cells joined by tabs (other lines as addItem takes them).
+    void addLine(QByteArrayView line);
     // The first row in [from, to] with a cell containing what (ASCII letters in any
     // case), or -1; a fast scan of the stored text, for finding in a million rows.
     int findRow(const QString &what, int from, int to) const;
@@ -198,6 +200,9 @@ public:
 
     // Clears rows, styles and borders but keeps the column set-up.
     void clearRows(int keep);
+    // The column set-up and the fixed rows' heights, merges and colour, with no rows and no sink: what
+    // a grid of a few of this one's rows starts from.
+    FlexGrid withoutRows() const;
 
     // A column whose figures a total row adds up: a grid that hands its rows on keeps their sum.
     bool colTotalled(int col) const

@@ -20,7 +20,7 @@ int GridPainter::colWidth(int col) const
 
 int GridPainter::rowHeight(int row) const
 {
-    return std::max(1, qRound(m_grid.rowHeight(row) * m_dpiY / 1440.0));
+    return rowPixels(m_grid.rowHeight(row), m_dpiY);
 }
 
 int GridPainter::totalWidth() const

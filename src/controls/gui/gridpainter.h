@@ -31,6 +31,8 @@ public:
 
     int colWidth(int col) const;  // device pixels; 0 for a hidden column
     int rowHeight(int row) const; // device pixels
+    // A row of that many twips in device pixels of that resolution (at least one).
+    static int rowPixels(int twips, qreal dpi) { return std::max(1, qRound(twips * dpi / 1440.0)); }
     int totalWidth() const;
     int twipsFromPixels(int px) const;
 

@@ -47,6 +47,26 @@ Paginator::Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSe
     const QSizeF twips = paperTwips(m_setup, m_paper);
     m_pageSize = QSize(toDevice(twips.width()), toDevice(twips.height()));
     layout();
+    if (m_error)
+        return;
+    for (int r = m_rows; r < m_grid->rows(); ++r)
+        addRow(m_grid->rowHeight(r));
+    finishRows();
+}
+
+Paginator::Paginator(std::shared_ptr<const FlexGrid> head, QString title, PageSetup setup, QPageSize paper,
+                     qreal dpi, PageSections sections, PageRows pageRows)
+    : m_grid(std::move(head))
+    , m_pageRows(std::move(pageRows))
+    , m_title(std::move(title))
+    , m_setup(setup)
+    , m_paper(std::move(paper))
+    , m_dpi(dpi)
+    , m_sections(std::move(sections))
+{
+    const QSizeF twips = paperTwips(m_setup, m_paper);
+    m_pageSize = QSize(toDevice(twips.width()), toDevice(twips.height()));
+    layout();
 }
 
 QString Paginator::pageCounter(int page, int count)
@@ -108,37 +128,53 @@ void Paginator::layout()
             m_scale = std::max(PageSetup::minFitScale, qreal(width - visible) / full.totalWidth());
     }
     const GridPainter gp(grid, m_dpi * m_scale, m_dpi * m_scale);
-    int fixedHeight = 0;
+    m_fixedHeight = 0;
     for (int r = 0; r < grid.fixedRows() && r < grid.rows(); ++r)
-        fixedHeight += gp.rowHeight(r);
-    const int rowSpace = m_gridArea.height() - fixedHeight;
+        m_fixedHeight += gp.rowHeight(r);
+    m_rowSpace = m_gridArea.height() - m_fixedHeight;
     const int header = toDevice(m_sections.headerHeight), footer = toDevice(m_sections.footerHeight);
-    if (rowSpace - header < toDevice(FlexGrid::defaultRowHeight) || m_gridArea.height() < footer) {
+    if (m_rowSpace - header < toDevice(FlexGrid::defaultRowHeight) || m_gridArea.height() < footer) {
         m_error = QStringLiteral("页面太小：表头放下之后已没有一行的位置。请减小上下页边距，或改用横向。");
         return;
     }
+    layOutColumns(gp, width);
+    // The rows start the first page; the report header takes room on it.
+    m_rows = std::min(grid.fixedRows(), grid.rows());
+    m_rowStarts.push_back(m_rows);
+    m_used = header;
+}
 
-    // Row bands: as many whole rows as fit; a row taller than the space gets a page of its own.
-    // The report header takes room on the first page, or on every page when it heads each.
-    const int rows = grid.rows();
-    int r = grid.fixedRows();
-    m_rowStarts.push_back(r);
+bool Paginator::addRow(int twips)
+{
+    // As many whole rows as fit a page; a row taller than the space gets a page of its own. The
+    // report header takes room on the first page, or on every page when it heads each.
+    const int header = toDevice(m_sections.headerHeight);
     const auto headerOf = [&] {
         return m_rowStarts.size() == 1 || m_sections.headerOnEveryPage ? header : 0;
     };
-    int used = header;
-    for (; r < rows; ++r) {
-        const int h = gp.rowHeight(r);
-        if (used > headerOf() && used + h > rowSpace) {
-            m_rowStarts.push_back(r);
-            used = headerOf();
-        }
-        used += h;
+    const int h = GridPainter::rowPixels(twips, m_dpi * m_scale);
+    bool newPage = false;
+    if (m_used > headerOf() && m_used + h > m_rowSpace) {
+        m_rowStarts.push_back(m_rows);
+        m_used = headerOf();
+        newPage = true;
     }
-    // The report footer follows the last row, on a page of its own when the last one is full.
-    if (footer > 0 && fixedHeight + used + footer > m_gridArea.height())
-        m_rowStarts.push_back(rows);
+    m_used += h;
+    ++m_rows;
+    return newPage;
+}
 
+void Paginator::finishRows()
+{
+    // The report footer follows the last row, on a page of its own when the last one is full.
+    const int footer = toDevice(m_sections.footerHeight);
+    if (footer > 0 && m_fixedHeight + m_used + footer > m_gridArea.height())
+        m_rowStarts.push_back(m_rows);
+}
+
+void Paginator::layOutColumns(const GridPainter &gp, int width)
+{
+    const FlexGrid &grid = *m_grid;
     // The columns that name the row lead every later band, unless they would take half its width.
     std::vector<int> repeated;
     int repeatedWidth = 0;
@@ -157,7 +193,7 @@ void Paginator::layout()
         return std::find(repeated.begin(), repeated.end(), c) != repeated.end();
     };
     std::vector<int> band;
-    used = 0;
+    int used = 0;
     for (int c = 0; c < grid.cols(); ++c) {
         const int w = gp.colWidth(c);
         const bool laterBand = m_colStarts.size() > 1;
@@ -197,7 +233,7 @@ Paginator::Page Paginator::page(int index) const
     const auto next = [](const std::vector<int> &starts, int band, int end) {
         return band + 1 < int(starts.size()) ? starts[size_t(band) + 1] - 1 : end;
     };
-    return Page{m_rowStarts[size_t(rowBand)], next(m_rowStarts, rowBand, m_grid->rows() - 1),
+    return Page{m_rowStarts[size_t(rowBand)], next(m_rowStarts, rowBand, m_rows - 1),
                 m_colStarts[size_t(colBand)], next(m_colStarts, colBand, m_grid->cols() - 1)};
 }
 
@@ -213,12 +249,19 @@ void Paginator::drawPage(QPainter &painter, int index) const
 {
     if (index < 0 || index >= pageCount())
         return;
-    const FlexGrid &grid = *m_grid;
-    const Page pg = page(index);
+    Page pg = page(index);
+    const int rowBand = index % rowBandCount();
+    // Rows kept elsewhere come in a grid of their own, below its fixed rows.
+    std::shared_ptr<const FlexGrid> loaded;
+    if (m_pageRows && pg.firstRow <= pg.lastRow) {
+        loaded = m_pageRows(rowBand, pg.firstRow, pg.lastRow);
+        pg.lastRow = loaded->fixedRows() + pg.lastRow - pg.firstRow;
+        pg.firstRow = loaded->fixedRows();
+    }
+    const FlexGrid &grid = loaded ? *loaded : *m_grid;
     const qreal gridDpi = m_dpi * m_scale;
     GridPainter gp(grid, gridDpi, gridDpi);
     gp.columns = pageColumns(index);
-    const int rowBand = index % rowBandCount();
 
     painter.save();
     painter.setPen(Qt::black);

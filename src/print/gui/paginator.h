@@ -48,6 +48,8 @@ struct TALLOW_PRINT_EXPORT PageSections
     bool runningTitle = true;
 };
 
+class GridPainter;
+
 class TALLOW_PRINT_EXPORT Paginator
 {
 public:
@@ -55,6 +57,18 @@ public:
     // when the window refills or closes. dpi is the painter's units per inch.
     Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSetup setup,
               QPageSize paper = defaultPaper(), qreal dpi = 600, PageSections sections = {});
+
+    // The rows [first, last] of the page's row band (from 0), below the fixed rows of a grid of
+    // their own: where a layout whose grid holds only its fixed rows finds a page's rows.
+    using PageRows = std::function<std::shared_ptr<const FlexGrid>(int rowBand, int first, int last)>;
+    // A layout whose rows arrive one by one (addRow, then finishRows): head holds the column set-up
+    // and the fixed rows, pageRows gives each page's rows when it is drawn.
+    Paginator(std::shared_ptr<const FlexGrid> head, QString title, PageSetup setup, QPageSize paper,
+              qreal dpi, PageSections sections, PageRows pageRows);
+    // The next row, of that height in twips; true when it starts a new row band.
+    bool addRow(int twips);
+    // After the last row.
+    void finishRows();
 
     // Why the grid cannot be laid out with this page setup; no pages then.
     const std::optional<QString> &error() const { return m_error; }
@@ -95,10 +109,13 @@ public:
 
 private:
     int toDevice(double twips) const { return qRound(twips * m_dpi / 1440.0); }
+    // Everything but the row bands: the areas, the shrink to the width, the column bands.
     void layout();
+    void layOutColumns(const GridPainter &gp, int width);
     QFont font(qreal points, bool bold = false) const { return font(points, m_dpi, bold); }
 
     std::shared_ptr<const FlexGrid> m_grid;
+    PageRows m_pageRows; // empty: the grid holds every row
     QString m_title;
     PageSetup m_setup;
     QPageSize m_paper;
@@ -112,6 +129,9 @@ private:
     qreal m_scale = 1;          // the grid's shrink to the width
     std::optional<QString> m_error;
     QStringList m_warnings;
+    int m_fixedHeight = 0, m_rowSpace = 0;       // device units the fixed rows take and leave
+    int m_rows = 0;                              // the rows laid out, the fixed ones included
+    int m_used = 0;                              // how much of the last row band the rows take
     std::vector<int> m_rowStarts;                // first data row of each row band
     std::vector<int> m_colStarts;                // first column of each column band
     std::vector<std::vector<int>> m_bandColumns; // what each band paints, left to right
