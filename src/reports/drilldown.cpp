@@ -107,6 +107,12 @@ struct Rule
     Build build;
 };
 
+DbResult<Controls> statementOfAgingRow(Connection &, const FlexGrid &g, int row, const SummaryValue &v)
+{
+    const QString code = g.text(row, column(g, "fcustomeridNumber"));
+    return Controls{{"Te(0)", code}, {"Te(1)", code}, {"DTPicker1", v.value(QStringLiteral("DTPicker1"))}};
+}
+
 const QList<Rule> &rules()
 {
     static const QList<Rule> table{
@@ -208,35 +214,11 @@ const QList<Rule> &rules()
                      << std::pair{QStringLiteral("txt(3)"), customer};
              return out;
          }},
-        {ReportKey::MoneyAge, ReportKey::CustomerSaleDetail, "fcustomeridNumber",
-         [](Connection &c, const FlexGrid &g, int row, const SummaryValue &v) -> DbResult<Controls> {
-             // Every sale of the customer up to the cutoff: the documents the balance is aged from,
-             // and up to the last delivery an invoice of the cutoff bills ahead of time (the aging
-             // counts it as not yet due).
-             const QString code = g.text(row, column(g, "fcustomeridNumber"));
-             auto first =
-                 scalar(c,
-                        QStringLiteral("select min(b.fdate) from tblSaleBill b join tblCustomer c on "
-                                       "c.fitemid=b.fcustomerid where c.fnumber=?"),
-                        {code});
-             if (!first)
-                 return first.error();
-             const QString cutoff = v.value(QStringLiteral("DTPicker1"));
-             auto billedAhead =
-                 scalar(c,
-                        QStringLiteral("select max(s.fdate) from tblMoneyBill m"
-                                       " join tblSaleBill s on s.finterid = m.fsourceid"
-                                       " join tblCustomer c on c.fitemid = m.fcustid"
-                                       " where m.fcusttype = 1 and m.ftype = 1 and m.fdate <= ?"
-                                       " and c.fnumber = ?"),
-                        {cutoff, code});
-             if (!billedAhead)
-                 return billedAhead.error();
-             const QString ahead = billedAhead->left(10);
-             const QString to = ahead > cutoff ? ahead : cutoff;
-             const QString from = first->isEmpty() ? cutoff : first->left(10);
-             return Controls{{"DTPicker1", from}, {"DTPicker2", to}, {"txt(2)", code}, {"txt(3)", code}};
-         }},
+        // An aging row opens the statement of its customer (supplier) at the same cut-off: its closing
+        // balance is the row's open balance, made up of the opening balance, the period's invoices and
+        // the period's receipts (payments); a statement row opens the period's sales in turn.
+        {ReportKey::MoneyAge, ReportKey::CustMoneyInfo, "fcustomeridNumber", statementOfAgingRow},
+        {ReportKey::SuppMoneyAge, ReportKey::SuppMoneyInfo, "fcustomeridNumber", statementOfAgingRow},
     };
     return table;
 }

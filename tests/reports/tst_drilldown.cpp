@@ -65,16 +65,15 @@ QString detailOfFirstRow(const QString &summary, const QStringList &sets, Report
     FlexGrid grid;
     if (headless->setCriteria(filledWith) || !headless->run(fixture.report->session(), grid))
         return *failure = QStringLiteral("the summary did not run"), QString();
-    const ReportKey detailKey = summary.startsWith(QLatin1String("cust")) ||
-                                        summary.contains(QLatin1String("Age")) ||
-                                        summary == QLatin1String("customerSaleSum")
-                                    ? ReportKey::CustomerSaleDetail
-                                    : ReportKey::GoodsInOutDetail;
+    const ReportKey detailKey = summary == QLatin1String("moneyAge")        ? ReportKey::CustMoneyInfo
+                                : summary.startsWith(QLatin1String("cust")) ? ReportKey::CustomerSaleDetail
+                                                                            : ReportKey::GoodsInOutDetail;
     if (otherCriteriaFirst) {
         CriteriaDialog *open = fixture.report->ensureDialog(detailKey);
         const Criteria shown = open->criteria();
-        for (const char *box : {"txt(0)", "txt(1)"})
-            QTest::keyClicks(open->findChild<QLineEdit *>(QString::fromLatin1(box)), QStringLiteral("ZZZ"));
+        for (const char *box : {"txt(0)", "txt(1)", "Te(0)", "Te(1)"})
+            if (auto *edit = open->findChild<QLineEdit *>(QString::fromLatin1(box)))
+                QTest::keyClicks(edit, QStringLiteral("ZZZ"));
         QString tick; // the first tick box the detail declares
         for (const auto &[name, value] : shown.entries())
             if (tick.isEmpty() && name.startsWith(QLatin1String("chk")))

@@ -53,8 +53,8 @@ private Q_SLOTS:
             << Controls{{"DTPicker1", "2026-12-01"}, {"DTPicker2", "2026-12-15"}, {"txt(2)", "01.01.001"}}
             << QString();
         QTest::newRow("应收款账龄分析表")
-            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "customerSaleDetail"
-            << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-15"}, {"txt(3)", "01.01.001"}}
+            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "custMoneyInfo"
+            << Controls{{"Te(0)", "01.01.001"}, {"Te(1)", "01.01.001"}, {"DTPicker1", "2026-12-15"}}
             << QString();
         const QStringList november{"dtp(0)=2026-11-01", "dtp(1)=2026-11-30"};
         QTest::newRow("销售毛利润统计表，按客户明细")
@@ -70,16 +70,9 @@ private Q_SLOTS:
         QTest::newRow("销售毛利润统计表，按存货")
             << "goodsSaleGets" << november + QStringList{"Option3=1"} << "customerSaleDetail"
             << Controls{{"DTPicker1", "2026-11-01"}, {"txt(1)", "A01"}} << QString();
-        // An invoice of the cutoff that bills a later delivery: the aging counts it as not yet due, and
-        // the detail reaches that delivery.
-        QTest::newRow("应收款账龄分析表，提前开票")
-            << "moneyAge" << QStringList{"DTPicker1=2026-12-15"} << "customerSaleDetail"
-            << Controls{{"DTPicker1", "2026-11-02"}, {"DTPicker2", "2026-12-20"}, {"txt(3)", "01.01.001"}}
-            << QStringLiteral(
-                   "insert into tblSaleBill (finterid, fbillno, fdate, fcustomerid, fempid, fstatus,"
-                   " fhookinterid, fstyleid) values (4, 'XS004', '2026-12-20', 1, 1, 1, 0, 2);"
-                   "insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, ftype,"
-                   " famount, fsourceid) values (8, 'FP005', '2026-12-10', 1, 1, 1, 50, 4)");
+        QTest::newRow("应付款账龄分析表")
+            << "suppMoneyAge" << QStringList{"DTPicker1=2026-12-15"} << "suppMoneyInfo"
+            << Controls{{"DTPicker1", "2026-12-15"}} << QString();
     }
     void firstRowOpensItsDetail()
     {
@@ -131,6 +124,56 @@ private Q_SLOTS:
                 session.db, [&](Connection &c) { return DrillDown::target(c, form, grid, row, Criteria()); });
             QVERIFY(none && !none.value());
         }
+    }
+
+    // Every aging row opens a statement whose closing balance is the row's open balance, on a book
+    // where invoices, receipts and payments of several periods make the balances up.
+    void agingRowsOpenStatementsClosingOnTheirBalance_data()
+    {
+        QTest::addColumn<QString>("aging");
+        QTest::newRow("应收款账龄分析表") << "moneyAge";
+        QTest::newRow("应付款账龄分析表") << "suppMoneyAge";
+    }
+    void agingRowsOpenStatementsClosingOnTheirBalance()
+    {
+        QFETCH(QString, aging);
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        // A customer whose code starts with another's: the other's statement leaves it out.
+        TALLOW_VERIFY_OK(db.connection().execute(
+            "insert into tblCustomer (fitemid, fnumber, fname, fgroupnumber, fxyqx, fxyed, fempid) values "
+            "(9, '01.01.0011', '丁公司', '01.01', 30, 0, 1)"));
+        TALLOW_VERIFY_OK(
+            db.connection().execute("insert into tblMoneyBill (finterid, fbillno, fdate, fcusttype, fcustid, "
+                                    "ftype, famount) values (90, 'FP090', '2026-11-20', 1, 9, 1, 70)"));
+        const auto held = sessionOn(db);
+        QVERIFY(held);
+        const auto rowsOf = [&](const QString &report, const Criteria &values, FlexGrid &grid) {
+            auto headless = makeHeadlessReport(report);
+            QCOMPARE(headless->setCriteria(values), std::nullopt);
+            TALLOW_VERIFY_OK(headless->run(*held, grid));
+        };
+        Criteria values;
+        values.set(QStringLiteral("DTPicker1"), QStringLiteral("2026-12-15"));
+        FlexGrid ages;
+        rowsOf(aging, values, ages);
+        const ReportKey form = findReport(aging)->key;
+        int opened = 0;
+        for (int row = ages.fixedRows(); row < ages.rows(); ++row) {
+            if (ages.isSummaryRow(row))
+                continue;
+            auto target = withConnection(
+                held->db, [&](Connection &c) { return DrillDown::target(c, form, ages, row, values); });
+            TALLOW_VERIFY_OK(target);
+            QVERIFY(target.value());
+            FlexGrid statement;
+            rowsOf(reportDescriptor(target.value()->report).name, target.value()->keys, statement);
+            QCOMPARE(statement.dataRowCount(), 1);
+            QCOMPARE(statement.text(statement.fixedRows(), statement.colOfKey(u"famount4")),
+                     ages.text(row, ages.colOfKey(u"f1")));
+            ++opened;
+        }
+        QVERIFY(opened > 0);
     }
 
     // A by-customer gross profit row sums the customers of one name: with two of that name it opens

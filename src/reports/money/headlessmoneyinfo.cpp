@@ -6,6 +6,8 @@ HeadlessMoneyReport::HeadlessMoneyReport(const MoneyInfo::Kind &statement)
     : m_statement(&statement)
 {
     declareControls(statement.codeLabel);
+    declare(checkControl(QStringLiteral("exactCodes"), QStringLiteral("起止相同的代码只取该代码（钻取）"),
+                         m_exactCodes));
 }
 
 HeadlessMoneyReport::HeadlessMoneyReport(const MoneyAge::Kind &aging)
@@ -25,7 +27,8 @@ void HeadlessMoneyReport::declareControls(const QString &codeLabel)
 DbResult<QString> HeadlessMoneyReport::criteriaText(Session &)
 {
     return m_aging ? MoneyAge::condition(m_codes[0], m_codes[1])
-                   : MoneyInfo::condition(m_codes[0], m_codes[1]);
+                   : MoneyInfo::condition(m_codes[0], m_codes[1],
+                                          m_exactCodes ? SameCode::Exactly : SameCode::AsTyped);
 }
 
 RunFacts HeadlessMoneyReport::facts(const Session &) const

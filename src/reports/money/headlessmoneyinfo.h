@@ -28,6 +28,7 @@ private:
     const MoneyInfo::Kind *m_statement = nullptr;
     const MoneyAge::Kind *m_aging = nullptr;
     QString m_codes[2];
+    bool m_exactCodes = false; // a statement opened from an aging row: from = to selects that code alone
     QDate m_cutoff = QDate::currentDate();
 };
 

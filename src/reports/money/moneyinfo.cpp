@@ -43,9 +43,9 @@ const Kind &suppliers()
     return k;
 }
 
-QString condition(const QString &from, const QString &to)
+QString condition(const QString &from, const QString &to, SameCode same)
 {
-    return rangeFragment(ranges::moneyParty, from, to);
+    return rangeFragment(ranges::moneyParty, from, to, false, same);
 }
 
 QString rangeText(const QString &fromBox, const QString &toBox)

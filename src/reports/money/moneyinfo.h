@@ -8,6 +8,7 @@
 #include "service/reportkey.h"
 
 #include "controls/flexgrid.h"
+#include "criteria/coderange.h"
 #include "reports/columntable.h"
 #include "session/connection.h"
 
@@ -29,7 +30,8 @@ TALLOW_CORE_EXPORT const Kind &customers();
 TALLOW_CORE_EXPORT const Kind &suppliers();
 
 // addMainSql: the trimmed from and to codes on b.fnumber, matched anywhere in the code.
-TALLOW_CORE_EXPORT QString condition(const QString &from, const QString &to);
+TALLOW_CORE_EXPORT QString condition(const QString &from, const QString &to,
+                                     SameCode same = SameCode::AsTyped);
 // generateFindInfo's code range text: " 全部", " 小于等于"+to, " 大于等于"+from or from+"--"+to.
 TALLOW_CORE_EXPORT QString rangeText(const QString &from, const QString &to);
 // The lblTip caption: the cut-off date and the code range.

@@ -18,7 +18,8 @@ MoneyInfoFind::MoneyInfoFind(ReportContext &context, const MoneyInfo::Kind &kind
 
 QString MoneyInfoFind::addMainSql() const
 {
-    return MoneyInfo::condition(codeBox(0)->text(), codeBox(1)->text());
+    return MoneyInfo::condition(codeBox(0)->text(), codeBox(1)->text(),
+                                exactCodes() ? SameCode::Exactly : SameCode::AsTyped);
 }
 
 MoneyInfoResult *MoneyInfoFind::result() const
