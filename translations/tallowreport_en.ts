@@ -2,6 +2,305 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>Column</name>
+    <message>
+        <source>产品代码</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>产品名称</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>规格型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>销售数量</source>
+        <translation>Sales qty</translation>
+    </message>
+    <message>
+        <source>计量单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>销售金额</source>
+        <translation>Sales amount</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>客户代码</source>
+        <translation>Customer code</translation>
+    </message>
+    <message>
+        <source>客户名称</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>业务员</source>
+        <translation>Salesperson</translation>
+    </message>
+    <message>
+        <source>单据编号</source>
+        <translation>Bill no.</translation>
+    </message>
+    <message>
+        <source>单据类型</source>
+        <translation>Bill type</translation>
+    </message>
+    <message>
+        <source>物料代码</source>
+        <translation>Item code</translation>
+    </message>
+    <message>
+        <source>物料名称</source>
+        <translation>Item name</translation>
+    </message>
+    <message>
+        <source>仓库</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>入库</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>出库</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>单价</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>金额</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>数量（基本）</source>
+        <translation>Qty (base)</translation>
+    </message>
+    <message>
+        <source>存货代码</source>
+        <translation>Item code</translation>
+    </message>
+    <message>
+        <source>存货名称</source>
+        <translation>Item name</translation>
+    </message>
+    <message>
+        <source>基本计量单位</source>
+        <translation>Base unit</translation>
+    </message>
+    <message>
+        <source>平均单价</source>
+        <translation>Avg. price</translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>期间</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>期初结存</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>本期收入</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>本期发出</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>期末结存</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>仓库代码</source>
+        <translation>Warehouse code</translation>
+    </message>
+    <message>
+        <source>上期结存</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>昨日结存</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>今日收入</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>今日发出</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>今日结存</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>仓库名称</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>默认计量单位</source>
+        <translation>Default unit</translation>
+    </message>
+    <message>
+        <source>最低库存</source>
+        <translation>Min. stock</translation>
+    </message>
+    <message>
+        <source>最高库存</source>
+        <translation>Max. stock</translation>
+    </message>
+    <message>
+        <source>应收余额</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>距发货日期</source>
+        <translation>Since delivery</translation>
+    </message>
+    <message>
+        <source>供应商代码</source>
+        <translation>Supplier code</translation>
+    </message>
+    <message>
+        <source>供应商名称</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>应付余额</source>
+        <translation>Payable</translation>
+    </message>
+    <message>
+        <source>距收货日期</source>
+        <translation>Since receipt</translation>
+    </message>
+    <message>
+        <source>截止日期</source>
+        <translation>Cut-off date</translation>
+    </message>
+    <message>
+        <source>信用期限(天)</source>
+        <translation>Credit days</translation>
+    </message>
+    <message>
+        <source>信用额度(元)</source>
+        <translation>Credit limit</translation>
+    </message>
+    <message>
+        <source>%1-%2天</source>
+        <translation>%1-%2 days</translation>
+    </message>
+    <message>
+        <source>%1天以上</source>
+        <translation>Over %1 days</translation>
+    </message>
+    <message>
+        <source>客户ID</source>
+        <translation>Customer ID</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>本期收款</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>供应商ID</source>
+        <translation>Supplier ID</translation>
+    </message>
+    <message>
+        <source>本期付款</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>期初余额</source>
+        <translation>Opening balance</translation>
+    </message>
+    <message>
+        <source>本期开票</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>期末结余</source>
+        <translation>Closing balance</translation>
+    </message>
+    <message>
+        <source>存货名称及规格型号</source>
+        <translation>Item name and model</translation>
+    </message>
+    <message>
+        <source>批次号</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>实存数量</source>
+        <translation>Qty on hand</translation>
+    </message>
+    <message>
+        <source>销售毛利率</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>销售单价</source>
+        <translation>Sales price</translation>
+    </message>
+    <message>
+        <source>销售额</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>成本单价</source>
+        <translation>Unit cost</translation>
+    </message>
+    <message>
+        <source>成本</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>销售毛利</source>
+        <translation>Gross profit</translation>
+    </message>
+    <message>
+        <source>销售毛利率%</source>
+        <translation>Margin %</translation>
+    </message>
+    <message>
+        <source>仓位</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>计量单位（基本）</source>
+        <translation>Unit (base)</translation>
+    </message>
+    <message>
+        <source>数量（辅助）</source>
+        <translation>Qty (alt.)</translation>
+    </message>
+    <message>
+        <source>计量单位（辅助）</source>
+        <translation>Unit (alt.)</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>收发存汇总表</source>

@@ -8,20 +8,20 @@ namespace tallow {
 
 QList<Column> saleItemColumns()
 {
-    return {{.heading = "产品代码", .field = "fitemNumber", .width = 1250},
-            {.heading = "产品名称", .field = "fitemname", .width = 1800},
-            {.heading = "规格型号", .field = "fmodel", .width = 1500}};
+    return {{.heading = QT_TRANSLATE_NOOP("Column", "产品代码"), .field = "fitemNumber", .width = 1250},
+            {.heading = QT_TRANSLATE_NOOP("Column", "产品名称"), .field = "fitemname", .width = 1800},
+            {.heading = QT_TRANSLATE_NOOP("Column", "规格型号"), .field = "fmodel", .width = 1500}};
 }
 
 QList<Column> saleFigureColumns(int quantityDecimals)
 {
-    return {figure({.heading = "销售数量",
+    return {figure({.heading = QT_TRANSLATE_NOOP("Column", "销售数量"),
                     .field = "fqty",
                     .width = 1300,
                     .format = quantityFormat(quantityDecimals),
                     .totalled = true}),
-            {.heading = "计量单位", .field = "funitname", .width = 900},
-            figure({.heading = "销售金额",
+            {.heading = QT_TRANSLATE_NOOP("Column", "计量单位"), .field = "funitname", .width = 900},
+            figure({.heading = QT_TRANSLATE_NOOP("Column", "销售金额"),
                     .field = "famounttax",
                     .width = 1900,
                     .format = "#,###0.00",

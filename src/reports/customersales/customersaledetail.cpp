@@ -12,16 +12,22 @@ ColumnTable columns(int quantityDecimals)
     using A = CellAlignment;
     ColumnTable table{
         {.heading = "finterid", .field = "finterid", .width = 900, .alignment = A::General, .hidden = true},
-        {.heading = "日期",
+        {.heading = QT_TRANSLATE_NOOP("Column", "日期"),
          .field = "fdate",
          .width = 1150,
          .alignment = A::Center,
          .kind = ColumnKind::Date},
-        {.heading = "客户代码", .field = "fcustomerNumber", .width = 1300, .rowKey = true},
-        {.heading = "客户名称", .field = "fcustomername", .width = 2900, .rowKey = true},
-        {.heading = "业务员", .field = "fempername", .width = 900}};
+        {.heading = QT_TRANSLATE_NOOP("Column", "客户代码"),
+         .field = "fcustomerNumber",
+         .width = 1300,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "客户名称"),
+         .field = "fcustomername",
+         .width = 2900,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "业务员"), .field = "fempername", .width = 900}};
     table.append(saleItemColumns());
-    table.append({.heading = "单据编号", .field = "fbillno", .width = 1250});
+    table.append({.heading = QT_TRANSLATE_NOOP("Column", "单据编号"), .field = "fbillno", .width = 1250});
     table.append(saleFigureColumns(quantityDecimals));
     return table;
 }

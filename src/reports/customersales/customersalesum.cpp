@@ -15,12 +15,15 @@ ColumnTable columns(int quantityDecimals)
                        .alignment = CellAlignment::General,
                        .hidden = true,
                        .key = "rowId"},
-                      {.heading = "客户代码",
+                      {.heading = QT_TRANSLATE_NOOP("Column", "客户代码"),
                        .field = "fcustomerNumber",
                        .width = 1300,
                        .alignment = CellAlignment::Center,
                        .rowKey = true},
-                      {.heading = "客户名称", .field = "fcustomername", .width = 2900, .rowKey = true}};
+                      {.heading = QT_TRANSLATE_NOOP("Column", "客户名称"),
+                       .field = "fcustomername",
+                       .width = 2900,
+                       .rowKey = true}};
     table.append(saleItemColumns());
     table.append(saleFigureColumns(quantityDecimals));
     return table;

@@ -64,27 +64,41 @@ ColumnTable columns(int quantityDecimals)
     const QString number = quantityFormat(quantityDecimals);
     ColumnTable table{
         {.heading = {}, .width = 300, .alignment = A::General, .hidden = true, .key = "mark"},
-        {.heading = "日期",
+        {.heading = QT_TRANSLATE_NOOP("Column", "日期"),
          .field = "fdate",
          .width = 1400,
          .alignment = A::Center,
          .kind = ColumnKind::Date},
         // The bill number prints on every band too: two lines of one item on one day differ by it.
-        {.heading = "单据编号", .field = "fbillno", .width = 1300, .alignment = A::Center, .rowKey = true},
-        {.heading = "单据类型", .width = 1200, .alignment = A::Center, .key = "billKind"},
-        {.heading = "物料代码", .field = "fitemidNumber", .width = 1300, .rowKey = true},
-        {.heading = "物料名称", .field = "fitemidName", .width = 1800, .rowKey = true},
-        {.heading = "规格型号", .field = "fmodel", .width = 1600},
-        {.heading = "仓库", .width = 1100, .key = "stock"}};
+        {.heading = QT_TRANSLATE_NOOP("Column", "单据编号"),
+         .field = "fbillno",
+         .width = 1300,
+         .alignment = A::Center,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "单据类型"),
+         .width = 1200,
+         .alignment = A::Center,
+         .key = "billKind"},
+        {.heading = QT_TRANSLATE_NOOP("Column", "物料代码"),
+         .field = "fitemidNumber",
+         .width = 1300,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "物料名称"),
+         .field = "fitemidName",
+         .width = 1800,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "规格型号"), .field = "fmodel", .width = 1600},
+        {.heading = QT_TRANSLATE_NOOP("Column", "仓库"), .width = 1100, .key = "stock"}};
     // The receipts' unit is centred, the issues' unit right-aligned with the figures, as the design has it.
-    for (const QString &side : {QStringLiteral("入库"), QStringLiteral("出库")}) {
+    for (const QString &side : {QStringLiteral(QT_TRANSLATE_NOOP("Column", "入库")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Column", "出库"))}) {
         const bool in = table.size() == InUnit;
         const QString prefix = in ? QStringLiteral("in") : QStringLiteral("out");
         table.append({.heading = side,
                       .width = 1000,
                       .alignment = in ? A::Center : A::Right,
                       .format = in ? QString() : number,
-                      .lowerHeading = "计量单位",
+                      .lowerHeading = QT_TRANSLATE_NOOP("Column", "计量单位"),
                       .key = prefix + QStringLiteral("Unit")});
         auto numberColumn = [&](const char *lower, const char *key, int width, bool totalled) {
             return figure({.heading = side,
@@ -94,10 +108,10 @@ ColumnTable columns(int quantityDecimals)
                            .lowerHeading = QString::fromUtf8(lower),
                            .key = prefix + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", "Qty", 1350, false));
-        table.append(numberColumn("单价", "Price", 1000, false));
-        table.append(numberColumn("金额", "Amount", 1700, true));
-        table.append(numberColumn("数量（基本）", "BaseQty", 1350, true));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "数量"), "Qty", 1350, false));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "单价"), "Price", 1000, false));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "金额"), "Amount", 1700, true));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "数量（基本）"), "BaseQty", 1350, true));
     }
     return table;
 }

@@ -18,12 +18,19 @@ QString average(double amount, double qty)
 
 ColumnTable columns()
 {
-    ColumnTable table{{.heading = {}, .width = 300, .hidden = true, .key = "mark"},
-                      {.heading = "存货代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
-                      {.heading = "存货名称", .field = "fItemName", .width = 1800, .rowKey = true},
-                      {.heading = "规格型号", .field = "fModel", .width = 1600},
-                      {.heading = "基本计量单位", .field = "fUnitName", .width = 1200}};
-    for (const char *side : {"入库", "出库"}) {
+    ColumnTable table{
+        {.heading = {}, .width = 300, .hidden = true, .key = "mark"},
+        {.heading = QT_TRANSLATE_NOOP("Column", "存货代码"),
+         .field = "fItemNumber",
+         .width = 1300,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "存货名称"),
+         .field = "fItemName",
+         .width = 1800,
+         .rowKey = true},
+        {.heading = QT_TRANSLATE_NOOP("Column", "规格型号"), .field = "fModel", .width = 1600},
+        {.heading = QT_TRANSLATE_NOOP("Column", "基本计量单位"), .field = "fUnitName", .width = 1200}};
+    for (const char *side : {QT_TRANSLATE_NOOP("Column", "入库"), QT_TRANSLATE_NOOP("Column", "出库")}) {
         const QString prefix =
             QString::fromUtf8(side) == QStringLiteral("入库") ? QStringLiteral("in") : QStringLiteral("out");
         auto numberColumn = [&](const char *lower, const char *key, int width, bool totalled) {
@@ -35,9 +42,9 @@ ColumnTable columns()
                            .lowerHeading = QString::fromUtf8(lower),
                            .key = prefix + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", "Qty", 1350, true));
-        table.append(numberColumn("平均单价", "Price", 1100, false));
-        table.append(numberColumn("金额", "Amount", 1900, true));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "数量"), "Qty", 1350, true));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "平均单价"), "Price", 1100, false));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "金额"), "Amount", 1900, true));
     }
     return table;
 }

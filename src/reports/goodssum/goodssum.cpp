@@ -17,22 +17,36 @@ const auto rounded = roundedText;
 ColumnTable columns(int quantityDecimals)
 {
     using A = CellAlignment;
-    ColumnTable table{
-        {.heading = {}, .width = 300, .alignment = A::Right, .hidden = true, .key = "mark"},
-        {.heading = "年份", .field = "fyear", .width = 700, .alignment = A::Center},
-        {.heading = "期间", .field = "fPeriod", .width = 600, .alignment = A::Center},
-        {.heading = "存货代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
-        {.heading = "存货名称", .field = "fItemname", .width = 1800, .rowKey = true},
-        {.heading = "规格型号", .field = "fModel", .width = 1600},
-        {.heading = "仓库", .field = "fstockName", .width = 1100},
-        {.heading = "基本计量单位", .field = "fUnitName", .width = 1200, .alignment = A::Center}};
+    ColumnTable table{{.heading = {}, .width = 300, .alignment = A::Right, .hidden = true, .key = "mark"},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "年份"),
+                       .field = "fyear",
+                       .width = 700,
+                       .alignment = A::Center},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "期间"),
+                       .field = "fPeriod",
+                       .width = 600,
+                       .alignment = A::Center},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "存货代码"),
+                       .field = "fItemNumber",
+                       .width = 1300,
+                       .rowKey = true},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "存货名称"),
+                       .field = "fItemname",
+                       .width = 1800,
+                       .rowKey = true},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "规格型号"), .field = "fModel", .width = 1600},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "仓库"), .field = "fstockName", .width = 1100},
+                      {.heading = QT_TRANSLATE_NOOP("Column", "基本计量单位"),
+                       .field = "fUnitName",
+                       .width = 1200,
+                       .alignment = A::Center}};
     const struct
     {
         const char *heading, *prefix, *qtyField, *amountField;
-    } groups[] = {{"期初结存", "init", "fInitQty", "fInitAmount"},
-                  {"本期收入", "in", "fInQty", "fInAmount"},
-                  {"本期发出", "out", "fOutQty", "fOutAmount"},
-                  {"期末结存", "end", "", ""}};
+    } groups[] = {{QT_TRANSLATE_NOOP("Column", "期初结存"), "init", "fInitQty", "fInitAmount"},
+                  {QT_TRANSLATE_NOOP("Column", "本期收入"), "in", "fInQty", "fInAmount"},
+                  {QT_TRANSLATE_NOOP("Column", "本期发出"), "out", "fOutQty", "fOutAmount"},
+                  {QT_TRANSLATE_NOOP("Column", "期末结存"), "end", "", ""}};
     for (const auto &g : groups) {
         auto numberColumn = [&](const char *lower, const char *field, const char *key, int width) {
             return figure({.heading = QString::fromUtf8(g.heading),
@@ -43,12 +57,16 @@ ColumnTable columns(int quantityDecimals)
                            .lowerHeading = QString::fromUtf8(lower),
                            .key = QString::fromLatin1(g.prefix) + QString::fromLatin1(key)});
         };
-        table.append(numberColumn("数量", g.qtyField, "Qty", 1100));
-        table.append(numberColumn("单价", "", "Price", 1100));
-        table.append(numberColumn("金额", g.amountField, "Amount", 1600)); // amounts need the room
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "数量"), g.qtyField, "Qty", 1100));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "单价"), "", "Price", 1100));
+        table.append(numberColumn(QT_TRANSLATE_NOOP("Column", "金额"), g.amountField, "Amount",
+                                  1600)); // amounts need the room
     }
     // The warehouse by its code, for a row's drill-down: hidden, last, so that no other column moves.
-    table.append({.heading = "仓库代码", .field = "fStockNumber", .width = 1000, .hidden = true});
+    table.append({.heading = QT_TRANSLATE_NOOP("Column", "仓库代码"),
+                  .field = "fStockNumber",
+                  .width = 1000,
+                  .hidden = true});
     return table;
 }
 

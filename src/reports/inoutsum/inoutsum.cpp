@@ -18,9 +18,11 @@ const Kind &summary()
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期：")),
                         QStringLiteral("sp_GS_sumInOutReport"),
                         QStringLiteral("fqj"),
-                        QStringLiteral("期间"),
-                        {QStringLiteral("上期结存"), QStringLiteral("本期收入"), QStringLiteral("本期发出"),
-                         QStringLiteral("期末结存")},
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "期间")),
+                        {QStringLiteral(QT_TRANSLATE_NOOP("Column", "上期结存")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "本期收入")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "本期发出")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "期末结存"))},
                         133};
     return k;
 }
@@ -35,9 +37,11 @@ const Kind &daily()
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "截止日期：")),
                         QStringLiteral("sp_GS_DailyInOutReport"),
                         QStringLiteral("fdate"),
-                        QStringLiteral("日期"),
-                        {QStringLiteral("昨日结存"), QStringLiteral("今日收入"), QStringLiteral("今日发出"),
-                         QStringLiteral("今日结存")},
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "日期")),
+                        {QStringLiteral(QT_TRANSLATE_NOOP("Column", "昨日结存")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "今日收入")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "今日发出")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "今日结存"))},
                         130};
     return k;
 }
@@ -112,23 +116,35 @@ ColumnTable columns(const Kind &kind, bool byWarehouse, int quantityDecimals)
          .key = "mark"},
         {.heading = kind.periodHeading, .field = kind.periodField, .width = 1250, .alignment = A::General}};
     if (byWarehouse)
-        table.append({.heading = "仓库名称", .field = "fStockname", .width = 1300});
+        table.append(
+            {.heading = QT_TRANSLATE_NOOP("Column", "仓库名称"), .field = "fStockname", .width = 1300});
     for (const Column &c :
-         {Column{.heading = "物料代码", .field = "fItemNumber", .width = 1300, .rowKey = true},
-          Column{.heading = "物料名称", .field = "fitemName", .width = 1900, .rowKey = true},
-          Column{.heading = "规格型号", .field = "fmodel", .width = 1500},
+         {Column{.heading = QT_TRANSLATE_NOOP("Column", "物料代码"),
+         .field = "fItemNumber",
+         .width = 1300,
+         .rowKey = true},
+          Column{.heading = QT_TRANSLATE_NOOP("Column", "物料名称"),
+          .field = "fitemName",
+          .width = 1900,
+          .rowKey = true},
+          Column{.heading = QT_TRANSLATE_NOOP("Column", "规格型号"), .field = "fmodel", .width = 1500},
           quantity(kind.movementHeadings[0], "fqty1", 1300, true),
           quantity(kind.movementHeadings[1], "fqty2", 1300, true),
           quantity(kind.movementHeadings[2], "fqty3", 1300, true),
           quantity(kind.movementHeadings[3], "fqty4", 1300, true),
-          Column{.heading = "默认计量单位", .field = "fMeasureUnitName", .width = 1400},
-          quantity(QStringLiteral("最低库存"), "fMinQty", 1200, !kind.daily),
-          quantity(QStringLiteral("最高库存"), "fMaxQty", 1200, !kind.daily)})
+          Column{.heading = QT_TRANSLATE_NOOP("Column", "默认计量单位"),
+          .field = "fMeasureUnitName",
+          .width = 1400},
+          quantity(QStringLiteral(QT_TRANSLATE_NOOP("Column", "最低库存")), "fMinQty", 1200, !kind.daily),
+          quantity(QStringLiteral(QT_TRANSLATE_NOOP("Column", "最高库存")), "fMaxQty", 1200, !kind.daily)})
         table.append(c);
     // The warehouse by its code, which a row's drill-down carries (a name may be taken twice, and a
     // deleted warehouse has none): hidden, last, so that no other column moves.
     if (byWarehouse)
-        table.append({.heading = "仓库代码", .field = "fStockNumber", .width = 1000, .hidden = true});
+        table.append({.heading = QT_TRANSLATE_NOOP("Column", "仓库代码"),
+                      .field = "fStockNumber",
+                      .width = 1000,
+                      .hidden = true});
     return table;
 }
 

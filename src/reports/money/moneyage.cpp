@@ -6,6 +6,8 @@
 #include "session/monthendbalances.h"
 #include "session/procedurecatalog.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace tallow::MoneyAge {
@@ -19,10 +21,10 @@ const Kind &customers()
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "应收款账龄分析表")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户代码：")),
                         QStringLiteral("sp_GS_MoneyAge"),
-                        QStringLiteral("客户代码"),
-                        QStringLiteral("客户名称"),
-                        QStringLiteral("应收余额"),
-                        QStringLiteral("距发货日期"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户代码")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户名称")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "应收余额")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "距发货日期")),
                         QStringLiteral("占百分比(%)"),
                         1,
                         92,
@@ -39,10 +41,10 @@ const Kind &suppliers()
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "应付款账龄分析表")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "供应商代码：")),
                         QStringLiteral("sp_GS_MoneyAgeA1"),
-                        QStringLiteral("供应商代码"),
-                        QStringLiteral("供应商名称"),
-                        QStringLiteral("应付余额"),
-                        QStringLiteral("距收货日期"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商代码")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商名称")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "应付余额")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "距收货日期")),
                         QStringLiteral("占百分比"),
                         2,
                         93,
@@ -71,19 +73,19 @@ DbResult<ColumnTable> columns(Connection &connection, const Kind &kind)
     };
     ColumnTable table{
         {.heading = {}, .field = "fcustomerid", .width = 900, .alignment = A::General, .hidden = true},
-        {.heading = "截止日期",
+        {.heading = QT_TRANSLATE_NOOP("Column", "截止日期"),
          .width = 1830,
          .alignment = A::Center,
          .kind = ColumnKind::Date,
          .key = "cutoff"},
         {.heading = kind.codeHeading, .field = "fcustomeridNumber", .width = 1695, .rowKey = true},
         {.heading = kind.nameHeading, .field = "fcustomeridName", .width = 2600, .rowKey = true},
-        figure({.heading = "信用期限(天)",
+        figure({.heading = QT_TRANSLATE_NOOP("Column", "信用期限(天)"),
                 .field = "fxyqx",
                 .width = 1560,
                 .format = "#,###",
                 .blankZero = true}),
-        figure({.heading = "信用额度(元)",
+        figure({.heading = QT_TRANSLATE_NOOP("Column", "信用额度(元)"),
                 .field = "fxyed",
                 .width = 1965,
                 .format = "#,###.##",
@@ -97,15 +99,16 @@ DbResult<ColumnTable> columns(Connection &connection, const Kind &kind)
     QString lastDay = QStringLiteral("0");
     // Bucket columns are wide enough for a balance; stored user widths still win.
     while (buckets->next()) {
-        table.append(money(kind.bucketHeading,
-                           buckets->text(day1) + u'-' + buckets->text(day2) + QStringLiteral("天"),
-                           QStringLiteral("f%1").arg(table.size() - FirstBucket + 2), 1800));
+        table.append(money(
+            kind.bucketHeading,
+            QCoreApplication::translate("Column", "%1-%2天").arg(buckets->text(day1), buckets->text(day2)),
+            QStringLiteral("f%1").arg(table.size() - FirstBucket + 2), 1800));
         lastDay = buckets->text(day2);
     }
     if (buckets->failed())
         return buckets->error();
-    table.append(money(kind.bucketHeading, lastDay + QStringLiteral("天以上"), QString(), 1800,
-                       QStringLiteral("fOver")));
+    table.append(money(kind.bucketHeading, QCoreApplication::translate("Column", "%1天以上").arg(lastDay),
+                       QString(), 1800, QStringLiteral("fOver")));
     return table;
 }
 

@@ -17,9 +17,9 @@ const Kind &customers()
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户代码：")),
                         QStringLiteral("客户代码:"),
                         QStringLiteral("sp_GS_MoneyReport1"),
-                        QStringLiteral("客户ID"),
-                        QStringLiteral("客户"),
-                        QStringLiteral("本期收款"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户ID")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "本期收款")),
                         1,
                         90};
     return k;
@@ -35,9 +35,9 @@ const Kind &suppliers()
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "供应商编码：")),
                         QStringLiteral("供应商代码:"),
                         QStringLiteral("sp_GS_MoneyReportA1"),
-                        QStringLiteral("供应商ID"),
-                        QStringLiteral("供应商名称"),
-                        QStringLiteral("本期付款"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商ID")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商名称")),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "本期付款")),
                         2,
                         91};
     return k;
@@ -81,10 +81,10 @@ ColumnTable columns(const Kind &kind)
              .alignment = CellAlignment::General,
              .hidden = true},
             {.heading = kind.nameHeading, .field = "fCustIdName", .width = 3200, .rowKey = true},
-            money(QStringLiteral("期初余额"), "famount1"),
-            money(QStringLiteral("本期开票"), "famount2"),
+            money(QStringLiteral(QT_TRANSLATE_NOOP("Column", "期初余额")), "famount1"),
+            money(QStringLiteral(QT_TRANSLATE_NOOP("Column", "本期开票")), "famount2"),
             money(kind.paidHeading, "famount3"),
-            money(QStringLiteral("期末结余"), "famount4")};
+            money(QStringLiteral(QT_TRANSLATE_NOOP("Column", "期末结余")), "famount4")};
 }
 
 void setupGrid(FlexGrid &grid, const Kind &kind)

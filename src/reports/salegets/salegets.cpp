@@ -38,22 +38,22 @@ Layout layout(Mode mode, int quantityDecimals)
         column.decimals = decimals;
         return column;
     };
-    Column margin = computed("销售毛利率", "margin", 1200);
+    Column margin = computed(QT_TRANSLATE_NOOP("Column", "销售毛利率"), "margin", 1200);
     margin.format = QStringLiteral("#,###.##%");
     switch (mode) {
     case Mode::CustomerDetail:
         return {{blank,
-                 text("客户", "fcustomerName", 2900, true),
-                 text("存货代码", "fItemNumber", 1250),
-                 text("存货名称", "fItemName", 1800),
-                 text("规格型号", "fmodel", 1500),
-                 text("基本计量单位", "fUnitname", 1200),
-                 sumColumn("销售数量", "fqty", 1300, false, 6),
-                 computed("销售单价", "salePrice", 1200),
-                 sumColumn("销售额", "fAmount1", 1700, true, 2),
-                 computed("成本单价", "costPrice", 1200),
-                 sumColumn("成本", "fInAmount1", 1600, true, 2),
-                 computed("销售毛利", "profit", 1600),
+                 text(QT_TRANSLATE_NOOP("Column", "客户"), "fcustomerName", 2900, true),
+                 text(QT_TRANSLATE_NOOP("Column", "存货代码"), "fItemNumber", 1250),
+                 text(QT_TRANSLATE_NOOP("Column", "存货名称"), "fItemName", 1800),
+                 text(QT_TRANSLATE_NOOP("Column", "规格型号"), "fmodel", 1500),
+                 text(QT_TRANSLATE_NOOP("Column", "基本计量单位"), "fUnitname", 1200),
+                 sumColumn(QT_TRANSLATE_NOOP("Column", "销售数量"), "fqty", 1300, false, 6),
+                 computed(QT_TRANSLATE_NOOP("Column", "销售单价"), "salePrice", 1200),
+                 sumColumn(QT_TRANSLATE_NOOP("Column", "销售额"), "fAmount1", 1700, true, 2),
+                 computed(QT_TRANSLATE_NOOP("Column", "成本单价"), "costPrice", 1200),
+                 sumColumn(QT_TRANSLATE_NOOP("Column", "成本"), "fInAmount1", 1600, true, 2),
+                 computed(QT_TRANSLATE_NOOP("Column", "销售毛利"), "profit", 1600),
                  margin,
                  // The customer's code, which the row's detail opens by.
                  {.heading = {},
@@ -63,22 +63,27 @@ Layout layout(Mode mode, int quantityDecimals)
                   .key = "fcustomerNumber"}},
                 {6, 7, 8, 9, 10, 11, 12}};
     case Mode::Customer: {
-        margin.heading = QStringLiteral("销售毛利率%");
+        margin.heading = QStringLiteral(QT_TRANSLATE_NOOP("Column", "销售毛利率%"));
         margin.width = 1300;
-        return {{blank, text("客户", "fcustomerName", 2900, true),
-                 sumColumn("销售额", "fAmount1", 1700, true, 2),
-                 sumColumn("成本", "fInAmount1", 1600, true, 2), computed("销售毛利", "profit", 1600, true),
-                 margin},
+        return {{blank, text(QT_TRANSLATE_NOOP("Column", "客户"), "fcustomerName", 2900, true),
+                 sumColumn(QT_TRANSLATE_NOOP("Column", "销售额"), "fAmount1", 1700, true, 2),
+                 sumColumn(QT_TRANSLATE_NOOP("Column", "成本"), "fInAmount1", 1600, true, 2),
+                 computed(QT_TRANSLATE_NOOP("Column", "销售毛利"), "profit", 1600, true), margin},
                 {.amount = 2, .cost = 3, .profit = 4, .margin = 5}};
     }
     case Mode::Item:
         break;
     }
-    return {{blank, text("存货代码", "fItemNumber", 1250, true), text("存货名称", "fItemname", 1800, true),
-             text("规格型号", "fmodel", 1500), text("基本计量单位", "fUnitname", 1200),
-             sumColumn("销售数量", "fqty", 1300, true, 6), computed("销售单价", "salePrice", 1200),
-             sumColumn("销售额", "famount1", 1700, true, 2), computed("成本单价", "costPrice", 1200),
-             sumColumn("成本", "fInAmount1", 1600, true, 2), computed("销售毛利", "profit", 1600), margin},
+    return {{blank, text(QT_TRANSLATE_NOOP("Column", "存货代码"), "fItemNumber", 1250, true),
+             text(QT_TRANSLATE_NOOP("Column", "存货名称"), "fItemname", 1800, true),
+             text(QT_TRANSLATE_NOOP("Column", "规格型号"), "fmodel", 1500),
+             text(QT_TRANSLATE_NOOP("Column", "基本计量单位"), "fUnitname", 1200),
+             sumColumn(QT_TRANSLATE_NOOP("Column", "销售数量"), "fqty", 1300, true, 6),
+             computed(QT_TRANSLATE_NOOP("Column", "销售单价"), "salePrice", 1200),
+             sumColumn(QT_TRANSLATE_NOOP("Column", "销售额"), "famount1", 1700, true, 2),
+             computed(QT_TRANSLATE_NOOP("Column", "成本单价"), "costPrice", 1200),
+             sumColumn(QT_TRANSLATE_NOOP("Column", "成本"), "fInAmount1", 1600, true, 2),
+             computed(QT_TRANSLATE_NOOP("Column", "销售毛利"), "profit", 1600), margin},
             {5, 6, 7, 8, 9, 10, 11}};
 }
 

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "reports/headlessreport.h"
 #include "reports/reportregistry.h"
 
 using namespace tallow;
@@ -123,6 +124,44 @@ private Q_SLOTS:
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
         QVERIFY(!dialog->criteria().entries().isEmpty()); // the keys stay what they were
         dialog->unload();
+    }
+
+    // Every report's heading rows are English under English, in every layout; the column keys, which
+    // widths, charts and drill-down go by, stay what they were.
+    void everyReportHeadsItsColumnsInEnglish_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("sets");
+        for (const ReportDescriptor &d : reportRegistry())
+            QTest::newRow(qPrintable(d.name)) << d.name << QStringList();
+        QTest::newRow("goodsSaleGets by customer") << "goodsSaleGets" << QStringList{"Option2=1"};
+        QTest::newRow("goodsSaleGets by item") << "goodsSaleGets" << QStringList{"Option3=1"};
+        QTest::newRow("timeStock by batch") << "timeStock" << QStringList{"chkBatch=1"};
+    }
+    void everyReportHeadsItsColumnsInEnglish()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, sets);
+        QCOMPARE(installLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        auto headless = makeHeadlessReport(report);
+        QVERIFY(headless);
+        Criteria values;
+        for (const QString &set : sets)
+            values.set(set.section(u'=', 0, 0), set.section(u'=', 1));
+        QCOMPARE(headless->setCriteria(values), std::nullopt);
+        FlexGrid grid;
+        QVERIFY(headless->run(fixture.report->session(), grid));
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        QStringList left;
+        for (int r = 0; r < grid.fixedRows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c)
+                if (!grid.colHidden(c) && grid.text(r, c).contains(chinese))
+                    left << grid.text(r, c);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
+        for (int c = 0; c < grid.cols(); ++c)
+            QVERIFY2(!grid.colKey(c).contains(chinese), qPrintable(grid.colKey(c)));
     }
 };
 
