@@ -299,6 +299,37 @@
         <source>计量单位（辅助）</source>
         <translation>Unit (alt.)</translation>
     </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>合计：</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>占百分比(%)</source>
+        <translation>Share (%)</translation>
+    </message>
+    <message>
+        <source>占百分比</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>FlexGridView</name>
+    <message>
+        <source>小计行</source>
+        <translation>Subtotal row</translation>
+    </message>
+    <message>
+        <source>百分比行</source>
+        <translation>Percentage row</translation>
+    </message>
+    <message>
+        <source>合计行</source>
+        <translation>Total row</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -6,14 +6,10 @@
 
 namespace tallow {
 
-namespace {
-// A heading in the user's language: the headings are marked QT_TRANSLATE_NOOP("Column", …) where
-// the tables name them; without a translation loaded (the runner, a Chinese desk) the text as it is.
-QString shown(const QString &heading)
+QString shownHeading(const QString &text)
 {
-    return heading.isEmpty() ? heading : QCoreApplication::translate("Column", heading.toUtf8().constData());
+    return text.isEmpty() ? text : QCoreApplication::translate("Column", text.toUtf8().constData());
 }
-} // namespace
 
 void ColumnTable::layout(FlexGrid &grid, int headingRows) const
 {
@@ -22,9 +18,10 @@ void ColumnTable::layout(FlexGrid &grid, int headingRows) const
     grid.setFixedRows(headingRows);
     for (int c = 0; c < size(); ++c) {
         const Column &column = m_columns[c];
-        grid.setText(0, c, shown(column.heading));
+        grid.setText(0, c, shownHeading(column.heading));
         if (headingRows > 1)
-            grid.setText(1, c, shown(column.lowerHeading.isEmpty() ? column.heading : column.lowerHeading));
+            grid.setText(1, c,
+                         shownHeading(column.lowerHeading.isEmpty() ? column.heading : column.lowerHeading));
         grid.setFixedAlignment(c, CellAlignment::Center);
         grid.setColAlignment(c, column.alignment);
         if (grid.colWidth(c) == 0)

@@ -21,6 +21,11 @@
 
 namespace tallow {
 
+// A heading or a total row's caption in the user's language: the texts are marked
+// QT_TRANSLATE_NOOP("Column", …) where the tables and fills name them; without a translation loaded
+// (the runner, a Chinese desk) the text as it is.
+TALLOW_CORE_EXPORT QString shownHeading(const QString &text);
+
 struct TALLOW_CORE_EXPORT Column
 {
     QString heading = {};

@@ -1,6 +1,7 @@
 #include "reports/gridfill.h"
 
 #include "controls/numberformat.h"
+#include "reports/columntable.h"
 
 namespace tallow {
 
@@ -20,7 +21,7 @@ void dataRow(FlexGrid &grid, int row, int firstDataRow, bool topOnFirst)
 int totalRow(FlexGrid &grid, const QString &caption, const QList<int> &columns, int firstDataRow,
              int lastDataRow)
 {
-    grid.addRow({QString(), caption});
+    grid.addRow({QString(), shownHeading(caption)});
     const int total = grid.rows() - 1;
     grid.setSummaryRow(total);
     grid.setColRepeat(1, true); // the caption prints on every band
@@ -40,7 +41,7 @@ void addTotalRow(FlexGrid &grid, const QString &caption, const QList<int> &colum
     if (grid.rows() <= firstDataRow)
         return;
     const int last = grid.rows() - 1;
-    grid.addRow({QString(), caption});
+    grid.addRow({QString(), shownHeading(caption)});
     const int total = grid.rows() - 1;
     grid.setSummaryRow(total);
     grid.setColRepeat(1, true); // the caption prints on every band

@@ -27,7 +27,7 @@ QList<int> bucketColumns(const FlexGrid &grid)
 int totalRow(const FlexGrid &grid)
 {
     for (int r = grid.rows() - 1; r >= grid.fixedRows(); --r)
-        if (grid.isSummaryRow(r) && grid.text(r, 1).startsWith(QStringLiteral("合计")))
+        if (grid.isSummaryRow(r) && !grid.isSubtotalRow(r) && !grid.isPercentRow(r))
             return r;
     return -1;
 }

@@ -35,7 +35,7 @@ FlexGrid aging()
     g.addRow({"", "合计", "", "", "", "", "177", "107", "70"});
     g.setSummaryRow(g.rows() - 1);
     g.addRow({"", "占百分比(%)", "", "", "", "", "", "60.45", "39.55"});
-    g.setSummaryRow(g.rows() - 1);
+    g.setPercentRow(g.rows() - 1);
     return g;
 }
 } // namespace

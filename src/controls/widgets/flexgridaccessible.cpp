@@ -2,6 +2,7 @@
 
 #include "controls/widgets/flexgridview.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace tallow {
@@ -296,11 +297,11 @@ QString FlexGridAccessible::rowDescription(int row) const
         return QString();
     const int r = gridRow(row);
     if (grid->isSubtotalRow(r))
-        return QStringLiteral("小计行");
+        return QCoreApplication::translate("FlexGridView", "小计行");
     if (grid->isPercentRow(r))
-        return QStringLiteral("百分比行");
+        return QCoreApplication::translate("FlexGridView", "百分比行");
     if (grid->isSummaryRow(r))
-        return QStringLiteral("合计行");
+        return QCoreApplication::translate("FlexGridView", "合计行");
     return QString();
 }
 

@@ -69,7 +69,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &condition, 
     }
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1, subtotalRows);
+    addTotalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计")), table.totalled(), 1, subtotalRows);
     return DbStatus::success();
 }
 

@@ -185,7 +185,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &c, const Q
     if (rs->failed())
         return rs->error();
     if (grid.rows() >= 3) {
-        addTotalRow(grid, QStringLiteral("合计："), table.totalled(), 2);
+        addTotalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计：")), table.totalled(), 2);
         grid.setCellBackColor(grid.rows() - 1, 0, GridColor(232, 232, 150));
     }
     return DbStatus::success();

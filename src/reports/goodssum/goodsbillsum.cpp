@@ -99,7 +99,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const GoodsSum::Criteria &
     if (rs->failed())
         return rs->error();
     // Quantities of different units add up to no price: the total row carries quantities and amounts only.
-    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), grid.fixedRows());
+    addTotalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计")), table.totalled(),
+                grid.fixedRows());
     table.blankZeros(grid, std::max(grid.fixedRows(), grid.rows() - 1), grid.rows() - 1); // the total row
     return DbStatus::success();
 }

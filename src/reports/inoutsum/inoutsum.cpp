@@ -189,7 +189,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     }
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计"), table.totalled(), 1);
+    addTotalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计")), table.totalled(), 1);
     table.blankZeros(grid, std::max(1, grid.rows() - 1), grid.rows() - 1); // the total row
     return DbStatus::success();
 }

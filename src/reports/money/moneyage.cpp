@@ -25,7 +25,7 @@ const Kind &customers()
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户名称")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "应收余额")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "距发货日期")),
-                        QStringLiteral("占百分比(%)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "占百分比(%)")),
                         1,
                         92,
                         MoneyInfo::customers()};
@@ -45,7 +45,7 @@ const Kind &suppliers()
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商名称")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "应付余额")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "距收货日期")),
-                        QStringLiteral("占百分比"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Column", "占百分比")),
                         2,
                         93,
                         MoneyInfo::suppliers()};
@@ -153,9 +153,10 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
 
     const int lastData = grid.rows() - 1;
     if (lastData >= 2) {
-        const int total = GridLook::totalRow(grid, QStringLiteral("合计"), table.totalled(), 2, lastData);
+        const int total = GridLook::totalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计")),
+                                             table.totalled(), 2, lastData);
         const double balance = grid.number(total, Balance);
-        grid.addRow({QString(), kind.percentCaption});
+        grid.addRow({QString(), shownHeading(kind.percentCaption)});
         const int percent = grid.rows() - 1;
         GridLook::heading(grid, percent, percent);
         grid.setRowBackColor(percent, GridLook::totalBack);

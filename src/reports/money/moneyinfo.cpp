@@ -114,8 +114,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Kind &kind, const QD
     if (rs->failed())
         return rs->error();
     if (grid.rows() > 1) {
-        const int total =
-            GridLook::totalRow(grid, QStringLiteral("合计"), table.totalled(), 1, grid.rows() - 1);
+        const int total = GridLook::totalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计")),
+                                             table.totalled(), 1, grid.rows() - 1);
         table.blankZeros(grid, total, total);
     }
     return DbStatus::success();

@@ -105,7 +105,7 @@ DbResult<Outcome> fill(Connection &connection, FlexGrid &grid, const Criteria &c
     }
     if (rs->failed())
         return rs->error();
-    addTotalRow(grid, QStringLiteral("合计："), table.totalled(), 1);
+    addTotalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计：")), table.totalled(), 1);
     const double seconds = std::round(double(clock.elapsed()) / 10.0) / 100.0;
     out.statusLine = QStringLiteral("共计:%1条信息,(取数时间%2秒)").arg(out.rows).arg(seconds, 0, 'f', 3);
     return out;

@@ -155,7 +155,7 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const Criteria &criteria, 
         return rs->error();
 
     const int lastData = grid.rows() - 1;
-    addTotalRow(grid, QStringLiteral("合计"), l.columns.totalled(), 1);
+    addTotalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计")), l.columns.totalled(), 1);
     if (grid.rows() - 1 > lastData) { // the total row's profit and margin from its own totals
         const int last = grid.rows() - 1;
         GridRow total(grid.cols());

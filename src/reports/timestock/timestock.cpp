@@ -128,7 +128,8 @@ DbStatus fill(Connection &connection, FlexGrid &grid, const QString &strSql, boo
 
     const int lastData = grid.rows() - 1;
     if (lastData >= 1)
-        GridLook::totalRow(grid, QStringLiteral("合计："), table.totalled(), 1, lastData);
+        GridLook::totalRow(grid, QStringLiteral(QT_TRANSLATE_NOOP("Column", "合计：")), table.totalled(), 1,
+                           lastData);
     return DbStatus::success();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
@@ -33,6 +34,8 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
 {
     useComponentLocale(*this);
     setObjectName(m_config.formName);
+    // The report's title in the user's language: the window, its heading, chart, workbook and pages.
+    m_config.caption = QCoreApplication::translate("Report", m_config.caption.toUtf8().constData());
     setWindowTitle(m_config.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     fitToScreen(*this, QSize(1100, 640));

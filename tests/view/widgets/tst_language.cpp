@@ -126,8 +126,8 @@ private Q_SLOTS:
         dialog->unload();
     }
 
-    // Every report's heading rows are English under English, in every layout; the column keys, which
-    // widths, charts and drill-down go by, stay what they were.
+    // Every report's heading rows and total captions are English under English, in every layout; the
+    // column keys, which widths, charts and drill-down go by, stay what they were.
     void everyReportHeadsItsColumnsInEnglish_data()
     {
         QTest::addColumn<QString>("report");
@@ -159,6 +159,10 @@ private Q_SLOTS:
             for (int c = 0; c < grid.cols(); ++c)
                 if (!grid.colHidden(c) && grid.text(r, c).contains(chinese))
                     left << grid.text(r, c);
+        // The total and percentage rows' captions too (a subtotal is captioned by its customer).
+        for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+            if (grid.isSummaryRow(r) && !grid.isSubtotalRow(r) && grid.text(r, 1).contains(chinese))
+                left << grid.text(r, 1);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
         for (int c = 0; c < grid.cols(); ++c)
             QVERIFY2(!grid.colKey(c).contains(chinese), qPrintable(grid.colKey(c)));
