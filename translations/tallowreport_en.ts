@@ -485,6 +485,30 @@
         <source>供应商编码：</source>
         <translation>Supplier code:</translation>
     </message>
+    <message>
+        <source>客户代码:</source>
+        <translation>Customer code:</translation>
+    </message>
+    <message>
+        <source>供应商代码:</source>
+        <translation>Supplier code:</translation>
+    </message>
+    <message>
+        <source> 全部</source>
+        <translation> all</translation>
+    </message>
+    <message>
+        <source> 小于等于</source>
+        <translation> up to </translation>
+    </message>
+    <message>
+        <source> 大于等于</source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source>截止日期: </source>
+        <translation>Cut-off date: </translation>
+    </message>
 </context>
 <context>
     <name>tallow::CriteriaDialog</name>

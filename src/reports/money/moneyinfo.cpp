@@ -5,6 +5,8 @@
 #include "session/monthendbalances.h"
 #include "session/procedurecatalog.h"
 
+#include <QCoreApplication>
+
 namespace tallow::MoneyInfo {
 
 const Kind &customers()
@@ -15,7 +17,7 @@ const Kind &customers()
                         QStringLiteral("frmCustMoneyInfoResult"),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户应收款报表")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户代码：")),
-                        QStringLiteral("客户代码:"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户代码:")),
                         QStringLiteral("sp_GS_MoneyReport1"),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户ID")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "客户")),
@@ -33,7 +35,7 @@ const Kind &suppliers()
                         QStringLiteral("frmSuppMoneyInfoResult"),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "供应商应付款报表")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "供应商编码：")),
-                        QStringLiteral("供应商代码:"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "供应商代码:")),
                         QStringLiteral("sp_GS_MoneyReportA1"),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商ID")),
                         QStringLiteral(QT_TRANSLATE_NOOP("Column", "供应商名称")),
@@ -50,19 +52,22 @@ QString condition(const QString &from, const QString &to, SameCode same)
 
 QString rangeText(const QString &fromBox, const QString &toBox)
 {
+    // The words in the user's language (the runner and a Chinese desk: as they stand).
+    const auto word = [](const char *text) { return QCoreApplication::translate("Report", text); };
     const QString from = fromBox.trimmed(), to = toBox.trimmed();
     if (from.isEmpty() && to.isEmpty())
-        return QStringLiteral(" 全部");
+        return word(QT_TRANSLATE_NOOP("Report", " 全部"));
     if (from.isEmpty())
-        return QStringLiteral(" 小于等于") + to;
+        return word(QT_TRANSLATE_NOOP("Report", " 小于等于")) + to;
     if (to.isEmpty())
-        return QStringLiteral(" 大于等于") + from;
+        return word(QT_TRANSLATE_NOOP("Report", " 大于等于")) + from;
     return from + QStringLiteral("--") + to;
 }
 
 QString tipText(const Kind &kind, const QString &cutoffText, const QString &range)
 {
-    return QStringLiteral("截止日期: ") + cutoffText + QStringLiteral("\r\n") + kind.tipLabel + range;
+    return QCoreApplication::translate("Report", "截止日期: ") + cutoffText + QStringLiteral("\r\n") +
+           QCoreApplication::translate("Report", kind.tipLabel.toUtf8().constData()) + range;
 }
 
 ColumnTable columns(const Kind &kind)

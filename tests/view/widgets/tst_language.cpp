@@ -167,6 +167,37 @@ private Q_SLOTS:
         for (int c = 0; c < grid.cols(); ++c)
             QVERIFY2(!grid.colKey(c).contains(chinese), qPrintable(grid.colKey(c)));
     }
+
+    // A money report's window: its title and its criteria line, the cut-off and the code range.
+    void moneyWindowsSpeakEnglish_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("custMoneyInfo")
+            << int(ReportKey::CustMoneyInfo) << "Cut-off date: 2026-12-15\r\nCustomer code: all";
+        QTest::newRow("suppMoneyAge")
+            << int(ReportKey::SuppMoneyAge) << "Cut-off date: 2026-12-15\r\nSupplier code: from S01";
+    }
+    void moneyWindowsSpeakEnglish()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, line);
+        QCOMPARE(installLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey(key));
+        QCOMPARE(dialog->setControl(QStringLiteral("DTPicker1"), QStringLiteral("2026-12-15")), std::nullopt);
+        if (ReportKey(key) == ReportKey::SuppMoneyAge)
+            QCOMPARE(dialog->setControl(QStringLiteral("Te(0)"), QStringLiteral("S01")), std::nullopt);
+        dialog->cmdXPOK->click();
+        auto *window = qobject_cast<ResultWindow *>(dialog->resultWindow());
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->lblTip->text(), line);
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        QVERIFY2(!window->windowTitle().contains(chinese), qPrintable(window->windowTitle()));
+        QVERIFY2(!window->Label1->text().contains(chinese), qPrintable(window->Label1->text()));
+        window->close();
+    }
 };
 
 QTEST_MAIN(tst_Language)

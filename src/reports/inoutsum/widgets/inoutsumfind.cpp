@@ -186,7 +186,9 @@ void InOutSumFind::getBasicInfo(int index)
 QString InOutSumFind::criteriaLine() const
 {
     // The date's label is the report's own text, as the dialog shows it.
-    const QString dateLabel = QCoreApplication::translate("Report", m_kind.dateLabel.toUtf8().constData());
+    QString dateLabel = QCoreApplication::translate("Report", m_kind.dateLabel.toUtf8().constData());
+    if (dateLabel.endsWith(u':')) // an English label: a blank before the date, as "：" leaves room
+        dateLabel += u' ';
     QStringList parts{dateLabel + DTPicker1->date().toString(Qt::ISODate), codeRange(tr("物料"), 0, 1),
                       codeRange(tr("仓库"), 3, 2)};
     for (int i = 1; i <= InOutSum::checkCount(m_kind); ++i)
