@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ChartData</name>
+    <message>
+        <source>账龄分布（按分组）</source>
+        <translation>Aging by Group</translation>
+    </message>
+    <message>
+        <source>账龄合计</source>
+        <translation>Aging Totals</translation>
+    </message>
+    <message>
+        <source>销售毛利率前 %1 名</source>
+        <translation>Top %1 Margins</translation>
+    </message>
+    <message>
+        <source>销售毛利率(%)</source>
+        <translation>Margin (%)</translation>
+    </message>
+    <message>
+        <source>库存与上下限</source>
+        <translation>Stock and Limits</translation>
+    </message>
+    <message>
+        <source>最低库存</source>
+        <translation>Min. stock</translation>
+    </message>
+    <message>
+        <source>实存数量</source>
+        <translation>Qty on hand</translation>
+    </message>
+    <message>
+        <source>最高库存</source>
+        <translation>Max. stock</translation>
+    </message>
+</context>
+<context>
     <name>Column</name>
     <message>
         <source>产品代码</source>
@@ -511,6 +546,108 @@
     </message>
 </context>
 <context>
+    <name>tallow::ChartWindow</name>
+    <message>
+        <source> - 图表</source>
+        <translation> - Chart</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>按分组</source>
+        <translation>By Group</translation>
+    </message>
+    <message>
+        <source>账龄合计</source>
+        <translation>Aging Totals</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>毛利率前 20 名</source>
+        <translation>Top 20 Margins</translation>
+    </message>
+    <message>
+        <source>库存与上下限</source>
+        <translation>Stock and Limits</translation>
+    </message>
+    <message>
+        <source>PNG 图片(*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>导出成功!</source>
+        <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>无法打印图表：打印机不能开始打印。</source>
+        <translation>Cannot print the chart: the printer could not start printing.</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::ConditionGrid</name>
+    <message>
+        <source>与/或</source>
+        <translation>And/Or</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>字段名</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>代码名</source>
+        <translation>Code name</translation>
+    </message>
+    <message>
+        <source>类别类型</source>
+        <translation>Class type</translation>
+    </message>
+    <message>
+        <source>第 %1 行条件不完整，请选择%2，或点“清空条件”重新设置。</source>
+        <translation>The condition in row %1 is not complete: choose %2, or clear the conditions and start again.</translation>
+    </message>
+</context>
+<context>
     <name>tallow::CriteriaDialog</name>
     <message>
         <source>确定(&amp;Q)</source>
@@ -826,6 +963,67 @@
     </message>
 </context>
 <context>
+    <name>tallow::ReportPrint</name>
+    <message>
+        <source>适合宽度</source>
+        <translation>Fit Width</translation>
+    </message>
+    <message>
+        <source>整页</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>报表打印</source>
+        <translation>Report Print</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>首页</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>末页</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>缩放到页宽</source>
+        <translation>Shrink to Page Width</translation>
+    </message>
+    <message>
+        <source>页面设置无效：%1
+本次改用默认页面设置。</source>
+        <translation>The page setup is not valid: %1
+The default page setup is used this time.</translation>
+    </message>
+    <message>
+        <source> / %1 页 </source>
+        <translation> / %1 pages </translation>
+    </message>
+</context>
+<context>
     <name>tallow::ResultWindow</name>
     <message>
         <source>更多按钮</source>
@@ -926,6 +1124,14 @@
     <message>
         <source>数值导出为数字</source>
         <translation>Export values as numbers</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>报印预览</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1234,221 @@
     <message>
         <source>默认方案不能删除!</source>
         <translation>The default scheme cannot be deleted!</translation>
+    </message>
+</context>
+<context>
+    <name>tallow::UserDesign</name>
+    <message>
+        <source>单据打印模板设计器</source>
+        <translation>Print Template Designer</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为文件</source>
+        <translation>Save As File</translation>
+    </message>
+    <message>
+        <source>从文件导入</source>
+        <translation>Import from File</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>增加文字</source>
+        <translation>Add Text</translation>
+    </message>
+    <message>
+        <source>删除文字</source>
+        <translation>Delete Text</translation>
+    </message>
+    <message>
+        <source>分组标题</source>
+        <translation>Group heading</translation>
+    </message>
+    <message>
+        <source>列标题</source>
+        <translation>Column heading</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>宽度(缇)</source>
+        <translation>Width (twips)</translation>
+    </message>
+    <message>
+        <source>显示格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>修改明细列</source>
+        <translation>Change detail columns</translation>
+    </message>
+    <message>
+        <source>文字控件</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>左(缇)</source>
+        <translation>Left (twips)</translation>
+    </message>
+    <message>
+        <source>上(缇)</source>
+        <translation>Top (twips)</translation>
+    </message>
+    <message>
+        <source>宽(缇)</source>
+        <translation>Width (twips)</translation>
+    </message>
+    <message>
+        <source>高(缇)</source>
+        <translation>Height (twips)</translation>
+    </message>
+    <message>
+        <source>字号(磅)</source>
+        <translation>Size (points)</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>报表头高度(缇)</source>
+        <translation>Report header height (twips)</translation>
+    </message>
+    <message>
+        <source>报表尾高度(缇)</source>
+        <translation>Report footer height (twips)</translation>
+    </message>
+    <message>
+        <source>页脚文字</source>
+        <translation>Page footer text</translation>
+    </message>
+    <message>
+        <source>文字中的 {title} 为报表标题；页脚中的 {page}、{pages} 为页码和总页数。方向键移动所选文字，Shift+方向键改变大小。</source>
+        <translation>In a text, {title} is the report&apos;s title; in the page footer, {page} and {pages} are the page number and the page count. The arrow keys move the selected text, Shift+arrow keys resize it.</translation>
+    </message>
+    <message>
+        <source>修改文字</source>
+        <translation>Change text</translation>
+    </message>
+    <message>
+        <source>移动文字</source>
+        <translation>Move text</translation>
+    </message>
+    <message>
+        <source>调整大小</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>报表头高度</source>
+        <translation>Report header height</translation>
+    </message>
+    <message>
+        <source>报表尾高度</source>
+        <translation>Report footer height</translation>
+    </message>
+    <message>
+        <source>报表头</source>
+        <translation>Report header</translation>
+    </message>
+    <message>
+        <source>明细</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>报表尾</source>
+        <translation>Report footer</translation>
+    </message>
+    <message>
+        <source>页脚</source>
+        <translation>Page footer</translation>
+    </message>
+    <message>
+        <source>保存成功!</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>打印模板文件(*.grf)</source>
+        <translation>Print templates (*.grf)</translation>
+    </message>
+    <message>
+        <source>文件导出成功!</source>
+        <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>模板已修改，尚未保存。确实要退出吗？</source>
+        <translation>The template has changes that are not saved. Exit anyway?</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>对齐(左/中/右)</source>
+        <translation>Alignment (Left/Center/Right)</translation>
     </message>
 </context>
 </TS>

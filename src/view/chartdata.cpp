@@ -1,5 +1,7 @@
 #include "view/chartdata.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tallow::ChartData {
@@ -46,7 +48,7 @@ QString uniqueLabel(const QStringList &taken, const QString &label)
 Bars agingByGroup(const FlexGrid &grid, const QHash<QString, QString> &groupOf)
 {
     Bars bars;
-    bars.title = QStringLiteral("账龄分布（按分组）");
+    bars.title = QCoreApplication::translate("ChartData", "账龄分布（按分组）");
     const int code = column(grid, "fcustomeridNumber");
     const QList<int> buckets = bucketColumns(grid);
     if (code < 0 || buckets.isEmpty())
@@ -74,7 +76,7 @@ Bars agingByGroup(const FlexGrid &grid, const QHash<QString, QString> &groupOf)
 
 Series agingTotals(const FlexGrid &grid)
 {
-    Series totals{QStringLiteral("账龄合计"), {}};
+    Series totals{QCoreApplication::translate("ChartData", "账龄合计"), {}};
     const int total = totalRow(grid);
     for (int c : bucketColumns(grid))
         totals.values << (total < 0 ? 0 : grid.number(total, c));
@@ -84,7 +86,7 @@ Series agingTotals(const FlexGrid &grid)
 Bars topMargins(const FlexGrid &grid, int count)
 {
     Bars bars;
-    bars.title = QStringLiteral("销售毛利率前 %1 名").arg(count);
+    bars.title = QCoreApplication::translate("ChartData", "销售毛利率前 %1 名").arg(count);
     const int margin = column(grid, "margin");
     const int amount = column(grid, "fAmount1");
     const int customer = column(grid, "fcustomerName");
@@ -99,7 +101,7 @@ Bars topMargins(const FlexGrid &grid, int count)
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto &a, const auto &b) { return a.first > b.first; });
     rows = rows.mid(0, count);
-    Series s{QStringLiteral("销售毛利率(%)"), {}};
+    Series s{QCoreApplication::translate("ChartData", "销售毛利率(%)"), {}};
     for (const auto &[value, r] : rows) {
         // Items by code and name: two items of one name are two bars, not one.
         QStringList label;
@@ -117,7 +119,7 @@ Bars topMargins(const FlexGrid &grid, int count)
 Bars stockLevels(const FlexGrid &grid, int count)
 {
     Bars bars;
-    bars.title = QStringLiteral("库存与上下限");
+    bars.title = QCoreApplication::translate("ChartData", "库存与上下限");
     const int code = column(grid, "fItemNumber");
     const int name = column(grid, "itemNameModel");
     const int low = column(grid, "fminQty"), high = column(grid, "fMaxQty"), qty = column(grid, "fQty");
@@ -139,8 +141,9 @@ Bars stockLevels(const FlexGrid &grid, int count)
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto &a, const auto &b) { return a.first > b.first; });
     rows = rows.mid(0, count);
-    Series lows{QStringLiteral("最低库存"), {}}, stock{QStringLiteral("实存数量"), {}},
-        highs{QStringLiteral("最高库存"), {}};
+    Series lows{QCoreApplication::translate("ChartData", "最低库存"), {}},
+        stock{QCoreApplication::translate("ChartData", "实存数量"), {}},
+        highs{QCoreApplication::translate("ChartData", "最高库存"), {}};
     for (const auto &[off, r] : rows) {
         bars.categories << uniqueLabel(bars.categories, (code >= 0 ? grid.text(r, code) + u' ' : QString()) +
                                                             grid.text(r, name));

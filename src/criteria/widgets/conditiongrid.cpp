@@ -38,10 +38,8 @@ ConditionGrid::ConditionGrid(QWidget *parent)
     : QTableWidget(rowCount_, 10, parent)
 {
     setObjectName(QStringLiteral("fps1"));
-    setHorizontalHeaderLabels({QStringLiteral("与/或"), QStringLiteral("字段"), QStringLiteral("字段名"),
-                               QStringLiteral("类型"), QStringLiteral("比较"), QStringLiteral("符号"),
-                               QStringLiteral("值"), QStringLiteral("类别"), QStringLiteral("代码名"),
-                               QStringLiteral("类别类型")});
+    setHorizontalHeaderLabels({tr("与/或"), tr("字段"), tr("字段名"), tr("类型"), tr("比较"), tr("符号"),
+                               tr("值"), tr("类别"), tr("代码名"), tr("类别类型")});
     for (int c : hiddenColumns)
         setColumnHidden(c - 1, true);
     horizontalHeader()->setStretchLastSection(false);
@@ -290,13 +288,13 @@ QString ConditionGrid::incompleteRowMessage() const
             continue; // untouched (a join word alone selects nothing)
         QStringList missing;
         if (r >= 2 && text(r, 1).isEmpty())
-            missing << QStringLiteral("与/或");
+            missing << tr("与/或");
         if (!hasField)
-            missing << QStringLiteral("字段");
+            missing << tr("字段");
         if (!hasOperator)
-            missing << QStringLiteral("比较");
+            missing << tr("比较");
         if (!missing.isEmpty())
-            return QStringLiteral("第 %1 行条件不完整，请选择%2，或点“清空条件”重新设置。")
+            return tr("第 %1 行条件不完整，请选择%2，或点“清空条件”重新设置。")
                 .arg(r)
                 .arg(missing.join(QStringLiteral("、")));
     }

@@ -106,39 +106,36 @@ ChartWindow::ChartWindow(ReportContext &context, Kind kind, const FlexGrid &grid
 {
     useComponentLocale(*this);
     setObjectName(QStringLiteral("frmChart"));
-    setWindowTitle(caption + QStringLiteral(" - 图表"));
+    setWindowTitle(caption + tr(" - 图表"));
     setAttribute(Qt::WA_DeleteOnClose);
     fitToScreen(*this, QSize(960, 620));
     rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
-    QToolBar *bar = addToolBar(QStringLiteral("图表"));
+    QToolBar *bar = addToolBar(tr("图表"));
     bar->setMovable(false);
-    bar->addAction(QStringLiteral("导出图片"), this, &ChartWindow::exportClicked)
+    bar->addAction(tr("导出图片"), this, &ChartWindow::exportClicked)
         ->setObjectName(QStringLiteral("ExportPng"));
-    bar->addAction(QStringLiteral("打印"), this, &ChartWindow::printClicked)
-        ->setObjectName(QStringLiteral("Print"));
+    bar->addAction(tr("打印"), this, &ChartWindow::printClicked)->setObjectName(QStringLiteral("Print"));
     bar->addSeparator();
-    bar->addAction(QStringLiteral("关闭"), this, &QWidget::close);
+    bar->addAction(tr("关闭"), this, &QWidget::close);
     tabs = new QTabWidget(this);
     setCentralWidget(tabs);
 
     switch (kind) {
     case Kind::Aging: {
         const ChartData::Bars byGroup = ChartData::agingByGroup(grid, groups);
-        tabs->addTab(barChart(byGroup, new QStackedBarSeries, false), QStringLiteral("按分组"));
+        tabs->addTab(barChart(byGroup, new QStackedBarSeries, false), tr("按分组"));
         QStringList names;
         for (const ChartData::Series &s : byGroup.series)
             names << s.name;
-        tabs->addTab(pieChart(QStringLiteral("账龄合计"), names, ChartData::agingTotals(grid)),
-                     QStringLiteral("合计"));
+        tabs->addTab(pieChart(tr("账龄合计"), names, ChartData::agingTotals(grid)), tr("合计"));
         break;
     }
     case Kind::Margins:
         tabs->addTab(barChart(ChartData::topMargins(grid), new QHorizontalBarSeries, true),
-                     QStringLiteral("毛利率前 20 名"));
+                     tr("毛利率前 20 名"));
         break;
     case Kind::StockLevels:
-        tabs->addTab(barChart(ChartData::stockLevels(grid), new QBarSeries, false),
-                     QStringLiteral("库存与上下限"));
+        tabs->addTab(barChart(ChartData::stockLevels(grid), new QBarSeries, false), tr("库存与上下限"));
         break;
     case Kind::None:
         break;
@@ -199,10 +196,9 @@ bool ChartWindow::exportPng(const QString &path)
 
 void ChartWindow::exportClicked()
 {
-    const auto name = m_context.messenger.saveFileName(QStringLiteral("导出图片"),
-                                                       QStringLiteral("PNG 图片(*.png)"), QString());
+    const auto name = m_context.messenger.saveFileName(tr("导出图片"), tr("PNG 图片(*.png)"), QString());
     if (name && !name->isEmpty() && !m_context.refusedOverBook(*name) && exportPng(*name))
-        m_context.messenger.message(QStringLiteral("导出成功!"), MessageIcon::Information, m_context.title());
+        m_context.messenger.message(tr("导出成功!"), MessageIcon::Information, m_context.title());
 }
 
 void ChartWindow::printClicked()
@@ -227,8 +223,8 @@ void ChartWindow::printClicked()
     auto *view = qobject_cast<QChartView *>(tabs->currentWidget());
     QPainter painter;
     if (!view || !painter.begin(&printer)) {
-        m_context.messenger.message(QStringLiteral("无法打印图表：打印机不能开始打印。"),
-                                    MessageIcon::Critical, m_context.title());
+        m_context.messenger.message(tr("无法打印图表：打印机不能开始打印。"), MessageIcon::Critical,
+                                    m_context.title());
         return;
     }
     // Drawn at the printer's resolution, not a screen picture scaled up.

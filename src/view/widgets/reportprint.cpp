@@ -29,8 +29,12 @@ const QList<std::pair<QString, double>> &zoomChoices()
 {
     // 0: fit the width, -1: the whole page, else a factor.
     static const QList<std::pair<QString, double>> choices = {
-        {QStringLiteral("适合宽度"), 0}, {QStringLiteral("整页"), -1},  {QStringLiteral("50%"), 0.5},
-        {QStringLiteral("75%"), 0.75},   {QStringLiteral("100%"), 1.0}, {QStringLiteral("150%"), 1.5},
+        {QStringLiteral(QT_TRANSLATE_NOOP("tallow::ReportPrint", "适合宽度")), 0},
+        {QStringLiteral(QT_TRANSLATE_NOOP("tallow::ReportPrint", "整页")), -1},
+        {QStringLiteral("50%"), 0.5},
+        {QStringLiteral("75%"), 0.75},
+        {QStringLiteral("100%"), 1.0},
+        {QStringLiteral("150%"), 1.5},
         {QStringLiteral("200%"), 2.0},
     };
     return choices;
@@ -70,7 +74,7 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     if (parent)
         setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("frmReportPrint"));
-    setWindowTitle(QStringLiteral("报表打印"));
+    setWindowTitle(tr("报表打印"));
     fitToScreen(*this, QSize(900, 760));
     rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
 
@@ -83,10 +87,10 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
         a->setObjectName(key);
         return a;
     };
-    button(QStringLiteral("Print"), QStringLiteral("打印"));
+    button(QStringLiteral("Print"), tr("打印"));
     Toolbar1->addSeparator();
-    button(QStringLiteral("First"), QStringLiteral("首页"));
-    button(QStringLiteral("Previous"), QStringLiteral("上一页"));
+    button(QStringLiteral("First"), tr("首页"));
+    button(QStringLiteral("Previous"), tr("上一页"));
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
     m_pageBox->setMinimum(1);
@@ -94,23 +98,23 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
     Toolbar1->addWidget(m_pageBox);
     m_pageCount = new QLabel(this);
     Toolbar1->addWidget(m_pageCount);
-    button(QStringLiteral("Next"), QStringLiteral("下一页"));
-    button(QStringLiteral("Last"), QStringLiteral("末页"));
+    button(QStringLiteral("Next"), tr("下一页"));
+    button(QStringLiteral("Last"), tr("末页"));
     Toolbar1->addSeparator();
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("zoomBox"));
     for (const auto &[caption, value] : zoomChoices())
-        m_zoomBox->addItem(caption, value);
+        m_zoomBox->addItem(tr(caption.toUtf8().constData()), value);
     Toolbar1->addWidget(m_zoomBox);
     Toolbar1->addSeparator();
-    button(QStringLiteral("Exit"), QStringLiteral("关闭"));
+    button(QStringLiteral("Exit"), tr("关闭"));
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
-    file->addAction(QStringLiteral("页面设置"), this, &ReportPrint::MenuPageSetup_Click)
+    file->addAction(tr("页面设置"), this, &ReportPrint::MenuPageSetup_Click)
         ->setObjectName(QStringLiteral("MenuPageSetup"));
     // Kept with the report's page setup, as the margins are.
-    m_fitWidth = file->addAction(QStringLiteral("缩放到页宽"));
+    m_fitWidth = file->addAction(tr("缩放到页宽"));
     m_fitWidth->setObjectName(QStringLiteral("MenuFitWidth"));
     m_fitWidth->setCheckable(true);
     Toolbar1->insertAction(Toolbar1->findChild<QAction *>(QStringLiteral("Exit")), m_fitWidth);
@@ -119,13 +123,12 @@ ReportPrint::ReportPrint(ReportContext &context, QWidget *parent)
         next.fitWidth = fit;
         applyPageSetup(next, m_paper);
     });
-    QAction *print = file->addAction(QStringLiteral("打印"), this, &ReportPrint::MenuPrint_Click);
+    QAction *print = file->addAction(tr("打印"), this, &ReportPrint::MenuPrint_Click);
     print->setObjectName(QStringLiteral("MenuPrint"));
     print->setShortcut(QKeySequence::Print);
     file->addSeparator();
     // The menu's 关闭 closes the window as the toolbar's does.
-    file->addAction(QStringLiteral("关闭"), this, &QWidget::close)
-        ->setObjectName(QStringLiteral("MenuFileExit"));
+    file->addAction(tr("关闭"), this, &QWidget::close)->setObjectName(QStringLiteral("MenuFileExit"));
 
     vp1 = new PagePreview(this);
     vp1->setObjectName(QStringLiteral("vp1"));
@@ -189,7 +192,7 @@ bool ReportPrint::layOut()
 {
     if (auto why = printProblem(m_setup, m_paper)) {
         // A row edited by hand must not keep the report from the paper.
-        m_context.messenger.message(QStringLiteral("页面设置无效：%1\n本次改用默认页面设置。").arg(*why),
+        m_context.messenger.message(tr("页面设置无效：%1\n本次改用默认页面设置。").arg(*why),
                                     MessageIcon::Exclamation, m_context.title());
         m_setup = PageSetup();
         if (m_storesSetup)
@@ -206,7 +209,7 @@ bool ReportPrint::layOut()
     m_fitWidth->setChecked(m_setup.fitWidth);
     vp1->setPages(m_pages);
     m_pageBox->setMaximum(std::max(1, m_pages->pageCount()));
-    m_pageCount->setText(QStringLiteral(" / %1 页 ").arg(m_pages->pageCount()));
+    m_pageCount->setText(tr(" / %1 页 ").arg(m_pages->pageCount()));
     statusBar()->showMessage(m_pages->warnings().join(u' '));
     showPosition();
     return true;
@@ -243,7 +246,7 @@ void ReportPrint::MenuPageSetup_Click()
                                       setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       setup.marginsMillimetres(), QPageLayout::Millimeter));
     QPageSetupDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("页面设置"));
+    dialog.setWindowTitle(tr("页面设置"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QPageLayout chosen = printer.pageLayout();
@@ -272,7 +275,7 @@ void ReportPrint::MenuPrint_Click()
         return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setWindowTitle(tr("打印"));
     dialog.setMinMax(1, m_pages->pageCount());
     if (dialog.exec() != QDialog::Accepted || m_context.refusedOverBook(printer.outputFileName()))
         return;

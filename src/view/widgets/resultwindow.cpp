@@ -67,7 +67,8 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
     QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("MenuFile"));
     if (m_config.templatePrinting) {
-        QAction *preview = file->addAction(m_config.previewCaption, this, &ResultWindow::MenuPreview_Click);
+        QAction *preview = file->addAction(tr(m_config.previewCaption.toUtf8().constData()), this,
+                                           &ResultWindow::MenuPreview_Click);
         preview->setObjectName(QStringLiteral("MenuPreview"));
         preview->setShortcut(previewKeys());
         QAction *print = file->addAction(tr("打印"), this, &ResultWindow::MenuPrint_Click);
@@ -85,7 +86,8 @@ ResultWindow::ResultWindow(ReportContext &context, Config config, QWidget *paren
         print->setShortcut(QKeySequence::Print);
         file->addSeparator();
     }
-    file->addAction(m_config.closeCaption, this, &QWidget::close)->setShortcut(QKeySequence::Close);
+    file->addAction(tr(m_config.closeCaption.toUtf8().constData()), this, &QWidget::close)
+        ->setShortcut(QKeySequence::Close);
     // The toolbar's own actions with their keys, so that a menu shows them and the keys reach them.
     QMenu *view = menuBar()->addMenu(tr("查看(&V)"));
     view->setObjectName(QStringLiteral("MenuView"));

@@ -42,12 +42,13 @@ public:
         std::optional<ReportKey> report; // the report whose rows it shows, where a row opens a detail
         QString layoutKey;               // key of its stored column widths
         QString caption;                 // caption and title label
-        QString closeCaption = QStringLiteral("关闭");
+        QString closeCaption = QStringLiteral(QT_TRANSLATE_NOOP("tallow::ResultWindow", "关闭"));
         bool filterModal = false;               // Filter shows the dialog modally
         bool restoreAndExport = true;           // the edit menu with 恢复预设列宽 and 导出到Excel
         bool templatePrinting = false;          // printing through the report's template, and its design
         QList<TemplatePrint::Report> templates; // the templates, by the report type id a fill sets
-        QString previewCaption = QStringLiteral("打印预览"); // of the template windows' file menu
+        QString previewCaption = QStringLiteral(
+            QT_TRANSLATE_NOOP("tallow::ResultWindow", "打印预览")); // of the template windows' file menu
         bool criteriaLine = false; // a label (lblTip) between the title and the grid
         qint16 printTypeId = 0;    // grid printing under this report type id; 0: none
         int chart = 0;             // a 图表 button showing ChartWindow::Kind of the grid; 0: none

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGraphicsRectItem>
@@ -42,25 +43,33 @@ constexpr int nudgeStep = 20; // twips an arrow key moves a control
 constexpr int detailRowHeight = 300;
 constexpr int pageFooterHeight = 400;
 
-const QList<std::pair<CellAlignment, QString>> alignmentCaptions = {
-    {CellAlignment::Left, QStringLiteral("左")},
-    {CellAlignment::Center, QStringLiteral("中")},
-    {CellAlignment::Right, QStringLiteral("右")},
-    {CellAlignment::General, QStringLiteral("常规")},
+// The alignments as the column table and the text panel show them; a typed one is read in either
+// language.
+const QList<std::pair<CellAlignment, const char *>> alignmentCaptions = {
+    {CellAlignment::Left, QT_TRANSLATE_NOOP("tallow::UserDesign", "左")},
+    {CellAlignment::Center, QT_TRANSLATE_NOOP("tallow::UserDesign", "中")},
+    {CellAlignment::Right, QT_TRANSLATE_NOOP("tallow::UserDesign", "右")},
+    {CellAlignment::General, QT_TRANSLATE_NOOP("tallow::UserDesign", "常规")},
 };
+
+QString shown(const char *caption)
+{
+    return QCoreApplication::translate("tallow::UserDesign", caption);
+}
 
 QString captionOf(CellAlignment a)
 {
     for (const auto &[value, caption] : alignmentCaptions)
         if (value == a)
-            return caption;
-    return alignmentCaptions.first().second;
+            return shown(caption);
+    return shown(alignmentCaptions.first().second);
 }
 
-CellAlignment alignmentOf(const QString &caption)
+CellAlignment alignmentOf(const QString &typed)
 {
+    const QString caption = typed.trimmed();
     for (const auto &[value, known] : alignmentCaptions)
-        if (known == caption.trimmed())
+        if (caption == QString::fromUtf8(known) || caption.compare(shown(known), Qt::CaseInsensitive) == 0)
             return value;
     return CellAlignment::Left;
 }
@@ -171,7 +180,7 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
 {
     useComponentLocale(*this);
     setObjectName(QStringLiteral("frmUserDesign"));
-    setWindowTitle(QStringLiteral("单据打印模板设计器"));
+    setWindowTitle(tr("单据打印模板设计器"));
     setModal(true);
     fitToScreen(*this, QSize(1200, 780));
     rememberPlace(*this, Profile::pathInFolder(m_context.session.settings().gAppPath));
@@ -180,30 +189,30 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     layoutBox->setContentsMargins(0, 0, 0, 0);
     auto *menus = new QMenuBar(this);
     layoutBox->setMenuBar(menus);
-    QMenu *file = menus->addMenu(QStringLiteral("文件(&F)"));
-    file->addAction(QStringLiteral("保存"), this, &UserDesign::MenuSaleToModule_Click)
+    QMenu *file = menus->addMenu(tr("文件(&F)"));
+    file->addAction(tr("保存"), this, &UserDesign::MenuSaleToModule_Click)
         ->setObjectName(QStringLiteral("MenuSaleToModule"));
-    file->addAction(QStringLiteral("另存为文件"), this, &UserDesign::MenuFileSaveAS_Click)
+    file->addAction(tr("另存为文件"), this, &UserDesign::MenuFileSaveAS_Click)
         ->setObjectName(QStringLiteral("MenuFileSaveAS"));
-    file->addAction(QStringLiteral("从文件导入"), this, &UserDesign::MenuFileImport_Click)
+    file->addAction(tr("从文件导入"), this, &UserDesign::MenuFileImport_Click)
         ->setObjectName(QStringLiteral("MenuFileImport"));
     file->addSeparator();
-    file->addAction(QStringLiteral("打印预览"), this, &UserDesign::MenuPreview_Click)
+    file->addAction(tr("打印预览"), this, &UserDesign::MenuPreview_Click)
         ->setObjectName(QStringLiteral("MenuPreview"));
-    file->addAction(QStringLiteral("页面设置"), this, &UserDesign::MenuPrintSetup_Click)
+    file->addAction(tr("页面设置"), this, &UserDesign::MenuPrintSetup_Click)
         ->setObjectName(QStringLiteral("MenuPrintSetup"));
     file->addSeparator();
-    file->addAction(QStringLiteral("退出"), this, &UserDesign::reject); // as the toolbar's 退出
-    QMenu *editMenu = menus->addMenu(QStringLiteral("编辑(&E)"));
+    file->addAction(tr("退出"), this, &UserDesign::reject); // as the toolbar's 退出
+    QMenu *editMenu = menus->addMenu(tr("编辑(&E)"));
     // Plain captions: the stack's own actions would name the step and crowd the toolbar.
-    auto *undo = new QAction(QStringLiteral("撤销"), this);
+    auto *undo = new QAction(tr("撤销"), this);
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(false);
     connect(undo, &QAction::triggered, m_undo, &QUndoStack::undo);
     connect(m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(m_undo, &QUndoStack::undoTextChanged, undo,
             [undo](const QString &step) { undo->setToolTip(step); });
-    auto *redo = new QAction(QStringLiteral("重做"), this);
+    auto *redo = new QAction(tr("重做"), this);
     redo->setShortcut(QKeySequence::Redo);
     redo->setEnabled(false);
     connect(redo, &QAction::triggered, m_undo, &QUndoStack::redo);
@@ -219,16 +228,16 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     const auto button = [this](const QString &key, const QString &caption) {
         Toolbar1->addAction(caption, this, [this, key] { Toolbar1_ButtonClick(key); })->setObjectName(key);
     };
-    button(QStringLiteral("Save"), QStringLiteral("保存"));
-    button(QStringLiteral("Preview"), QStringLiteral("打印预览"));
+    button(QStringLiteral("Save"), tr("保存"));
+    button(QStringLiteral("Preview"), tr("打印预览"));
     Toolbar1->addSeparator();
     Toolbar1->addAction(undo);
     Toolbar1->addAction(redo);
     Toolbar1->addSeparator();
-    button(QStringLiteral("AddText"), QStringLiteral("增加文字"));
-    button(QStringLiteral("DeleteText"), QStringLiteral("删除文字"));
+    button(QStringLiteral("AddText"), tr("增加文字"));
+    button(QStringLiteral("DeleteText"), tr("删除文字"));
     Toolbar1->addSeparator();
-    button(QStringLiteral("Exit"), QStringLiteral("退出"));
+    button(QStringLiteral("Exit"), tr("退出"));
     layoutBox->addWidget(Toolbar1);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
@@ -240,9 +249,8 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
     grds1->installEventFilter(this);
     columnTable = new QTableWidget(0, 6, left);
     columnTable->setObjectName(QStringLiteral("columnTable"));
-    columnTable->setHorizontalHeaderLabels({QStringLiteral("分组标题"), QStringLiteral("列标题"),
-                                            QStringLiteral("字段"), QStringLiteral("宽度(缇)"),
-                                            QStringLiteral("对齐(左/中/右)"), QStringLiteral("显示格式")});
+    columnTable->setHorizontalHeaderLabels(
+        {tr("分组标题"), tr("列标题"), tr("字段"), tr("宽度(缇)"), tr("对齐(左/中/右)"), tr("显示格式")});
     columnTable->horizontalHeader()->setStretchLastSection(true);
     left->addWidget(grds1);
     left->addWidget(columnTable);
@@ -270,7 +278,7 @@ UserDesign::UserDesign(ReportContext &context, qint16 reportTypeId, Template lay
             return;
         const int row = item->row(), col = item->column();
         const QString value = item->text();
-        edit(QStringLiteral("修改明细列"), [=, this](Template &t) {
+        edit(tr("修改明细列"), [=, this](Template &t) {
             if (row >= t.columns.size())
                 return;
             TemplateColumn &c = t.columns[row];
@@ -311,7 +319,7 @@ QWidget *UserDesign::makeProperties()
 {
     auto *panel = new QWidget(this);
     auto *box = new QVBoxLayout(panel);
-    auto *textGroup = new QGroupBox(QStringLiteral("文字控件"), panel);
+    auto *textGroup = new QGroupBox(tr("文字控件"), panel);
     auto *form = new QFormLayout(textGroup);
     m_text = new QLineEdit(textGroup);
     m_text->setObjectName(QStringLiteral("propText"));
@@ -328,31 +336,30 @@ QWidget *UserDesign::makeProperties()
     m_frame = new QCheckBox(textGroup);
     m_alignment = new QComboBox(textGroup);
     for (const auto &[value, caption] : alignmentCaptions)
-        m_alignment->addItem(caption, int(value));
-    form->addRow(QStringLiteral("文字"), m_text);
-    form->addRow(QStringLiteral("左(缇)"), m_x);
-    form->addRow(QStringLiteral("上(缇)"), m_y);
-    form->addRow(QStringLiteral("宽(缇)"), m_width);
-    form->addRow(QStringLiteral("高(缇)"), m_height);
-    form->addRow(QStringLiteral("字号(磅)"), m_points);
-    form->addRow(QStringLiteral("粗体"), m_bold);
-    form->addRow(QStringLiteral("对齐"), m_alignment);
-    form->addRow(QStringLiteral("边框"), m_frame);
+        m_alignment->addItem(shown(caption), int(value));
+    form->addRow(tr("文字"), m_text);
+    form->addRow(tr("左(缇)"), m_x);
+    form->addRow(tr("上(缇)"), m_y);
+    form->addRow(tr("宽(缇)"), m_width);
+    form->addRow(tr("高(缇)"), m_height);
+    form->addRow(tr("字号(磅)"), m_points);
+    form->addRow(tr("粗体"), m_bold);
+    form->addRow(tr("对齐"), m_alignment);
+    form->addRow(tr("边框"), m_frame);
     box->addWidget(textGroup);
 
-    auto *sectionGroup = new QGroupBox(QStringLiteral("区域"), panel);
+    auto *sectionGroup = new QGroupBox(tr("区域"), panel);
     auto *sections = new QFormLayout(sectionGroup);
     m_headerHeight = spin(30000);
     m_footerHeight = spin(30000);
     m_pageFooter = new QLineEdit(sectionGroup);
-    sections->addRow(QStringLiteral("报表头高度(缇)"), m_headerHeight);
-    sections->addRow(QStringLiteral("报表尾高度(缇)"), m_footerHeight);
-    sections->addRow(QStringLiteral("页脚文字"), m_pageFooter);
+    sections->addRow(tr("报表头高度(缇)"), m_headerHeight);
+    sections->addRow(tr("报表尾高度(缇)"), m_footerHeight);
+    sections->addRow(tr("页脚文字"), m_pageFooter);
     box->addWidget(sectionGroup);
-    auto *hint =
-        new QLabel(QStringLiteral("文字中的 {title} 为报表标题；页脚中的 {page}、{pages} 为页码和总页数。"
-                                  "方向键移动所选文字，Shift+方向键改变大小。"),
-                   panel);
+    auto *hint = new QLabel(tr("文字中的 {title} 为报表标题；页脚中的 {page}、{pages} 为页码和总页数。"
+                               "方向键移动所选文字，Shift+方向键改变大小。"),
+                            panel);
     hint->setWordWrap(true);
     box->addWidget(hint);
     box->addStretch(1);
@@ -366,38 +373,37 @@ QWidget *UserDesign::makeProperties()
                 change(*text);
         });
     };
-    connect(m_text, &QLineEdit::editingFinished, this, [=, this] {
-        onText(QStringLiteral("修改文字"), [this](TemplateText &t) { t.text = m_text->text(); });
-    });
+    connect(m_text, &QLineEdit::editingFinished, this,
+            [=, this] { onText(tr("修改文字"), [this](TemplateText &t) { t.text = m_text->text(); }); });
     connect(m_x, &QSpinBox::valueChanged, this,
-            [=, this](int v) { onText(QStringLiteral("移动文字"), [v](TemplateText &t) { t.x = v; }); });
+            [=, this](int v) { onText(tr("移动文字"), [v](TemplateText &t) { t.x = v; }); });
     connect(m_y, &QSpinBox::valueChanged, this,
-            [=, this](int v) { onText(QStringLiteral("移动文字"), [v](TemplateText &t) { t.y = v; }); });
+            [=, this](int v) { onText(tr("移动文字"), [v](TemplateText &t) { t.y = v; }); });
     connect(m_width, &QSpinBox::valueChanged, this,
-            [=, this](int v) { onText(QStringLiteral("调整大小"), [v](TemplateText &t) { t.width = v; }); });
+            [=, this](int v) { onText(tr("调整大小"), [v](TemplateText &t) { t.width = v; }); });
     connect(m_height, &QSpinBox::valueChanged, this,
-            [=, this](int v) { onText(QStringLiteral("调整大小"), [v](TemplateText &t) { t.height = v; }); });
+            [=, this](int v) { onText(tr("调整大小"), [v](TemplateText &t) { t.height = v; }); });
     connect(m_points, &QDoubleSpinBox::valueChanged, this,
-            [=, this](double v) { onText(QStringLiteral("字号"), [v](TemplateText &t) { t.points = v; }); });
+            [=, this](double v) { onText(tr("字号"), [v](TemplateText &t) { t.points = v; }); });
     connect(m_bold, &QCheckBox::toggled, this,
-            [=, this](bool v) { onText(QStringLiteral("粗体"), [v](TemplateText &t) { t.bold = v; }); });
+            [=, this](bool v) { onText(tr("粗体"), [v](TemplateText &t) { t.bold = v; }); });
     connect(m_frame, &QCheckBox::toggled, this,
-            [=, this](bool v) { onText(QStringLiteral("边框"), [v](TemplateText &t) { t.frame = v; }); });
+            [=, this](bool v) { onText(tr("边框"), [v](TemplateText &t) { t.frame = v; }); });
     connect(m_alignment, &QComboBox::activated, this, [=, this](int i) {
         const auto a = CellAlignment(m_alignment->itemData(i).toInt());
-        onText(QStringLiteral("对齐"), [a](TemplateText &t) { t.alignment = a; });
+        onText(tr("对齐"), [a](TemplateText &t) { t.alignment = a; });
     });
     connect(m_headerHeight, &QSpinBox::valueChanged, this, [this](int v) {
         if (!m_loading)
-            edit(QStringLiteral("报表头高度"), [v](Template &t) { t.reportHeader.height = v; });
+            edit(tr("报表头高度"), [v](Template &t) { t.reportHeader.height = v; });
     });
     connect(m_footerHeight, &QSpinBox::valueChanged, this, [this](int v) {
         if (!m_loading)
-            edit(QStringLiteral("报表尾高度"), [v](Template &t) { t.reportFooter.height = v; });
+            edit(tr("报表尾高度"), [v](Template &t) { t.reportFooter.height = v; });
     });
     connect(m_pageFooter, &QLineEdit::editingFinished, this, [this] {
         if (!m_loading)
-            edit(QStringLiteral("页脚文字"), [this](Template &t) { t.pageFooter = m_pageFooter->text(); });
+            edit(tr("页脚文字"), [this](Template &t) { t.pageFooter = m_pageFooter->text(); });
     });
     return panel;
 }
@@ -465,10 +471,10 @@ void UserDesign::rebuildScene()
         ->addRect(-1500, -300, width + 1800, pageFooterTop + pageFooterHeight + 600, QPen(Qt::NoPen),
                   Qt::white)
         ->setZValue(-3);
-    band(headerTop, m_layout.reportHeader.height, QColor(255, 252, 235), QStringLiteral("报表头"));
-    band(detailTop, detailHeight, QColor(240, 246, 255), QStringLiteral("明细"));
-    band(footerTop, m_layout.reportFooter.height, QColor(255, 252, 235), QStringLiteral("报表尾"));
-    band(pageFooterTop, pageFooterHeight, QColor(245, 245, 245), QStringLiteral("页脚"));
+    band(headerTop, m_layout.reportHeader.height, QColor(255, 252, 235), tr("报表头"));
+    band(detailTop, detailHeight, QColor(240, 246, 255), tr("明细"));
+    band(footerTop, m_layout.reportFooter.height, QColor(255, 252, 235), tr("报表尾"));
+    band(pageFooterTop, pageFooterHeight, QColor(245, 245, 245), tr("页脚"));
 
     // The detail grid: headings and the fields each column shows.
     const QFont cellFont = Paginator::font(9.0, 1440.0);
@@ -501,7 +507,7 @@ void UserDesign::rebuildScene()
                     [this, section, i, r] {
                         m_section = section;
                         m_selected = i;
-                        edit(QStringLiteral("移动文字"), [&](Template &t) {
+                        edit(tr("移动文字"), [&](Template &t) {
                             TemplateText &text = sectionOf(t, section).texts[i];
                             text.x = r.x(), text.y = r.y(), text.width = r.width(), text.height = r.height();
                         });
@@ -561,9 +567,9 @@ void UserDesign::addText()
     const TemplateReport::Section section =
         m_selected >= 0 ? m_section : TemplateReport::Section::ReportHeader;
     const int index = int(sectionOf(m_layout, section).texts.size());
-    edit(QStringLiteral("增加文字"), [section](Template &t) {
+    edit(tr("增加文字"), [section](Template &t) {
         TemplateSection &s = sectionOf(t, section);
-        s.texts << TemplateText{QStringLiteral("文字"), 0, 0, 2000, 300};
+        s.texts << TemplateText{tr("文字"), 0, 0, 2000, 300};
         s.height = std::max(s.height, 300);
     });
     select(section, index);
@@ -576,15 +582,14 @@ void UserDesign::deleteText()
     const int index = m_selected;
     const TemplateReport::Section section = m_section;
     m_selected = -1;
-    edit(QStringLiteral("删除文字"),
-         [section, index](Template &t) { sectionOf(t, section).texts.removeAt(index); });
+    edit(tr("删除文字"), [section, index](Template &t) { sectionOf(t, section).texts.removeAt(index); });
 }
 
 void UserDesign::nudge(int dx, int dy, bool resize)
 {
     if (m_selected < 0)
         return;
-    edit(resize ? QStringLiteral("调整大小") : QStringLiteral("移动文字"), [&](Template &t) {
+    edit(resize ? tr("调整大小") : tr("移动文字"), [&](Template &t) {
         TemplateText *text = selectedText(t);
         if (!text)
             return;
@@ -645,27 +650,26 @@ bool UserDesign::MenuSaleToModule_Click()
         return false;
     }
     m_undo->setClean();
-    m_context.messenger.message(QStringLiteral("保存成功!"), MessageIcon::Information, m_context.title());
+    m_context.messenger.message(tr("保存成功!"), MessageIcon::Information, m_context.title());
     return true;
 }
 
 void UserDesign::MenuFileSaveAS_Click()
 {
-    const auto name = m_context.messenger.saveFileName(QStringLiteral("另存为文件"),
-                                                       QStringLiteral("打印模板文件(*.grf)"), QString());
+    const auto name =
+        m_context.messenger.saveFileName(tr("另存为文件"), tr("打印模板文件(*.grf)"), QString());
     if (!name || name->isEmpty() || m_context.refusedOverBook(*name))
         return;
     if (DbStatus st = m_layout.saveFile(*name); !st) {
         m_context.report(st.error(), MessageIcon::Exclamation);
         return;
     }
-    m_context.messenger.message(QStringLiteral("文件导出成功!"), MessageIcon::Information, m_context.title());
+    m_context.messenger.message(tr("文件导出成功!"), MessageIcon::Information, m_context.title());
 }
 
 void UserDesign::MenuFileImport_Click()
 {
-    const auto name =
-        m_context.messenger.openFileName(QStringLiteral("从文件导入"), QStringLiteral("打印模板文件(*.grf)"));
+    const auto name = m_context.messenger.openFileName(tr("从文件导入"), tr("打印模板文件(*.grf)"));
     if (!name || name->isEmpty())
         return;
     auto loaded = Template::loadFile(*name);
@@ -674,7 +678,7 @@ void UserDesign::MenuFileImport_Click()
         return;
     }
     m_selected = -1;
-    edit(QStringLiteral("从文件导入"), [&](Template &t) { t = loaded.value(); });
+    edit(tr("从文件导入"), [&](Template &t) { t = loaded.value(); });
 }
 
 void UserDesign::MenuPreview_Click()
@@ -699,12 +703,12 @@ void UserDesign::MenuPrintSetup_Click()
         QPageLayout(m_layout.pageSize(), setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
                     QMarginsF(setup.left, setup.top, setup.right, setup.bottom) / 20.0, QPageLayout::Point));
     QPageSetupDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("页面设置"));
+    dialog.setWindowTitle(tr("页面设置"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QPageLayout chosen = printer.pageLayout();
     const QMarginsF m = chosen.margins(QPageLayout::Point) * 20.0;
-    edit(QStringLiteral("页面设置"), [&](Template &t) {
+    edit(tr("页面设置"), [&](Template &t) {
         t.paper = chosen.pageSize().key();
         t.page = PageSetup{qRound(m.left()), qRound(m.right()), qRound(m.top()), qRound(m.bottom()),
                            chosen.orientation() == QPageLayout::Landscape ? PageSetup::Landscape
@@ -737,8 +741,8 @@ void UserDesign::showEvent(QShowEvent *event)
 
 void UserDesign::reject()
 {
-    if (isModified() && !m_context.messenger.question(QStringLiteral("模板已修改，尚未保存。确实要退出吗？"),
-                                                      m_context.title()))
+    if (isModified() &&
+        !m_context.messenger.question(tr("模板已修改，尚未保存。确实要退出吗？"), m_context.title()))
         return;
     QDialog::reject();
 }

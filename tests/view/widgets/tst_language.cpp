@@ -1,5 +1,7 @@
 #include "fixturereport.h"
+#include "print/gui/templatestore.h"
 #include "view/widgets/resultwindow.h"
+#include "view/widgets/userdesign.h"
 
 #include <tallowreport/clsreport.h>
 
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "reports/headlessreport.h"
@@ -18,6 +21,47 @@
 
 using namespace tallow;
 using namespace tallow::test;
+
+namespace {
+
+const QRegularExpression &chinese()
+{
+    static const QRegularExpression pattern(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return pattern;
+}
+
+// The Chinese a clerk would read on a window: its title, and the visible labels, buttons, group
+// titles, tabs, menus, toolbar actions and table headings, each as "name=text".
+QStringList chineseOn(QWidget *window)
+{
+    QStringList left;
+    const auto check = [&](const QString &what, const QString &text) {
+        if (text.contains(chinese()))
+            left << what + u'=' + text;
+    };
+    check(QStringLiteral("title"), window->windowTitle());
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisibleTo(window))
+            check(label->objectName(), label->text());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(window))
+            check(button->objectName(), button->text());
+    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+        check(group->objectName(), group->title());
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            check(QStringLiteral("tab"), tabs->tabText(i));
+    for (QAction *action : window->findChildren<QAction *>())
+        if (!action->isSeparator())
+            check(QStringLiteral("action"), action->text());
+    for (QTableWidget *table : window->findChildren<QTableWidget *>())
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c))
+                check(table->objectName(), table->horizontalHeaderItem(c)->text());
+    return left;
+}
+
+} // namespace
 
 // English chosen for the whole process (the first call decides): the component's windows speak it,
 // while what a report takes and stores keeps its Chinese keys.
@@ -103,24 +147,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-        QStringList left;
-        const auto check = [&](const QString &what, const QString &text) {
-            if (text.contains(chinese))
-                left << what + u'=' + text;
-        };
-        check(QStringLiteral("title"), dialog->windowTitle());
-        for (QLabel *label : dialog->findChildren<QLabel *>())
-            if (label->isVisibleTo(dialog))
-                check(label->objectName(), label->text());
-        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
-            if (button->isVisibleTo(dialog))
-                check(button->objectName(), button->text());
-        for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
-            check(group->objectName(), group->title());
-        for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>())
-            for (int i = 0; i < tabs->count(); ++i)
-                check(QStringLiteral("tab"), tabs->tabText(i));
+        const QStringList left = chineseOn(dialog);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
         QVERIFY(!dialog->criteria().entries().isEmpty()); // the keys stay what they were
         dialog->unload();
@@ -153,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(headless->setCriteria(values), std::nullopt);
         FlexGrid grid;
         QVERIFY(headless->run(fixture.report->session(), grid));
-        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        const QRegularExpression &chinese = ::chinese();
         QStringList left;
         for (int r = 0; r < grid.fixedRows(); ++r)
             for (int c = 0; c < grid.cols(); ++c)
@@ -193,10 +220,40 @@ private Q_SLOTS:
         auto *window = qobject_cast<ResultWindow *>(dialog->resultWindow());
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->lblTip->text(), line);
-        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-        QVERIFY2(!window->windowTitle().contains(chinese), qPrintable(window->windowTitle()));
-        QVERIFY2(!window->Label1->text().contains(chinese), qPrintable(window->Label1->text()));
+        QVERIFY2(!window->windowTitle().contains(chinese()), qPrintable(window->windowTitle()));
+        QVERIFY2(!window->Label1->text().contains(chinese()), qPrintable(window->Label1->text()));
         window->close();
+    }
+
+    // The preview, the chart and the template designer of an English window speak English too.
+    void previewChartAndDesignerSpeakEnglish()
+    {
+        QCOMPARE(installLanguage(QStringLiteral("en")), QStringLiteral("en"));
+        FixtureReport fixture(QStringLiteral("sample"));
+        QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
+        CriteriaDialog *dialog = fixture.report->ensureDialog(ReportKey::GoodsSaleGets);
+        dialog->cmdXPOK->click();
+        auto *window = qobject_cast<ResultWindow *>(dialog->resultWindow());
+        QVERIFY(window && window->isVisible());
+        QVERIFY2(chineseOn(window).isEmpty(), qPrintable(chineseOn(window).join(u'\n')));
+
+        window->Toolbar1_ButtonClick(QStringLiteral("Preview"));
+        auto *preview = qobject_cast<QWidget *>(fixture.report->context().reportPrintWindow.data());
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY2(chineseOn(preview).isEmpty(), qPrintable(chineseOn(preview).join(u'\n')));
+        preview->close();
+
+        window->Toolbar1_ButtonClick(QStringLiteral("Chart"));
+        QVERIFY(window->chartWindow() && window->chartWindow()->isVisible());
+        QVERIFY2(chineseOn(window->chartWindow()).isEmpty(),
+                 qPrintable(chineseOn(window->chartWindow()).join(u'\n')));
+        window->chartWindow()->close();
+
+        UserDesign designer(fixture.report->context(), 90,
+                            TemplateStore::defaultTemplate(FlexGrid(1, 3), QStringLiteral("T")),
+                            [](const Template &l) { return TemplateReport(l); });
+        designer.show();
+        QVERIFY2(chineseOn(&designer).isEmpty(), qPrintable(chineseOn(&designer).join(u'\n')));
     }
 };
 

@@ -13,7 +13,7 @@ ResultWindow::Config config(const InOutSum::Kind &kind)
 {
     ResultWindow::Config c =
         ResultWindow::Config::named(kind.key, kind.formName, kind.title, kind.reportTypeId);
-    c.closeCaption = QStringLiteral("退出");
+    c.closeCaption = QStringLiteral(QT_TRANSLATE_NOOP("tallow::ResultWindow", "退出"));
     c.filterModal = true;
     return c;
 }
