@@ -367,6 +367,13 @@
     </message>
 </context>
 <context>
+    <name>Paginator</name>
+    <message>
+        <source>第 %1 页  共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>收发存汇总表</source>
@@ -543,6 +550,82 @@
     <message>
         <source>截止日期: </source>
         <translation>Cut-off date: </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>起始日期</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>截止日期</source>
+        <translation>Cut-off date</translation>
+    </message>
+    <message>
+        <source>起止相同的代码只取该代码（钻取）</source>
+        <translation>Equal from and to codes take that code alone (drill-down)</translation>
+    </message>
+    <message>
+        <source>分级汇总</source>
+        <translation>Subtotals by level</translation>
+    </message>
+    <message>
+        <source>单据日期（起）</source>
+        <translation>Bill date (from)</translation>
+    </message>
+    <message>
+        <source>单据日期（止）</source>
+        <translation>Bill date (to)</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>只显示不足与多余物料</source>
+        <translation>Only items short or over</translation>
+    </message>
+    <message>
+        <source>按批次汇总</source>
+        <translation>Totals per batch</translation>
+    </message>
+    <message>
+        <source>按客户(明细)</source>
+        <translation>By customer (detail)</translation>
+    </message>
+    <message>
+        <source>按客户(汇总)</source>
+        <translation>By customer (totals)</translation>
+    </message>
+    <message>
+        <source>按存货(汇总)</source>
+        <translation>By item (totals)</translation>
+    </message>
+    <message>
+        <source>日期（起）</source>
+        <translation>Date (from)</translation>
+    </message>
+    <message>
+        <source>日期（止）</source>
+        <translation>Date (to)</translation>
+    </message>
+    <message>
+        <source>按物料排序</source>
+        <translation>Sort by item</translation>
+    </message>
+    <message>
+        <source>按仓库排序</source>
+        <translation>Sort by warehouse</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <tallowreport/version.h>
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <memory>
 
@@ -46,6 +47,9 @@ const char *usage = R"(用法：tallow-report COMMAND [选项]
   serve [--connection CS | --database FILE] [--listen 地址:端口] [--tls-cert FILE --tls-key FILE]
         以网页提供报表（只读；默认 127.0.0.1:8470）
 
+  --language en  （任何命令）报表的列标题、合计行、标题与条件说明以及报表服务的网页用英文；
+                 控件名、--set 的值和本程序自己的提示不变
+
 退出状态：
   0  成功
   1  失败：数据库、文件或报表的错误，原因写在标准错误上（upgrade --check：账套落后）
@@ -76,6 +80,36 @@ const Command commands[] = {
     {"serve", serveCommand, serveUsage},
 };
 
+// --language en (anywhere on the line, --language=en too): the reports' headings, totals, titles and
+// criteria words, and the report server's pages, in English. The runner's own messages, the values
+// --set takes and the output's keys stay as they are. Why the option is wrong, or nothing.
+std::optional<QString> takeLanguage(QStringList &args)
+{
+    QString language;
+    for (qsizetype i = 0; i < args.size();) {
+        if (args[i] == QLatin1String("--language") && i + 1 < args.size()) {
+            language = args[i + 1];
+            args.remove(i, 2);
+        } else if (args[i].startsWith(QLatin1String("--language="))) {
+            language = args[i].mid(11);
+            args.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    if (language.isEmpty() || language == QLatin1String("zh"))
+        return std::nullopt;
+    if (language != QLatin1String("en"))
+        return QStringLiteral("--language 只能是 zh 或 en，而不是“%1”。").arg(language);
+    for (const char *catalogue : {"tallowreport", "tallow-report"}) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (!translator->load(QStringLiteral(":/tallow/i18n/%1_en.qm").arg(QLatin1String(catalogue))))
+            return QStringLiteral("找不到英文译文 %1_en.qm。").arg(QLatin1String(catalogue));
+        QCoreApplication::installTranslator(translator);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,6 +127,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<QCoreApplication> app =
         printing ? printing->application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (auto why = takeLanguage(args))
+        return usageError(*why, QString());
     if (args.isEmpty())
         return usageError(QStringLiteral("缺少命令。"), QString());
     if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

@@ -71,7 +71,8 @@ int writeReportPages(Session &session, HeadlessReport &report, const std::option
             return fail(reportRunError(st));
         return writeTemplatePages(session, run, *templated, grid, given, report.criteriaLine(), target);
     }
-    const QString title = GridPrint::title(run.reportTypeId);
+    const QString title =
+        QCoreApplication::translate("Report", GridPrint::title(run.reportTypeId).toUtf8().constData());
     if (title.isEmpty())
         return fail(QStringLiteral("这张报表没有打印格式。"));
     PageSetup setup;

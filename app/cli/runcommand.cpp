@@ -193,7 +193,10 @@ int runCommand(Args args)
         return 0;
     } else {
         // Rows go to the file or the pipe as the report makes them: the grid holds two.
-        const RecordsHeader header{report->name(), findReport(report->name())->title, criteria.entries()};
+        const RecordsHeader header{
+            report->name(),
+            QCoreApplication::translate("Report", findReport(report->name())->title.toUtf8().constData()),
+            criteria.entries()};
         const GridFormat gridFormat = format == QLatin1String("json")    ? GridFormat::Json
                                       : format == QLatin1String("jsonl") ? GridFormat::Jsonl
                                       : format == QLatin1String("csv")   ? GridFormat::Csv

@@ -4,10 +4,21 @@
 
 #include "reports/reportregistry.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QUrl>
 
 namespace tallow::cli {
+
+QByteArray ui(const char *text)
+{
+    return htmlEscape(QCoreApplication::translate("WebPages", text));
+}
+
+QString reportText(const QString &text)
+{
+    return QCoreApplication::translate("Report", text.toUtf8().constData());
+}
 
 QByteArray htmlEscape(const QString &text)
 {
@@ -39,7 +50,9 @@ QByteArray htmlEscape(const QString &text)
 
 QByteArray pageStart(const QString &title)
 {
-    return "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+    // The page's language as the server speaks it: "zh-CN" reads "en" in the English texts.
+    return "<!DOCTYPE html>\n<html lang=\"" + ui(QT_TRANSLATE_NOOP("WebPages", "zh-CN")) +
+           "\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<title>" +
            htmlEscape(title) + "</title><link rel=\"stylesheet\" href=\"/static/tallow.css\"></head><body>\n";
@@ -55,30 +68,32 @@ namespace {
 QByteArray logoutForm(const QString &user, const QByteArray &csrf)
 {
     return "<form class=\"who\" method=\"post\" action=\"/logout\"><span>" + htmlEscape(user) +
-           "</span><input type=\"hidden\" name=\"csrf\" value=\"" + csrf +
-           "\"><button type=\"submit\">退出</button></form>\n";
+           "</span><input type=\"hidden\" name=\"csrf\" value=\"" + csrf + "\"><button type=\"submit\">" +
+           ui(QT_TRANSLATE_NOOP("WebPages", "退出")) + "</button></form>\n";
 }
 
 } // namespace
 
 QByteArray loginPage(const QByteArray &csrf, const QString &message)
 {
-    QByteArray page = pageStart(QStringLiteral("登录 - 塔洛报表"));
-    page += "<main class=\"login\"><h1>塔洛报表</h1>";
+    QByteArray page = pageStart(QCoreApplication::translate("WebPages", "登录 - 塔洛报表"));
+    page += "<main class=\"login\"><h1>" + ui(QT_TRANSLATE_NOOP("WebPages", "塔洛报表")) + "</h1>";
     if (!message.isEmpty())
         page += "<p class=\"error\">" + htmlEscape(message) + "</p>";
-    page += "<form method=\"post\" action=\"/login\">"
-            "<label>用户 <input name=\"user\" autocomplete=\"username\" required autofocus></label>"
-            "<label>口令 <input name=\"password\" type=\"password\" autocomplete=\"current-password\" "
+    page += "<form method=\"post\" action=\"/login\"><label>" + ui(QT_TRANSLATE_NOOP("WebPages", "用户")) +
+            " <input name=\"user\" autocomplete=\"username\" required autofocus></label><label>" +
+            ui(QT_TRANSLATE_NOOP("WebPages", "口令")) +
+            " <input name=\"password\" type=\"password\" autocomplete=\"current-password\" "
             "required></label><input type=\"hidden\" name=\"csrf\" value=\"" +
-            csrf + "\"><button type=\"submit\">登录</button></form></main>\n";
+            csrf + "\"><button type=\"submit\">" + ui(QT_TRANSLATE_NOOP("WebPages", "登录")) +
+            "</button></form></main>\n";
     return page + pageEnd();
 }
 
 QByteArray reportListPage(const QString &user, const QByteArray &csrf)
 {
-    QByteArray page = pageStart(QStringLiteral("报表 - 塔洛报表"));
-    page += logoutForm(user, csrf) + "<main><h1>报表</h1>\n";
+    QByteArray page = pageStart(QCoreApplication::translate("WebPages", "报表 - 塔洛报表"));
+    page += logoutForm(user, csrf) + "<main><h1>" + ui(QT_TRANSLATE_NOOP("WebPages", "报表")) + "</h1>\n";
     QMap<int, QList<const ReportDescriptor *>> groups;
     for (const ReportDescriptor &d : reportRegistry())
         if (!d.menuCaption.isEmpty())
@@ -86,8 +101,8 @@ QByteArray reportListPage(const QString &user, const QByteArray &csrf)
     for (const auto &group : std::as_const(groups)) {
         page += "<ul class=\"reports\">";
         for (const ReportDescriptor *d : group)
-            page += "<li><a href=\"/report/" + htmlEscape(d->name) + "\">" + htmlEscape(d->menuCaption) +
-                    "</a></li>";
+            page += "<li><a href=\"/report/" + htmlEscape(d->name) + "\">" +
+                    htmlEscape(reportText(d->menuCaption)) + "</a></li>";
         page += "</ul>\n";
     }
     return page + "</main>" + pageEnd();
@@ -106,6 +121,9 @@ QByteArray conditionGrid(const ControlDecl &grid, const QList<std::pair<QString,
         for (const QString &name : ConditionOperators::names(QString::fromLatin1(type)))
             if (!comparisons.contains(name))
                 comparisons << name;
+    const auto rowLabel = [](int row, const char *text) {
+        return htmlEscape(QCoreApplication::translate("WebPages", text).arg(row));
+    };
     const auto cell = [&](int row, int column) {
         return htmlEscape(QStringLiteral("%1(%2,%3)").arg(grid.name).arg(row).arg(column));
     };
@@ -120,17 +138,22 @@ QByteArray conditionGrid(const ControlDecl &grid, const QList<std::pair<QString,
         captions << caption;
     QByteArray out =
         "<fieldset class=\"conditions\"><legend>" + htmlEscape(grid.caption.section(u'，', 0, 0)) +
-        "</legend><table><thead><tr><th>与/或</th><th>字段</th><th>比较</th><th>值</th></tr></thead><tbody>";
+        "</legend><table><thead><tr><th>" + ui(QT_TRANSLATE_NOOP("WebPages", "与/或")) + "</th><th>" +
+        ui(QT_TRANSLATE_NOOP("WebPages", "字段")) + "</th><th>" + ui(QT_TRANSLATE_NOOP("WebPages", "比较")) +
+        "</th><th>" + ui(QT_TRANSLATE_NOOP("WebPages", "值")) + "</th></tr></thead><tbody>";
     const int rows = std::min(grid.rows, 5); // five on the page; the runner takes all ten
     for (int row = 1; row <= rows; ++row) {
-        const QByteArray n = QByteArray::number(row);
-        out += "<tr><td>" +
-               (row == 1 ? QByteArray()
-                         : select(cell(row, 1), "第 " + n + " 行 与/或",
-                                  {ConditionOperators::andText, ConditionOperators::orText})) +
-               "</td><td>" + select(cell(row, 2), "第 " + n + " 行 字段", captions) + "</td><td>" +
-               select(cell(row, 5), "第 " + n + " 行 比较", comparisons) + "</td><td><input name=\"" +
-               cell(row, 7) + "\" aria-label=\"第 " + n + " 行 值\"></td></tr>";
+        out +=
+            "<tr><td>" +
+            (row == 1 ? QByteArray()
+                      : select(cell(row, 1), rowLabel(row, QT_TRANSLATE_NOOP("WebPages", "第 %1 行 与/或")),
+                               {ConditionOperators::andText, ConditionOperators::orText})) +
+            "</td><td>" +
+            select(cell(row, 2), rowLabel(row, QT_TRANSLATE_NOOP("WebPages", "第 %1 行 字段")), captions) +
+            "</td><td>" +
+            select(cell(row, 5), rowLabel(row, QT_TRANSLATE_NOOP("WebPages", "第 %1 行 比较")), comparisons) +
+            "</td><td><input name=\"" + cell(row, 7) + "\" aria-label=\"" +
+            rowLabel(row, QT_TRANSLATE_NOOP("WebPages", "第 %1 行 值")) + "\"></td></tr>";
     }
     return out + "</tbody></table></fieldset>\n";
 }
@@ -141,15 +164,16 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
                         const CriteriaChoices &choices, const Criteria &defaults, const QString &user,
                         const QByteArray &csrf)
 {
-    QByteArray page = pageStart(title + QStringLiteral(" - 塔洛报表"));
-    page += logoutForm(user, csrf) + "<main><p><a href=\"/\">报表</a></p><h1>" + htmlEscape(title) +
+    QByteArray page = pageStart(reportText(title) + QCoreApplication::translate("WebPages", " - 塔洛报表"));
+    page += logoutForm(user, csrf) + "<main><p><a href=\"/\">" + ui(QT_TRANSLATE_NOOP("WebPages", "报表")) +
+            "</a></p><h1>" + htmlEscape(reportText(title)) +
             "</h1>\n<form class=\"criteria\" method=\"get\" action=\"/report/" + htmlEscape(report) +
             "/run\">\n";
     bool optionsOpen = false;
     int lists = 0;
     for (const ControlDecl &c : controls) {
         const QByteArray name = htmlEscape(c.name);
-        const QByteArray caption = htmlEscape(c.caption.isEmpty() ? c.name : c.caption);
+        const QByteArray caption = htmlEscape(c.caption.isEmpty() ? c.name : reportText(c.caption));
         const QString value = defaults.value(c.name);
         if (c.type != ControlType::Option && optionsOpen) {
             page += "</fieldset>\n";
@@ -206,12 +230,15 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
     if (optionsOpen)
         page += "</fieldset>\n";
     if (!choices.schemes.isEmpty()) {
-        page += "<label>查询方案 <select name=\"scheme\"><option value=\"\">（不用方案）</option>";
+        page += "<label>" + ui(QT_TRANSLATE_NOOP("WebPages", "查询方案")) +
+                " <select name=\"scheme\"><option value=\"\">" +
+                ui(QT_TRANSLATE_NOOP("WebPages", "（不用方案）")) + "</option>";
         for (const QString &scheme : choices.schemes)
             page += "<option>" + htmlEscape(scheme) + "</option>";
         page += "</select></label>\n";
     }
-    page += "<button type=\"submit\">查询</button></form></main>\n"
+    page += "<button type=\"submit\">" + ui(QT_TRANSLATE_NOOP("WebPages", "查询")) +
+            "</button></form></main>\n"
             "<script src=\"/static/tallow-pick.js\"></script>\n";
     return page + pageEnd();
 }
@@ -219,11 +246,13 @@ QByteArray criteriaPage(const QString &report, const QString &title, const QList
 QByteArray resultHeading(const QString &report, const QString &title, const QString &criteriaLine,
                          const QString &query)
 {
-    QByteArray out = "<header><p><a href=\"/\">报表</a> · <a href=\"/report/" + htmlEscape(report) +
-                     "\">条件</a></p><h1>" + htmlEscape(title) + "</h1>";
+    QByteArray out = "<header><p><a href=\"/\">" + ui(QT_TRANSLATE_NOOP("WebPages", "报表")) +
+                     "</a> · <a href=\"/report/" + htmlEscape(report) + "\">" +
+                     ui(QT_TRANSLATE_NOOP("WebPages", "条件")) + "</a></p><h1>" +
+                     htmlEscape(reportText(title)) + "</h1>";
     if (!criteriaLine.isEmpty())
         out += "<p class=\"criteria\">" + htmlEscape(criteriaLine) + "</p>";
-    out += "<p class=\"downloads\">下载：";
+    out += "<p class=\"downloads\">" + ui(QT_TRANSLATE_NOOP("WebPages", "下载："));
     for (const char *format : {"xlsx", "pdf", "csv", "jsonl"})
         out += "<a href=\"/report/" + htmlEscape(report) + "/run?" + htmlEscape(query) +
                "&amp;format=" + format + "\">" + format + "</a> ";

@@ -14,6 +14,11 @@
 namespace tallow::cli {
 
 QByteArray htmlEscape(const QString &text);
+// A text of the pages in the server's language (tallow-report --language), HTML-escaped; the texts
+// are marked QT_TRANSLATE_NOOP("WebPages", …) where they are written.
+QByteArray ui(const char *text);
+// A report's own text (its title, a control's caption) in the server's language.
+QString reportText(const QString &text);
 
 // The page up to its content, and its end.
 QByteArray pageStart(const QString &title);

@@ -18,6 +18,7 @@
 #include "session/sharedconnection.h"
 #include "view/chartdata.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -196,7 +197,8 @@ QJsonObject chartsOf(ChartKind kind, const FlexGrid &grid, const QHash<QString, 
         QStringList buckets;
         for (const ChartData::Series &s : byGroup.series)
             buckets << s.name;
-        charts.append(chartJson("pie", QStringLiteral("账龄合计"), buckets, {ChartData::agingTotals(grid)}));
+        charts.append(chartJson("pie", QCoreApplication::translate("WebPages", "账龄合计"), buckets,
+                                {ChartData::agingTotals(grid)}));
         break;
     }
     case ChartKind::Margins: {
@@ -254,8 +256,9 @@ struct Server
     void errorPage(httplib::Response &res, int status, const QString &message)
     {
         page(res, status,
-             pageStart(QStringLiteral("错误 - 塔洛报表")) + "<main><h1>" + QByteArray::number(status) +
-                 "</h1><p>" + htmlEscape(message) + "</p><p><a href=\"/\">报表</a></p></main>" + pageEnd());
+             pageStart(QCoreApplication::translate("WebPages", "错误 - 塔洛报表")) + "<main><h1>" +
+                 QByteArray::number(status) + "</h1><p>" + htmlEscape(message) + "</p><p><a href=\"/\">" +
+                 ui(QT_TRANSLATE_NOOP("WebPages", "报表")) + "</a></p></main>" + pageEnd());
     }
 
     // Pages send a browser without a login to the login page; downloads answer 401.
@@ -263,7 +266,8 @@ struct Server
     {
         if (download) {
             res.status = 401;
-            res.set_content("需要登录。\n", "text/plain; charset=utf-8");
+            res.set_content(QCoreApplication::translate("WebPages", "需要登录。\n").toStdString(),
+                            "text/plain; charset=utf-8");
         } else {
             res.status = 303;
             res.set_header("Location", "/login");
@@ -283,28 +287,31 @@ struct Server
         const QString user = param(req, "user");
         const QByteArray password = QByteArray::fromStdString(req.get_param_value("password"));
         if (!sameToken(QByteArray::fromStdString(req.get_param_value("csrf")), cookie(req, loginCookie))) {
-            loginForm(res, QStringLiteral("登录表单已过期，请再试一次。"), 403);
+            loginForm(res, QCoreApplication::translate("WebPages", "登录表单已过期，请再试一次。"), 403);
             return;
         }
         const QString address = QString::fromStdString(req.remote_addr);
         if (sessions.refused(user, address)) {
-            loginForm(res, QStringLiteral("连续登录失败的次数太多，请过一刻钟再试。"), 429);
+            loginForm(res,
+                      QCoreApplication::translate("WebPages", "连续登录失败的次数太多，请过一刻钟再试。"),
+                      429);
             return;
         }
         auto db = Connection::open(connection);
         if (!db) {
-            errorPage(res, 500, QStringLiteral("无法打开账套。"));
+            errorPage(res, 500, QCoreApplication::translate("WebPages", "无法打开账套。"));
             return;
         }
         auto checked = WebUsers(*db.value()).check(user, password);
         if (!checked) {
             errorPage(res, 500,
-                      QStringLiteral("无法读取用户表（账套是否已用 tallow-report upgrade 升级？）。"));
+                      QCoreApplication::translate(
+                          "WebPages", "无法读取用户表（账套是否已用 tallow-report upgrade 升级？）。"));
             return;
         }
         if (!*checked) {
             std::this_thread::sleep_for(sessions.failed(user, address));
-            loginForm(res, QStringLiteral("用户名或口令不对。"), 401);
+            loginForm(res, QCoreApplication::translate("WebPages", "用户名或口令不对。"), 401);
             return;
         }
         sessions.succeeded(user, address);
@@ -323,7 +330,7 @@ struct Server
             return;
         }
         if (!sameToken(QByteArray::fromStdString(req.get_param_value("csrf")), session->csrf)) {
-            errorPage(res, 403, QStringLiteral("请求缺少有效的表单令牌。"));
+            errorPage(res, 403, QCoreApplication::translate("WebPages", "请求缺少有效的表单令牌。"));
             return;
         }
         sessions.close(cookie(req, sessionCookie));
@@ -380,12 +387,13 @@ struct Server
             }
             if (name == QLatin1String("row") || name == QLatin1String("key")) {
                 if (!req.path.ends_with("/detail"))
-                    return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
+                    return QCoreApplication::translate("WebPages", "报表 %1 没有控件“%2”。")
+                        .arg(report.name(), name);
                 continue; // the row a drill-down opens, read by detail()
             }
             if (name == QLatin1String("opt")) { // the form's choice among the option buttons
                 if (!declared.contains(Criteria::controlKey(text)))
-                    return QStringLiteral("没有选项“%1”。").arg(text);
+                    return QCoreApplication::translate("WebPages", "没有选项“%1”。").arg(text);
                 criteria.set(text, QStringLiteral("1"));
                 kept.addQueryItem(text, QStringLiteral("1"));
                 continue;
@@ -396,7 +404,8 @@ struct Server
                 continue;
             }
             if (!declared.contains(Criteria::controlKey(name)))
-                return QStringLiteral("报表 %1 没有控件“%2”。").arg(report.name(), name);
+                return QCoreApplication::translate("WebPages", "报表 %1 没有控件“%2”。")
+                    .arg(report.name(), name);
             criteria.set(name, text);
         }
         if (auto error = report.setCriteria(criteria))
@@ -421,7 +430,7 @@ struct Server
         const QString name = QString::fromStdString(req.matches[1]);
         auto report = makeHeadlessReport(name);
         if (!report)
-            return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
+            return errorPage(res, 404, QCoreApplication::translate("WebPages", "没有报表“%1”。").arg(name));
         const ReportDescriptor *d = findReport(report->name());
         // A report that takes a saved query scheme offers the book's schemes by name, and its condition
         // grid the fields of the book's condition set.
@@ -452,35 +461,36 @@ struct Server
         const QString name = QString::fromStdString(req.matches[1]);
         std::shared_ptr<HeadlessReport> report = makeHeadlessReport(name);
         if (!report)
-            return errorPage(res, 404, QStringLiteral("没有报表“%1”。").arg(name));
+            return errorPage(res, 404, QCoreApplication::translate("WebPages", "没有报表“%1”。").arg(name));
         QString format, query;
         if (auto error = takeCriteria(req, *report, &format, &query))
             return errorPage(res, 400, *error);
         const QStringList formats{QString(), QStringLiteral("jsonl"), QStringLiteral("csv"),
                                   QStringLiteral("xlsx"), QStringLiteral("pdf")};
         if (!formats.contains(format))
-            return errorPage(res, 400, QStringLiteral("format 只能是 jsonl、csv、xlsx 或 pdf。"));
+            return errorPage(
+                res, 400, QCoreApplication::translate("WebPages", "format 只能是 jsonl、csv、xlsx 或 pdf。"));
         const ReportDescriptor *d = findReport(report->name());
         const QString title = d ? d->title : report->name();
         QString error;
         std::shared_ptr<Session> run(openSession(connection, session->userId, &error).release());
         if (!run)
-            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+            return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法打开账套。"));
         const QString file = report->name() + QDate::currentDate().toString(QStringLiteral("-yyyyMMdd"));
 
         if (format == QLatin1String("pdf")) {
             // Pages as the preview lays them out, on the report's page setup.
             const Pages *printing = pages();
             if (!printing)
-                return errorPage(res, 500, QStringLiteral("无法加载打印模块。"));
+                return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法加载打印模块。"));
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("report.pdf"));
             if (printing->writeReportPages(*run, *report, std::nullopt,
                                            PageTarget{.pdf = path, .queue = QString()}) != 0)
-                return errorPage(res, 500, QStringLiteral("无法生成 PDF。"));
+                return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法生成 PDF。"));
             QFile pdf(path);
             if (!pdf.open(QIODevice::ReadOnly))
-                return errorPage(res, 500, QStringLiteral("无法读取生成的 PDF。"));
+                return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法读取生成的 PDF。"));
             res.set_header("Content-Disposition", "attachment; filename=\"" + file.toStdString() + ".pdf\"");
             res.set_content(pdf.readAll().toStdString(), "application/pdf");
             return;
@@ -491,11 +501,12 @@ struct Server
             const QString path = dir.filePath(QStringLiteral("report.xlsx"));
             if (auto failure = writeReportWorkbook(*report, *run, path, XlsxCells::Values)) {
                 qWarning("%s", qPrintable(*failure));
-                return errorPage(res, 500, QStringLiteral("报表没有运行完，没有生成工作簿。"));
+                return errorPage(res, 500,
+                                 QCoreApplication::translate("WebPages", "报表没有运行完，没有生成工作簿。"));
             }
             QFile workbook(path);
             if (!workbook.open(QIODevice::ReadOnly))
-                return errorPage(res, 500, QStringLiteral("无法读取生成的工作簿。"));
+                return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法读取生成的工作簿。"));
             res.set_header("Content-Disposition", "attachment; filename=\"" + file.toStdString() + ".xlsx\"");
             res.set_content(workbook.readAll().toStdString(),
                             "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
@@ -532,27 +543,32 @@ struct Server
                                           ? "/report/" + report->name().toUtf8() + "/detail?" +
                                                 query.toUtf8() + (query.isEmpty() ? "" : "&") + "row="
                                           : QByteArray();
-        res.set_chunked_content_provider(
-            "text/html; charset=utf-8",
-            [report, run, title, heading, detailLink, charts](size_t, httplib::DataSink &sink) {
-                SinkDevice device(sink);
-                device.write(pageStart(title + QStringLiteral(" - 塔洛报表")) + "<main>" + heading);
-                HtmlTableWriter table(device, detailLink);
-                StreamedRun outcome;
-                const bool whole = streamReport(*report, *run, table, outcome);
-                QByteArray end;
-                if (auto failure = outcome.failure(*report); failure || !whole) {
-                    if (failure)
-                        qWarning("%s", qPrintable(*failure));
-                    end += "<p class=\"error\">报表没有运行完，上面的行不完整。</p>";
-                } else {
-                    end += "<p class=\"count\">共 " + QByteArray::number(table.dataRows()) + " 行</p>";
-                }
-                requestStats.rows = table.dataRows();
-                device.write(end + charts + "</main>" + pageEnd());
-                sink.done();
-                return true;
-            });
+        res.set_chunked_content_provider("text/html; charset=utf-8", [report, run, title, heading, detailLink,
+                                                                      charts](size_t,
+                                                                              httplib::DataSink &sink) {
+            SinkDevice device(sink);
+            device.write(
+                pageStart(reportText(title) + QCoreApplication::translate("WebPages", " - 塔洛报表")) +
+                "<main>" + heading);
+            HtmlTableWriter table(device, detailLink);
+            StreamedRun outcome;
+            const bool whole = streamReport(*report, *run, table, outcome);
+            QByteArray end;
+            if (auto failure = outcome.failure(*report); failure || !whole) {
+                if (failure)
+                    qWarning("%s", qPrintable(*failure));
+                end += "<p class=\"error\">" +
+                       ui(QT_TRANSLATE_NOOP("WebPages", "报表没有运行完，上面的行不完整。")) + "</p>";
+            } else {
+                end += "<p class=\"count\">" +
+                       htmlEscape(QCoreApplication::translate("WebPages", "共 %1 行").arg(table.dataRows())) +
+                       "</p>";
+            }
+            requestStats.rows = table.dataRows();
+            device.write(end + charts + "</main>" + pageEnd());
+            sink.done();
+            return true;
+        });
     }
 
     // A summary row's detail: the summary runs again with the same criteria, and the row (its number
@@ -566,7 +582,8 @@ struct Server
         auto report = makeHeadlessReport(name);
         const ReportDescriptor *d = report ? findReport(report->name()) : nullptr;
         if (!d || !DrillDown::hasDetail(d->key))
-            return errorPage(res, 404, QStringLiteral("报表“%1”的行没有明细。").arg(name));
+            return errorPage(res, 404,
+                             QCoreApplication::translate("WebPages", "报表“%1”的行没有明细。").arg(name));
         QString format, query;
         Criteria filledWith;
         if (auto error = takeCriteria(req, *report, &format, &query, &filledWith))
@@ -574,25 +591,27 @@ struct Server
         bool rowOk = false;
         const int row = param(req, "row").toInt(&rowOk);
         if (!rowOk || !format.isEmpty())
-            return errorPage(res, 400, QStringLiteral("明细需要行号 row 与代码 key。"));
+            return errorPage(res, 400,
+                             QCoreApplication::translate("WebPages", "明细需要行号 row 与代码 key。"));
         std::unique_ptr<Session> run;
         FlexGrid grid;
         if (!runWhole(res, *report, *session, run, grid))
             return;
         // The row must still be the one the page showed: its code among its cells.
         if (row < grid.fixedRows() || row >= grid.rows() || !grid.rowTexts(row).contains(param(req, "key")))
-            return errorPage(res, 409, QStringLiteral("报表的行已经变了，请重新查询。"));
+            return errorPage(res, 409,
+                             QCoreApplication::translate("WebPages", "报表的行已经变了，请重新查询。"));
         auto target = withConnection(
             run->db, [&](Connection &c) { return DrillDown::target(c, d->key, grid, row, filledWith); });
         if (!target) {
             qWarning("%s", qPrintable(target.error().description()));
             return errorPage(res, 409,
                              target.error().description().contains(QLatin1String("select"))
-                                 ? QStringLiteral("无法打开这一行的明细。")
+                                 ? QCoreApplication::translate("WebPages", "无法打开这一行的明细。")
                                  : target.error().description());
         }
         if (!*target)
-            return errorPage(res, 404, QStringLiteral("这一行没有明细。"));
+            return errorPage(res, 404, QCoreApplication::translate("WebPages", "这一行没有明细。"));
         QUrlQuery keys;
         for (const auto &[control, value] : target->value().keys.entries())
             keys.addQueryItem(control, value);
@@ -608,12 +627,12 @@ struct Server
         QString error;
         run = openSession(connection, login.userId, &error);
         if (!run) {
-            errorPage(res, 500, QStringLiteral("无法打开账套。"));
+            errorPage(res, 500, QCoreApplication::translate("WebPages", "无法打开账套。"));
             return false;
         }
         if (DbStatus st = report.run(*run, grid); !st) {
             qWarning("%s", qPrintable(reportRunError(st)));
-            errorPage(res, 500, QStringLiteral("报表没有运行完。"));
+            errorPage(res, 500, QCoreApplication::translate("WebPages", "报表没有运行完。"));
             return false;
         }
         return true;
@@ -632,7 +651,7 @@ struct Server
         const QString table = tables.value(param(req, "kind"));
         const QString typed = param(req, "q").trimmed();
         if (table.isEmpty() || typed.size() > maxCodeLength)
-            return errorPage(res, 400, QStringLiteral("没有这种代码。"));
+            return errorPage(res, 400, QCoreApplication::translate("WebPages", "没有这种代码。"));
         QString pattern = typed;
         pattern.replace(u'\\', QLatin1String("\\\\"))
             .replace(u'%', QLatin1String("\\%"))
@@ -640,7 +659,7 @@ struct Server
         pattern = u'%' + pattern + u'%';
         auto db = Connection::open(connection);
         if (!db)
-            return errorPage(res, 500, QStringLiteral("无法打开账套。"));
+            return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法打开账套。"));
         auto rs =
             db.value()->query(QStringLiteral("select fnumber, fname from %1 where fnumber like ? escape '\\' "
                                              "or fname like ? escape '\\' order by fnumber limit 20")
@@ -650,7 +669,7 @@ struct Server
         while (rs && rs->next())
             found.append(QJsonObject{{"code", rs->text(0)}, {"name", rs->text(1)}});
         if (!rs || rs->failed())
-            return errorPage(res, 500, QStringLiteral("无法读取代码。"));
+            return errorPage(res, 500, QCoreApplication::translate("WebPages", "无法读取代码。"));
         res.set_content(QJsonDocument(found).toJson(QJsonDocument::Compact).toStdString(),
                         "application/json; charset=utf-8");
     }
@@ -665,7 +684,8 @@ struct Server
         auto report = makeHeadlessReport(name);
         const ReportDescriptor *d = report ? findReport(report->name()) : nullptr;
         if (!d || chartKind(d->key) == ChartKind::None)
-            return errorPage(res, 404, QStringLiteral("报表“%1”没有图表。").arg(name));
+            return errorPage(res, 404,
+                             QCoreApplication::translate("WebPages", "报表“%1”没有图表。").arg(name));
         QString format, query;
         if (auto error = takeCriteria(req, *report, &format, &query))
             return errorPage(res, 400, *error);
@@ -784,7 +804,7 @@ int serveCommand(Args args)
         server.setHeaders(res);
         // Only our own paths: no file of the disk is served, and ".." never names one.
         if (req.path.find("..") != std::string::npos) {
-            server.errorPage(res, 404, QStringLiteral("没有这个页面。"));
+            server.errorPage(res, 404, QCoreApplication::translate("WebPages", "没有这个页面。"));
             return httplib::Server::HandlerResponse::Handled;
         }
         return httplib::Server::HandlerResponse::Unhandled;
@@ -806,8 +826,8 @@ int serveCommand(Args args)
     http->set_error_handler([&server](const httplib::Request &, httplib::Response &res) {
         if (res.body.empty())
             server.errorPage(res, res.status,
-                             res.status == 404 ? QStringLiteral("没有这个页面。")
-                                               : QStringLiteral("请求无法处理。"));
+                             res.status == 404 ? QCoreApplication::translate("WebPages", "没有这个页面。")
+                                               : QCoreApplication::translate("WebPages", "请求无法处理。"));
     });
     http->Get("/login", [&server](const httplib::Request &, httplib::Response &res) {
         server.loginForm(res, QString());
@@ -834,7 +854,8 @@ int serveCommand(Args args)
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
         if (library.isEmpty())
-            return server.errorPage(res, 404, QStringLiteral("没有安装 Chart.js（libjs-chart.js）。"));
+            return server.errorPage(
+                res, 404, QCoreApplication::translate("WebPages", "没有安装 Chart.js（libjs-chart.js）。"));
         res.set_content(library.toStdString(), "text/javascript; charset=utf-8");
     });
     http->Get("/static/tallow-pick.js", [](const httplib::Request &, httplib::Response &res) {

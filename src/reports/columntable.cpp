@@ -11,6 +11,19 @@ QString shownHeading(const QString &text)
     return text.isEmpty() ? text : QCoreApplication::translate("Column", text.toUtf8().constData());
 }
 
+namespace {
+// About the width a heading takes at the grid's 9 points: a Chinese character 180 twips, a Latin
+// letter or figure 100, and a margin. The widths the tables give are made for the Chinese headings;
+// a translated heading may need more.
+int headingTwips(const QString &heading)
+{
+    int twips = 150;
+    for (const QChar c : heading)
+        twips += c.unicode() >= 0x2E80 ? 180 : 100;
+    return twips;
+}
+} // namespace
+
 void ColumnTable::layout(FlexGrid &grid, int headingRows) const
 {
     grid.setCols(size());
@@ -18,14 +31,20 @@ void ColumnTable::layout(FlexGrid &grid, int headingRows) const
     grid.setFixedRows(headingRows);
     for (int c = 0; c < size(); ++c) {
         const Column &column = m_columns[c];
-        grid.setText(0, c, shownHeading(column.heading));
+        const QString top = shownHeading(column.heading);
+        const QString &lower = column.lowerHeading.isEmpty() ? column.heading : column.lowerHeading;
+        const QString shownLower = headingRows > 1 ? shownHeading(lower) : top;
+        grid.setText(0, c, top);
         if (headingRows > 1)
-            grid.setText(1, c,
-                         shownHeading(column.lowerHeading.isEmpty() ? column.heading : column.lowerHeading));
+            grid.setText(1, c, shownLower);
+        // Room for a translated heading (the lowest row's: a heading above spans its neighbours).
+        const QString &source = headingRows > 1 ? lower : column.heading;
+        const int width =
+            shownLower != source ? std::max(column.width, headingTwips(shownLower)) : column.width;
         grid.setFixedAlignment(c, CellAlignment::Center);
         grid.setColAlignment(c, column.alignment);
         if (grid.colWidth(c) == 0)
-            grid.setColWidth(c, column.width);
+            grid.setColWidth(c, width);
         grid.setColFormat(c, column.format);
         grid.setColHidden(c, column.hidden);
         grid.setColKey(c, column.stableKey());

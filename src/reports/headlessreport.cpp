@@ -2,6 +2,8 @@
 
 #include "reports/reportregistry.h"
 
+#include <QCoreApplication>
+
 namespace tallow {
 
 std::unique_ptr<HeadlessReport> makeHeadlessReport(const QString &name)
@@ -32,10 +34,14 @@ QString HeadlessReport::criteriaLine() const
     for (const ControlDecl &d : declarations()) {
         if (!m_given.has(d.name) || d.type == ControlType::GridCell)
             continue;
+        // In the runner's language (tallow-report --language); the values as they were given.
+        const auto text = [](const char *source) { return QCoreApplication::translate("Report", source); };
         QString value = m_given.value(d.name);
         if (d.type == ControlType::Check)
-            value = value == QLatin1String("1") ? QStringLiteral("是") : QStringLiteral("否");
-        parts << (d.caption.isEmpty() ? d.name : d.caption) + QStringLiteral("：") + value;
+            value = value == QLatin1String("1") ? text(QT_TRANSLATE_NOOP("Report", "是"))
+                                                : text(QT_TRANSLATE_NOOP("Report", "否"));
+        const QString caption = d.caption.isEmpty() ? d.name : text(d.caption.toUtf8().constData());
+        parts << caption + text(QT_TRANSLATE_NOOP("Report", "：")) + value;
     }
     return parts.join(QStringLiteral("　"));
 }

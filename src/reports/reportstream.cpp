@@ -2,6 +2,7 @@
 
 #include "reports/reportregistry.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace tallow {
@@ -61,7 +62,9 @@ std::optional<QString> writeReportWorkbook(HeadlessReport &report, Session &sess
     const ReportDescriptor *described = findReport(report.name());
     XlsxWriter workbook(
         path, cells, xlsxMaxRows,
-        {.title = described ? described->title : QString(), .criteria = report.criteriaLine()});
+        {.title = described ? QCoreApplication::translate("Report", described->title.toUtf8().constData())
+                            : QString(),
+         .criteria = report.criteriaLine()});
     FlexGrid grid;
     grid.setRowSink(&workbook);
     if (DbStatus st = report.run(session, grid); !st)

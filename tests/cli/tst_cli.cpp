@@ -86,6 +86,41 @@ private Q_SLOTS:
         QVERIFY2(text.out.contains(QStringLiteral("合计")), qPrintable(text.out));
     }
 
+    // --language en: the headings, the total, the criteria line and the printed title and counter in
+    // English; the controls, the values --set takes and the cells as they were. Chinese by default.
+    void runInEnglish()
+    {
+        FixtureDb db(QStringLiteral("sample"));
+        QVERIFY(db.ok());
+        const QStringList base{"run",   "customerSaleSum",      "--database", db.path(),
+                               "--set", "DTPicker1=2026-11-01", "--set",      "DTPicker2=2026-11-30"};
+        const Run tsv = run(base + QStringList{"--format", "tsv", "--language", "en"});
+        QCOMPARE(tsv.exitCode, 0);
+        const QStringList lines = tsv.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.first().startsWith(QStringLiteral("finterid\tCustomer code\tCustomer name\t")),
+                 qPrintable(lines.first()));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("\tTotal\t")), qPrintable(lines.last()));
+        QVERIFY2(tsv.out.contains(QStringLiteral("甲公司")), qPrintable(tsv.out)); // the book's own text
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("sum.pdf");
+        const Run printed =
+            run(QStringList{"--language=en"} + base + QStringList{"--format", "pdf", "--output", pdf});
+        QCOMPARE(printed.exitCode, 0);
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *expected : {"Customer Sales Summary", "Start date: 2026-11-01", "Page 1 of 2"})
+            QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
+
+        const Run chinese = run(base + QStringList{"--format", "tsv"});
+        QVERIFY(chinese.out.startsWith(QStringLiteral("finterid\t客户代码\t")));
+        const Run wrong = run(base + QStringList{"--language", "fr"});
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY2(wrong.err.contains(QStringLiteral("--language")), qPrintable(wrong.err));
+    }
+
     // A PDF's text is its text under any locale: a Chinese desktop's fontconfig names the faces in Chinese
     // and would pick one whose glyphs map back to look-alike radicals (⽇ for 日, ⻚ for 页).
     void pdfTextSearchesUnderAnyLocale_data()

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -63,17 +65,19 @@ class tst_Serve : public QObject
     QProcess m_server;
     int m_port = 0;
 
-    httplib::Client client() const
+    // A client of the test's server, or of the one on that port.
+    httplib::Client client(int port = 0) const
     {
-        httplib::Client c("127.0.0.1", m_port);
+        httplib::Client c("127.0.0.1", port ? port : m_port);
         c.set_read_timeout(60, 0);
         return c;
     }
 
     // A session cookie for the user, or empty.
-    std::string login(const std::string &user, const std::string &password, int *status = nullptr)
+    std::string login(const std::string &user, const std::string &password, int *status = nullptr,
+                      int port = 0)
     {
-        auto c = client();
+        auto c = client(port);
         auto form = c.Get("/login");
         if (!form)
             return {};
@@ -125,6 +129,45 @@ private Q_SLOTS:
         QCOMPARE(m_server.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_server.exitCode(), 0);
         delete m_db;
+    }
+
+    // A server started with --language en: its pages, the reports' titles, captions, headings and totals
+    // in English; the book's own texts as they are.
+    void anEnglishServer()
+    {
+        QProcess english;
+        const int port = m_port + 1;
+        english.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        english.start(cli(), {"serve", "--language", "en", "--database", m_db->path(), "--listen",
+                              QStringLiteral("127.0.0.1:%1").arg(port)});
+        QVERIFY(english.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            ::kill(pid_t(english.processId()), SIGTERM);
+            english.waitForFinished(10000);
+        });
+        for (int i = 0; i < 100 && !client(port).Get("/login"); ++i)
+            QTest::qWait(50);
+        auto form = client(port).Get("/login");
+        QVERIFY(form && form->body.find("<html lang=\"en\">") != std::string::npos);
+        QVERIFY(form->body.find("Log in") != std::string::npos);
+        const httplib::Headers session{{"Cookie", login("boss", "correct horse", nullptr, port)}};
+        auto list = client(port).Get("/", session);
+        QVERIFY(list && list->status == 200);
+        QVERIFY2(list->body.find("Receipt/Issue/Balance Summary") != std::string::npos, list->body.c_str());
+        auto criteria = client(port).Get("/report/customerSaleSum", session);
+        QVERIFY(criteria && criteria->body.find("Start date") != std::string::npos);
+        auto rows = client(port).Get("/report/customerSaleSum/run?DTPicker1=2026-11-01&DTPicker2=2026-11-30",
+                                     session);
+        QVERIFY(rows && rows->status == 200);
+        for (const char *expected :
+             {"Customer Sales Summary", "Customer code", "Total", "Download: ", "甲公司"})
+            QVERIFY2(rows->body.find(expected) != std::string::npos, expected);
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]+"));
+        QStringList
+            ours; // Chinese that is not the book's: names and units of the fixture's items and customers
+        for (const auto &match : chinese.globalMatch(QString::fromStdString(list->body)))
+            ours << match.captured();
+        QVERIFY2(ours.isEmpty(), qPrintable(ours.join(u' ')));
     }
 
     void plainHttpStaysOnThisMachine()

@@ -2,6 +2,7 @@
 
 #include "controls/gui/gridpainter.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -71,7 +72,7 @@ Paginator::Paginator(std::shared_ptr<const FlexGrid> head, QString title, PageSe
 
 QString Paginator::pageCounter(int page, int count)
 {
-    return QStringLiteral("第 %1 页  共 %2 页").arg(page).arg(count);
+    return QCoreApplication::translate("Paginator", "第 %1 页  共 %2 页").arg(page).arg(count);
 }
 
 QFont Paginator::font(qreal points, qreal dpi, bool bold)

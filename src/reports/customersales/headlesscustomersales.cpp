@@ -9,15 +9,18 @@ HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
     : m_detail(detail)
 {
     CustomerSaleCriteria &c = m_criteria;
-    declare(dateControl(QStringLiteral("DTPicker1"), QStringLiteral("起始日期"), c.startDate));
-    declare(dateControl(QStringLiteral("DTPicker2"), QStringLiteral("截止日期"), c.endDate));
+    declare(dateControl(QStringLiteral("DTPicker1"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "起始日期")),
+                        c.startDate));
+    declare(dateControl(QStringLiteral("DTPicker2"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "截止日期")),
+                        c.endDate));
     const QString ranges[] = {QStringLiteral("物料代码"), QStringLiteral("客户代码"),
                               QStringLiteral("业务员代码")};
     for (size_t i = 0; i < (detail ? 6u : 4u); ++i)
         declare(codeControl(QStringLiteral("txt(%1)").arg(i),
                             ranges[i / 2] + (i % 2 ? QStringLiteral("（至）") : QStringLiteral("（从）")),
                             c.codes[i]));
-    declare(checkControl(QStringLiteral("exactCodes"), QStringLiteral("起止相同的代码只取该代码（钻取）"),
+    declare(checkControl(QStringLiteral("exactCodes"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "起止相同的代码只取该代码（钻取）")),
                          c.exactCodes));
     declare(choiceControl(QStringLiteral("PC(1)"), QStringLiteral("单据状态"),
                           CustomerSaleLists::billStatus(), c.billStatus));
@@ -30,7 +33,8 @@ HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
              .byDefault = QStringLiteral("全部"),
              .apply = [this](const QVariant &v) { m_saleMethod = v.toString(); }});
     if (detail)
-        declare(checkControl(QStringLiteral("Check1"), QStringLiteral("分级汇总"), c.levelSubtotals));
+        declare(checkControl(QStringLiteral("Check1"),
+                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "分级汇总")), c.levelSubtotals));
 }
 
 DbStatus HeadlessCustomerSales::resolveSaleMethod(Connection &connection)

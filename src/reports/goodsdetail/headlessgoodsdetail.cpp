@@ -6,8 +6,10 @@ namespace tallow {
 
 HeadlessGoodsDetail::HeadlessGoodsDetail()
 {
-    declare(dateControl(QStringLiteral("dtp1(0)"), QStringLiteral("单据日期（起）"), m_criteria.from));
-    declare(dateControl(QStringLiteral("dtp1(1)"), QStringLiteral("单据日期（止）"), m_criteria.to));
+    declare(dateControl(QStringLiteral("dtp1(0)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "单据日期（起）")), m_criteria.from));
+    declare(dateControl(QStringLiteral("dtp1(1)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "单据日期（止）")), m_criteria.to));
     for (size_t i = 0; i < GoodsDetail::billKinds().size(); ++i)
         declare(checkControl(QStringLiteral("chk(%1)").arg(i), GoodsDetail::billKinds()[i].caption,
                              m_criteria.kinds[i]));
@@ -15,7 +17,8 @@ HeadlessGoodsDetail::HeadlessGoodsDetail()
     declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料编码（至）"), m_criteria.itemTo));
     declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("仓库编码（从）"), m_criteria.stockFrom));
     declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral("仓库编码（至）"), m_criteria.stockTo));
-    declare(checkControl(QStringLiteral("exactCodes"), QStringLiteral("起止相同的代码只取该代码（钻取）"),
+    declare(checkControl(QStringLiteral("exactCodes"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "起止相同的代码只取该代码（钻取）")),
                          m_criteria.exactCodes));
     declare({.name = QStringLiteral("PC(0)"),
              .caption = QStringLiteral("单据状态"),

@@ -5,7 +5,11 @@ namespace tallow {
 HeadlessInOutSum::HeadlessInOutSum(const InOutSum::Kind &kind)
     : m_kind(kind)
 {
-    declare(dateControl(QStringLiteral("DTPicker1"), m_kind.dateLabel.chopped(1), m_date));
+    // The dialog's date label without its colon.
+    declare(dateControl(QStringLiteral("DTPicker1"),
+                        m_kind.daily ? QStringLiteral(QT_TRANSLATE_NOOP("Report", "截止日期"))
+                                     : QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期")),
+                        m_date));
     // The warehouse range runs from Te(3) to Te(2), as the dialog has it.
     const QString captions[] = {QStringLiteral("物料代码（从）"), QStringLiteral("物料代码（至）"),
                                 QStringLiteral("仓库代码（至）"), QStringLiteral("仓库代码（从）")};

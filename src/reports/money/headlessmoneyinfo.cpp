@@ -6,7 +6,8 @@ HeadlessMoneyReport::HeadlessMoneyReport(const MoneyInfo::Kind &statement)
     : m_statement(&statement)
 {
     declareControls(statement.codeLabel);
-    declare(checkControl(QStringLiteral("exactCodes"), QStringLiteral("起止相同的代码只取该代码（钻取）"),
+    declare(checkControl(QStringLiteral("exactCodes"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "起止相同的代码只取该代码（钻取）")),
                          m_exactCodes));
 }
 
@@ -21,7 +22,8 @@ void HeadlessMoneyReport::declareControls(const QString &codeLabel)
     const QString code = codeLabel.chopped(1); // without its colon
     declare(codeControl(QStringLiteral("Te(0)"), code + QStringLiteral("（从）"), m_codes[0]));
     declare(codeControl(QStringLiteral("Te(1)"), code + QStringLiteral("（至）"), m_codes[1]));
-    declare(dateControl(QStringLiteral("DTPicker1"), QStringLiteral("截止日期"), m_cutoff));
+    declare(dateControl(QStringLiteral("DTPicker1"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "截止日期")),
+                        m_cutoff));
 }
 
 DbResult<QString> HeadlessMoneyReport::criteriaText(Session &)

@@ -8,9 +8,11 @@ HeadlessNotice::HeadlessNotice()
 {
     declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("物料代码（从）"), m_criteria.itemFrom));
     declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料代码（至）"), m_criteria.itemTo));
-    declare(checkControl(QStringLiteral("Check1"), QStringLiteral("只显示不足与多余物料"),
+    declare(checkControl(QStringLiteral("Check1"),
+                         QStringLiteral(QT_TRANSLATE_NOOP("Report", "只显示不足与多余物料")),
                          m_criteria.limitsOnly));
-    declare(checkControl(QStringLiteral("Check2"), QStringLiteral("按批次汇总"), m_criteria.batches));
+    declare(checkControl(QStringLiteral("Check2"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "按批次汇总")),
+                         m_criteria.batches));
 }
 
 DbResult<QString> HeadlessNotice::criteriaText(Session &session)

@@ -4,8 +4,9 @@ namespace tallow {
 
 HeadlessSaleGets::HeadlessSaleGets()
 {
-    const QString modes[] = {QStringLiteral("按客户(明细)"), QStringLiteral("按客户(汇总)"),
-                             QStringLiteral("按存货(汇总)")};
+    const QString modes[] = {QStringLiteral(QT_TRANSLATE_NOOP("Report", "按客户(明细)")),
+                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "按客户(汇总)")),
+                             QStringLiteral(QT_TRANSLATE_NOOP("Report", "按存货(汇总)"))};
     for (int n = 1; n <= 3; ++n)
         declare({.name = QStringLiteral("Option%1").arg(n),
                  .caption = modes[n - 1],
@@ -16,8 +17,10 @@ HeadlessSaleGets::HeadlessSaleGets()
     declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("客户（至）"), m_criteria.customerTo));
     declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("存货（从）"), m_criteria.itemFrom));
     declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral("存货（至）"), m_criteria.itemTo));
-    declare(dateControl(QStringLiteral("dtp(0)"), QStringLiteral("日期（起）"), m_criteria.from));
-    declare(dateControl(QStringLiteral("dtp(1)"), QStringLiteral("日期（止）"), m_criteria.to));
+    declare(dateControl(QStringLiteral("dtp(0)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期（起）")),
+                        m_criteria.from));
+    declare(dateControl(QStringLiteral("dtp(1)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期（止）")),
+                        m_criteria.to));
 }
 
 DbResult<QString> HeadlessSaleGets::criteriaText(Session &)

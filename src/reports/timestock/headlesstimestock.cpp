@@ -22,17 +22,17 @@ HeadlessTimeStock::HeadlessTimeStock(bool embedded)
                      m_rows[cell[0].toInt() - 1].col[size_t(cell[1].toInt())] = cell[2].toString();
                  }});
     declare({.name = QStringLiteral("chkBatch"),
-             .caption = QStringLiteral("按批次汇总"),
+             .caption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "按批次汇总")),
              .type = ControlType::Check,
              .byDefault = QStringLiteral("取 SetupInfo.ini"),
              .apply = [this](const QVariant &v) { m_batch = v.toBool(); }});
     declare({.name = QStringLiteral("Option3"),
-             .caption = QStringLiteral("按物料排序"),
+             .caption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "按物料排序")),
              .type = ControlType::Check,
              .byDefault = QStringLiteral("1"),
              .apply = [this](const QVariant &v) { setOrder(TimeStock::Order::ByItem, v.toBool()); }});
     declare({.name = QStringLiteral("Option4"),
-             .caption = QStringLiteral("按仓库排序"),
+             .caption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "按仓库排序")),
              .type = ControlType::Check,
              .apply = [this](const QVariant &v) { setOrder(TimeStock::Order::ByStock, v.toBool()); }});
 }
