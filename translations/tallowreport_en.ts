@@ -627,6 +627,126 @@
         <source>按仓库排序</source>
         <translation>Sort by warehouse</translation>
     </message>
+    <message>
+        <source>客户代码（从）</source>
+        <translation>Customer code (from)</translation>
+    </message>
+    <message>
+        <source>客户代码（至）</source>
+        <translation>Customer code (to)</translation>
+    </message>
+    <message>
+        <source>供应商代码（从）</source>
+        <translation>Supplier code (from)</translation>
+    </message>
+    <message>
+        <source>供应商代码（至）</source>
+        <translation>Supplier code (to)</translation>
+    </message>
+    <message>
+        <source>供应商编码（从）</source>
+        <translation>Supplier code (from)</translation>
+    </message>
+    <message>
+        <source>供应商编码（至）</source>
+        <translation>Supplier code (to)</translation>
+    </message>
+    <message>
+        <source>物料代码（从）</source>
+        <translation>Item code (from)</translation>
+    </message>
+    <message>
+        <source>物料代码（至）</source>
+        <translation>Item code (to)</translation>
+    </message>
+    <message>
+        <source>业务员代码（从）</source>
+        <translation>Salesperson code (from)</translation>
+    </message>
+    <message>
+        <source>业务员代码（至）</source>
+        <translation>Salesperson code (to)</translation>
+    </message>
+    <message>
+        <source>单据状态</source>
+        <translation>Bill status</translation>
+    </message>
+    <message>
+        <source>钩稽状态</source>
+        <translation>Match status</translation>
+    </message>
+    <message>
+        <source>销售方式（全部，或一种方式的名称或代码）</source>
+        <translation>Sales type (all, or one type&apos;s name or code)</translation>
+    </message>
+    <message>
+        <source>物料编码（从）</source>
+        <translation>Item code (from)</translation>
+    </message>
+    <message>
+        <source>物料编码（至）</source>
+        <translation>Item code (to)</translation>
+    </message>
+    <message>
+        <source>仓库编码（从）</source>
+        <translation>Warehouse code (from)</translation>
+    </message>
+    <message>
+        <source>仓库编码（至）</source>
+        <translation>Warehouse code (to)</translation>
+    </message>
+    <message>
+        <source>从年</source>
+        <translation>From year</translation>
+    </message>
+    <message>
+        <source>从期</source>
+        <translation>From period</translation>
+    </message>
+    <message>
+        <source>至年</source>
+        <translation>To year</translation>
+    </message>
+    <message>
+        <source>至期</source>
+        <translation>To period</translation>
+    </message>
+    <message>
+        <source>存货代码（从）</source>
+        <translation>Item code (from)</translation>
+    </message>
+    <message>
+        <source>存货代码（至）</source>
+        <translation>Item code (to)</translation>
+    </message>
+    <message>
+        <source>仓库代码（至）</source>
+        <translation>Warehouse code (to)</translation>
+    </message>
+    <message>
+        <source>仓库代码（从）</source>
+        <translation>Warehouse code (from)</translation>
+    </message>
+    <message>
+        <source>客户（从）</source>
+        <translation>Customer (from)</translation>
+    </message>
+    <message>
+        <source>客户（至）</source>
+        <translation>Customer (to)</translation>
+    </message>
+    <message>
+        <source>存货（从）</source>
+        <translation>Item (from)</translation>
+    </message>
+    <message>
+        <source>存货（至）</source>
+        <translation>Item (to)</translation>
+    </message>
+    <message>
+        <source>条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 包含、大于），7 值</source>
+        <translation>Condition grid, rows 1-10; column 1 and/or, 2 field (such as 物料代码), 5 comparison (such as 包含, 大于), 7 value</translation>
+    </message>
 </context>
 <context>
     <name>tallow::ChartWindow</name>

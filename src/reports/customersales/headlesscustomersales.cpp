@@ -13,25 +13,28 @@ HeadlessCustomerSales::HeadlessCustomerSales(bool detail)
                         c.startDate));
     declare(dateControl(QStringLiteral("DTPicker2"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "截止日期")),
                         c.endDate));
-    const QString ranges[] = {QStringLiteral("物料代码"), QStringLiteral("客户代码"),
-                              QStringLiteral("业务员代码")};
+    const QString captions[] = {QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料代码（从）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料代码（至）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户代码（从）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户代码（至）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "业务员代码（从）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "业务员代码（至）"))};
     for (size_t i = 0; i < (detail ? 6u : 4u); ++i)
-        declare(codeControl(QStringLiteral("txt(%1)").arg(i),
-                            ranges[i / 2] + (i % 2 ? QStringLiteral("（至）") : QStringLiteral("（从）")),
-                            c.codes[i]));
+        declare(codeControl(QStringLiteral("txt(%1)").arg(i), captions[i], c.codes[i]));
     declare(checkControl(QStringLiteral("exactCodes"),
                          QStringLiteral(QT_TRANSLATE_NOOP("Report", "起止相同的代码只取该代码（钻取）")),
                          c.exactCodes));
-    declare(choiceControl(QStringLiteral("PC(1)"), QStringLiteral("单据状态"),
+    declare(choiceControl(QStringLiteral("PC(1)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "单据状态")),
                           CustomerSaleLists::billStatus(), c.billStatus));
-    declare(choiceControl(QStringLiteral("PC(0)"), QStringLiteral("钩稽状态"),
+    declare(choiceControl(QStringLiteral("PC(0)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "钩稽状态")),
                           CustomerSaleLists::hookStatus(), c.hookStatus));
     // The sales methods are read from the database: the name or code is resolved when the report runs.
-    declare({.name = QStringLiteral("PC(2)"),
-             .caption = QStringLiteral("销售方式（全部，或一种方式的名称或代码）"),
-             .type = ControlType::Text,
-             .byDefault = QStringLiteral("全部"),
-             .apply = [this](const QVariant &v) { m_saleMethod = v.toString(); }});
+    declare(
+        {.name = QStringLiteral("PC(2)"),
+         .caption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "销售方式（全部，或一种方式的名称或代码）")),
+         .type = ControlType::Text,
+         .byDefault = QStringLiteral("全部"),
+         .apply = [this](const QVariant &v) { m_saleMethod = v.toString(); }});
     if (detail)
         declare(checkControl(QStringLiteral("Check1"),
                              QStringLiteral(QT_TRANSLATE_NOOP("Report", "分级汇总")), c.levelSubtotals));

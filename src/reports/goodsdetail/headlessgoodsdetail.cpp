@@ -13,15 +13,19 @@ HeadlessGoodsDetail::HeadlessGoodsDetail()
     for (size_t i = 0; i < GoodsDetail::billKinds().size(); ++i)
         declare(checkControl(QStringLiteral("chk(%1)").arg(i), GoodsDetail::billKinds()[i].caption,
                              m_criteria.kinds[i]));
-    declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("物料编码（从）"), m_criteria.itemFrom));
-    declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料编码（至）"), m_criteria.itemTo));
-    declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("仓库编码（从）"), m_criteria.stockFrom));
-    declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral("仓库编码（至）"), m_criteria.stockTo));
+    declare(codeControl(QStringLiteral("txt(0)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料编码（从）")), m_criteria.itemFrom));
+    declare(codeControl(QStringLiteral("txt(1)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料编码（至）")), m_criteria.itemTo));
+    declare(codeControl(QStringLiteral("txt(2)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "仓库编码（从）")), m_criteria.stockFrom));
+    declare(codeControl(QStringLiteral("txt(3)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "仓库编码（至）")), m_criteria.stockTo));
     declare(checkControl(QStringLiteral("exactCodes"),
                          QStringLiteral(QT_TRANSLATE_NOOP("Report", "起止相同的代码只取该代码（钻取）")),
                          m_criteria.exactCodes));
     declare({.name = QStringLiteral("PC(0)"),
-             .caption = QStringLiteral("单据状态"),
+             .caption = QStringLiteral(QT_TRANSLATE_NOOP("Report", "单据状态")),
              .type = ControlType::Choice,
              .byDefault = QStringLiteral("全部"),
              .choices = {{QStringLiteral("审核"), QStringLiteral("1")},

@@ -8,16 +8,20 @@ namespace tallow {
 HeadlessGoodsSum::HeadlessGoodsSum(bool billSum)
     : m_billSum(billSum)
 {
-    const QString captions[] = {QStringLiteral("从年"), QStringLiteral("从期"), QStringLiteral("至年"),
-                                QStringLiteral("至期")};
+    const QString captions[] = {QStringLiteral(QT_TRANSLATE_NOOP("Report", "从年")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "从期")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "至年")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "至期"))};
     for (int i = 0; i < 4; ++i)
         declare({.name = QStringLiteral("txt(%1)").arg(i),
                  .caption = captions[i],
                  .type = ControlType::Integer,
                  .byDefault = QStringLiteral("当前会计期间"),
                  .apply = [this, i](const QVariant &v) { m_periods[i] = v.toInt(); }});
-    declare(codeControl(QStringLiteral("txt1(0)"), QStringLiteral("存货代码（从）"), m_items[0]));
-    declare(codeControl(QStringLiteral("txt1(1)"), QStringLiteral("存货代码（至）"), m_items[1]));
+    declare(codeControl(QStringLiteral("txt1(0)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货代码（从）")), m_items[0]));
+    declare(codeControl(QStringLiteral("txt1(1)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货代码（至）")), m_items[1]));
 }
 
 GoodsSum::Criteria HeadlessGoodsSum::criteria(const Session &session) const

@@ -11,8 +11,10 @@ HeadlessInOutSum::HeadlessInOutSum(const InOutSum::Kind &kind)
                                      : QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期")),
                         m_date));
     // The warehouse range runs from Te(3) to Te(2), as the dialog has it.
-    const QString captions[] = {QStringLiteral("物料代码（从）"), QStringLiteral("物料代码（至）"),
-                                QStringLiteral("仓库代码（至）"), QStringLiteral("仓库代码（从）")};
+    const QString captions[] = {QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料代码（从）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料代码（至）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "仓库代码（至）")),
+                                QStringLiteral(QT_TRANSLATE_NOOP("Report", "仓库代码（从）"))};
     for (int i : {0, 1, 3, 2})
         declare(codeControl(QStringLiteral("Te(%1)").arg(i), captions[i], m_te[i]));
     for (int n = 1; n <= InOutSum::checkCount(m_kind); ++n)

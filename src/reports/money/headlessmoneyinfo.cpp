@@ -17,6 +17,16 @@ HeadlessMoneyReport::HeadlessMoneyReport(const MoneyAge::Kind &aging)
     declareControls(aging.codeLabel);
 }
 
+namespace {
+// The code boxes' captions the labels below make, marked here for the translations: the criteria
+// line, a screen reader and the report server look them up whole.
+[[maybe_unused]] const char *const codeCaptions[] = {
+    QT_TRANSLATE_NOOP("Report", "客户代码（从）"),   QT_TRANSLATE_NOOP("Report", "客户代码（至）"),
+    QT_TRANSLATE_NOOP("Report", "供应商代码（从）"), QT_TRANSLATE_NOOP("Report", "供应商代码（至）"),
+    QT_TRANSLATE_NOOP("Report", "供应商编码（从）"), QT_TRANSLATE_NOOP("Report", "供应商编码（至）"),
+};
+} // namespace
+
 void HeadlessMoneyReport::declareControls(const QString &codeLabel)
 {
     const QString code = codeLabel.chopped(1); // without its colon

@@ -6,8 +6,10 @@ namespace tallow {
 
 HeadlessNotice::HeadlessNotice()
 {
-    declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("物料代码（从）"), m_criteria.itemFrom));
-    declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("物料代码（至）"), m_criteria.itemTo));
+    declare(codeControl(QStringLiteral("txt(0)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料代码（从）")), m_criteria.itemFrom));
+    declare(codeControl(QStringLiteral("txt(1)"),
+                        QStringLiteral(QT_TRANSLATE_NOOP("Report", "物料代码（至）")), m_criteria.itemTo));
     declare(checkControl(QStringLiteral("Check1"),
                          QStringLiteral(QT_TRANSLATE_NOOP("Report", "只显示不足与多余物料")),
                          m_criteria.limitsOnly));

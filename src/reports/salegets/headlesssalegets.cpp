@@ -13,10 +13,14 @@ HeadlessSaleGets::HeadlessSaleGets()
                  .type = ControlType::Option,
                  .byDefault = n == 1 ? QStringLiteral("选中") : QString(),
                  .apply = [this, n](const QVariant &) { m_criteria.mode = SaleGets::Mode(n); }});
-    declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral("客户（从）"), m_criteria.customerFrom));
-    declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral("客户（至）"), m_criteria.customerTo));
-    declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral("存货（从）"), m_criteria.itemFrom));
-    declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral("存货（至）"), m_criteria.itemTo));
+    declare(codeControl(QStringLiteral("txt(0)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户（从）")),
+                        m_criteria.customerFrom));
+    declare(codeControl(QStringLiteral("txt(1)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "客户（至）")),
+                        m_criteria.customerTo));
+    declare(codeControl(QStringLiteral("txt(2)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货（从）")),
+                        m_criteria.itemFrom));
+    declare(codeControl(QStringLiteral("txt(3)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "存货（至）")),
+                        m_criteria.itemTo));
     declare(dateControl(QStringLiteral("dtp(0)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期（起）")),
                         m_criteria.from));
     declare(dateControl(QStringLiteral("dtp(1)"), QStringLiteral(QT_TRANSLATE_NOOP("Report", "日期（止）")),

@@ -12,8 +12,9 @@ HeadlessTimeStock::HeadlessTimeStock(bool embedded)
 {
     if (!embedded)
         declare({.name = QStringLiteral("fps1"),
-                 .caption = QStringLiteral("条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），5 比较（如 "
-                                           "包含、大于），7 值"),
+                 .caption = QStringLiteral(
+                     QT_TRANSLATE_NOOP("Report", "条件表格，行 1-10；列 1 与/或，2 字段（如 物料代码），"
+                                                 "5 比较（如 包含、大于），7 值")),
                  .type = ControlType::GridCell,
                  .rows = 10,
                  .columns = 10,

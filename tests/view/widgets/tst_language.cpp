@@ -156,8 +156,8 @@ private Q_SLOTS:
         dialog->unload();
     }
 
-    // Every report's heading rows and total captions are English under English, in every layout; the
-    // column keys, which widths, charts and drill-down go by, stay what they were.
+    // Every report's heading rows, total captions and control captions are English under English, in
+    // every layout; the column keys, which widths, charts and drill-down go by, stay what they were.
     void everyReportHeadsItsColumnsInEnglish_data()
     {
         QTest::addColumn<QString>("report");
@@ -189,6 +189,12 @@ private Q_SLOTS:
             for (int c = 0; c < grid.cols(); ++c)
                 if (!grid.colHidden(c) && grid.text(r, c).contains(chinese))
                     left << grid.text(r, c);
+        // Its controls' captions, which its criteria line, a screen reader and the report server show (the
+        // condition grid's names its Chinese field names and comparisons, which are the values it takes).
+        for (const ControlDecl &d : headless->declarations())
+            if (d.type != ControlType::GridCell &&
+                QCoreApplication::translate("Report", d.caption.toUtf8().constData()).contains(chinese))
+                left << d.caption;
         // The lowest heading row fits its columns as printed, within the cells' margins of 1/32 inch (a
         // heading above spans its neighbours).
         const int r = grid.fixedRows() - 1;
