@@ -152,13 +152,17 @@ from icitem i
 join tblMeasureUnit u on u.fitemid = i.fUnitid
 left join held s on s.fitemid = i.fitemid;
 
--- One row per sales line: quantity in the base unit, amount without tax and its cost.
+-- One row per sales line: quantity in the base unit, amount without tax and its cost. The lines are
+-- read in the bills' date order, the customer looked up from the bill: the "+" keeps SQLite from going
+-- customer by customer through the bills' customer index, which jumps across the whole table (a
+-- year's gross profit at ten million stock lines took 1.3-1.5 times as long per line as at one
+-- million, and now about the same); one customer's year reads the year's bills (0.3 s there).
 create view vSaleSum as
 select a.finterid, a.fdate, a.fstatus, c.fnumber as fcustomerNumber, c.fname as fcustomerName,
        d.fnumber as fItemNumber, d.fname as fItemName, d.fmodel, u.fname as fUnitName,
        e.fbaseqty as fqty1, e.famount, e.fcostamount as fInAmount
 from tblSaleBill a
 join tblSaleBillEntry e on e.finterid = a.finterid
-join tblCustomer c on c.fitemid = a.fcustomerid
+join tblCustomer c on c.fitemid = +a.fcustomerid
 join icitem d on d.fitemid = e.fitemid
 join tblMeasureUnit u on u.fitemid = d.fUnitid;
