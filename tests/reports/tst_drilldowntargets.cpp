@@ -91,9 +91,7 @@ private Q_SLOTS:
         Session &session = *held;
         auto headless = makeHeadlessReport(report);
         QVERIFY(headless);
-        Criteria values;
-        for (const QString &set : sets)
-            values.set(set.section(u'=', 0, 0), set.section(u'=', 1));
+        const Criteria values = criteriaOf(sets);
         QCOMPARE(headless->setCriteria(values), std::nullopt);
         FlexGrid grid;
         const DbStatus ran = headless->run(session, grid);

@@ -1,5 +1,6 @@
-#include "fixturereport.h"
 #include "controls/gui/gridpainter.h"
+#include "fixturereport.h"
+#include "fixturesession.h"
 #include "print/gui/paginator.h"
 #include "print/gui/templatestore.h"
 #include "view/widgets/resultwindow.h"
@@ -177,9 +178,7 @@ private Q_SLOTS:
         QVERIFY2(fixture.ok(), qPrintable(fixture.db.error() + fixture.error));
         auto headless = makeHeadlessReport(report);
         QVERIFY(headless);
-        Criteria values;
-        for (const QString &set : sets)
-            values.set(set.section(u'=', 0, 0), set.section(u'=', 1));
+        const Criteria values = criteriaOf(sets);
         QCOMPARE(headless->setCriteria(values), std::nullopt);
         FlexGrid grid;
         QVERIFY(headless->run(fixture.report->session(), grid));
