@@ -196,12 +196,13 @@ private Q_SLOTS:
                 left << d.caption;
         // The lowest heading row fits its columns as printed, within the cells' margins of 1/32 inch (a
         // heading above spans its neighbours).
-        const int r = grid.fixedRows() - 1;
+        const int lowest = grid.fixedRows() - 1;
         const QFontMetrics metrics(Paginator::font(9.0, 1440.0));
         const GridPainter twips(grid, 1440, 1440);
         for (int c = 0; c < grid.cols(); ++c)
-            if (!grid.colHidden(c) && metrics.horizontalAdvance(grid.text(r, c)) > twips.colWidth(c) - 90)
-                left << grid.text(r, c) + QStringLiteral(" is wider than its column");
+            if (!grid.colHidden(c) &&
+                metrics.horizontalAdvance(grid.text(lowest, c)) > twips.colWidth(c) - 90)
+                left << grid.text(lowest, c) + QStringLiteral(" is wider than its column");
         // The total and percentage rows' captions too (a subtotal is captioned by its customer).
         for (int r = grid.fixedRows(); r < grid.rows(); ++r)
             if (grid.isSummaryRow(r) && !grid.isSubtotalRow(r) && grid.text(r, 1).contains(chinese))
