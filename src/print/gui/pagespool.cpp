@@ -134,13 +134,14 @@ QString PageSpool::problem() const
 
 void PageSpool::start(const FlexGrid &grid)
 {
-    auto head = std::make_shared<FlexGrid>(grid.withoutRows());
+    m_head = std::make_shared<FlexGrid>(grid.withoutRows());
     Spool::Reader reader(m_rows->heading);
     std::vector<CellColour> colours;
     QByteArray line;
-    while (readRow(reader, *head, colours, line)) {
+    while (readRow(reader, *m_head, colours, line)) {
     }
     std::shared_ptr<const Rows> rows = m_rows;
+    std::shared_ptr<const FlexGrid> head = m_head;
     m_pages = std::make_shared<Paginator>(
         head, m_title, m_setup, m_paper, m_dpi, m_sections,
         [rows, head](int band, int first, int last) { return rows->read(*head, band, first, last); });
@@ -163,8 +164,18 @@ std::shared_ptr<const Paginator> PageSpool::pages(const FlexGrid &grid)
 {
     if (!m_pages)
         start(grid);
-    if (!m_pages->error())
-        m_pages->finishRows();
+    if (m_pages->error())
+        return m_pages;
+    m_pages->finishRows();
+    // A total row marks its caption's column to repeat after the rows went by: the bands again.
+    bool repeatsChanged = false;
+    for (int c = 0; c < grid.cols() && c < m_head->cols(); ++c)
+        if (grid.colRepeat(c) != m_head->colRepeat(c)) {
+            m_head->setColRepeat(c, grid.colRepeat(c));
+            repeatsChanged = true;
+        }
+    if (repeatsChanged)
+        m_pages->layOutColumnsAgain();
     return m_pages;
 }
 

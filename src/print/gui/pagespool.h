@@ -37,6 +37,7 @@ private:
     qreal m_dpi;
     PageSections m_sections;
     std::shared_ptr<Rows> m_rows;       // the rows, and where each page's begin
+    std::shared_ptr<FlexGrid> m_head;   // the column set-up and the heading rows the pages draw
     std::shared_ptr<Paginator> m_pages; // made at the first row below the fixed ones
 };
 

@@ -173,6 +173,17 @@ void Paginator::finishRows()
         m_rowStarts.push_back(m_rows);
 }
 
+void Paginator::layOutColumnsAgain()
+{
+    if (m_error)
+        return;
+    m_colStarts.clear();
+    m_bandColumns.clear();
+    m_warnings.clear(); // the columns' own
+    const int width = m_pageSize.width() - toDevice(m_setup.left) - toDevice(m_setup.right);
+    layOutColumns(GridPainter(*m_grid, m_dpi * m_scale, m_dpi * m_scale), width);
+}
+
 void Paginator::layOutColumns(const GridPainter &gp, int width)
 {
     const FlexGrid &grid = *m_grid;

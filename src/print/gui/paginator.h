@@ -69,6 +69,9 @@ public:
     bool addRow(int twips);
     // After the last row.
     void finishRows();
+    // The column bands again, from the grid's column set-up as it is now: a total row, added after
+    // the rows, marks its caption's column to repeat.
+    void layOutColumnsAgain();
 
     // Why the grid cannot be laid out with this page setup; no pages then.
     const std::optional<QString> &error() const { return m_error; }

@@ -63,9 +63,10 @@ void fill(FlexGrid &g, const Shape &shape)
             g.setRowHeight(row, 1200);
     }
     if (shape.styled) {
-        g.addItem(QStringLiteral("\t合计"));
+        g.addItem(QStringLiteral("\t\t合计"));
         g.setSummaryRow(g.rows() - 1);
         g.setRowBackColor(g.rows() - 1, GridColor(255, 192, 192));
+        g.setColRepeat(2, true); // as a total row marks its caption's column, after the rows
     }
 }
 
