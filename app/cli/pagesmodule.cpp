@@ -19,11 +19,16 @@ namespace tallow::cli {
 
 namespace {
 
+// Why a page setup cannot print, as the runner says it.
+int setupFailure(const PageSetup &setup, const QString &why)
+{
+    return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(setup.toText(), why));
+}
+
 int writePages(const Paginator &pages, const PageTarget &target)
 {
     if (pages.error())
-        return fail(
-            QStringLiteral("页面设置 %1 无法打印：%2").arg(pages.pageSetup().toText(), *pages.error()));
+        return setupFailure(pages.pageSetup(), *pages.error());
     for (const QString &warning : pages.warnings())
         err() << warning << '\n';
     err().flush();
@@ -91,7 +96,7 @@ int writeReportPages(Session &session, HeadlessReport &report, const std::option
         setup = stored.value();
     }
     if (auto why = printProblem(setup, defaultPaper()))
-        return fail(QStringLiteral("页面设置 %1 无法打印：%2").arg(setup.toText(), *why));
+        return setupFailure(setup, *why); // before the report runs
     PageSections sections;
     sections.criteriaLine = report.criteriaLine();
     PageSpool spool(title, setup, defaultPaper(), 600, std::move(sections));

@@ -38,16 +38,9 @@ QString printFontFamily()
 
 Paginator::Paginator(std::shared_ptr<const FlexGrid> grid, QString title, PageSetup setup, QPageSize paper,
                      qreal dpi, PageSections sections)
-    : m_grid(std::move(grid))
-    , m_title(std::move(title))
-    , m_setup(setup)
-    , m_paper(std::move(paper))
-    , m_dpi(dpi)
-    , m_sections(std::move(sections))
+    : Paginator(std::move(grid), std::move(title), setup, std::move(paper), dpi, std::move(sections),
+                PageRows())
 {
-    const QSizeF twips = paperTwips(m_setup, m_paper);
-    m_pageSize = QSize(toDevice(twips.width()), toDevice(twips.height()));
-    layout();
     if (m_error)
         return;
     for (int r = m_rows; r < m_grid->rows(); ++r)
@@ -138,7 +131,7 @@ void Paginator::layout()
         m_error = QStringLiteral("页面太小：表头放下之后已没有一行的位置。请减小上下页边距，或改用横向。");
         return;
     }
-    layOutColumns(gp, width);
+    layOutColumns(gp);
     // The rows start the first page; the report header takes room on it.
     m_rows = std::min(grid.fixedRows(), grid.rows());
     m_rowStarts.push_back(m_rows);
@@ -180,12 +173,12 @@ void Paginator::layOutColumnsAgain()
     m_colStarts.clear();
     m_bandColumns.clear();
     m_warnings.clear(); // the columns' own
-    const int width = m_pageSize.width() - toDevice(m_setup.left) - toDevice(m_setup.right);
-    layOutColumns(GridPainter(*m_grid, m_dpi * m_scale, m_dpi * m_scale), width);
+    layOutColumns(GridPainter(*m_grid, m_dpi * m_scale, m_dpi * m_scale));
 }
 
-void Paginator::layOutColumns(const GridPainter &gp, int width)
+void Paginator::layOutColumns(const GridPainter &gp)
 {
+    const int width = m_gridArea.width();
     const FlexGrid &grid = *m_grid;
     // The columns that name the row lead every later band, unless they would take half its width.
     std::vector<int> repeated;

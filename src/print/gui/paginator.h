@@ -114,7 +114,8 @@ private:
     int toDevice(double twips) const { return qRound(twips * m_dpi / 1440.0); }
     // Everything but the row bands: the areas, the shrink to the width, the column bands.
     void layout();
-    void layOutColumns(const GridPainter &gp, int width);
+    // The column bands across the grid area's width.
+    void layOutColumns(const GridPainter &gp);
     QFont font(qreal points, bool bold = false) const { return font(points, m_dpi, bold); }
 
     std::shared_ptr<const FlexGrid> m_grid;
